@@ -1,0 +1,5 @@
+add_library(varnolith_warnings INTERFACE)
+target_compile_options(varnolith_warnings INTERFACE -Wall -Wextra)
+if(VARNOLITH_WERROR)
+    target_compile_options(varnolith_warnings INTERFACE -Werror)
+endif()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "models/metadata.hpp"
+#include "models/yaml/read_document.hpp"
+#include "models/yaml/yaml_value.hpp"
+
+namespace varnolith::fuzz {
+
+using DocumentReaderFn = void (*)(std::string_view text);
+
+template <class T>
+void read_as(std::string_view text) {
+    auto r = read_yaml_document(text, [](const yaml::Node& n) { return yaml::Reader<T>::read(n); });
+    if (!r) (void)r.error().display();
+}
+
+// Every document reader; new document kinds are added here.
+inline const std::vector<DocumentReaderFn>& document_readers() {
+    static const std::vector<DocumentReaderFn> readers = {
+        &read_as<YamlValue>,
+        &read_as<VarnolithMetadata>,
+    };
+    return readers;
+}
+
+}  // namespace varnolith::fuzz

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "read_helpers.hpp"
+#include "sample_records.hpp"
+
+namespace varnolith::test {
+namespace {
+
+std::string nested_lists(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(ReadingLimits, NestingOf128ReadsAndDeeperFails) {
+    // The root mapping and `issue` take two levels; the undeclared key's lists take the rest.
+    const std::string ok = "issue: {id: A-1, title: t, deep: " + nested_lists(126) + "}\n";
+    EXPECT_EQ(read_error<SampleIssueFile>(ok), "");
+    const std::string deep = "issue: {id: A-1, title: t, deep: " + nested_lists(127) + "}\n";
+    EXPECT_EQ(read_error<SampleIssueFile>(deep), "recursion limit exceeded at line 1 column 160");
+}
+
+TEST(ReadingLimits, NestingIsBoundedThroughAliasesToo) {
+    // Each alias level doubles no text but nests the anchored list one level deeper.
+    std::string text = "a0: &a0 [x]\n";
+    for (int i = 1; i <= 130; ++i)
+        text += "a" + std::to_string(i) + ": &a" + std::to_string(i) + " [*a" +
+                std::to_string(i - 1) + "]\n";
+    text += "issue: {id: A-1, title: t, old_value: *a130}\n";
+    const std::string error = read_error<SampleIssueFile>(text);
+    EXPECT_EQ(error.rfind("recursion limit exceeded", 0), 0u) << error;
+}
+
+TEST(ReadingLimits, UnknownAnchorFailsEvenInsideSkippedValues) {
+    EXPECT_EQ(read_error<SampleIssueFile>("skip: [*nowhere]\nissue: {id: A-1, title: t}\n"),
+              "unknown anchor at line 1 column 8");
+}
+
+TEST(ReadingLimits, AliasesThatAreOnlySkippedCostNothing) {
+    std::string text = "a: &a [x, y, z]\nskip: [";
+    for (int i = 0; i < 5000; ++i) text += "*a, ";
+    text += "*a]\nissue: {id: A-1, title: t}\n";
+    EXPECT_EQ(read_error<SampleIssueFile>(text), "");
+}
+
+TEST(ReadingLimits, BillionLaughsStopsAtTheRepetitionLimit) {
+    std::string text = "a0: &a0 [lol, lol, lol, lol, lol, lol, lol, lol, lol, lol]\n";
+    for (int i = 1; i <= 9; ++i) {
+        text += "a" + std::to_string(i) + ": &a" + std::to_string(i) + " [";
+        for (int j = 0; j < 10; ++j) text += (j ? ", *a" : "*a") + std::to_string(i - 1);
+        text += "]\n";
+    }
+    text += "issue: {id: A-1, title: t, old_value: *a9}\n";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(read_error<SampleIssueFile>(text), "repetition limit exceeded");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(ReadingLimits, LargeAnchoredTextRepeatedStopsAtTheLimit) {
+    std::string text = "big: &big " + std::string(1 << 20, 'x') + "\nissue:\n  id: A-1\n  title: t\n  labels: [";
+    for (int i = 0; i < 2000; ++i) text += "*big, ";
+    text += "*big]\n";
+    EXPECT_EQ(read_error<SampleIssueFile>(text), "repetition limit exceeded");
+}
+
+TEST(ReadingLimits, FewAliasesOfASmallNodeRead) {
+    std::string text = "w: &w {status: open}\nissue:\n  id: A-1\n  title: t\n  labels: [";
+    for (int i = 0; i < 50; ++i) text += "&l" + std::to_string(i) + " l, ";
+    text += "x]\n  workflow: *w\n";
+    EXPECT_EQ(read_error<SampleIssueFile>(text), "");
+}
+
+}  // namespace
+}  // namespace varnolith::test
