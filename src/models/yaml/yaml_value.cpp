@@ -2,6 +2,8 @@
 
 namespace varnolith {
 
+YamlValue YamlValue::null() { return YamlValue{}; }
+
 YamlValue YamlValue::text(std::string characters) {
     YamlValue v;
     v.kind = Kind::Scalar;

@@ -20,7 +20,7 @@ struct YamlValue {
     std::vector<YamlValue> items;     // Sequence
     std::vector<YamlEntry> entries;   // Mapping, in document order
 
-    static YamlValue null() { return {}; }
+    static YamlValue null();
     static YamlValue text(std::string characters);
     // A plain scalar: a number, a boolean or other text that reads back as written.
     static YamlValue plain_scalar(std::string characters);
