@@ -1,0 +1,113 @@
+#include "models/text_helpers.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+namespace varnolith {
+namespace {
+
+// Calls f(code_point, byte_offset, byte_length) for each character; malformed bytes are skipped.
+template <class F>
+void for_each_char(std::string_view text, F&& f) {
+    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) continue;
+        if (!f(c, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start))) return;
+    }
+}
+
+bool is_alphabetic(UChar32 c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return c >= 0xAA && u_hasBinaryProperty(c, UCHAR_ALPHABETIC);
+}
+
+bool is_numeric(UChar32 c) {
+    if (c < 0x80) return c >= '0' && c <= '9';
+    if (c < 0xB2) return false;
+    const auto type = u_charType(c);
+    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+bool is_white_space(UChar32 c) { return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE); }
+
+std::string map_case(std::string_view text, bool upper) {
+    icu::UnicodeString s = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    if (upper)
+        s.toUpper(icu::Locale::getRoot());
+    else
+        s.toLower(icu::Locale::getRoot());
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+}  // namespace
+
+std::string initials_from_name(std::string_view text, std::size_t n) {
+    std::string out;
+    std::size_t words = 0;
+    bool in_word = false;
+    for_each_char(text, [&](UChar32 c, std::size_t offset, std::size_t size) {
+        if (is_white_space(c)) {
+            in_word = false;
+            return true;
+        }
+        if (!in_word) {
+            in_word = true;
+            if (words == n) return false;
+            ++words;
+            out.append(text.substr(offset, size));
+        }
+        return true;
+    });
+    return out;
+}
+
+std::string letters_prefix(std::string_view text, std::size_t n) {
+    std::string out;
+    std::size_t kept = 0;
+    for_each_char(text, [&](UChar32 c, std::size_t offset, std::size_t size) {
+        if (kept == n) return false;
+        if (is_alphabetic(c)) {
+            out.append(text.substr(offset, size));
+            ++kept;
+        }
+        return kept < n;
+    });
+    return out;
+}
+
+std::string keep_alphanumeric(std::string_view text) {
+    std::string out;
+    for_each_char(text, [&](UChar32 c, std::size_t offset, std::size_t size) {
+        if (c == '-' || is_alphabetic(c) || is_numeric(c)) out.append(text.substr(offset, size));
+        return true;
+    });
+    return out;
+}
+
+std::string to_upper_unicode(std::string_view text) { return map_case(text, true); }
+std::string to_lower_unicode(std::string_view text) { return map_case(text, false); }
+
+std::string_view trim_unicode(std::string_view text) {
+    std::size_t first = text.size(), last = 0;
+    for_each_char(text, [&](UChar32 c, std::size_t offset, std::size_t size) {
+        if (!is_white_space(c)) {
+            if (first == text.size()) first = offset;
+            last = offset + size;
+        }
+        return true;
+    });
+    if (first == text.size()) return text.substr(0, 0);
+    return text.substr(first, last - first);
+}
+
+}  // namespace varnolith

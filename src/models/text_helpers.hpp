@@ -1,0 +1,25 @@
+#pragma once
+
+// Short identifiers derived from names people type: initials, ID prefixes and slugs.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace varnolith {
+
+// The first character of each of the first `n` words (words split at Unicode white space).
+std::string initials_from_name(std::string_view text, std::size_t n);
+// The first `n` alphabetic characters, in order.
+std::string letters_prefix(std::string_view text, std::size_t n);
+// The text without every character that is neither a letter, a number nor "-".
+std::string keep_alphanumeric(std::string_view text);
+
+// Full Unicode case mapping (one character may become several: ß -> SS).
+std::string to_upper_unicode(std::string_view text);
+std::string to_lower_unicode(std::string_view text);
+
+// Trims Unicode white space at both ends.
+std::string_view trim_unicode(std::string_view text);
+
+}  // namespace varnolith
