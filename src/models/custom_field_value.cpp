@@ -12,18 +12,27 @@ constexpr std::string_view str_tag = "tag:yaml.org,2002:str";
 
 // A scalar classified by the plain-scalar rules; quoted scalars (and !!str) are always text.
 CustomFieldValue classify_scalar(const yaml::Node& n) {
-    if (!n.is_plain() || n.tag() == str_tag) return CustomFieldValue::text(std::string(n.characters()));
+    if (!n.is_plain() || n.tag() == str_tag)
+        return CustomFieldValue::text(std::string(n.characters()));
     const yaml::PlainScalar s = yaml::classify_plain(n.characters());
     using K = yaml::PlainScalar::Kind;
     switch (s.kind) {
-    case K::Null: return CustomFieldValue::null();
-    case K::Bool: return CustomFieldValue::boolean(s.boolean);
-    case K::Unsigned: return CustomFieldValue::number(static_cast<double>(s.unsigned_value));
-    case K::Negative: return CustomFieldValue::number(static_cast<double>(s.negative_value));
-    case K::Unsigned128: return CustomFieldValue::number(static_cast<double>(s.unsigned128));
-    case K::Negative128: return CustomFieldValue::number(static_cast<double>(s.negative128));
-    case K::Float: return CustomFieldValue::number(s.number);
-    case K::Text: break;
+        case K::Null:
+            return CustomFieldValue::null();
+        case K::Bool:
+            return CustomFieldValue::boolean(s.boolean);
+        case K::Unsigned:
+            return CustomFieldValue::number(static_cast<double>(s.unsigned_value));
+        case K::Negative:
+            return CustomFieldValue::number(static_cast<double>(s.negative_value));
+        case K::Unsigned128:
+            return CustomFieldValue::number(static_cast<double>(s.unsigned128));
+        case K::Negative128:
+            return CustomFieldValue::number(static_cast<double>(s.negative128));
+        case K::Float:
+            return CustomFieldValue::number(s.number);
+        case K::Text:
+            break;
     }
     return CustomFieldValue::text(std::string(n.characters()));
 }
@@ -45,20 +54,21 @@ Result<CustomFieldValue, yaml::ReadError> deserialize_custom_field_value(const y
     if (n.is_sequence()) {
         std::vector<std::string> texts;
         bool all_text = true;
-        auto ok = n.for_each_element([&](const yaml::Node& element) -> Result<void, yaml::ReadError> {
-            auto e = element.resolve();
-            if (!e) return Unexpected{std::move(e).error()};
-            if (e->is_scalar()) {
-                CustomFieldValue v = classify_scalar(*e);
-                if (auto* text = std::get_if<std::string>(&v.value))
-                    texts.push_back(std::move(*text));
-                else
-                    all_text = false;
-                return {};
-            }
-            all_text = false;
-            return walk(*e);
-        });
+        auto ok =
+            n.for_each_element([&](const yaml::Node& element) -> Result<void, yaml::ReadError> {
+                auto e = element.resolve();
+                if (!e) return Unexpected{std::move(e).error()};
+                if (e->is_scalar()) {
+                    CustomFieldValue v = classify_scalar(*e);
+                    if (auto* text = std::get_if<std::string>(&v.value))
+                        texts.push_back(std::move(*text));
+                    else
+                        all_text = false;
+                    return {};
+                }
+                all_text = false;
+                return walk(*e);
+            });
         if (!ok) return Unexpected{n.place(std::move(ok).error())};
         if (all_text) return CustomFieldValue::list(std::move(texts));
         return Unexpected{yaml::ReadError::unplaced(std::string(untagged_error))};
@@ -77,7 +87,8 @@ void Dump<CustomFieldValue>::dump(std::string& out, const std::string& path,
         std::string operator()(bool b) const { return b ? "true" : "false"; }
         std::string operator()(const std::vector<std::string>& texts) const {
             std::string s = "[";
-            for (std::size_t i = 0; i < texts.size(); ++i) s += (i ? ", " : "") + dump_quoted(texts[i]);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                s += (i ? ", " : "") + dump_quoted(texts[i]);
             return s + "]";
         }
         std::string operator()(std::monostate) const { return "null"; }

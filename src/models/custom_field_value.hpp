@@ -42,7 +42,8 @@ Result<CustomFieldValue, yaml::ReadError> deserialize_custom_field_value(const y
 
 namespace yaml {
 template <>
-struct Reader<CustomFieldValue> : FunctionReader<CustomFieldValue, deserialize_custom_field_value> {};
+struct Reader<CustomFieldValue> : FunctionReader<CustomFieldValue, deserialize_custom_field_value> {
+};
 
 // Text "quoted", Number 3, Bool true, List ["a", "b"], Null null.
 template <>

@@ -66,19 +66,31 @@ const ValueCase value_cases[] = {
     {"alias_element", "a: &x p\nvalues: {v: [*x, q]}", "values.v = [\"p\", \"q\"]"},
     {"later_entry_wins", "values: {v: 1, v: two}", "values.v = \"two\""},
     // Forms of no kind: the error takes the place of the mapping that holds the value.
-    {"list_with_number", "values: {v: [red, 2]}", "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 column 9"},
-    {"list_with_bool", "values: {v: [red, true]}", "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 column 9"},
-    {"list_with_null", "values: {v: [red, ~]}", "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 column 9"},
-    {"nested_list", "values: {v: [[a]]}", "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 column 9"},
-    {"mapping", "values:\n  x: 1\n  meta: {a: 1}\n", "error: values: data did not match any variant of untagged enum CustomFieldValue at line 2 column 3"},
+    {"list_with_number", "values: {v: [red, 2]}",
+     "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 "
+     "column 9"},
+    {"list_with_bool", "values: {v: [red, true]}",
+     "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 "
+     "column 9"},
+    {"list_with_null", "values: {v: [red, ~]}",
+     "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 "
+     "column 9"},
+    {"nested_list", "values: {v: [[a]]}",
+     "error: values: data did not match any variant of untagged enum CustomFieldValue at line 1 "
+     "column 9"},
+    {"mapping", "values:\n  x: 1\n  meta: {a: 1}\n",
+     "error: values: data did not match any variant of untagged enum CustomFieldValue at line 2 "
+     "column 3"},
     // Errors met while looking at the node keep their own place.
-    {"unknown_anchor_inside_mapping", "values: {v: {a: *nope}}", "error: unknown anchor at line 1 column 17"},
+    {"unknown_anchor_inside_mapping", "values: {v: {a: *nope}}",
+     "error: unknown anchor at line 1 column 17"},
     // The optional default: empty or null is no default at all.
     {"default_empty", "default:\n", "default = none"},
     {"default_null", "default: null", "default = none"},
     {"default_zero", "default: 0", "default = 0"},
     {"default_false", "default: false", "default = false"},
-    {"default_mapping", "default: {a: 1}", "error: data did not match any variant of untagged enum CustomFieldValue"},
+    {"default_mapping", "default: {a: 1}",
+     "error: data did not match any variant of untagged enum CustomFieldValue"},
 };
 
 class CustomValue : public testing::TestWithParam<ValueCase> {};
