@@ -1,0 +1,55 @@
+#include "commands/debounce.hpp"
+
+#include <memory>
+#include <utility>
+
+namespace varnolith {
+namespace {
+
+void run_debounce(DebounceInput& events,
+                  const std::function<void(std::filesystem::path)>& report) {
+    PendingTable pending;
+    for (;;) {
+        Received<std::filesystem::path> next = events.next_path(watch_wait_period);
+        if (next.status == ReceiveStatus::Closed) return;
+        if (next.status == ReceiveStatus::Value) pending.try_emplace(*next.value, events.now());
+
+        // Checked after every arriving path as well, so a busy channel cannot delay reports.
+        std::vector<std::filesystem::path> due =
+            take_due_paths(pending, events.now(), watch_due_delay);
+        for (const auto& path : due) pending.erase(path);
+        for (auto& path : due) report(std::move(path));
+    }
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> take_due_paths(const PendingTable& pending,
+                                                  MonotonicInstant now,
+                                                  std::chrono::milliseconds due_delay) {
+    std::vector<std::filesystem::path> due;
+    for (const auto& [path, first_event] : pending) {
+        const auto age = now > first_event ? now - first_event : MonotonicInstant::duration{};
+        if (age >= due_delay) due.push_back(path);
+    }
+    return due;
+}
+
+DebounceInput debounce_input(Receiver<std::filesystem::path> events) {
+    // std::function needs a copyable callable; the one receiver is shared by its copies.
+    auto shared = std::make_shared<Receiver<std::filesystem::path>>(std::move(events));
+    return {[shared](std::chrono::milliseconds timeout) { return shared->receive_for(timeout); },
+            [] { return std::chrono::steady_clock::now(); }};
+}
+
+void debounce_project_changes(DebounceInput events, Sender<FileChange> changes) {
+    run_debounce(events, [&](std::filesystem::path path) {
+        if (auto kind = classify_file_change(path)) changes.send(FileChange{std::move(*kind)});
+    });
+}
+
+void debounce_agent_task_changes(DebounceInput events, Sender<std::filesystem::path> changes) {
+    run_debounce(events, [&](std::filesystem::path path) { changes.send(std::move(path)); });
+}
+
+}  // namespace varnolith

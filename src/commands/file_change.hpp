@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace varnolith {
+
+namespace file_change {
+struct ProjectConfigChanged {
+    bool operator==(const ProjectConfigChanged&) const = default;
+};
+struct AssigneesChanged {
+    bool operator==(const AssigneesChanged&) const = default;
+};
+struct LabelsChanged {
+    bool operator==(const LabelsChanged&) const = default;
+};
+struct EpicChanged {
+    std::string id;
+    bool operator==(const EpicChanged&) const = default;
+};
+struct IssueChanged {
+    std::string id;
+    bool operator==(const IssueChanged&) const = default;
+};
+struct BugChanged {
+    std::string id;
+    bool operator==(const BugChanged&) const = default;
+};
+}  // namespace file_change
+
+// Which kind of file of the hidden project folder changed; the item kinds carry the item's ID.
+using FileChangeKind =
+    std::variant<file_change::ProjectConfigChanged, file_change::AssigneesChanged,
+                 file_change::LabelsChanged, file_change::EpicChanged, file_change::IssueChanged,
+                 file_change::BugChanged>;
+
+// One debounced change. Whether the file was written or removed is not told: the consumer reads it.
+struct FileChange {
+    FileChangeKind kind;
+    bool operator==(const FileChange&) const = default;
+};
+
+// Only names are examined, never the disk: a YAML file ("yaml" or "yml", case-sensitive) named
+// project.yaml, assignees.yaml or labels.yaml anywhere, else one directly inside epics/, issues/
+// or bugs/. Everything else (archive/, other lists, notes, non-YAML files) gives nothing.
+[[nodiscard]] std::optional<FileChangeKind> classify_file_change(const std::filesystem::path& path);
+
+}  // namespace varnolith

@@ -1,0 +1,146 @@
+#include "commands/folder_notifier.hpp"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <cstdint>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "commands/watch_tree.hpp"
+
+namespace varnolith {
+namespace {
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+std::string system_error_text(const char* what, int error) {
+    return std::string(what) + ": " + std::error_code(error, std::generic_category()).message();
+}
+
+}  // namespace
+
+struct FolderNotifier::Impl {
+    Impl(UniqueFd inotify_fd, UniqueFd wake_fd, const std::filesystem::path& folder, Handler h)
+        : inotify(std::move(inotify_fd)),
+          wake(std::move(wake_fd)),
+          handler(std::move(h)),
+          tree(inotify.get(), folder, handler) {}
+
+    ~Impl() {
+        if (thread.joinable()) {
+            const std::uint64_t one = 1;
+            // An eventfd write only fails when the counter would overflow; it is read never.
+            [[maybe_unused]] const auto written = ::write(wake.get(), &one, sizeof one);
+            thread.join();
+        }
+    }
+
+    void run();
+    bool read_events();
+    void handle(const inotify_event& event);
+
+    UniqueFd inotify;
+    UniqueFd wake;
+    Handler handler;
+    WatchTree tree;
+    std::thread thread;  // last: it runs on everything above
+};
+
+void FolderNotifier::Impl::run() {
+    for (;;) {
+        pollfd fds[] = {{wake.get(), POLLIN, 0}, {inotify.get(), POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            handler(Unexpected{system_error_text("poll", errno)});
+            return;
+        }
+        if (fds[0].revents != 0) return;
+        if (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            handler(Unexpected{std::string("inotify descriptor failed")});
+            return;
+        }
+        if ((fds[1].revents & POLLIN) && !read_events()) return;
+    }
+}
+
+// False when reading failed for good; the thread then ends and the watch goes quiet.
+bool FolderNotifier::Impl::read_events() {
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t length = ::read(inotify.get(), buffer, sizeof buffer);
+        if (length < 0) {
+            if (errno == EAGAIN) return true;
+            if (errno == EINTR) continue;
+            handler(Unexpected{system_error_text("read inotify events", errno)});
+            return false;
+        }
+        for (ssize_t at = 0; at < length;) {
+            // The kernel pads every record so that the next one stays aligned.
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            handle(*event);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+void FolderNotifier::Impl::handle(const inotify_event& event) {
+    if (event.mask & IN_Q_OVERFLOW) return tree.rescan();
+    if (event.mask & IN_IGNORED) return tree.forget(event.wd);
+    // Events about a watched folder itself are also reported by its parent, under its name.
+    if (event.len == 0) return;
+    const std::optional<std::filesystem::path> folder = tree.folder_of(event.wd);
+    if (!folder) return;
+    const std::filesystem::path path = *folder / event.name;
+    const bool is_folder = (event.mask & IN_ISDIR) != 0;
+
+    if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
+        handler(FsEvent{FsEventKind::Create, {path}});
+        if (is_folder) tree.add_folder(path, FsEventKind::Create);
+    } else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
+        handler(FsEvent{FsEventKind::Remove, {path}});
+        if (is_folder && (event.mask & IN_MOVED_FROM)) tree.remove_below(path);
+    } else if (event.mask & (IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB)) {
+        handler(FsEvent{FsEventKind::Modify, {path}});
+    }
+}
+
+FolderNotifier::FolderNotifier(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FolderNotifier::FolderNotifier(FolderNotifier&&) noexcept = default;
+FolderNotifier& FolderNotifier::operator=(FolderNotifier&&) noexcept = default;
+FolderNotifier::~FolderNotifier() = default;
+
+Result<FolderNotifier, std::string> FolderNotifier::watch(const std::filesystem::path& folder,
+                                                          Handler handler) {
+    UniqueFd inotify_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!inotify_fd.valid()) return Unexpected{system_error_text("inotify_init1", errno)};
+    UniqueFd wake_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (!wake_fd.valid()) return Unexpected{system_error_text("eventfd", errno)};
+
+    auto impl = std::make_unique<Impl>(std::move(inotify_fd), std::move(wake_fd), folder,
+                                       std::move(handler));
+    if (auto watched = impl->tree.watch_all(); !watched) return Unexpected{watched.error()};
+    impl->thread = std::thread([raw = impl.get()] { raw->run(); });
+    return FolderNotifier(std::move(impl));
+}
+
+}  // namespace varnolith

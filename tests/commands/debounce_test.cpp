@@ -1,0 +1,174 @@
+#include "commands/debounce.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "change_text.hpp"
+
+namespace varnolith {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+struct Arrival {
+    milliseconds at;
+    std::filesystem::path path;
+};
+
+// Paths arriving at set moments and the channel closing at another. Time moves only when the
+// loop waits, exactly as far as the wait would have gone, so tests see exact report times.
+template <class Change>
+class ScriptedEvents {
+public:
+    struct Report {
+        milliseconds at;
+        std::string text;
+    };
+
+    ScriptedEvents(std::vector<Arrival> arrivals, milliseconds close_at)
+        : arrivals_(arrivals.begin(), arrivals.end()), close_at_(close_at) {}
+
+    // Runs the loop to its end and returns what it reported, each stamped with its moment.
+    template <class Loop>
+    std::vector<Report> run(Loop loop) {
+        auto [sender, receiver] = make_channel<Change>();
+        changes_ = &receiver;
+        loop(DebounceInput{[this](milliseconds timeout) { return next(timeout); },
+                           [this] { return MonotonicInstant{} + now_; }},
+             std::move(sender));
+        collect();
+        changes_ = nullptr;
+        return reports_;
+    }
+
+private:
+    Received<std::filesystem::path> next(milliseconds timeout) {
+        collect();  // whatever the loop sent since its last wait was sent at `now_`
+        if (!arrivals_.empty() && arrivals_.front().at <= now_ + timeout) {
+            now_ = std::max(now_, arrivals_.front().at);
+            auto path = std::move(arrivals_.front().path);
+            arrivals_.pop_front();
+            return Received<std::filesystem::path>::of(std::move(path));
+        }
+        if (close_at_ <= now_ + timeout) {
+            now_ = std::max(now_, close_at_);
+            return Received<std::filesystem::path>::closed();
+        }
+        now_ += timeout;
+        return Received<std::filesystem::path>::timeout();
+    }
+
+    void collect() {
+        for (auto r = changes_->receive_for(0ms); r.value; r = changes_->receive_for(0ms)) {
+            reports_.push_back({now_, text(*r.value)});
+        }
+    }
+
+    static std::string text(const FileChange& change) { return test::describe(change); }
+    static std::string text(const std::filesystem::path& path) { return path.string(); }
+
+    std::deque<Arrival> arrivals_;
+    milliseconds close_at_;
+    milliseconds now_{0};
+    Receiver<Change>* changes_ = nullptr;
+    std::vector<Report> reports_;
+};
+
+using ProjectScript = ScriptedEvents<FileChange>;
+
+std::vector<Arrival> every(milliseconds step, milliseconds until, const std::string& path) {
+    std::vector<Arrival> arrivals;
+    for (milliseconds at{0}; at < until; at += step) arrivals.push_back({at, path});
+    return arrivals;
+}
+
+const std::string issue = "/p/.varnolith/default/issues/PQ-12.yaml";
+
+TEST(TakeDuePaths, PicksEntriesAtLeastTheDelayOldAndLeavesTheTable) {
+    const MonotonicInstant start{};
+    const PendingTable pending = {
+        {"/old", start},
+        {"/exactly_due", start + 100ms},
+        {"/almost", start + 101ms},
+        {"/from_the_future", start + 900ms},
+    };
+    auto due = take_due_paths(pending, start + 600ms, 500ms);
+    std::sort(due.begin(), due.end());
+    EXPECT_EQ(due, (std::vector<std::filesystem::path>{"/exactly_due", "/old"}));
+    EXPECT_EQ(pending.size(), 4u);
+}
+
+TEST(DebounceProjectChanges, OnePathIsReportedOnceAtTheFirstCheckAfterItIsDue) {
+    auto reports = ProjectScript({{30ms, issue}}, 3s).run(debounce_project_changes);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "IssueChanged PQ-12");
+    EXPECT_EQ(reports[0].at, 530ms);
+}
+
+TEST(DebounceProjectChanges, QuickEventsFoldIntoOneReport) {
+    auto reports = ProjectScript(every(30ms, 300ms, issue), 3s).run(debounce_project_changes);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].at, 570ms);  // checks follow the last arrival (270 ms) every 100 ms
+}
+
+TEST(DebounceProjectChanges, AFileWrittenContinuouslyIsReportedEveryWindow) {
+    auto reports = ProjectScript(every(100ms, 2s, issue), 4s).run(debounce_project_changes);
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[0].at, 500ms);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(reports[i].at - reports[i - 1].at, 500ms);
+        EXPECT_LE(reports[i].at - reports[i - 1].at, 600ms);
+    }
+}
+
+TEST(DebounceProjectChanges, PathsDueInOneCheckAreAllReported) {
+    auto reports = ProjectScript({{0ms, issue}, {50ms, "/p/.varnolith/default/bugs/PQ-3.yaml"}}, 3s)
+                       .run(debounce_project_changes);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].at, 550ms);
+    EXPECT_EQ(reports[1].at, 550ms);
+    std::vector<std::string> texts = {reports[0].text, reports[1].text};
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"BugChanged PQ-3", "IssueChanged PQ-12"}));
+}
+
+TEST(DebounceProjectChanges, ClosingTheEventChannelDropsWhatIsPending) {
+    auto reports = ProjectScript({{0ms, issue}}, 200ms).run(debounce_project_changes);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST(DebounceProjectChanges, ReportsOnlyTheFilesItClassifies) {
+    auto reports = ProjectScript({{0ms, issue},
+                                  {0ms, "/p/.varnolith/default/notes/todo.md"},
+                                  {0ms, "/p/.varnolith/statuses.yaml"},
+                                  {0ms, "/p/.varnolith/project.yaml"}},
+                                 3s)
+                       .run(debounce_project_changes);
+    std::vector<std::string> texts;
+    for (const auto& r : reports) texts.push_back(r.text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"IssueChanged PQ-12", "ProjectConfigChanged"}));
+}
+
+TEST(DebounceAgentTaskChanges, ReportsEveryPathUnchangedWithTheSameTiming) {
+    auto reports = ScriptedEvents<std::filesystem::path>(
+                       {{0ms, "/h/.claude/tasks/a/1.json"}, {20ms, "/h/.claude/tasks/a/1.json"},
+                        {250ms, "/h/.claude/tasks/b"}},
+                       3s)
+                       .run(debounce_agent_task_changes);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].text, "/h/.claude/tasks/a/1.json");
+    EXPECT_EQ(reports[0].at, 550ms);
+    EXPECT_EQ(reports[1].text, "/h/.claude/tasks/b");
+    EXPECT_EQ(reports[1].at, 750ms);
+}
+
+}  // namespace
+}  // namespace varnolith
