@@ -1,0 +1,121 @@
+#include "ui/layout/flex.hpp"
+
+#include <vector>
+
+namespace varnolith::ui::layout {
+namespace {
+
+float main_of(Axis a, Size s) { return a == Axis::Horizontal ? s.width : s.height; }
+float cross_of(Axis a, Size s) { return a == Axis::Horizontal ? s.height : s.width; }
+Size pack(Axis a, float main, float cross) {
+    return a == Axis::Horizontal ? Size{main, cross} : Size{cross, main};
+}
+Length main_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.width() : i.height(); }
+Length cross_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.height() : i.width(); }
+
+}  // namespace
+
+float align_offset(Alignment alignment, float space, float size) {
+    switch (alignment) {
+    case Alignment::Start: return 0;
+    case Alignment::Center: return (space - size) / 2;
+    case Alignment::End: return space - size;
+    }
+    return 0;
+}
+
+Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* const> children) {
+    const Limits limits = outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
+    const Limits inner = limits.shrink(p.padding);
+    const std::size_t n = children.size();
+    const float total_spacing = n > 1 ? p.spacing * float(n - 1) : 0;
+    const float max_cross = cross_of(axis, inner.max);
+    const Length own_main = axis == Axis::Horizontal ? p.width : p.height;
+    const Length own_cross = axis == Axis::Horizontal ? p.height : p.width;
+
+    std::vector<Size> sizes(n);
+    std::vector<float> main_limit(n, 0), main_min(n, 0);
+    float available = main_of(axis, inner.max) - total_spacing;
+    float fill_sum = 0;
+    float cross = 0;
+
+    // Fixed and shrinking children first: what they take is gone for the filling ones.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (main_len(axis, *children[i]).is_fill()) {
+            fill_sum += main_len(axis, *children[i]).fill_factor();
+            continue;
+        }
+        main_limit[i] = std::max(0.0f, available);
+        sizes[i] = children[i]->layout(Limits::loose(pack(axis, main_limit[i], max_cross)));
+        available -= main_of(axis, sizes[i]);
+        cross = std::max(cross, cross_of(axis, sizes[i]));
+    }
+    // A shrinking box gives its filling children nothing beyond what they need.
+    const float remaining = own_main.kind() == Length::Kind::Shrink ? 0 : std::max(0.0f, available);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float factor = main_len(axis, *children[i]).fill_factor();
+        if (factor == 0) continue;
+        main_limit[i] = remaining == unbounded ? unbounded : remaining * factor / fill_sum;
+        main_min[i] = main_limit[i] == unbounded ? 0 : main_limit[i];
+        sizes[i] = children[i]->layout({pack(axis, main_min[i], 0), pack(axis, main_limit[i], max_cross)});
+        cross = std::max(cross, cross_of(axis, sizes[i]));
+    }
+    // A box that shrinks across gives its cross-filling children the size of the others.
+    if (own_cross.kind() == Length::Kind::Shrink) {
+        float others = 0;
+        bool some_fill = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (cross_len(axis, *children[i]).is_fill()) some_fill = true;
+            else others = std::max(others, cross_of(axis, sizes[i]));
+        }
+        if (some_fill) {
+            cross = others;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!cross_len(axis, *children[i]).is_fill()) continue;
+                sizes[i] = children[i]->layout({pack(axis, main_min[i], 0), pack(axis, main_limit[i], cross)});
+            }
+        }
+    }
+
+    float main = 0;
+    for (std::size_t i = 0; i < n; ++i) main += main_of(axis, sizes[i]);
+    main += total_spacing;
+    const Size own = inner.resolve(p.width, p.height, pack(axis, main, cross));
+    const float cross_space = cross_of(axis, own);
+    const Alignment cross_align = axis == Axis::Horizontal ? p.align_y : p.align_x;
+
+    float at = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) at += p.spacing;
+        const float c = align_offset(cross_align, cross_space, cross_of(axis, sizes[i]));
+        const Size pos = pack(axis, at, c);
+        children[i]->place({p.padding.left + pos.width, p.padding.top + pos.height});
+        at += main_of(axis, sizes[i]);
+    }
+    return {own.width + p.padding.horizontal(), own.height + p.padding.vertical()};
+}
+
+Size container(const Limits& outer, const BoxProps& p, Item& content) {
+    const Limits limits = outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
+    const Limits inner = limits.shrink(p.padding);
+    const Size child = content.layout(inner.loose());
+    const Size own = inner.resolve(p.width, p.height, child);
+    content.place({p.padding.left + align_offset(p.align_x, own.width, child.width),
+                   p.padding.top + align_offset(p.align_y, own.height, child.height)});
+    return {own.width + p.padding.horizontal(), own.height + p.padding.vertical()};
+}
+
+Size stack(const Limits& outer, const BoxProps& p, std::span<Item* const> layers) {
+    const Limits limits = outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
+    if (layers.empty()) return limits.resolve(p.width, p.height, {});
+    const Size base = layers[0]->layout(limits);
+    layers[0]->place({});
+    const Size own = limits.resolve(p.width, p.height, base);
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+        layers[i]->layout(Limits::loose(own));
+        layers[i]->place({});
+    }
+    return own;
+}
+
+}  // namespace varnolith::ui::layout

@@ -1,0 +1,240 @@
+#pragma once
+
+// The untyped element tree: one Node per widget, messages held as AnyMessage. Element<M> is the
+// typed face of it; the renderer reads Nodes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ui/any_message.hpp"
+#include "ui/box.hpp"
+#include "ui/editor_content.hpp"
+#include "ui/length.hpp"
+#include "ui/style.hpp"
+
+namespace varnolith::ui {
+
+enum class Kind : std::uint8_t {
+    Column, Row, Container, Stack, Text, RichText, Button, TextInput, TextEditor, PickList,
+    Checkbox, Toggler, Scrollable, Tooltip, MouseArea, Svg, Image, Canvas, Space, Rule, Responsive
+};
+
+inline constexpr float default_text_size = 16;
+inline constexpr float default_line_height = 1.3f;
+
+struct Font {
+    enum class Family : std::uint8_t { Sans, Monospace };
+    Family family = Family::Sans;
+    bool bold = false;
+    bool italic = false;
+    static constexpr Font monospace() { return {Family::Monospace, false, false}; }
+    static constexpr Font bold_sans() { return {Family::Sans, true, false}; }
+    friend constexpr bool operator==(const Font&, const Font&) = default;
+};
+
+enum class Wrapping : std::uint8_t { Word, None };
+
+struct TextProps {
+    std::string content{};
+    float size = default_text_size;
+    float line_height = default_line_height;  // a multiple of the size
+    Font font{};
+    Wrapping wrapping = Wrapping::Word;
+    Alignment align = Alignment::Start;  // of the lines inside the text's box
+    std::optional<Color> color{};
+    TextStyleFn style{};
+};
+
+struct Span {
+    std::string text{};
+    std::optional<float> size{};
+    std::optional<Color> color{};
+    std::optional<Font> font{};
+    bool underline = false;
+    bool strikethrough = false;
+};
+
+struct RichTextProps {
+    std::vector<Span> spans{};
+    float size = default_text_size;
+    float line_height = default_line_height;
+    Font font{};
+};
+
+struct ContainerProps {
+    ContainerStyleFn style{};
+};
+
+struct ButtonProps {
+    ButtonStyleFn style{};
+    AnyMessage on_press;  // empty: disabled
+};
+
+struct TextInputProps {
+    std::string placeholder{};
+    std::string value{};
+    std::function<AnyMessage(std::string)> on_input{};  // empty: read-only, drawn disabled
+    AnyMessage on_submit{};
+    float size = default_text_size;
+    float line_height = default_line_height;
+    Font font{};
+    bool secure = false;
+    TextInputStyleFn style{};
+};
+
+struct TextEditorProps {
+    EditorContent content{};
+    std::string placeholder{};
+    std::function<AnyMessage(EditorAction)> on_action{};
+    float size = default_text_size;
+    float line_height = default_line_height;
+    Font font{};
+    TextInputStyleFn style{};
+};
+
+struct PickListProps {
+    std::vector<std::string> options{};
+    std::optional<std::string> selected{};  // shown even when it is not among the options
+    std::string placeholder{};
+    std::function<AnyMessage(std::size_t)> on_select{};
+    float text_size = default_text_size;
+    PickListStyleFn style{};
+    MenuStyleFn menu_style{};
+};
+
+struct CheckboxProps {
+    std::string label{};
+    bool checked = false;
+    std::function<AnyMessage(bool)> on_toggle{};
+    float size = 16;
+    float spacing = 8;
+    float text_size = default_text_size;
+    CheckboxStyleFn style{};
+};
+
+struct TogglerProps {
+    std::string label{};
+    bool on = false;
+    std::function<AnyMessage(bool)> on_toggle{};
+    float size = 16;
+    float spacing = 8;
+    float text_size = default_text_size;
+    TogglerStyleFn style{};
+};
+
+enum class Direction : std::uint8_t { Vertical, Horizontal, Both };
+struct ScrollableProps {
+    Direction direction = Direction::Vertical;
+    ScrollableStyleFn style{};
+};
+
+enum class TooltipPosition : std::uint8_t { Top, Bottom, Left, Right, FollowCursor };
+struct TooltipProps {
+    TooltipPosition position = TooltipPosition::Top;
+    float gap = 0;
+    Padding padding{0};
+    ContainerStyleFn style{};
+};
+
+struct MouseAreaProps {
+    AnyMessage on_press{}, on_release{}, on_enter{}, on_exit{};
+    std::function<AnyMessage(Point)> on_move{};
+};
+
+struct SvgHandle {
+    std::string resource{};                    // a path inside the binary's resources
+    std::shared_ptr<const std::string> data{};  // or the document itself
+    friend bool operator==(const SvgHandle& a, const SvgHandle& b) {
+        return a.resource == b.resource && a.data == b.data;
+    }
+};
+struct SvgProps {
+    SvgHandle handle{};
+    SvgStyleFn style{};
+};
+
+struct RgbaImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels{};  // width * height * 4 bytes, row by row
+};
+struct ImageProps {
+    std::shared_ptr<const RgbaImage> image{};
+};
+
+namespace draw {
+struct FillRect { Rect rect{}; Color color{}; float radius = 0; };
+struct StrokeRect { Rect rect{}; Color color{}; float width = 1; float radius = 0; };
+struct Line { Point from{}, to{}; Color color{}; float width = 1; };
+struct Circle { Point center{}; float radius = 0; Color fill = Color::transparent();
+                Color stroke = Color::transparent(); float stroke_width = 0; };
+struct Polyline { std::vector<Point> points{}; Color color{}; float width = 1; bool closed = false; };
+struct Label { Point origin{}; std::string text{}; float size = default_text_size; Color color{}; };
+using Command = std::variant<FillRect, StrokeRect, Line, Circle, Polyline, Label>;
+}  // namespace draw
+
+struct CanvasProps {
+    std::vector<draw::Command> commands{};  // in canvas coordinates, drawn in order
+    std::function<AnyMessage(Point)> on_press{}, on_move{}, on_release{};
+};
+
+struct RuleProps {
+    bool horizontal = true;
+    RuleStyleFn style{};
+};
+
+struct Node;
+using NodePtr = std::shared_ptr<Node>;
+
+struct ResponsiveProps {
+    std::function<NodePtr(Size)> build{};
+};
+
+using Props = std::variant<std::monostate, TextProps, ContainerProps, ButtonProps,
+                           Box<RichTextProps>, Box<TextInputProps>, Box<TextEditorProps>,
+                           Box<PickListProps>, Box<CheckboxProps>, Box<TogglerProps>,
+                           Box<ScrollableProps>, Box<TooltipProps>, Box<MouseAreaProps>,
+                           Box<SvgProps>, Box<ImageProps>, Box<CanvasProps>, Box<RuleProps>,
+                           Box<ResponsiveProps>>;
+
+struct Node {
+    Kind kind = Kind::Space;
+    Length width = Shrink;
+    Length height = Shrink;
+    Padding padding{};
+    float spacing = 0;
+    float max_width = unbounded;
+    float max_height = unbounded;
+    Alignment align_x = Alignment::Start;
+    Alignment align_y = Alignment::Start;
+    bool clip = false;
+    std::string key{};  // matches children across passes when set
+    std::string id{};   // addressed by tasks (focus, scroll)
+    std::vector<NodePtr> children{};
+    Props props{};
+
+    template <class P>
+    P& get() {
+        if constexpr (std::is_same_v<P, TextProps> || std::is_same_v<P, ContainerProps> ||
+                      std::is_same_v<P, ButtonProps>)
+            return std::get<P>(props);
+        else
+            return *std::get<Box<P>>(props);
+    }
+    template <class P>
+    const P& get() const {
+        return const_cast<Node*>(this)->get<P>();
+    }
+};
+
+// Iced's rule for a parent that did not set its own length: it fills along an axis when a child
+// fills along it.
+inline Length enclose(Length own, Length child) {
+    return own.kind() == Length::Kind::Shrink && child.is_fill() ? Fill : own;
+}
+
+}  // namespace varnolith::ui

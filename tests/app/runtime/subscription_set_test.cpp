@@ -1,0 +1,116 @@
+#include "app/runtime/subscription_set.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace varnolith::runtime {
+namespace {
+
+using namespace std::chrono_literals;
+using Sub = Subscription<std::string>;
+
+struct Received {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> messages;
+    std::vector<std::shared_ptr<StreamCredit>> credits;
+
+    auto deliver() {
+        return [this](std::string m, std::shared_ptr<StreamCredit> credit) {
+            std::lock_guard lock(mutex);
+            messages.push_back(std::move(m));
+            if (credit) credits.push_back(std::move(credit));
+            changed.notify_all();
+        };
+    }
+    std::vector<std::string> take() {
+        std::lock_guard lock(mutex);
+        return std::exchange(messages, {});
+    }
+};
+
+TEST(SubscriptionSet, KeepsEqualIdentitiesAndRestartsReturningOnes) {
+    ManualClock clock;
+    Received got;
+    SubscriptionSet<std::string> set(clock, got.deliver());
+    set.sync({Sub::every(1s, "toasts", "toast"), Sub::every(50ms, "pulse", "pulse")});
+
+    clock.advance(600ms);
+    set.sync({Sub::every(1s, "toasts", "toast")});  // kept: still counts from its first start
+    clock.advance(400ms);
+    set.fire_timers();
+    EXPECT_EQ(got.take(), std::vector<std::string>{"toast"});
+
+    set.sync({});
+    clock.advance(2s);
+    set.fire_timers();
+    EXPECT_TRUE(got.take().empty());
+
+    set.sync({Sub::every(1s, "toasts", "toast")});  // a new start: a full period from now
+    clock.advance(999ms);
+    set.fire_timers();
+    EXPECT_TRUE(got.take().empty());
+    clock.advance(1ms);
+    set.fire_timers();
+    EXPECT_EQ(got.take(), std::vector<std::string>{"toast"});
+}
+
+TEST(SubscriptionSet, TwoTimersOfOnePeriodRunSideBySide) {
+    ManualClock clock;
+    Received got;
+    SubscriptionSet<std::string> set(clock, got.deliver());
+    set.sync({Sub::every(1s, "toasts", "expire"), Sub::every(1s, "countdown", "count")});
+    EXPECT_EQ(set.identities().size(), 2u);
+    clock.advance(1s);
+    set.fire_timers();
+    EXPECT_EQ(got.take(), (std::vector<std::string>{"expire", "count"}));
+}
+
+TEST(SubscriptionSet, KeyFilterSeesOnlyKeysNoWidgetConsumed) {
+    ManualClock clock;
+    Received got;
+    SubscriptionSet<std::string> set(clock, got.deliver());
+    set.sync({Sub::on_key_press("keys", [](const ui::Key& key, const ui::Modifiers& mods) -> std::optional<std::string> {
+        if (mods.command && key.text == "k") return "palette";
+        return std::nullopt;
+    })});
+    const ui::Event ctrl_k = ui::event::KeyPressed{{std::nullopt, "k"}, {.command = true}};
+    set.broadcast(ctrl_k, ui::EventStatus::Captured);
+    set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}}, ui::EventStatus::Ignored);
+    EXPECT_TRUE(got.take().empty());
+    set.broadcast(ctrl_k, ui::EventStatus::Ignored);
+    EXPECT_EQ(got.take(), std::vector<std::string>{"palette"});
+}
+
+TEST(SubscriptionSet, StreamWaitsWhenItsBufferIsFullAndStopsWhenDropped) {
+    ManualClock clock;
+    Received got;
+    SubscriptionSet<std::string> set(clock, got.deliver());
+    std::atomic<bool> stopped_sending{false};
+    set.sync({Sub::run("watcher", [&](StreamSink<std::string>& sink) {
+        for (int i = 0; i < 1000; ++i)
+            if (!sink.send(std::to_string(i))) break;
+        stopped_sending = true;
+    })});
+    {
+        std::unique_lock lock(got.mutex);
+        got.changed.wait(lock, [&] { return got.messages.size() == stream_buffer; });
+    }
+    EXPECT_FALSE(stopped_sending);  // blocked on the 101st message
+    got.credits.front()->release();  // the loop applied one
+    {
+        std::unique_lock lock(got.mutex);
+        got.changed.wait(lock, [&] { return got.messages.size() == stream_buffer + 1; });
+    }
+    set.sync({});  // stopping unblocks and joins the producer
+    EXPECT_TRUE(stopped_sending);
+    EXPECT_EQ(got.take().size(), stream_buffer + 1);
+}
+
+}  // namespace
+}  // namespace varnolith::runtime

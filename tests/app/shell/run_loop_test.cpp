@@ -1,0 +1,94 @@
+#include "app/shell/run_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varnolith::shell {
+namespace {
+
+using Task = runtime::Task<std::string>;
+
+struct State {
+    std::vector<std::string> applied;
+    std::optional<std::string> project;
+    int views = 0;
+};
+
+struct FakeWindow final : WindowPort {
+    std::vector<std::string> titles;
+    int views = 0;
+    std::vector<runtime::WidgetOp> ops;
+    void set_title(const std::string& t) override { titles.push_back(t); }
+    void set_theme(ui::ThemeKind) override {}
+    void show_view(ui::NodePtr) override { ++views; }
+    void perform(const runtime::WidgetOp& op) override { ops.push_back(op); }
+    void close() override {}
+    std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest&) override { return {}; }
+};
+
+struct Loop {
+    FakeWindow window;
+    runtime::ManualClock clock;
+    int subscription_calls = 0;
+    RunLoop<State, std::string> loop{
+        State{},
+        {.update =
+             [](State& s, std::string m) {
+                 s.applied.push_back(m);
+                 if (m.starts_with("open:")) s.project = m.substr(5);
+                 if (m == "close") s.project.reset();
+                 if (m == "focus") return Task::focus("title");
+                 return Task::none();
+             },
+         .view = [](const State&) { return ui::Element<std::string>(ui::text("x")); },
+         .subscription =
+             [this](const State&) {
+                 ++subscription_calls;
+                 return std::vector<runtime::Subscription<std::string>>{};
+             },
+         .title = [](const State& s) { return s.project ? *s.project + " - Varnolith" : std::string("Varnolith"); },
+         .theme = {}},
+        window, clock, 1};
+};
+
+TEST(RunLoop, AppliesAllPendingMessagesThenRebuildsOnce) {
+    Loop l;
+    l.loop.start();
+    EXPECT_EQ(l.window.views, 1);
+    l.loop.publish("one");
+    l.loop.publish("two");
+    l.loop.pass();
+    EXPECT_EQ(l.loop.state().applied, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(l.window.views, 2);
+    EXPECT_EQ(l.subscription_calls, 2);
+    l.loop.pass();  // nothing pending: nothing rebuilt
+    EXPECT_EQ(l.window.views, 2);
+    EXPECT_EQ(l.subscription_calls, 2);
+}
+
+TEST(RunLoop, SetsTheTitleOnlyWhenItChanges) {
+    Loop l;
+    l.loop.start();
+    for (const char* m : {"open:", "noop", "open:Alpha", "noop", "close"}) {
+        l.loop.publish(m);
+        l.loop.pass();
+    }
+    EXPECT_EQ(l.window.titles, (std::vector<std::string>{"Varnolith", " - Varnolith", "Alpha - Varnolith", "Varnolith"}));
+}
+
+TEST(RunLoop, WidgetOperationsRunAfterTheViewThatHoldsTheirTarget) {
+    Loop l;
+    l.loop.start();
+    l.loop.publish("focus");
+    l.loop.pass();
+    EXPECT_TRUE(l.window.ops.empty());
+    l.loop.pass();
+    ASSERT_EQ(l.window.ops.size(), 1u);
+    EXPECT_EQ(l.window.ops[0].id, "title");
+    EXPECT_EQ(l.window.views, 2);
+}
+
+}  // namespace
+}  // namespace varnolith::shell

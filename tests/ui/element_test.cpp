@@ -1,0 +1,63 @@
+#include "ui/element.hpp"
+
+#include <gtest/gtest.h>
+
+#include "ui/test/query.hpp"
+
+namespace varnolith::ui {
+namespace {
+
+struct Msg {
+    std::string what;
+    friend bool operator==(const Msg&, const Msg&) = default;
+};
+
+Element<Msg> form(bool can_save, const std::string& title) {
+    auto save = button<Msg>(text("Save"));
+    if (can_save) save.on_press(Msg{"save"});
+    return column<Msg>({
+        text_input<Msg>("Title", title).id("title").on_input([](std::string t) { return Msg{"title:" + t}; }),
+        row<Msg>({horizontal_space(), std::move(save)}).spacing(8),
+    });
+}
+
+TEST(ElementQueries, ReadTheMessagesWidgetsWouldSend) {
+    auto tree = form(true, "x");
+    auto save = test::find_button(tree, "Save");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->on_press(), Msg{"save"});
+    const Node* input = test::find_id(tree.node(), "title");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(test::input_message<Msg>(*input, "abc"), Msg{"title:abc"});
+}
+
+TEST(ElementQueries, AButtonWithoutMessageIsDisabled) {
+    auto save = test::find_button(form(false, ""), "Save");
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->on_press().has_value());
+}
+
+TEST(ElementValues, CopiesDoNotShareLaterChanges) {
+    auto a = text("a").size(12);
+    auto b = a;
+    b.size(20);
+    EXPECT_EQ(a.node().get<TextProps>().size, 12);
+    EXPECT_EQ(b.node().get<TextProps>().size, 20);
+}
+
+struct Option {
+    int id;
+};
+std::string to_string(const Option& o) { return "option " + std::to_string(o.id); }
+
+TEST(PickListElement, ShowsASelectionThatIsNotAnOption) {
+    auto list = pick_list<Msg>(std::vector<Option>{{1}, {2}}, std::optional<Option>{Option{7}},
+                               [](Option o) { return Msg{std::to_string(o.id)}; });
+    const auto& props = list.node().get<PickListProps>();
+    EXPECT_EQ(props.options, (std::vector<std::string>{"option 1", "option 2"}));
+    EXPECT_EQ(props.selected, "option 7");
+    EXPECT_EQ(test::message<Msg>(props.on_select(1)), Msg{"2"});
+}
+
+}  // namespace
+}  // namespace varnolith::ui
