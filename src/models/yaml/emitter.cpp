@@ -1,0 +1,194 @@
+#include "models/yaml/emitter.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "models/yaml/text_form.hpp"
+
+namespace varnolith::yaml {
+namespace {
+
+// Longer implicit keys are not keys to the reader; such keys are written after "? ".
+constexpr std::size_t max_implicit_key = 1024;
+
+template <class F>
+std::string shortest(F value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;
+    return std::string(buf, end);
+}
+
+std::string fractional(std::string digits) {
+    if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
+    return digits;
+}
+
+std::string special_number(double value) {
+    if (std::isnan(value)) return ".nan";
+    return value < 0 ? "-.inf" : ".inf";
+}
+
+}  // namespace
+
+Emitter::Emitter() { out_.reserve(4096); }
+
+void Emitter::fail(std::string message) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = std::move(message);
+}
+
+bool Emitter::start_value() {
+    if (failed_) return false;
+    if (frames_.empty()) {
+        if (root_done_) fail("a document holds one root value");
+        return !failed_;
+    }
+    Frame& top = frames_.back();
+    if (top.mapping) {
+        if (!top.expecting_value) fail("a mapping value needs its key first");
+        return !failed_;
+    }
+    if (position_ == Position::AfterKey) out_ += '\n';
+    if (position_ != Position::Inline) out_.append(top.indent, ' ');
+    out_ += "- ";
+    position_ = Position::Inline;
+    ++top.count;
+    return true;
+}
+
+void Emitter::finish_scalar() {
+    out_ += '\n';
+    position_ = Position::LineStart;
+    if (frames_.empty()) {
+        root_done_ = true;
+    } else if (frames_.back().mapping) {
+        frames_.back().expecting_value = false;
+        frames_.back().explicit_key = false;
+    }
+}
+
+void Emitter::scalar(std::string_view characters) {
+    if (!start_value()) return;
+    if (position_ == Position::AfterKey) out_ += ' ';
+    out_ += characters;
+    finish_scalar();
+}
+
+void Emitter::write_text(std::string_view text, bool as_key, Quoting quoting) {
+    TextForm form = choose_text_form(text, as_key);
+    if (quoting == Quoting::Plain && fits_plain(text)) form = TextForm::Plain;
+    if (quoting == Quoting::Quoted && form == TextForm::Plain) form = TextForm::DoubleQuoted;
+    switch (form) {
+    case TextForm::Plain: out_ += text; break;
+    case TextForm::DoubleQuoted: append_double_quoted(out_, text); break;
+    case TextForm::Literal: {
+        const std::size_t indent = frames_.empty() ? 2 : frames_.back().indent + 2;
+        append_literal(out_, text, indent);
+        out_.pop_back();  // finish_scalar ends the line
+        break;
+    }
+    }
+}
+
+void Emitter::text(std::string_view text, Quoting quoting) {
+    if (!is_valid_utf8(text)) return fail("text contains invalid UTF-8 characters");
+    if (!start_value()) return;
+    if (position_ == Position::AfterKey) out_ += ' ';
+    write_text(text, false, quoting);
+    finish_scalar();
+}
+
+void Emitter::key(std::string_view text, Quoting quoting) {
+    if (failed_) return;
+    if (!is_valid_utf8(text)) return fail("key contains invalid UTF-8 characters");
+    if (frames_.empty() || !frames_.back().mapping || frames_.back().expecting_value)
+        return fail("a key belongs in a mapping, before its value");
+    Frame& top = frames_.back();
+    if (position_ == Position::AfterKey) out_ += '\n';
+    if (position_ != Position::Inline) out_.append(top.indent, ' ');
+    const std::size_t start = out_.size();
+    write_text(text, true, quoting);
+    if (out_.size() - start > max_implicit_key) {
+        out_.insert(start, "? ");
+        out_ += '\n';
+        out_.append(top.indent, ' ');
+        top.explicit_key = true;
+    }
+    out_ += ':';
+    position_ = Position::AfterKey;
+    top.expecting_value = true;
+    ++top.count;
+}
+
+void Emitter::start_collection(bool mapping) {
+    if (!start_value()) return;
+    Frame child;
+    child.mapping = mapping;
+    if (!frames_.empty()) {
+        const Frame& parent = frames_.back();
+        // A sequence under a key starts at the key's own column, as most YAML in the wild does.
+        const bool same_column = parent.mapping && !mapping && !parent.explicit_key;
+        child.indent = parent.indent + (same_column ? 0 : 2);
+    }
+    frames_.push_back(child);
+}
+
+void Emitter::end_collection(bool mapping) {
+    if (failed_) return;
+    if (frames_.empty() || frames_.back().mapping != mapping || frames_.back().expecting_value)
+        return fail(mapping ? "no open mapping to end" : "no open sequence to end");
+    const bool empty = frames_.back().count == 0;
+    frames_.pop_back();
+    if (empty) {
+        if (position_ == Position::AfterKey) out_ += ' ';
+        out_ += mapping ? "{}" : "[]";
+        finish_scalar();
+        return;
+    }
+    position_ = Position::LineStart;
+    if (frames_.empty()) {
+        root_done_ = true;
+    } else if (frames_.back().mapping) {
+        frames_.back().expecting_value = false;
+        frames_.back().explicit_key = false;
+    }
+}
+
+void Emitter::begin_mapping() { start_collection(true); }
+void Emitter::end_mapping() { end_collection(true); }
+void Emitter::begin_sequence() { start_collection(false); }
+void Emitter::end_sequence() { end_collection(false); }
+
+void Emitter::null() { scalar("null"); }
+void Emitter::boolean(bool value) { scalar(value ? "true" : "false"); }
+void Emitter::integer(std::int64_t value) { scalar(std::to_string(value)); }
+void Emitter::unsigned_integer(std::uint64_t value) { scalar(std::to_string(value)); }
+
+void Emitter::number(double value) {
+    scalar(std::isfinite(value) ? fractional(shortest(value)) : special_number(value));
+}
+
+void Emitter::number(float value) {
+    if (!std::isfinite(value)) return scalar(special_number(value));
+    // The reader parses a double and narrows it; the float's own shortest digits almost always
+    // survive that, and the double's digits always do.
+    std::string digits = shortest(value);
+    double parsed = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (static_cast<float>(parsed) != value) digits = shortest(static_cast<double>(value));
+    scalar(fractional(std::move(digits)));
+}
+
+void Emitter::timestamp(const Timestamp& value) { scalar(value.to_rfc3339()); }
+void Emitter::date(const Date& value) { scalar(value.to_string()); }
+void Emitter::plain(std::string_view characters) { scalar(characters); }
+
+Result<std::string, EmitError> Emitter::finish() && {
+    if (!failed_ && (!frames_.empty() || !root_done_)) fail("the document is not complete");
+    if (failed_) return Unexpected{EmitError{std::move(error_)}};
+    return std::move(out_);
+}
+
+}  // namespace varnolith::yaml
