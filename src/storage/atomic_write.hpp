@@ -1,0 +1,30 @@
+#pragma once
+
+// Every document is saved the same way: the text goes to a temporary file in the target's own
+// folder, is flushed to disk, takes the old file's permission bits, and is renamed over the
+// target. A failure removes the temporary file and leaves the old file as it was.
+
+#include <filesystem>
+#include <string_view>
+
+#include "base/result.hpp"
+#include "storage/storage_error.hpp"
+
+namespace varnolith {
+
+// Temporary files are named `.<name>.vn-tmp-<random>`; watchers skip them.
+inline constexpr std::string_view temporary_file_marker = ".vn-tmp-";
+bool is_temporary_file_name(std::string_view file_name);
+
+enum class WriteMode {
+    Replace,    // the file is created or replaced
+    CreateNew,  // an existing file of that name is never replaced (fails with "File exists")
+};
+
+// Writes `bytes` to `file` as one step. A symbolic link is kept: the text goes beside the link's
+// final target and replaces that. The parent folder must exist.
+Result<void, StorageError> write_file_atomically(const std::filesystem::path& file,
+                                                 std::string_view bytes,
+                                                 WriteMode mode = WriteMode::Replace);
+
+}  // namespace varnolith
