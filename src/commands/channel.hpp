@@ -105,9 +105,8 @@ public:
     template <class Rep, class Period>
     Received<T> receive_for(std::chrono::duration<Rep, Period> timeout) {
         std::unique_lock lock(state_->mutex);
-        const bool woke = state_->ready.wait_for(lock, timeout, [&] {
-            return !state_->queue.empty() || state_->senders == 0;
-        });
+        const bool woke = state_->ready.wait_for(
+            lock, timeout, [&] { return !state_->queue.empty() || state_->senders == 0; });
         if (!state_->queue.empty()) {
             T value = std::move(state_->queue.front());
             state_->queue.pop_front();

@@ -6,8 +6,7 @@
 namespace varnolith {
 namespace {
 
-void run_debounce(DebounceInput& events,
-                  const std::function<void(std::filesystem::path)>& report) {
+void run_debounce(DebounceInput& events, const std::function<void(std::filesystem::path)>& report) {
     PendingTable pending;
     for (;;) {
         Received<std::filesystem::path> next = events.next_path(watch_wait_period);
@@ -24,8 +23,7 @@ void run_debounce(DebounceInput& events,
 
 }  // namespace
 
-std::vector<std::filesystem::path> take_due_paths(const PendingTable& pending,
-                                                  MonotonicInstant now,
+std::vector<std::filesystem::path> take_due_paths(const PendingTable& pending, MonotonicInstant now,
                                                   std::chrono::milliseconds due_delay) {
     std::vector<std::filesystem::path> due;
     for (const auto& [path, first_event] : pending) {

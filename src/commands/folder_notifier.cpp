@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>

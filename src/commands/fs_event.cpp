@@ -10,12 +10,12 @@ void forward_fs_event_paths(const Sender<std::filesystem::path>& events,
                             const FsNotification& notification) {
     if (!notification) return;
     switch (notification->kind) {
-    case FsEventKind::Create:
-    case FsEventKind::Modify:
-    case FsEventKind::Remove:
-        break;
-    case FsEventKind::Other:
-        return;
+        case FsEventKind::Create:
+        case FsEventKind::Modify:
+        case FsEventKind::Remove:
+            break;
+        case FsEventKind::Other:
+            return;
     }
     for (const auto& path : notification->paths) {
         if (is_atomic_save_temp_name(path.filename().native())) continue;

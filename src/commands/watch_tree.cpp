@@ -64,7 +64,8 @@ void WatchTree::add_folder(const std::filesystem::path& folder, FsEventKind foun
 }
 
 void WatchTree::add(const std::filesystem::path& folder, std::optional<FsEventKind> found_kind) {
-    const int watch = inotify_add_watch(inotify_fd_, folder.c_str(), watched_events | IN_DONT_FOLLOW);
+    const int watch =
+        inotify_add_watch(inotify_fd_, folder.c_str(), watched_events | IN_DONT_FOLLOW);
     if (watch < 0) {
         // Gone again, or replaced by a file, before it could be watched: nothing left to follow.
         if (errno != ENOENT && errno != ENOTDIR) handler_(Unexpected{watch_error(folder, errno)});

@@ -158,10 +158,10 @@ TEST(DebounceProjectChanges, ReportsOnlyTheFilesItClassifies) {
 }
 
 TEST(DebounceAgentTaskChanges, ReportsEveryPathUnchangedWithTheSameTiming) {
-    auto reports = ScriptedEvents<std::filesystem::path>(
-                       {{0ms, "/h/.claude/tasks/a/1.json"}, {20ms, "/h/.claude/tasks/a/1.json"},
-                        {250ms, "/h/.claude/tasks/b"}},
-                       3s)
+    auto reports = ScriptedEvents<std::filesystem::path>({{0ms, "/h/.claude/tasks/a/1.json"},
+                                                          {20ms, "/h/.claude/tasks/a/1.json"},
+                                                          {250ms, "/h/.claude/tasks/b"}},
+                                                         3s)
                        .run(debounce_agent_task_changes);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].text, "/h/.claude/tasks/a/1.json");

@@ -42,8 +42,9 @@ TEST(ForwardFsEventPaths, DropsErrorsOtherKindsAndSaveTemporaries) {
                                                "/d/.hidden.yaml",
                                                "/d/.vn-tmp-/inside.yaml",
                                            }});
-    EXPECT_EQ(drain(receiver), (std::vector<std::string>{"/d/PQ-1.yaml", "/d/PQ-1.yaml.vn-tmp-a8f3",
-                                                         "/d/.hidden.yaml", "/d/.vn-tmp-/inside.yaml"}));
+    EXPECT_EQ(drain(receiver),
+              (std::vector<std::string>{"/d/PQ-1.yaml", "/d/PQ-1.yaml.vn-tmp-a8f3",
+                                        "/d/.hidden.yaml", "/d/.vn-tmp-/inside.yaml"}));
 }
 
 }  // namespace
