@@ -1,10 +1,8 @@
 #include "commands/fs_event.hpp"
 
-namespace varnolith {
+#include "storage/atomic_write.hpp"
 
-bool is_atomic_save_temp_name(std::string_view file_name) {
-    return file_name.starts_with('.') && file_name.find(".vn-tmp-") != std::string_view::npos;
-}
+namespace varnolith {
 
 void forward_fs_event_paths(const Sender<std::filesystem::path>& events,
                             const FsNotification& notification) {
@@ -18,7 +16,7 @@ void forward_fs_event_paths(const Sender<std::filesystem::path>& events,
             return;
     }
     for (const auto& path : notification->paths) {
-        if (is_atomic_save_temp_name(path.filename().native())) continue;
+        if (is_temporary_file_name(path.filename().native())) continue;
         events.send(path);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/result.hpp"
@@ -22,12 +21,9 @@ struct FsEvent {
 // An event, or the text of an error the notifier met after it was set up.
 using FsNotification = Result<FsEvent, std::string>;
 
-// The temporary file of an atomic save (".<name>.vn-tmp-<random>"); its final rename is reported
-// under the real name, so the temporary itself is noise.
-[[nodiscard]] bool is_atomic_save_temp_name(std::string_view file_name);
-
 // Sends the paths of create, modify and remove events, in order, on the event channel. Errors,
-// other kinds and atomic-save temporaries are dropped; a path the channel refuses is dropped
+// other kinds and the temporary files of atomic saves (whose final rename is reported under the
+// real name) are dropped; a path the channel refuses is dropped
 // and the rest are still tried.
 void forward_fs_event_paths(const Sender<std::filesystem::path>& events,
                             const FsNotification& notification);

@@ -8,14 +8,6 @@
 #include "commands/fs_event.hpp"
 
 namespace varnolith {
-namespace {
-
-std::string watch_failed_display(const std::string& notifier_error) {
-    return "file watch error: " + notifier_error;
-}
-
-}  // namespace
-
 std::string project_file_watcher_key(const std::filesystem::path& data_folder) {
     return "file-watcher-" + data_folder.string();
 }
@@ -33,7 +25,7 @@ WatchThreads::~WatchThreads() {
 }
 
 template <class Change>
-Result<Watcher<Change>, std::string> Watcher<Change>::start(const std::filesystem::path& folder) {
+Result<Watcher<Change>, StorageError> Watcher<Change>::start(const std::filesystem::path& folder) {
     constexpr bool project = std::is_same_v<Change, FileChange>;
     auto events = make_channel<std::filesystem::path>();
     auto changes = make_channel<Change>();
@@ -55,11 +47,11 @@ Result<Watcher<Change>, std::string> Watcher<Change>::start(const std::filesyste
     if (!notifier) {
         // The handler, and with it the event channel's only sender, is gone: the thread ends.
         debounce.join();
-        std::string display = watch_failed_display(notifier.error());
+        StorageError error = StorageError::watch_failed(notifier.error());
         std::cerr << (project ? "Failed to create file watcher: "
                               : "Failed to create agent tasks watcher: ")
-                  << display << '\n';
-        return Unexpected{std::move(display)};
+                  << error.display() << '\n';
+        return Unexpected{std::move(error)};
     }
     return Watcher(std::move(changes.receiver),
                    WatchThreads(std::move(debounce), std::move(*notifier)));

@@ -14,6 +14,7 @@
 #include "commands/channel.hpp"
 #include "commands/file_change.hpp"
 #include "commands/folder_notifier.hpp"
+#include "storage/storage_error.hpp"
 
 namespace varnolith {
 
@@ -39,9 +40,9 @@ private:
 template <class Change>
 class Watcher {
 public:
-    // Watches `folder` recursively. On failure the error is the display text of the watch error,
-    // and one line naming the watcher has gone to standard error.
-    [[nodiscard]] static Result<Watcher, std::string> start(const std::filesystem::path& folder);
+    // Watches `folder` recursively. On failure the error is `WatchFailed`, and one line naming the
+    // watcher and the error has gone to standard error.
+    [[nodiscard]] static Result<Watcher, StorageError> start(const std::filesystem::path& folder);
 
     // What a subscription stream polls: wait at most `timeout` for the next change. Closed means
     // the debounce thread has ended and nothing more will come.

@@ -80,7 +80,7 @@ void run_cases(const std::vector<WatchCase>& cases) {
             cases[i].prepare(root);
             auto watcher = Watcher<Change>::start(root);
             if (!watcher) {
-                outcomes[i] = "start failed: " + watcher.error();
+                outcomes[i] = "start failed: " + watcher.error().display();
                 return;
             }
             cases[i].act(root);
@@ -103,7 +103,7 @@ TEST(ProjectFileWatcher, OneWriteIsReportedOnceAfterHalfASecond) {
     test::TempFolder temp;
     fs::create_directories(temp.path() / "default/issues");
     auto watcher = ProjectFileWatcher::start(temp.path());
-    ASSERT_TRUE(watcher) << watcher.error();
+    ASSERT_TRUE(watcher) << watcher.error().display();
 
     const auto written = steady_clock::now();
     test::write_file(temp.path() / "default/issues/PQ-12.yaml");
@@ -190,7 +190,7 @@ TEST(AgentTasksWatcher, ReportsEveryPathUnderTheFolder) {
 TEST(Watcher, StopsWithinOneWaitWithoutReportingWhatIsPending) {
     test::TempFolder temp;
     auto watcher = ProjectFileWatcher::start(temp.path());
-    ASSERT_TRUE(watcher) << watcher.error();
+    ASSERT_TRUE(watcher) << watcher.error().display();
     const auto written = steady_clock::now();
     test::write_file(temp.path() / "default/issues/PQ-12.yaml");
     EXPECT_TRUE(collect(*watcher, temp.path(), written, 200ms).empty());
@@ -237,9 +237,10 @@ TEST(Watcher, AFolderThatCannotBeWatchedFailsWithOneLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CapturedStderr captured;
-        const std::string error = c.project ? ProjectFileWatcher::start(c.folder).error()
-                                            : AgentTasksWatcher::start(c.folder).error();
-        EXPECT_EQ(error, c.error);
+        const StorageError error = c.project ? ProjectFileWatcher::start(c.folder).error()
+                                             : AgentTasksWatcher::start(c.folder).error();
+        EXPECT_EQ(error.kind, StorageError::Kind::WatchFailed);
+        EXPECT_EQ(error.display(), c.error);
         EXPECT_EQ(captured.text(), c.line + c.error + "\n");
     }
 }
