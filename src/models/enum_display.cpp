@@ -1,0 +1,47 @@
+#include "models/enum_display.hpp"
+
+#include <cstddef>
+
+namespace varnolith {
+namespace {
+
+// Texts in declaration order, like the YAML names.
+constexpr std::string_view view_mode_texts[] = {
+    "List",  "Board", "Flow",  "Agent",           "Agent Tasks",
+    "Knowledge", "Notes", "Files", "Manage Channels", "Dashboard"};
+constexpr std::string_view sort_field_texts[] = {"ID",       "Priority", "Status",
+                                                 "Effort",   "Assignee", "Created",
+                                                 "Title",    "Severity", "Due Date"};
+constexpr std::string_view group_by_texts[] = {"Epic", "Status", "Priority", "Sprint", "None"};
+constexpr std::string_view completion_filter_texts[] = {"Outstanding", "Completed", "All"};
+constexpr std::string_view effort_texts[] = {"Small", "Medium", "Large"};
+constexpr std::string_view priority_texts[] = {"Low", "Medium", "High", "Critical"};
+
+static_assert(std::size(view_mode_texts) == std::size(view_mode_names));
+static_assert(std::size(sort_field_texts) == std::size(sort_field_names));
+static_assert(std::size(group_by_texts) == std::size(group_by_names));
+static_assert(std::size(completion_filter_texts) == std::size(completion_filter_names));
+static_assert(std::size(effort_texts) == std::size(estimated_effort_names));
+static_assert(std::size(priority_texts) == std::size(priority_names));
+
+template <class E, std::size_t N>
+std::string_view text_of(const std::string_view (&texts)[N], E value) {
+    return texts[static_cast<std::size_t>(value)];
+}
+
+}  // namespace
+
+std::string_view fmt_view_mode(ViewMode mode) { return text_of(view_mode_texts, mode); }
+std::string_view fmt_sort_field(SortField field) { return text_of(sort_field_texts, field); }
+std::string_view fmt_group_by(GroupBy group) { return text_of(group_by_texts, group); }
+std::string_view fmt_completion_filter(CompletionFilter filter) {
+    return text_of(completion_filter_texts, filter);
+}
+std::string_view effort_label(std::optional<EstimatedEffort> effort) {
+    return effort ? text_of(effort_texts, *effort) : "No Estimate";
+}
+std::string_view priority_label(std::optional<Priority> priority) {
+    return priority ? text_of(priority_texts, *priority) : "No Priority";
+}
+
+}  // namespace varnolith
