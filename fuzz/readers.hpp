@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "models/metadata.hpp"
+#include "models/work_items/bug.hpp"
+#include "models/work_items/epic.hpp"
+#include "models/work_items/flow.hpp"
+#include "models/work_items/issue.hpp"
 #include "models/yaml/read_document.hpp"
 #include "models/yaml/yaml_value.hpp"
 
@@ -22,6 +26,10 @@ inline const std::vector<DocumentReaderFn>& document_readers() {
     static const std::vector<DocumentReaderFn> readers = {
         &read_as<YamlValue>,
         &read_as<VarnolithMetadata>,
+        &read_as<IssueFile>,
+        &read_as<BugFile>,
+        &read_as<EpicFile>,
+        &read_as<FlowFile>,
     };
     return readers;
 }

@@ -6,12 +6,20 @@
 #include "models/project/project_lists.hpp"
 #include "models/project/statuses.hpp"
 #include "models/project/terminals.hpp"
+#include "models/work_items/bug.hpp"
+#include "models/work_items/epic.hpp"
+#include "models/work_items/flow.hpp"
+#include "models/work_items/issue.hpp"
 
 namespace varnolith::inspect {
 
 const std::vector<DocumentKind>& document_kinds() {
     // One row per document reader: {"issue", &read_kind<IssueFile, deserialize_issue_file>}.
     static const std::vector<DocumentKind> kinds = {
+        {"issue", &read_kind<IssueFile, deserialize_issue_file>},
+        {"bug", &read_kind<BugFile, deserialize_bug_file>},
+        {"epic", &read_kind<EpicFile, deserialize_epic_file>},
+        {"flow", &read_kind<FlowFile, deserialize_flow_file>},
         {"project", &read_kind<ProjectFile, deserialize_project_file>},
         {"statuses", &read_kind<StatusConfig, deserialize_status_config>},
         {"labels", &read_kind<LabelsFile, deserialize_labels_file>},

@@ -23,16 +23,20 @@ inline std::string item_with(ItemKind kind, std::string_view extra) {
     std::string text = std::string(key) + ":\n  id: A-1\n  title: t\n" + std::string(extra);
     if (!text.ends_with('\n')) text += '\n';
     if (extra.find("timestamps:") == std::string_view::npos)
-        text += "  timestamps: {created_at: 2024-01-15T10:30:00Z, updated_at: 2024-01-15T10:30:00Z}\n";
+        text +=
+            "  timestamps: {created_at: 2024-01-15T10:30:00Z, updated_at: 2024-01-15T10:30:00Z}\n";
     return text;
 }
 
 inline std::string read_item(ItemKind kind, std::string_view extra) {
     const std::string text = item_with(kind, extra);
     switch (kind) {
-    case ItemKind::Issue: return read_outcome<IssueFile>(text);
-    case ItemKind::Bug: return read_outcome<BugFile>(text);
-    case ItemKind::Epic: return read_outcome<EpicFile>(text);
+        case ItemKind::Issue:
+            return read_outcome<IssueFile>(text);
+        case ItemKind::Bug:
+            return read_outcome<BugFile>(text);
+        case ItemKind::Epic:
+            return read_outcome<EpicFile>(text);
     }
     return {};
 }
@@ -45,8 +49,9 @@ inline void expect_outcome(const std::string& outcome, std::string_view expected
         return;
     }
     ASSERT_TRUE(outcome.starts_with("ok\n")) << outcome;
-    EXPECT_NE(outcome.find("\n" + std::string(expected)), std::string::npos)
-        << "expected lines:\n" << expected << "in:\n" << outcome;
+    EXPECT_NE(outcome.find("\n" + std::string(expected)), std::string::npos) << "expected lines:\n"
+                                                                             << expected << "in:\n"
+                                                                             << outcome;
 }
 
 // One row of the block tables: the keys written under the item and what must come out.

@@ -19,9 +19,11 @@ const BlockCase relationship_cases[] = {
      "bug.relationships.related_issue_id = none\nbug.relationships.sprint_id = none\n"
      "bug.relationships.channel_id = none\nbug.relationships.blocks = []\n"
      "bug.relationships.blocked_by = []\n"},
-    {"channel_and_blocks", I, "  relationships: {channel_id: development, blocks: [PQ-002, PQ-003]}",
+    {"channel_and_blocks", I,
+     "  relationships: {channel_id: development, blocks: [PQ-002, PQ-003]}",
      "issue.relationships.epic_id = none\nissue.relationships.sprint_id = none\n"
-     "issue.relationships.channel_id = \"development\"\nissue.relationships.blocks[0] = \"PQ-002\"\n"
+     "issue.relationships.channel_id = \"development\"\nissue.relationships.blocks[0] = "
+     "\"PQ-002\"\n"
      "issue.relationships.blocks[1] = \"PQ-003\"\nissue.relationships.blocked_by = []\n"},
     {"bug_skips_epic_id", B, "  relationships: {epic_id: EPIC-001, related_issue_id: PQ-1}",
      "bug.relationships.related_issue_id = \"PQ-1\"\nbug.relationships.sprint_id = none\n"},
@@ -33,7 +35,8 @@ const BlockCase relationship_cases[] = {
     {"scalar_elements_are_text", I, "  relationships: {blocked_by: [12, null, '']}",
      "issue.relationships.blocked_by[0] = \"12\"\nissue.relationships.blocked_by[1] = \"null\"\n"
      "issue.relationships.blocked_by[2] = \"\"\n"},
-    {"blocks_empty_value", I, "  relationships:\n    blocks:\n", "issue.relationships.blocks = []\n"},
+    {"blocks_empty_value", I, "  relationships:\n    blocks:\n",
+     "issue.relationships.blocks = []\n"},
     {"blocks_null", I, "  relationships: {blocks: null}",
      "error: issue.relationships.blocks: invalid type: unit value, expected a sequence at line 4 "
      "column 27"},
@@ -41,7 +44,8 @@ const BlockCase relationship_cases[] = {
      "error: issue.relationships.blocks: invalid type: string \"PQ-002\", expected a sequence at "
      "line 4 column 27"},
     {"blocks_mapping_element", I, "  relationships: {blocks: [{id: PQ-1}]}",
-     "error: issue.relationships.blocks[0]: invalid type: map, expected a string at line 4 column 28"},
+     "error: issue.relationships.blocks[0]: invalid type: map, expected a string at line 4 column "
+     "28"},
     {"null_block", I, "  relationships: null",
      "error: issue.relationships: invalid type: unit value, expected struct IssueRelationships at "
      "line 4 column 18"},
@@ -53,12 +57,14 @@ const BlockCase requirement_cases[] = {
     {"absent", I, "",
      "issue.requirements.acceptance_criteria = []\n"
      "issue.requirements.completion_requirements = none\n"},
-    {"two_criteria", I, "  requirements:\n    acceptance_criteria:\n      - User can log in\n"
-                        "      - 'Errors: shown'\n",
+    {"two_criteria", I,
+     "  requirements:\n    acceptance_criteria:\n      - User can log in\n"
+     "      - 'Errors: shown'\n",
      "issue.requirements.acceptance_criteria[0] = \"User can log in\"\n"
      "issue.requirements.acceptance_criteria[1] = \"Errors: shown\"\n"},
     {"criterion_as_mapping", I,
-     "  requirements:\n    acceptance_criteria:\n      - text: User can log in\n        done: true\n",
+     "  requirements:\n    acceptance_criteria:\n      - text: User can log in\n        done: "
+     "true\n",
      "error: issue.requirements.acceptance_criteria[0]: invalid type: map, expected a string at "
      "line 6 column 9"},
     {"completion_null", I, "  requirements: {completion_requirements: null}",

@@ -24,12 +24,21 @@ const BlockCase workflow_cases[] = {
     {"status_and_priority", I, "  workflow: {status: in-progress, priority: high}",
      "issue.workflow.status = \"in-progress\"\nissue.workflow.resolution = none\n"
      "issue.workflow.priority = high\nissue.workflow.current_progress = none\n"},
-    {"status_empty_is_empty_text", I, "  workflow:\n    status:\n", "issue.workflow.status = \"\"\n"},
+    {"status_empty_is_empty_text", I, "  workflow:\n    status:\n",
+     "issue.workflow.status = \"\"\n"},
     {"status_null_is_text", I, "  workflow: {status: null}", "issue.workflow.status = \"null\"\n"},
-    {"priority_empty_is_none", I, "  workflow:\n    priority:\n", "issue.workflow.priority = none\n"},
+    {"priority_empty_is_none", I, "  workflow:\n    priority:\n",
+     "issue.workflow.priority = none\n"},
     {"priority_tilde_is_none", I, "  workflow: {priority: ~}", "issue.workflow.priority = none\n"},
-    {"priority_quoted", I, "  workflow: {priority: 'critical'}", "issue.workflow.priority = critical\n"},
+    {"priority_quoted", I, "  workflow: {priority: 'critical'}",
+     "issue.workflow.priority = critical\n"},
     {"priority_tagged", I, "  workflow: {priority: !low ~}", "issue.workflow.priority = low\n"},
+    {"priority_tagged_unknown", I, "  workflow: {priority: !urgent ~}",
+     "error: issue.workflow: unknown variant `urgent`, expected one of `low`, `medium`, `high`, "
+     "`critical` at line 4 column 13"},
+    {"priority_tagged_with_text", I, "  workflow: {priority: !high high}",
+     "error: issue.workflow.priority: invalid value: string \"high\", expected null at line 4 "
+     "column 24"},
     {"priority_quoted_null", I, "  workflow: {priority: 'null'}",
      "error: issue.workflow.priority: unknown variant `null`, expected one of `low`, `medium`, "
      "`high`, `critical` at line 4 column 24"},
@@ -37,12 +46,14 @@ const BlockCase workflow_cases[] = {
      "error: issue.workflow.resolution: unknown variant `done`, expected one of `fixed`, "
      "`wont_fix`, `duplicate`, `cannot_reproduce`, `by_design`, `obsolete` at line 4 column 26"},
     {"null_block", I, "  workflow: null",
-     "error: issue.workflow: invalid type: unit value, expected struct Workflow at line 4 column 13"},
+     "error: issue.workflow: invalid type: unit value, expected struct Workflow at line 4 column "
+     "13"},
     {"repeated_status", I, "  workflow: {status: a, status: a}",
      "error: issue.workflow: duplicate field `status` at line 4 column 13"},
     {"bug_absent_is_all_empty", B, "", "bug.workflow.status = \"\"\n"},
     {"bug_empty_value_is_backlog", B, "  workflow:\n", "bug.workflow.status = \"backlog\"\n"},
-    {"epic_absent_is_all_empty", E, "", "epic.workflow.status = \"\"\nepic.workflow.priority = none\n"},
+    {"epic_absent_is_all_empty", E, "",
+     "epic.workflow.status = \"\"\nepic.workflow.priority = none\n"},
     {"epic_empty_value_is_backlog", E, "  workflow:\n",
      "epic.workflow.status = \"backlog\"\nepic.workflow.priority = none\n"},
     {"epic_skips_issue_only_keys", E,
@@ -63,7 +74,8 @@ const BlockCase people_and_scheduling_cases[] = {
      "issue.scheduling.position = 0\nissue.scheduling.flow.id = none\n"
      "issue.scheduling.flow.parent = none\n"},
     {"scheduling_sequence", I, "  scheduling: []",
-     "error: issue.scheduling: invalid type: sequence, expected struct Scheduling at line 4 column 15"},
+     "error: issue.scheduling: invalid type: sequence, expected struct Scheduling at line 4 column "
+     "15"},
     {"scheduling_filled", I,
      "  scheduling: {estimated_effort: large, due_date: 2024-01-15, position: 4294967295}",
      "issue.scheduling.estimated_effort = large\nissue.scheduling.due_date = \"2024-01-15\"\n"
@@ -71,13 +83,16 @@ const BlockCase people_and_scheduling_cases[] = {
     {"scheduling_unknown_keys", I, "  scheduling: {total_hours: 3, flow_id: F-1, position: 2}",
      "issue.scheduling.position = 2\nissue.scheduling.flow.id = none\n"},
     {"bug_scheduling_skips_effort", B, "  scheduling: {estimated_effort: small, position: 3}",
-     "bug.scheduling.due_date = none\nbug.scheduling.position = 3\nbug.scheduling.flow.id = none\n"},
+     "bug.scheduling.due_date = none\nbug.scheduling.position = 3\nbug.scheduling.flow.id = "
+     "none\n"},
     {"epic_scheduling_position_only", E, "  scheduling: {position: 9, due_date: 2024-01-01}",
      "epic.scheduling.position = 9\nepic.timestamps"},
     {"position_negative", I, "  scheduling: {position: -1}",
-     "error: issue.scheduling.position: invalid value: integer `-1`, expected u32 at line 4 column 26"},
+     "error: issue.scheduling.position: invalid value: integer `-1`, expected u32 at line 4 column "
+     "26"},
     {"position_too_big", I, "  scheduling: {position: 4294967296}",
-     "error: issue.scheduling.position: invalid value: integer `4294967296`, expected u32 at line 4 "
+     "error: issue.scheduling.position: invalid value: integer `4294967296`, expected u32 at line "
+     "4 "
      "column 26"},
     {"position_fraction", I, "  scheduling: {position: 1.5}",
      "error: issue.scheduling.position: invalid type: floating point `1.5`, expected u32 at line 4 "
@@ -96,7 +111,8 @@ const BlockCase people_and_scheduling_cases[] = {
     {"flow_parent_without_id", B, "  scheduling: {flow: {parent: X}}",
      "bug.scheduling.flow.id = none\nbug.scheduling.flow.parent = \"X\"\n"},
     {"flow_null", I, "  scheduling: {flow: null}",
-     "error: issue.scheduling.flow: invalid type: unit value, expected struct FlowPosition at line 4 "
+     "error: issue.scheduling.flow: invalid type: unit value, expected struct FlowPosition at line "
+     "4 "
      "column 22"},
 };
 
@@ -111,7 +127,8 @@ const BlockCase time_and_archive_cases[] = {
      "  timestamps: {created_at: 2024-01-15T10:30:00Z, created_at: 2024-01-15T10:30:00Z}",
      "error: issue.timestamps: duplicate field `created_at` at line 4 column 15"},
     {"timestamps_offset_to_utc", I,
-     "  timestamps:\n    created_at: 2024-01-15T12:30:00+02:00\n    updated_at: 2024-01-15 10:30:00z\n"
+     "  timestamps:\n    created_at: 2024-01-15T12:30:00+02:00\n    updated_at: 2024-01-15 "
+     "10:30:00z\n"
      "    completed_at: 2024-01-15t12:30:00.5+0200\n",
      "issue.timestamps.created_at = \"2024-01-15T10:30:00Z\"\n"
      "issue.timestamps.updated_at = \"2024-01-15T10:30:00Z\"\n"
@@ -127,11 +144,14 @@ const BlockCase time_and_archive_cases[] = {
      "issue.archive.archived = false\nissue.archive.archived_at = none\n"
      "issue.archive.archived_by = none\n"},
     {"archive_archived_only", E, "  archive: {archived: true}",
-     "epic.archive.archived = true\nepic.archive.archived_at = none\nepic.archive.archived_by = none\n"},
+     "epic.archive.archived = true\nepic.archive.archived_at = none\nepic.archive.archived_by = "
+     "none\n"},
     {"archive_quoted_empty", I, "  archive: ''",
-     "error: issue.archive: invalid type: string \"\", expected struct ArchiveInfo at line 4 column 12"},
+     "error: issue.archive: invalid type: string \"\", expected struct ArchiveInfo at line 4 "
+     "column 12"},
     {"archived_yes", B, "  archive: {archived: yes}",
-     "error: bug.archive.archived: invalid type: string \"yes\", expected a boolean at line 4 column 23"},
+     "error: bug.archive.archived: invalid type: string \"yes\", expected a boolean at line 4 "
+     "column 23"},
 };
 
 class WorkflowBlock : public testing::TestWithParam<BlockCase> {};
