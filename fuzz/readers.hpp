@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "models/metadata.hpp"
+#include "models/project/app_data.hpp"
+#include "models/project/knowledge_manifest.hpp"
+#include "models/project/project.hpp"
+#include "models/project/project_lists.hpp"
+#include "models/project/statuses.hpp"
+#include "models/project/terminals.hpp"
 #include "models/work_items/bug.hpp"
 #include "models/work_items/epic.hpp"
 #include "models/work_items/flow.hpp"
@@ -26,6 +32,16 @@ inline const std::vector<DocumentReaderFn>& document_readers() {
     static const std::vector<DocumentReaderFn> readers = {
         &read_as<YamlValue>,
         &read_as<VarnolithMetadata>,
+        &read_as<ProjectFile>,
+        &read_as<StatusConfig>,
+        &read_as<LabelsFile>,
+        &read_as<ChannelsFile>,
+        &read_as<SprintsFile>,
+        &read_as<AssigneesFile>,
+        &read_as<ProjectTerminalsFile>,
+        &read_as<AgentTemplatesFile>,
+        &read_as<AppDataFile>,
+        &read_as<KnowledgeManifest>,
         &read_as<IssueFile>,
         &read_as<BugFile>,
         &read_as<EpicFile>,
