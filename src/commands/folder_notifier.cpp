@@ -1,5 +1,7 @@
 #include "commands/folder_notifier.hpp"
 
+#include "commands/watch_tree.hpp"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -11,8 +13,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#include "commands/watch_tree.hpp"
 
 namespace varnolith {
 namespace {
@@ -94,6 +94,7 @@ bool FolderNotifier::Impl::read_events() {
             handler(Unexpected{system_error_text("read inotify events", errno)});
             return false;
         }
+        if (length == 0) return true;
         for (ssize_t at = 0; at < length;) {
             // The kernel pads every record so that the next one stays aligned.
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
@@ -139,7 +140,11 @@ Result<FolderNotifier, std::string> FolderNotifier::watch(const std::filesystem:
     auto impl = std::make_unique<Impl>(std::move(inotify_fd), std::move(wake_fd), folder,
                                        std::move(handler));
     if (auto watched = impl->tree.watch_all(); !watched) return Unexpected{watched.error()};
-    impl->thread = std::thread([raw = impl.get()] { raw->run(); });
+    try {
+        impl->thread = std::thread([raw = impl.get()] { raw->run(); });
+    } catch (const std::system_error& e) {
+        return Unexpected{std::string("cannot start the event thread: ") + e.what()};
+    }
     return FolderNotifier(std::move(impl));
 }
 

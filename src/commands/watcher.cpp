@@ -1,13 +1,15 @@
 #include "commands/watcher.hpp"
 
-#include <iostream>
-#include <type_traits>
-#include <utility>
-
 #include "commands/debounce.hpp"
 #include "commands/fs_event.hpp"
 
+#include <iostream>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
 namespace varnolith {
+
 std::string project_file_watcher_key(const std::filesystem::path& data_folder) {
     return "file-watcher-" + data_folder.string();
 }
@@ -27,18 +29,30 @@ WatchThreads::~WatchThreads() {
 template <class Change>
 Result<Watcher<Change>, StorageError> Watcher<Change>::start(const std::filesystem::path& folder) {
     constexpr bool project = std::is_same_v<Change, FileChange>;
+    const auto failed = [](const std::string& reason) {
+        StorageError error = StorageError::watch_failed(reason);
+        std::cerr << (project ? "Failed to create file watcher: "
+                              : "Failed to create agent tasks watcher: ")
+                  << error.display() << '\n';
+        return Unexpected{std::move(error)};
+    };
     auto events = make_channel<std::filesystem::path>();
     auto changes = make_channel<Change>();
 
     // Started before the notifier, so no path waits on a thread that is not there yet.
-    std::thread debounce([input = debounce_input(std::move(events.receiver)),
-                          sender = std::move(changes.sender)]() mutable {
-        if constexpr (project) {
-            debounce_project_changes(std::move(input), std::move(sender));
-        } else {
-            debounce_agent_task_changes(std::move(input), std::move(sender));
-        }
-    });
+    std::thread debounce;
+    try {
+        debounce = std::thread([input = debounce_input(std::move(events.receiver)),
+                                sender = std::move(changes.sender)]() mutable {
+            if constexpr (project) {
+                debounce_project_changes(std::move(input), std::move(sender));
+            } else {
+                debounce_agent_task_changes(std::move(input), std::move(sender));
+            }
+        });
+    } catch (const std::system_error& e) {
+        return failed(std::string("cannot start the debounce thread: ") + e.what());
+    }
 
     auto notifier = FolderNotifier::watch(
         folder, [sender = std::move(events.sender)](const FsNotification& notification) {
@@ -47,11 +61,7 @@ Result<Watcher<Change>, StorageError> Watcher<Change>::start(const std::filesyst
     if (!notifier) {
         // The handler, and with it the event channel's only sender, is gone: the thread ends.
         debounce.join();
-        StorageError error = StorageError::watch_failed(notifier.error());
-        std::cerr << (project ? "Failed to create file watcher: "
-                              : "Failed to create agent tasks watcher: ")
-                  << error.display() << '\n';
-        return Unexpected{std::move(error)};
+        return failed(notifier.error());
     }
     return Watcher(std::move(changes.receiver),
                    WatchThreads(std::move(debounce), std::move(*notifier)));
