@@ -7,7 +7,8 @@ const yaml::RecordWriter<VarnolithMetadata>& metadata_writer() {
     static const yaml::RecordWriter<M> writer({
         yaml::always<&M::format_version>("format_version"),
         yaml::always<&M::generator>("generator"),
-        yaml::omitted<&M::project_url>("project_url"),
+        // A missing key reads as the built-in address, so "no address" must be written as null.
+        yaml::always<&M::project_url>("project_url"),
     });
     return writer;
 }

@@ -8,7 +8,7 @@
 
 namespace varnolith {
 
-// `format_version`, `generator`, then `project_url` only when the header names one.
+// `format_version`, `generator`, `project_url` (null for a header that names no address).
 const yaml::RecordWriter<VarnolithMetadata>& metadata_writer();
 
 // Writes `key` and the header, or null for none. Document writers leave the key out instead of

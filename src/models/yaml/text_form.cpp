@@ -68,14 +68,18 @@ bool is_yaml11_word(std::string_view t) {
 }
 
 // Digit runs that other YAML tools read as numbers, dates or times (007, 1_000, 2025-03-01,
-// 12:30, 0o17, 1.2e3): quoted although our reader would keep most of them text.
+// 12:30, 0o17, 0xFF): quoted although our reader keeps some of them text.
 bool looks_numeric(std::string_view t) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const bool starts = digit(t[0]) || (t.size() > 1 && (t[0] == '+' || t[0] == '-' || t[0] == '.') &&
-                                        digit(t[1]));
-    if (!starts) return false;
-    constexpr std::string_view numeric = "0123456789abcdefABCDEFxXoO_.:+-";
-    return t.find_first_not_of(numeric) == std::string_view::npos;
+    std::string_view body = t;
+    if (body.size() > 1 && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
+    if (body.size() > 1 && body[0] == '.') body.remove_prefix(1);
+    if (body.empty() || !digit(body[0])) return false;
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X' || body[1] == 'o' ||
+                                              body[1] == 'b')) {
+        return body.substr(2).find_first_not_of("0123456789abcdefABCDEF_") == std::string_view::npos;
+    }
+    return body.find_first_not_of("0123456789_.:+-eE") == std::string_view::npos;
 }
 
 bool has_breaks_only_newline_and_printable(std::string_view t) {

@@ -198,9 +198,12 @@ WriteField written_if(std::string_view key) {
         }                                                                                      \
     }
 
+// A document's text, or why it could not be written.
+using YamlText = Result<std::string, EmitError>;
+
 // The whole document text of a value.
 template <class T>
-Result<std::string, EmitError> to_yaml_text(const T& value) {
+YamlText to_yaml_text(const T& value) {
     Emitter e;
     Emit<T>::emit(e, value);
     return std::move(e).finish();
