@@ -18,8 +18,7 @@ const yaml::RecordReader<WizardResponses>& wizard_responses_record() {
     static const yaml::RecordReader<R> reader(
         "WizardResponses", {
                                yaml::required<&R::theme>("theme"),
-                               yaml::defaulted<&R::use_default_assignees, false>(
-                                   "use_default_assignees"),
+                               yaml::defaulted<&R::use_default_assignees>("use_default_assignees"),
                                yaml::required<&R::archive_mode>("archive_mode"),
                                yaml::optional<&R::archive_days>("archive_days"),
                                yaml::required<&R::use_default_labels>("use_default_labels"),
@@ -69,7 +68,7 @@ const yaml::RecordReader<AppDataFile>& app_data_file_record() {
             yaml::defaulted<&R::global_labels>("global_labels"),
             yaml::defaulted<&R::global_statuses, default_global_statuses>("global_statuses"),
             yaml::optional<&R::last_opened_project>("last_opened_project"),
-            yaml::defaulted<&R::split_screen_enabled, false>("split_screen_enabled"),
+            yaml::defaulted<&R::split_screen_enabled>("split_screen_enabled"),
             yaml::defaulted<&R::onboarding>("onboarding"),
         });
     return reader;

@@ -4,26 +4,26 @@ namespace varnolith {
 
 const yaml::RecordReader<Project>& project_record() {
     using R = Project;
-    static const yaml::RecordReader<R> reader(
-        "Project", {
-                       yaml::required<&R::id>("id"),
-                       yaml::required<&R::name>("name"),
-                       yaml::required<&R::prefix>("prefix"),
-                       yaml::required<&R::created_at>("created_at"),
-                       yaml::required<&R::updated_at>("updated_at"),
-                   });
+    static const yaml::RecordReader<R> reader("Project",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::required<&R::prefix>("prefix"),
+                                                  yaml::required<&R::created_at>("created_at"),
+                                                  yaml::required<&R::updated_at>("updated_at"),
+                                              });
     return reader;
 }
 
 const yaml::RecordReader<ProjectCounters>& project_counters_record() {
     using R = ProjectCounters;
-    static const yaml::RecordReader<R> reader(
-        "ProjectCounters", {
-                               yaml::defaulted<&R::epic>("epic"),
-                               yaml::defaulted<&R::issue>("issue"),
-                               yaml::defaulted<&R::bug>("bug"),
-                               yaml::defaulted<&R::flow>("flow"),
-                           });
+    static const yaml::RecordReader<R> reader("ProjectCounters",
+                                              {
+                                                  yaml::defaulted<&R::epic>("epic"),
+                                                  yaml::defaulted<&R::issue>("issue"),
+                                                  yaml::defaulted<&R::bug>("bug"),
+                                                  yaml::defaulted<&R::flow>("flow"),
+                                              });
     return reader;
 }
 

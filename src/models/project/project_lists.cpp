@@ -4,54 +4,54 @@ namespace varnolith {
 
 const yaml::RecordReader<Label>& label_record() {
     using R = Label;
-    static const yaml::RecordReader<R> reader(
-        "Label", {
-                     yaml::required<&R::id>("id"),
-                     yaml::required<&R::name>("name"),
-                     yaml::required<&R::colour>("colour"),
-                     yaml::optional<&R::description>("description"),
-                 });
+    static const yaml::RecordReader<R> reader("Label",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::required<&R::colour>("colour"),
+                                                  yaml::optional<&R::description>("description"),
+                                              });
     return reader;
 }
 
 const yaml::RecordReader<Channel>& channel_record() {
     using R = Channel;
-    static const yaml::RecordReader<R> reader(
-        "Channel", {
-                       yaml::required<&R::id>("id"),
-                       yaml::required<&R::name>("name"),
-                       yaml::defaulted<&R::alias>("alias"),
-                       yaml::required<&R::colour>("colour"),
-                       yaml::optional<&R::description>("description"),
-                       yaml::defaulted<&R::order, 0u>("order"),
-                   });
+    static const yaml::RecordReader<R> reader("Channel",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::defaulted<&R::alias>("alias"),
+                                                  yaml::required<&R::colour>("colour"),
+                                                  yaml::optional<&R::description>("description"),
+                                                  yaml::defaulted<&R::order>("order"),
+                                              });
     return reader;
 }
 
 const yaml::RecordReader<Sprint>& sprint_record() {
     using R = Sprint;
-    static const yaml::RecordReader<R> reader(
-        "Sprint", {
-                      yaml::required<&R::id>("id"),
-                      yaml::required<&R::name>("name"),
-                      yaml::optional<&R::start_date>("start_date"),
-                      yaml::optional<&R::end_date>("end_date"),
-                      yaml::defaulted<&R::active, true>("active"),
-                  });
+    static const yaml::RecordReader<R> reader("Sprint",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::optional<&R::start_date>("start_date"),
+                                                  yaml::optional<&R::end_date>("end_date"),
+                                                  yaml::defaulted<&R::active, true>("active"),
+                                              });
     return reader;
 }
 
 const yaml::RecordReader<Assignee>& assignee_record() {
     using R = Assignee;
-    static const yaml::RecordReader<R> reader(
-        "Assignee", {
-                        yaml::required<&R::id>("id"),
-                        yaml::required<&R::name>("name"),
-                        yaml::required<&R::type>("type"),
-                        yaml::optional<&R::avatar>("avatar"),
-                        yaml::required<&R::alias>("alias"),
-                        yaml::defaulted<&R::active, true>("active"),
-                    });
+    static const yaml::RecordReader<R> reader("Assignee",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::required<&R::type>("type"),
+                                                  yaml::optional<&R::avatar>("avatar"),
+                                                  yaml::required<&R::alias>("alias"),
+                                                  yaml::defaulted<&R::active, true>("active"),
+                                              });
     return reader;
 }
 
@@ -82,8 +82,8 @@ const yaml::RecordReader<SprintsFile>& sprints_file_record() {
 const yaml::RecordReader<AssigneesFile>& assignees_file_record() {
     using R = AssigneesFile;
     static const yaml::RecordReader<R> reader(
-        "AssigneesFile", {yaml::optional<&R::varnolith>("varnolith"),
-                          yaml::defaulted<&R::assignees>("assignees")});
+        "AssigneesFile",
+        {yaml::optional<&R::varnolith>("varnolith"), yaml::defaulted<&R::assignees>("assignees")});
     return reader;
 }
 

@@ -12,17 +12,17 @@ const yaml::RecordReader<SortCriterion>& sort_criterion_record() {
 
 const yaml::RecordReader<CustomFieldDefinition>& custom_field_definition_record() {
     using R = CustomFieldDefinition;
-    static const yaml::RecordReader<R> reader(
-        "CustomFieldDefinition", {
-                                     yaml::required<&R::id>("id"),
-                                     yaml::required<&R::name>("name"),
-                                     yaml::required<&R::field_type>("field_type"),
-                                     yaml::defaulted<&R::required, false>("required"),
-                                     yaml::defaulted<&R::options>("options"),
-                                     yaml::optional<&R::default_value>("default"),
-                                     yaml::defaulted<&R::applies_to>("applies_to"),
-                                     yaml::defaulted<&R::order, 0>("order"),
-                                 });
+    static const yaml::RecordReader<R> reader("CustomFieldDefinition",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::required<&R::field_type>("field_type"),
+                                                  yaml::defaulted<&R::required>("required"),
+                                                  yaml::defaulted<&R::options>("options"),
+                                                  yaml::optional<&R::default_value>("default"),
+                                                  yaml::defaulted<&R::applies_to>("applies_to"),
+                                                  yaml::defaulted<&R::order>("order"),
+                                              });
     return reader;
 }
 
@@ -48,15 +48,15 @@ const yaml::RecordReader<TriggerAction>& trigger_action_record() {
 
 const yaml::RecordReader<Trigger>& trigger_record() {
     using R = Trigger;
-    static const yaml::RecordReader<R> reader(
-        "Trigger", {
-                       yaml::required<&R::id>("id"),
-                       yaml::required<&R::name>("name"),
-                       yaml::required<&R::event>("event"),
-                       yaml::defaulted<&R::conditions>("conditions"),
-                       yaml::defaulted<&R::actions>("actions"),
-                       yaml::defaulted<&R::enabled, true>("enabled"),
-                   });
+    static const yaml::RecordReader<R> reader("Trigger",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::name>("name"),
+                                                  yaml::required<&R::event>("event"),
+                                                  yaml::defaulted<&R::conditions>("conditions"),
+                                                  yaml::defaulted<&R::actions>("actions"),
+                                                  yaml::defaulted<&R::enabled, true>("enabled"),
+                                              });
     return reader;
 }
 
@@ -81,7 +81,7 @@ const yaml::RecordReader<ProjectSettings>& project_settings_record() {
             yaml::defaulted<&R::inherit_statuses, true>("inherit_statuses"),
             yaml::optional<&R::statuses>("statuses"),
             yaml::optional<&R::default_channel_id>("default_channel_id"),
-            yaml::defaulted<&R::auto_archive_on_complete, false>("auto_archive_on_complete"),
+            yaml::defaulted<&R::auto_archive_on_complete>("auto_archive_on_complete"),
             yaml::optional<&R::auto_archive_after_days>("auto_archive_after_days"),
             yaml::defaulted<&R::custom_fields>("custom_fields"),
             yaml::defaulted<&R::triggers>("triggers"),

@@ -26,9 +26,9 @@ const yaml::RecordReader<Status>& status_record() {
         "Status", {
                       yaml::required<&R::id>("id"),
                       yaml::required<&R::name>("name"),
-                      yaml::defaulted<&R::is_completed, false>("is_completed"),
+                      yaml::defaulted<&R::is_completed>("is_completed"),
                       yaml::defaulted<&R::show_on_board, true>("show_on_board"),
-                      yaml::defaulted<&R::order, 0u>("order"),
+                      yaml::defaulted<&R::order>("order"),
                   });
     return reader;
 }

@@ -19,13 +19,13 @@ const yaml::RecordReader<TerminalMeta>& terminal_meta_record() {
 
 const yaml::RecordReader<ProjectTerminalsFile>& project_terminals_file_record() {
     using R = ProjectTerminalsFile;
-    static const yaml::RecordReader<R> reader(
-        "ProjectTerminalsFile", {
-                                    yaml::optional<&R::varnolith>("varnolith"),
-                                    yaml::defaulted<&R::id_counter, std::uint64_t{0}>("id_counter"),
-                                    yaml::defaulted<&R::terminals>("terminals"),
-                                    yaml::optional<&R::active_id>("active_id"),
-                                });
+    static const yaml::RecordReader<R> reader("ProjectTerminalsFile",
+                                              {
+                                                  yaml::optional<&R::varnolith>("varnolith"),
+                                                  yaml::defaulted<&R::id_counter>("id_counter"),
+                                                  yaml::defaulted<&R::terminals>("terminals"),
+                                                  yaml::optional<&R::active_id>("active_id"),
+                                              });
     return reader;
 }
 

@@ -27,7 +27,8 @@ TEST(DeserializeAppDataFile, EmptyProjectListTakesEveryDefault) {
 TEST(DeserializeAppDataFile, GlobalStatusesAbsentEmptyAndNullDiffer) {
     auto empty = read_document_as<AppDataFile>("projects: []\nglobal_statuses:\n");
     ASSERT_TRUE(empty.has_value()) << empty.error().display();
-    EXPECT_EQ(empty->global_statuses, (StatusConfig{std::nullopt, default_statuses(), std::nullopt}));
+    EXPECT_EQ(empty->global_statuses,
+              (StatusConfig{std::nullopt, default_statuses(), std::nullopt}));
 
     auto only_complete = read_document_as<AppDataFile>(
         "projects: []\nglobal_statuses: {default_complete_status: review}");
@@ -49,7 +50,8 @@ const OutcomeCase app_data_cases[] = {
      "error: projects[0]: missing field `name` at line 1 column 12"},
     {"entry_without_path_and_name", "projects: [{}]",
      "error: projects[0]: missing field `path` at line 1 column 12"},
-    {"entry_bare_dash", "projects:\n  -\n", "error: projects[0]: missing field `path` at line 2 column 4"},
+    {"entry_bare_dash", "projects:\n  -\n",
+     "error: projects[0]: missing field `path` at line 2 column 4"},
     {"entries_same_folder", "projects: [{path: /p, name: A}, {path: /p, name: B}]",
      "projects[0].path = \"/p\"\nprojects[1].path = \"/p\""},
     {"text_size_unknown", "projects: []\ntext_size: huge",
@@ -61,7 +63,8 @@ const OutcomeCase app_data_cases[] = {
     {"label_without_colour", "projects: []\nglobal_labels: [{id: l, name: L}]",
      "error: global_labels[0]: missing field `colour` at line 2 column 17"},
     {"onboarding_null", "projects: []\nonboarding: null",
-     "error: onboarding: invalid type: unit value, expected struct OnboardingData at line 2 column 13"},
+     "error: onboarding: invalid type: unit value, expected struct OnboardingData at line 2 column "
+     "13"},
     {"onboarding_empty_value", "projects: []\nonboarding:\n",
      "onboarding.wizard_completed = false\nonboarding.wizard_responses = none\n"
      "onboarding.getting_started.dismissed = false\nonboarding.seen_hints = []"},
@@ -70,8 +73,10 @@ const OutcomeCase app_data_cases[] = {
      "GettingStartedState at line 2 column 31"},
     {"getting_started_empty_value", "projects: []\nonboarding:\n  getting_started:\n",
      "onboarding.getting_started.created_project = false"},
-    {"completed_at_without_completed", "projects: []\nonboarding: {wizard_completed_at: 2024-01-15T10:31:12Z}",
-     "onboarding.wizard_completed = false\nonboarding.wizard_completed_at = \"2024-01-15T10:31:12Z\""},
+    {"completed_at_without_completed",
+     "projects: []\nonboarding: {wizard_completed_at: 2024-01-15T10:31:12Z}",
+     "onboarding.wizard_completed = false\nonboarding.wizard_completed_at = "
+     "\"2024-01-15T10:31:12Z\""},
     {"seen_hints_keep_repeats", "projects: []\nonboarding: {seen_hints: [a, a]}",
      "onboarding.seen_hints[0] = \"a\"\nonboarding.seen_hints[1] = \"a\""},
     {"wizard_null", WIZARD "null", "onboarding.wizard_responses = none"},
@@ -83,7 +88,8 @@ const OutcomeCase app_data_cases[] = {
      WIZARD "{theme: dark, archive_mode: manual, use_default_labels: true}",
      "error: onboarding.wizard_responses: missing field `use_gitignore` at line 3 column 21"},
     {"wizard_days_absent",
-     WIZARD "{theme: dark, archive_mode: auto_after_days, use_default_labels: true, use_gitignore: false}",
+     WIZARD
+     "{theme: dark, archive_mode: auto_after_days, use_default_labels: true, use_gitignore: false}",
      "onboarding.wizard_responses.use_default_assignees = false\n"
      "onboarding.wizard_responses.archive_days = none"},
     {"wizard_days_zero",
@@ -95,10 +101,8 @@ const OutcomeCase app_data_cases[] = {
             "true, use_gitignore: false}",
      "error: onboarding.wizard_responses.archive_days: invalid value: integer `4294967296`, "
      "expected u32 at line 3 column 71"},
-    {"projects_twice", "projects: []\nprojects: []",
-     "error: duplicate field `projects`"},
-    {"root_sequence", "- projects",
-     "error: invalid type: sequence, expected struct AppDataFile"},
+    {"projects_twice", "projects: []\nprojects: []", "error: duplicate field `projects`"},
+    {"root_sequence", "- projects", "error: invalid type: sequence, expected struct AppDataFile"},
 };
 
 #undef WIZARD

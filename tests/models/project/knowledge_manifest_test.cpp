@@ -8,12 +8,14 @@ namespace {
 
 using test::PrintTo;
 
-#define PACK "pack: {id: p, name: P, created_at: 2024-01-20T08:00:00Z, updated_at: 2024-01-20T08:00:00Z}\n"
+#define PACK \
+    "pack: {id: p, name: P, created_at: 2024-01-20T08:00:00Z, updated_at: 2024-01-20T08:00:00Z}\n"
 #define STAMPS "created_at: 2024-01-20T08:00:00Z, updated_at: 2024-01-20T08:00:00Z"
 
 const OutcomeCase manifest_cases[] = {
     {"pack_only", PACK,
-     "varnolith = none\npack.description = none\npack.tags = []\npack.channel_id = none\nfiles = []"},
+     "varnolith = none\npack.description = none\npack.tags = []\npack.channel_id = none\nfiles = "
+     "[]"},
     {"empty_document", "", "error: missing field `pack`"},
     {"files_only", "files: []", "error: missing field `pack`"},
     {"pack_empty_value", "pack:\n", "error: pack: missing field `id` at line 1 column 6"},
@@ -53,16 +55,17 @@ const OutcomeCase manifest_cases[] = {
     {"files_empty_value", PACK "files:", "files = []"},
     {"files_null", PACK "files: null",
      "error: files: invalid type: unit value, expected a sequence at line 2 column 8"},
-    {"file_bare_dash", PACK "files:\n  -\n", "error: files[0]: missing field `id` at line 3 column 4"},
+    {"file_bare_dash", PACK "files:\n  -\n",
+     "error: files[0]: missing field `id` at line 3 column 4"},
     {"unknown_keys_skipped",
-     "version: 2\n" PACK "files: [{id: f, name: F, filename: f, size_bytes: 1, checksum: x, " STAMPS "}]",
+     "version: 2\n" PACK "files: [{id: f, name: F, filename: f, size_bytes: 1, checksum: x, " STAMPS
+     "}]",
      "files[0].size_bytes = 1"},
     {"same_file_twice",
      PACK "files:\n  - {id: f, name: A, filename: f, size_bytes: 1, " STAMPS "}\n"
           "  - {id: f, name: B, filename: f, size_bytes: 2, " STAMPS "}\n",
      "files[0].name = \"A\"\nfiles[1].id = \"f\"\nfiles[1].filename = \"f\""},
-    {"root_sequence", "- pack",
-     "error: invalid type: sequence, expected struct KnowledgeManifest"},
+    {"root_sequence", "- pack", "error: invalid type: sequence, expected struct KnowledgeManifest"},
 };
 
 #undef PACK

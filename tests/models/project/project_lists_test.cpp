@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "models/project/project_lists.hpp"
 #include "models/project/outcome_table.hpp"
+#include "models/project/project_lists.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -37,8 +37,7 @@ const ListCase list_cases[] = {
     {"sprints_null", sprints, "sprints: null",
      "error: sprints: invalid type: unit value, expected a sequence at line 1 column 10"},
     {"other_documents_key_skipped", sprints, "labels: [{id: x}]", "sprints = []"},
-    {"list_key_twice", labels, "labels: []\nlabels: []",
-     "error: duplicate field `labels`"},
+    {"list_key_twice", labels, "labels: []\nlabels: []", "error: duplicate field `labels`"},
     {"root_sequence", labels, "- id: a",
      "error: invalid type: sequence, expected struct LabelsFile"},
     {"root_text", channels, "channels",
@@ -66,7 +65,8 @@ const ListCase list_cases[] = {
      "sprints[0].start_date = none\nsprints[0].end_date = none\nsprints[0].active = true"},
     {"sprint_inactive", sprints, "sprints: [{id: s, name: S, active: false}]",
      "sprints[0].active = false"},
-    {"sprint_dates_null_or_empty", sprints, "sprints:\n  - {id: s, name: S, start_date: null, end_date: }",
+    {"sprint_dates_null_or_empty", sprints,
+     "sprints:\n  - {id: s, name: S, start_date: null, end_date: }",
      "sprints[0].start_date = none\nsprints[0].end_date = none"},
     {"sprint_ends_before_start", sprints,
      "sprints: [{id: s, name: S, start_date: 2024-03-01, end_date: 2024-02-01}]",
@@ -76,14 +76,13 @@ const ListCase list_cases[] = {
     {"sprint_february_30", sprints, "sprints: [{id: s, name: S, start_date: 2024-02-30}]",
      "error: sprints[0].start_date: input is out of range at line 1 column 40"},
     // assignees
-    {"assignee_defaults", assignees,
-     "assignees: [{id: a, name: A, type: person, alias: al}]",
+    {"assignee_defaults", assignees, "assignees: [{id: a, name: A, type: person, alias: al}]",
      "assignees[0].avatar = none\nassignees[0].active = true"},
     {"assignee_without_type", assignees, "assignees: [{id: a, name: A, alias: al}]",
      "error: assignees[0]: missing field `type` at line 1 column 13"},
-    {"assignee_unknown_type", assignees,
-     "assignees: [{id: a, name: A, type: robot, alias: al}]",
-     "error: assignees[0].type: unknown variant `robot`, expected `person` or `ai_agent` at line 1 column 36"},
+    {"assignee_unknown_type", assignees, "assignees: [{id: a, name: A, type: robot, alias: al}]",
+     "error: assignees[0].type: unknown variant `robot`, expected `person` or `ai_agent` at line 1 "
+     "column 36"},
     {"assignee_without_alias", assignees, "assignees: [{id: a, name: A, type: ai_agent}]",
      "error: assignees[0]: missing field `alias` at line 1 column 13"},
 };

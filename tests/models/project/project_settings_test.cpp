@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "models/project/project_settings.hpp"
 #include "models/project/outcome_table.hpp"
+#include "models/project/project_settings.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -66,16 +66,15 @@ const OutcomeCase settings_cases[] = {
     {"type_filter_unknown", "saved_type_filters: [epic, story]",
      "error: saved_type_filters[1]: unknown variant `story`, expected one of `epic`, `issue`, "
      "`bug` at line 1 column 28"},
-    {"theme_twice", "theme: dark\ntheme: light",
-     "error: duplicate field `theme`"},
-    {"root_text", "dark",
-     "error: invalid type: string \"dark\", expected struct ProjectSettings"},
+    {"theme_twice", "theme: dark\ntheme: light", "error: duplicate field `theme`"},
+    {"root_text", "dark", "error: invalid type: string \"dark\", expected struct ProjectSettings"},
     // custom fields
     {"field_with_type_key", "custom_fields: [{id: f, name: F, type: text}]",
      "error: custom_fields[0]: missing field `field_type` at line 1 column 17"},
     {"field_defaults", "custom_fields: [{id: f, name: F, field_type: select}]",
      "custom_fields[0].required = false\ncustom_fields[0].options = []\n"
-     "custom_fields[0].default = none\ncustom_fields[0].applies_to = []\ncustom_fields[0].order = 0"},
+     "custom_fields[0].default = none\ncustom_fields[0].applies_to = []\ncustom_fields[0].order = "
+     "0"},
     {"field_default_null", "custom_fields: [{id: f, name: F, field_type: number, default: null}]",
      "custom_fields[0].default = none"},
     {"field_default_empty", "custom_fields:\n  - {id: f, name: F, field_type: number, default: }",
@@ -108,10 +107,12 @@ const OutcomeCase settings_cases[] = {
      "triggers: [{id: t, name: T, event: due_date_approaching, conditions: {days_before_due: -3}}]",
      "triggers[0].conditions.days_before_due = -3"},
     {"days_before_due_too_big",
-     "triggers: [{id: t, name: T, event: due_date_approaching, conditions: {days_before_due: 2147483648}}]",
+     "triggers: [{id: t, name: T, event: due_date_approaching, conditions: {days_before_due: "
+     "2147483648}}]",
      "error: triggers[0].conditions.days_before_due: invalid value: integer `2147483648`, expected "
      "i32 at line 1 column 88"},
-    {"action_with_type_key", "triggers: [{id: t, name: T, event: mentioned, actions: [{type: notify}]}]",
+    {"action_with_type_key",
+     "triggers: [{id: t, name: T, event: mentioned, actions: [{type: notify}]}]",
      "error: triggers[0].actions[0]: missing field `action_type` at line 1 column 57"},
     {"action_params_repeat_keeps_last",
      "triggers: [{id: t, name: T, event: mentioned, actions: "
@@ -123,7 +124,8 @@ const OutcomeCase settings_cases[] = {
      "error: triggers[0].actions[0].params.users: invalid type: sequence, expected a string at "
      "line 1 column 95"},
     {"action_params_empty_value",
-     "triggers:\n  - {id: t, name: T, event: mentioned, actions: [{action_type: webhook, params: }]}",
+     "triggers:\n  - {id: t, name: T, event: mentioned, actions: [{action_type: webhook, params: "
+     "}]}",
      "triggers[0].actions[0].params = {}"},
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "models/project/statuses.hpp"
 #include "models/project/outcome_table.hpp"
+#include "models/project/statuses.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -10,9 +10,9 @@ using test::PrintTo;
 
 TEST(DefaultStatuses, AreTheSixBuiltInsWithOnlyDoneCompleted) {
     const std::vector<Status> expected = {
-        {"backlog", "Backlog", false, true, 0}, {"todo", "To Do", false, true, 1},
+        {"backlog", "Backlog", false, true, 0},         {"todo", "To Do", false, true, 1},
         {"in-progress", "In Progress", false, true, 2}, {"blocked", "Blocked", false, true, 3},
-        {"review", "Review", false, true, 4},   {"done", "Done", true, true, 5},
+        {"review", "Review", false, true, 4},           {"done", "Done", true, true, 5},
     };
     EXPECT_EQ(default_statuses(), expected);
 }
@@ -33,8 +33,7 @@ const OutcomeCase status_cases[] = {
     // Present but empty is an empty list, not the built-ins.
     {"statuses_empty_value", "statuses:\n", "statuses = []"},
     {"statuses_empty_sequence", "statuses: []", "statuses = []"},
-    {"statuses_null",
-     "statuses: null",
+    {"statuses_null", "statuses: null",
      "error: statuses: invalid type: unit value, expected a sequence at line 1 column 11"},
     {"status_defaults", "statuses: [{id: a, name: A}]",
      "statuses[0].is_completed = false\nstatuses[0].show_on_board = true\nstatuses[0].order = 0"},
@@ -52,15 +51,15 @@ const OutcomeCase status_cases[] = {
     {"order_negative", "statuses: [{id: a, name: A, order: -1}]",
      "error: statuses[0].order: invalid value: integer `-1`, expected u32 at line 1 column 36"},
     {"order_too_big", "statuses: [{id: a, name: A, order: 4294967296}]",
-     "error: statuses[0].order: invalid value: integer `4294967296`, expected u32 at line 1 column 36"},
+     "error: statuses[0].order: invalid value: integer `4294967296`, expected u32 at line 1 column "
+     "36"},
     {"unknown_keys_skipped", "palette: warm\nstatuses: [{id: a, name: A, colour: '#fff'}]",
      "statuses[0].id = \"a\""},
-    {"no_cross_checks", "statuses: [{id: a, name: A}, {id: a, name: B}]\ndefault_complete_status: zz",
+    {"no_cross_checks",
+     "statuses: [{id: a, name: A}, {id: a, name: B}]\ndefault_complete_status: zz",
      "statuses[1].id = \"a\"\ndefault_complete_status = \"zz\""},
-    {"statuses_twice", "statuses: []\nstatuses: []",
-     "error: duplicate field `statuses`"},
-    {"root_sequence", "- id: a",
-     "error: invalid type: sequence, expected struct StatusConfig"},
+    {"statuses_twice", "statuses: []\nstatuses: []", "error: duplicate field `statuses`"},
+    {"root_sequence", "- id: a", "error: invalid type: sequence, expected struct StatusConfig"},
     {"root_null", "null", "error: invalid type: unit value, expected struct StatusConfig"},
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "models/project/terminals.hpp"
 #include "models/project/outcome_table.hpp"
+#include "models/project/terminals.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -13,13 +13,13 @@ TEST(TerminalDocuments, EmptyDocumentIsTheEmptyConfiguration) {
         SCOPED_TRACE(text);
         EXPECT_EQ(read_outcome<ProjectTerminalsFile>(text),
                   "ok\nvarnolith = none\nid_counter = 0\nterminals = []\nactive_id = none\n");
-        EXPECT_EQ(read_outcome<AgentTemplatesFile>(text),
-                  "ok\nvarnolith = none\ntemplates = []\n");
+        EXPECT_EQ(read_outcome<AgentTemplatesFile>(text), "ok\nvarnolith = none\ntemplates = []\n");
     }
 }
 
 TEST(DeserializeTerminalMeta, LiveTitleIsNeverRead) {
-    auto file = read_document_as<ProjectTerminalsFile>("terminals: [{id: 1, name: t, title: build}]");
+    auto file =
+        read_document_as<ProjectTerminalsFile>("terminals: [{id: 1, name: t, title: build}]");
     ASSERT_TRUE(file.has_value()) << file.error().display();
     ASSERT_EQ(file->terminals.size(), 1u);
     EXPECT_EQ(file->terminals[0].title, std::nullopt);
@@ -77,14 +77,17 @@ const OutcomeCase template_cases[] = {
     {"templates_null", "templates: null",
      "error: templates: invalid type: unit value, expected a sequence at line 1 column 12"},
     {"template_defaults",
-     "templates: [{id: t, name: T, created_at: 2024-01-15T10:30:00Z, updated_at: 2024-01-15T10:30:00Z}]",
+     "templates: [{id: t, name: T, created_at: 2024-01-15T10:30:00Z, updated_at: "
+     "2024-01-15T10:30:00Z}]",
      "templates[0].colour = blue\ntemplates[0].icon = coding\ntemplates[0].shell = none"},
     {"template_without_stamps", "templates: [{id: t, name: T}]",
      "error: templates[0]: missing field `created_at` at line 1 column 13"},
-    {"template_without_updated_at", "templates: [{id: t, name: T, created_at: 2024-01-15T10:30:00Z}]",
+    {"template_without_updated_at",
+     "templates: [{id: t, name: T, created_at: 2024-01-15T10:30:00Z}]",
      "error: templates[0]: missing field `updated_at` at line 1 column 13"},
     {"template_number_id",
-     "templates: [{id: 42, name: T, created_at: 2024-01-15T10:30:00Z, updated_at: 2024-01-15T10:30:00Z}]",
+     "templates: [{id: 42, name: T, created_at: 2024-01-15T10:30:00Z, updated_at: "
+     "2024-01-15T10:30:00Z}]",
      "templates[0].id = \"42\""},
     {"template_ids_repeat",
      "templates:\n"
@@ -96,13 +99,15 @@ const OutcomeCase template_cases[] = {
      "error: templates[0].created_at: premature end of input at line 1 column 42"},
     {"root_sequence", "- id: t",
      "error: invalid type: sequence, expected struct AgentTemplatesFile"},
-    {"header_unknown_key", "varnolith: {format_version: 1, made_by: me}", "varnolith.format_version = 1"},
+    {"header_unknown_key", "varnolith: {format_version: 1, made_by: me}",
+     "varnolith.format_version = 1"},
 };
 
 class TemplatesDocument : public testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(TemplatesDocument, ReadsAsWritten) {
-    EXPECT_TRUE(has_outcome(read_outcome<AgentTemplatesFile>(GetParam().text), GetParam().expected));
+    EXPECT_TRUE(
+        has_outcome(read_outcome<AgentTemplatesFile>(GetParam().text), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(DeserializeAgentTemplatesFile, TemplatesDocument,
