@@ -23,8 +23,8 @@ struct TestBox final : layout::Item {
     Point position{};
     Size size{};
 
-    Length width() const override { return props.width; }
-    Length height() const override { return props.height; }
+    Length width_length() const override { return props.width; }
+    Length height_length() const override { return props.height; }
     void place(Point p) override { position = p; }
     Size layout(const Limits& limits) override {
         std::vector<layout::Item*> items;

@@ -10,8 +10,8 @@ float cross_of(Axis a, Size s) { return a == Axis::Horizontal ? s.height : s.wid
 Size pack(Axis a, float main, float cross) {
     return a == Axis::Horizontal ? Size{main, cross} : Size{cross, main};
 }
-Length main_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.width() : i.height(); }
-Length cross_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.height() : i.width(); }
+Length main_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.width_length() : i.height_length(); }
+Length cross_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.height_length() : i.width_length(); }
 
 }  // namespace
 

@@ -12,8 +12,8 @@ namespace varnolith::ui::layout {
 // One node of the tree being laid out.
 class Item {
 public:
-    virtual Length width() const = 0;
-    virtual Length height() const = 0;
+    virtual Length width_length() const = 0;
+    virtual Length height_length() const = 0;
     // Lays out the item's own subtree inside `limits` and returns the item's size.
     virtual Size layout(const Limits& limits) = 0;
     // Places the item relative to its parent's top-left corner.

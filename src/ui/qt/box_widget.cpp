@@ -1,0 +1,131 @@
+#include "ui/qt/box_widget.hpp"
+
+#include <QPainter>
+
+#include "ui/qt/paint.hpp"
+#include "ui/qt/surface.hpp"
+#include "ui/theme/button.hpp"
+
+namespace varnolith::ui::qt {
+
+bool BoxWidget::enabled_button() const {
+    return kind() == Kind::Button && node().get<ButtonProps>().on_press.has_value();
+}
+
+BoxWidget::Look BoxWidget::look() const {
+    const Theme& theme = surface_.theme();
+    if (kind() == Kind::Container) {
+        const auto& style = node().get<ContainerProps>().style;
+        if (!style) return {};
+        const ContainerStyle s = style(theme);
+        return {s.background, s.border, s.shadow, s.text_color};
+    }
+    if (kind() == Kind::Button) {
+        const ButtonStatus status = !enabled_button() ? ButtonStatus::Disabled
+                                    : pressed()       ? ButtonStatus::Pressed
+                                    : hovered()       ? ButtonStatus::Hovered
+                                                      : ButtonStatus::Active;
+        const auto& style = node().get<ButtonProps>().style;
+        const ButtonStyle s = style ? style(theme, status) : theme::button::primary(theme, status);
+        return {s.background, s.border, s.shadow, s.text_color};
+    }
+    return {};
+}
+
+Size BoxWidget::measure(const layout::Limits& limits) {
+    std::vector<layout::Item*> items(kids().begin(), kids().end());
+    const layout::BoxProps props = box_props(node());
+    switch (kind()) {
+    case Kind::Column: return layout::flex(layout::Axis::Vertical, limits, props, items);
+    case Kind::Row: return layout::flex(layout::Axis::Horizontal, limits, props, items);
+    case Kind::Stack: return layout::stack(limits, props, items);
+    case Kind::MouseArea: {
+        const Size s = items.at(0)->layout(limits);
+        items[0]->place({});
+        return s;
+    }
+    default: return layout::container(limits, props, *items.at(0));
+    }
+}
+
+void BoxWidget::paintEvent(QPaintEvent*) {
+    const Look l = look();
+    const bool has_box = (l.background && l.background->is_visible()) || (l.border.width > 0 && l.border.color.is_visible());
+    if (!has_box && shadow_guests().empty()) return;
+    QPainter painter(this);
+    if (has_box) paint_box(painter, QRectF(rect()), l.background, l.border);
+    paint_shadow_guests(painter);
+}
+
+void BoxWidget::on_apply(const Node* prev) {
+    // Styles are re-evaluated at paint time; repaint only when the look of this pass differs.
+    Look now = look();
+    if (!prev || !(now == last_look_)) {
+        update();
+        surface_.note_shadow(this, now.shadow.is_visible());
+    }
+    last_look_ = std::move(now);
+}
+
+bool BoxWidget::draws() const {
+    const Look l = look();
+    return (l.background && l.background->is_visible()) || (l.border.width > 0 && l.border.color.is_visible());
+}
+
+bool BoxWidget::handles_press() const {
+    if (kind() == Kind::MouseArea) return node().get<MouseAreaProps>().on_press.has_value();
+    return enabled_button();
+}
+
+bool BoxWidget::handles_release() const {
+    if (kind() == Kind::MouseArea) return node().get<MouseAreaProps>().on_release.has_value();
+    return kind() == Kind::Button && pressed();
+}
+
+void BoxWidget::press(QPointF) {
+    if (kind() == Kind::MouseArea) surface_.publish(node().get<MouseAreaProps>().on_press);
+    else if (enabled_button()) set_pressed(true);
+}
+
+void BoxWidget::release(QPointF, bool over) {
+    if (kind() == Kind::MouseArea) {
+        if (over) surface_.publish(node().get<MouseAreaProps>().on_release);
+        return;
+    }
+    // A click is a press and a release on the same enabled button.
+    const bool click = pressed() && over && enabled_button();
+    set_pressed(false);
+    if (click) surface_.publish(node().get<ButtonProps>().on_press);
+}
+
+void BoxWidget::enter() {
+    if (kind() == Kind::MouseArea) surface_.publish(node().get<MouseAreaProps>().on_enter);
+}
+
+void BoxWidget::exit() {
+    if (kind() == Kind::MouseArea) surface_.publish(node().get<MouseAreaProps>().on_exit);
+}
+
+void BoxWidget::move(QPointF local) {
+    if (kind() != Kind::MouseArea) return;
+    const auto& on_move = node().get<MouseAreaProps>().on_move;
+    if (on_move) surface_.publish(on_move(Point{float(local.x()), float(local.y())}));
+}
+
+Qt::CursorShape BoxWidget::cursor() const {
+    return enabled_button() ? Qt::PointingHandCursor : Qt::ArrowCursor;
+}
+
+std::optional<std::pair<Radius, Shadow>> BoxWidget::shadow() const {
+    if (kind() != Kind::Container && kind() != Kind::Button) return std::nullopt;
+    const Look l = look();
+    if (!l.shadow.is_visible()) return std::nullopt;
+    return std::make_pair(l.border.radius, l.shadow);
+}
+
+std::optional<Color> BoxWidget::text_color() const {
+    if (kind() != Kind::Container && kind() != Kind::Button) return std::nullopt;
+    return look().text;
+}
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,44 @@
+#pragma once
+
+// Rows, columns, containers, stacks, buttons and mouse areas: widgets that lay out children and
+// paint at most a styled box behind them.
+
+#include "ui/qt/node_widget.hpp"
+
+namespace varnolith::ui::qt {
+
+class BoxWidget final : public NodeWidget {
+public:
+    using NodeWidget::NodeWidget;
+
+    bool handles_press() const override;
+    bool handles_release() const override;
+    bool draws() const override;
+    void press(QPointF local) override;
+    void release(QPointF local, bool over) override;
+    void enter() override;
+    void exit() override;
+    void move(QPointF local) override;
+    Qt::CursorShape cursor() const override;
+    std::optional<std::pair<Radius, Shadow>> shadow() const override;
+    std::optional<Color> text_color() const override;
+
+protected:
+    Size measure(const layout::Limits& limits) override;
+    void paintEvent(QPaintEvent* event) override;
+    void on_apply(const Node* prev) override;
+
+private:
+    struct Look {
+        std::optional<Color> background;
+        Border border;
+        Shadow shadow;
+        std::optional<Color> text;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    Look last_look_{};
+    Look look() const;
+    bool enabled_button() const;
+};
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,32 @@
+#pragma once
+
+// Pick lists (a box showing the choice, a menu of options on press), check boxes and togglers.
+
+#include "ui/qt/node_widget.hpp"
+
+namespace varnolith::ui::qt {
+
+class ChoiceWidget final : public NodeWidget {
+public:
+    using NodeWidget::NodeWidget;
+
+    bool handles_press() const override;
+    bool draws() const override { return true; }
+    void press(QPointF local) override;
+    Qt::CursorShape cursor() const override {
+        return handles_press() ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    }
+
+protected:
+    Size measure(const layout::Limits& limits) override;
+    bool layout_changed(const Node& prev, const Node& next) const override;
+    void on_apply(const Node*) override { update(); }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paint_pick_list(QPainter& painter);
+    void paint_toggle(QPainter& painter);
+    void open_menu();
+};
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,227 @@
+#include "ui/qt/input_widgets.hpp"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+#include "ui/qt/fonts.hpp"
+#include "ui/qt/paint.hpp"
+#include "ui/qt/surface.hpp"
+#include "ui/theme/widgets.hpp"
+
+namespace varnolith::ui::qt {
+namespace {
+
+// Byte offset in UTF-8 of a UTF-16 position.
+std::size_t byte_offset(const QString& text, int pos) {
+    return static_cast<std::size_t>(QStringView(text).left(pos).toUtf8().size());
+}
+int utf16_offset(const std::string& text, std::size_t bytes) {
+    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(bytes, text.size()))).size());
+}
+
+// Reports whether the editor used a key, so unused keys reach the shortcuts.
+template <class Base>
+class ReportingEditor final : public Base {
+public:
+    ReportingEditor(Surface& surface, QWidget* parent, std::function<void()> submit)
+        : Base(parent), surface_(surface), submit_(std::move(submit)) {
+        this->setProperty("varnolith_input", true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if constexpr (std::is_same_v<Base, QLineEdit>) {
+            if (enter) {
+                if (submit_) submit_();
+                e->accept();
+            } else {
+                Base::keyPressEvent(e);
+            }
+        } else {
+            Base::keyPressEvent(e);
+        }
+        surface_.report_key(e, e->isAccepted());
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        if (this->parentWidget()) this->parentWidget()->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Base::focusOutEvent(e);
+        if (this->parentWidget()) this->parentWidget()->update();
+    }
+
+private:
+    Surface& surface_;
+    std::function<void()> submit_;
+};
+
+void make_transparent(QWidget* w) {
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->setAutoFillBackground(false);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Window, Qt::transparent);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+InputWidget::InputWidget(Surface& surface, QWidget* parent) : NodeWidget(surface, parent) {}
+
+TextInputStyle InputWidget::style() const {
+    const bool editable = kind() == Kind::TextInput ? bool(node_->get<TextInputProps>().on_input)
+                                                    : bool(node_->get<TextEditorProps>().on_action);
+    const TextInputStatus status = !editable                        ? TextInputStatus::Disabled
+                                   : native_ && native_->hasFocus() ? TextInputStatus::Focused
+                                   : hovered()                      ? TextInputStatus::Hovered
+                                                                    : TextInputStatus::Active;
+    const auto& fn = kind() == Kind::TextInput ? node_->get<TextInputProps>().style : node_->get<TextEditorProps>().style;
+    return fn ? fn(surface_.theme(), status) : theme::text_input::standard(surface_.theme(), status);
+}
+
+bool InputWidget::layout_changed(const Node& prev, const Node& next) const {
+    if (next.kind == Kind::TextInput)
+        return prev.get<TextInputProps>().size != next.get<TextInputProps>().size ||
+               prev.get<TextInputProps>().line_height != next.get<TextInputProps>().line_height;
+    return prev.get<TextEditorProps>().content.text() != next.get<TextEditorProps>().content.text() ||
+           prev.get<TextEditorProps>().size != next.get<TextEditorProps>().size;
+}
+
+Size InputWidget::measure(const layout::Limits& limits) {
+    float size = 0, line_height = 0;
+    int lines = 1;
+    if (kind() == Kind::TextInput) {
+        size = node_->get<TextInputProps>().size, line_height = node_->get<TextInputProps>().line_height;
+    } else {
+        size = node_->get<TextEditorProps>().size, line_height = node_->get<TextEditorProps>().line_height;
+        lines = std::max(1, static_cast<QPlainTextEdit*>(native_)->document()->blockCount());
+    }
+    const Size content{0, std::ceil(lines * size * line_height) + node_->padding.vertical()};
+    return layout::leaf(limits, node_->width, node_->height, content);
+}
+
+void InputWidget::resizeEvent(QResizeEvent*) {
+    const Padding& p = node_->padding;
+    if (native_) native_->setGeometry(QRectF(p.left, p.top, width() - p.horizontal(), height() - p.vertical()).toRect());
+}
+
+void InputWidget::on_apply(const Node* prev) {
+    (void)prev;
+    if (!native_) {
+        if (kind() == Kind::TextInput) {
+            auto* line = new ReportingEditor<QLineEdit>(surface_, this, [this] {
+                surface_.publish(node_->get<TextInputProps>().on_submit);
+            });
+            line->setFrame(false);
+            QObject::connect(line, &QLineEdit::textEdited, this, [this](const QString& text) {
+                const auto& on_input = node_->get<TextInputProps>().on_input;
+                if (on_input && !updating_) surface_.publish(on_input(text.toStdString()));
+            });
+            native_ = line;
+        } else {
+            auto* edit = new ReportingEditor<QPlainTextEdit>(surface_, this, {});
+            edit->setFrameShape(QFrame::NoFrame);
+            edit->setTabChangesFocus(true);
+            edit->document()->setDocumentMargin(0);
+            QObject::connect(edit->document(), &QTextDocument::contentsChange, this,
+                             [this](int from, int removed, int added) { report_edit(from, removed, added); });
+            QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { report_cursor(); });
+            QObject::connect(edit, &QPlainTextEdit::selectionChanged, this, [this] { report_cursor(); });
+            native_ = edit;
+        }
+        make_transparent(native_);
+        if (auto* area = qobject_cast<QPlainTextEdit*>(native_)) make_transparent(area->viewport());
+        native_->show();
+        resizeEvent(nullptr);
+    }
+    if (kind() == Kind::TextInput) apply_line(node_->get<TextInputProps>());
+    else apply_editor(node_->get<TextEditorProps>());
+    update();
+}
+
+void InputWidget::apply_line(const TextInputProps& p) {
+    auto* line = static_cast<QLineEdit*>(native_);
+    const QString value = QString::fromStdString(p.value);
+    // Compared first: setting the same text would move the cursor while the user types.
+    if (line->text() != value) {
+        updating_ = true;
+        line->setText(value);
+        updating_ = false;
+    }
+    line->setPlaceholderText(QString::fromStdString(p.placeholder));
+    line->setReadOnly(!p.on_input);
+    line->setEchoMode(p.secure ? QLineEdit::Password : QLineEdit::Normal);
+    line->setFont(make_font(p.font, p.size));
+    const TextInputStyle s = style();
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Text, to_qcolor(s.value));
+    pal.setColor(QPalette::PlaceholderText, to_qcolor(s.placeholder));
+    pal.setColor(QPalette::Highlight, to_qcolor(s.selection));
+    pal.setColor(QPalette::HighlightedText, to_qcolor(s.value));
+    line->setPalette(pal);
+}
+
+void InputWidget::apply_editor(const TextEditorProps& p) {
+    auto* edit = static_cast<QPlainTextEdit*>(native_);
+    if (p.content.text() != shown_) {
+        // The state changed the text itself: show it with the state's cursor.
+        updating_ = true;
+        edit->setPlainText(QString::fromStdString(p.content.text()));
+        shown_ = p.content.text();
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(utf16_offset(shown_, p.content.anchor()));
+        cursor.setPosition(utf16_offset(shown_, p.content.cursor()), QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        updating_ = false;
+    }
+    edit->setPlaceholderText(QString::fromStdString(p.placeholder));
+    edit->setReadOnly(!p.on_action);
+    edit->setFont(make_font(p.font, p.size));
+    const TextInputStyle s = style();
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, to_qcolor(s.value));
+    pal.setColor(QPalette::PlaceholderText, to_qcolor(s.placeholder));
+    pal.setColor(QPalette::Highlight, to_qcolor(s.selection));
+    pal.setColor(QPalette::HighlightedText, to_qcolor(s.value));
+    edit->setPalette(pal);
+}
+
+void InputWidget::report_edit(int from, int removed, int added) {
+    if (updating_) return;
+    const auto& on_action = node_->get<TextEditorProps>().on_action;
+    const QString before = QString::fromStdString(shown_);
+    const QString after = static_cast<QPlainTextEdit*>(native_)->toPlainText();
+    editor::Edit edit{byte_offset(before, from), byte_offset(before, std::min<int>(from + removed, before.size())),
+                      after.mid(from, added).toStdString()};
+    shown_ = after.toStdString();
+    mark_layout_dirty();
+    if (on_action) surface_.publish(on_action(EditorAction{std::move(edit)}));
+}
+
+void InputWidget::report_cursor() {
+    if (updating_) return;
+    const auto& on_action = node_->get<TextEditorProps>().on_action;
+    if (!on_action) return;
+    const QTextCursor c = static_cast<QPlainTextEdit*>(native_)->textCursor();
+    const QString text = QString::fromStdString(shown_);
+    surface_.publish(on_action(EditorAction{editor::Select{byte_offset(text, c.anchor()), byte_offset(text, c.position())}}));
+}
+
+void InputWidget::take_focus() {
+    if (native_) native_->setFocus(Qt::OtherFocusReason);
+}
+
+void InputWidget::paintEvent(QPaintEvent*) {
+    const TextInputStyle s = style();
+    QPainter painter(this);
+    paint_box(painter, QRectF(rect()), s.background, s.border);
+}
+
+}  // namespace varnolith::ui::qt

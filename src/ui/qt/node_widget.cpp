@@ -1,0 +1,91 @@
+#include "ui/qt/node_widget.hpp"
+
+#include <QPainter>
+
+#include "ui/qt/paint.hpp"
+#include "ui/qt/surface.hpp"
+
+namespace varnolith::ui::qt {
+namespace {
+
+bool same_limits(const layout::Limits& a, const layout::Limits& b) {
+    return a.min == b.min && a.max == b.max;
+}
+
+bool common_layout_changed(const Node& a, const Node& b) {
+    return a.width != b.width || a.height != b.height || a.padding != b.padding || a.spacing != b.spacing ||
+           a.max_width != b.max_width || a.max_height != b.max_height || a.align_x != b.align_x ||
+           a.align_y != b.align_y;
+}
+
+}  // namespace
+
+layout::BoxProps box_props(const Node& n) {
+    return {.width = n.width, .height = n.height, .padding = n.padding, .spacing = n.spacing,
+            .max_width = n.max_width, .max_height = n.max_height, .align_x = n.align_x, .align_y = n.align_y};
+}
+
+NodeWidget::NodeWidget(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+    // The router hit-tests our own tree; Qt delivers the pointer to the surface or a native input.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+NodeWidget::~NodeWidget() { surface_.forget(this); }
+
+NodeWidget* NodeWidget::parent_node() const { return dynamic_cast<NodeWidget*>(parentWidget()); }
+
+void NodeWidget::apply(NodePtr next) {
+    NodePtr prev = std::exchange(node_, std::move(next));
+    if (!prev || common_layout_changed(*prev, *node_) || layout_changed(*prev, *node_)) mark_layout_dirty();
+    on_apply(prev.get());
+}
+
+void NodeWidget::mark_layout_dirty() {
+    for (NodeWidget* w = this; w && !w->layout_dirty_; w = w->parent_node()) w->layout_dirty_ = true;
+    surface_.request_layout();
+}
+
+Size NodeWidget::layout(const layout::Limits& limits) {
+    if (!layout_dirty_ && same_limits(limits, last_limits_)) return size_;
+    size_ = measure(limits);
+    last_limits_ = limits;
+    layout_dirty_ = false;
+    return size_;
+}
+
+void NodeWidget::place(Point p) {
+    const QRect r(qRound(p.x), qRound(p.y), qRound(size_.width), qRound(size_.height));
+    if (r != geometry()) setGeometry(r);
+}
+
+void NodeWidget::set_hovered(bool on) {
+    if (hovered_ == on) return;
+    hovered_ = on;
+    update();
+}
+
+void NodeWidget::set_pressed(bool on) {
+    if (pressed_ == on) return;
+    pressed_ = on;
+    update();
+}
+
+void NodeWidget::paint_shadow_guests(QPainter& painter) {
+    for (const auto& guest : shadow_guests_) {
+        if (!guest || !guest->isVisible()) continue;
+        if (auto s = guest->shadow()) {
+            const QRectF r(guest->mapTo(this, QPoint(0, 0)), QSizeF(guest->size()));
+            paint_shadow(painter, r, s->first, s->second);
+        }
+    }
+}
+
+void NodeWidget::paintEvent(QPaintEvent*) {
+    if (shadow_guests_.empty()) return;
+    QPainter painter(this);
+    paint_shadow_guests(painter);
+}
+
+}  // namespace varnolith::ui::qt

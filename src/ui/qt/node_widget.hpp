@@ -1,0 +1,101 @@
+#pragma once
+
+// The live widget of one element. It keeps the node of the last pass, lays itself out with the
+// shared flex rules (cached until its layout props change) and answers the pointer router.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ui/layout/flex.hpp"
+#include "ui/node.hpp"
+
+namespace varnolith::ui::qt {
+
+class Surface;
+
+class NodeWidget : public QWidget, public layout::Item {
+public:
+    NodeWidget(Surface& surface, QWidget* parent);
+    ~NodeWidget() override;
+
+    Kind kind() const { return node_->kind; }
+    const Node& node() const { return *node_; }
+    const NodePtr& node_ptr() const { return node_; }
+    std::vector<NodeWidget*>& kids() { return kids_; }
+    const std::vector<NodeWidget*>& kids() const { return kids_; }
+    NodeWidget* parent_node() const;
+
+    // Takes the props of the new pass. Layout is invalidated only when layout props changed.
+    void apply(NodePtr next);
+    void mark_layout_dirty();
+
+    Length width_length() const override { return node_->width; }
+    Length height_length() const override { return node_->height; }
+    Size layout(const layout::Limits& limits) override;
+    void place(Point position) override;
+    Size laid_out_size() const { return size_; }
+
+    // The live children and the Qt parent each of them lives in (a tooltip's tip lives above all).
+    virtual QWidget* child_parent(std::size_t index) { (void)index; return this; }
+    // The element children to reconcile; responsive content builds its own.
+    virtual const std::vector<NodePtr>& child_nodes() { return node_->children; }
+    // Offset of the children inside this widget (scrolled content), for hit testing.
+    virtual QPoint child_offset() const { return {}; }
+
+    // Pointer routing.
+    virtual bool handles_press() const { return false; }
+    virtual bool handles_release() const { return false; }
+    // Draws something at its place, so a layer holding it stops the pointer there.
+    virtual bool draws() const { return false; }
+    virtual void press(QPointF) {}
+    virtual void release(QPointF, bool over) { (void)over; }
+    virtual void enter() {}
+    virtual void exit() {}
+    virtual void move(QPointF) {}
+    virtual Qt::CursorShape cursor() const { return Qt::ArrowCursor; }
+    // The widget Qt should deliver the press to (text inputs and editors), if any.
+    virtual QWidget* native_target() { return nullptr; }
+    virtual bool focusable() const { return false; }
+    virtual void take_focus() {}
+    bool hovered() const { return hovered_; }
+    bool pressed() const { return pressed_; }
+    void set_hovered(bool on);
+    void set_pressed(bool on);
+
+    // A widget whose look has a shadow lets an ancestor large enough paint it.
+    virtual std::optional<std::pair<Radius, Shadow>> shadow() const { return std::nullopt; }
+    std::vector<QPointer<NodeWidget>>& shadow_guests() { return shadow_guests_; }
+    // The text colour this widget gives the texts inside it, if it sets one.
+    virtual std::optional<Color> text_color() const { return std::nullopt; }
+
+protected:
+    virtual Size measure(const layout::Limits& limits) = 0;
+    // Props of the kind that change the widget's size (the common ones are compared here).
+    virtual bool layout_changed(const Node& prev, const Node& next) const {
+        (void)prev, (void)next;
+        return false;
+    }
+    // Called after `node_` became the new node; `prev` is null on the first pass.
+    virtual void on_apply(const Node* prev) { (void)prev; }
+    void paint_shadow_guests(QPainter& painter);
+    void paintEvent(QPaintEvent*) override;
+
+    Surface& surface_;
+    NodePtr node_;
+
+private:
+    std::vector<NodeWidget*> kids_;
+    std::vector<QPointer<NodeWidget>> shadow_guests_;
+    bool layout_dirty_ = true;
+    bool hovered_ = false, pressed_ = false;
+    layout::Limits last_limits_{};
+    Size size_{};
+};
+
+layout::BoxProps box_props(const Node& node);
+
+}  // namespace varnolith::ui::qt

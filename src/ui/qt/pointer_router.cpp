@@ -1,0 +1,107 @@
+#include "ui/qt/pointer_router.hpp"
+
+#include <algorithm>
+
+#include "ui/qt/node_widget.hpp"
+#include "ui/qt/scrollable_widget.hpp"
+#include "ui/qt/surface.hpp"
+
+namespace varnolith::ui::qt {
+namespace {
+
+bool takes_pointer(const NodeWidget* w) {
+    return w->draws() || w->handles_press() || w->handles_release();
+}
+
+void collect(NodeWidget* w, QPoint p, std::vector<NodeWidget*>& path) {
+    if (!w->isVisible() || !w->rect().contains(p)) return;
+    path.push_back(w);
+    const auto& kids = w->kids();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        NodeWidget* kid = *it;
+        if (kid->parentWidget() != w || !kid->geometry().contains(p)) continue;  // tips float elsewhere
+        const std::size_t mark = path.size();
+        collect(kid, p - kid->pos(), path);
+        if (w->kind() != Kind::Stack) return;  // siblings of rows and columns do not overlap
+        // A layer takes the pointer where it draws or handles it; elsewhere it lets it through.
+        if (std::any_of(path.begin() + static_cast<std::ptrdiff_t>(mark), path.end(), takes_pointer)) return;
+        path.resize(mark);
+    }
+}
+
+QPointF local(const NodeWidget* w, QPoint surface_pos, const Surface& surface) {
+    return QPointF(w->mapFrom(&surface, surface_pos));
+}
+
+}  // namespace
+
+std::vector<NodeWidget*> PointerRouter::hit(QPoint pos) const {
+    std::vector<NodeWidget*> path;
+    if (NodeWidget* root = surface_.root()) collect(root, pos - root->pos(), path);
+    return path;
+}
+
+NodeWidget* PointerRouter::press(QPoint pos) {
+    const auto path = hit(pos);
+    update_hover(path);
+    auto it = std::find_if(path.rbegin(), path.rend(), [](NodeWidget* w) { return w->handles_press(); });
+    captured_ = it == path.rend() ? nullptr : *it;
+    if (!captured_ || !captured_->focusable()) surface_.setFocus(Qt::MouseFocusReason);  // unfocus inputs
+    if (captured_) captured_->press(local(captured_, pos, surface_));
+    return captured_;
+}
+
+void PointerRouter::release(QPoint pos) {
+    const auto path = hit(pos);
+    auto it = std::find_if(path.rbegin(), path.rend(), [](NodeWidget* w) { return w->handles_release(); });
+    NodeWidget* receiver = it == path.rend() ? nullptr : *it;
+    QPointer<NodeWidget> pressed = captured_;
+    captured_ = nullptr;
+    if (pressed && pressed != receiver) pressed->release(local(pressed, pos, surface_), false);
+    if (receiver) receiver->release(local(receiver, pos, surface_), true);
+    update_hover(hit(pos));
+}
+
+void PointerRouter::move(QPoint pos) {
+    const auto path = hit(pos);
+    update_hover(path);
+    for (NodeWidget* w : path) w->move(local(w, pos, surface_));
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if ((*it)->cursor() != Qt::ArrowCursor) {
+            shape = (*it)->cursor();
+            break;
+        }
+    surface_.setCursor(shape);
+}
+
+void PointerRouter::leave() { update_hover({}); }
+
+void PointerRouter::update_hover(const std::vector<NodeWidget*>& path) {
+    std::vector<QPointer<NodeWidget>> old = std::move(hovered_);
+    hovered_.assign(path.begin(), path.end());
+    auto contains = [](const auto& list, NodeWidget* w) { return std::find(list.begin(), list.end(), w) != list.end(); };
+    // Exits of the old, innermost first, before enters of the new, outermost first.
+    for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        NodeWidget* w = *it;
+        if (w && !contains(path, w)) {
+            w->set_hovered(false);
+            w->exit();
+        }
+    }
+    for (NodeWidget* w : path) {
+        if (!contains(old, w)) {
+            w->set_hovered(true);
+            w->enter();
+        }
+    }
+}
+
+bool PointerRouter::wheel(QPoint pos, float dx, float dy) {
+    const auto path = hit(pos);
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if (auto* s = dynamic_cast<ScrollableWidget*>(*it); s && s->scroll_by(dx, dy)) return true;
+    return false;
+}
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,67 @@
+#include "ui/qt/reconciler.hpp"
+
+#include <unordered_map>
+
+#include "ui/qt/node_widget.hpp"
+
+namespace varnolith::ui::qt {
+
+NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next) {
+    if (live && live->kind() == next->kind && live->node().key == next->key) {
+        if (live->node_ptr() == next) return live;  // the same node as last pass: nothing changed
+        live->apply(next);
+        reconcile_children(surface, *live);
+        return live;
+    }
+    NodeWidget* fresh = create_widget(surface, parent, next->kind);
+    fresh->apply(next);
+    reconcile_children(surface, *fresh);
+    fresh->show();
+    if (NodeWidget* p = fresh->parent_node()) p->mark_layout_dirty();
+    delete live;
+    return fresh;
+}
+
+void reconcile_children(Surface& surface, NodeWidget& owner) {
+    const std::vector<NodePtr>& next = owner.child_nodes();
+    std::vector<NodeWidget*>& kids = owner.kids();
+    std::vector<NodeWidget*> old = std::move(kids);
+    kids.assign(next.size(), nullptr);
+
+    bool keyed = false;
+    for (const auto& n : next) keyed |= !n->key.empty();
+    if (keyed) {
+        // Rows keyed by item id keep their widgets when others are inserted or removed.
+        std::unordered_map<std::string_view, std::size_t> by_key;
+        for (std::size_t i = 0; i < old.size(); ++i)
+            if (!old[i]->node().key.empty()) by_key.emplace(old[i]->node().key, i);
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            std::size_t from = i;
+            if (!next[i]->key.empty()) {
+                auto hit = by_key.find(next[i]->key);
+                if (hit == by_key.end()) continue;
+                from = hit->second;
+            } else if (i >= old.size() || !old[i]->node().key.empty()) {
+                continue;
+            }
+            if (old[from] && old[from]->kind() == next[i]->kind) std::swap(kids[i], old[from]);
+        }
+    } else {
+        for (std::size_t i = 0; i < std::min(old.size(), next.size()); ++i) std::swap(kids[i], old[i]);
+    }
+
+    bool changed = old.size() != next.size();
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        NodeWidget* before = kids[i];
+        kids[i] = reconcile(surface, owner.child_parent(i), before, next[i]);
+        changed |= kids[i] != before;
+    }
+    for (NodeWidget* gone : old) delete gone;
+    if (changed) {
+        // Later children are drawn above earlier ones (the layers of a stack).
+        for (NodeWidget* kid : kids) kid->raise();
+        owner.mark_layout_dirty();
+    }
+}
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,239 @@
+#include "ui/qt/surface.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "ui/qt/key_router.hpp"
+#include "ui/qt/node_widget.hpp"
+#include "ui/qt/paint.hpp"
+#include "ui/qt/pointer_router.hpp"
+#include "ui/qt/reconciler.hpp"
+#include "ui/qt/scrollable_widget.hpp"
+
+namespace varnolith::ui::qt {
+namespace {
+
+constexpr float pixels_per_line = 60;
+
+void collect_focusable(NodeWidget* w, std::vector<NodeWidget*>& out) {
+    if (!w || !w->isVisible()) return;
+    if (w->focusable()) out.push_back(w);
+    for (NodeWidget* kid : w->kids()) collect_focusable(kid, out);
+}
+
+NodeWidget* find_in(NodeWidget* w, std::string_view id) {
+    if (!w) return nullptr;
+    if (w->node().id == id) return w;
+    for (NodeWidget* kid : w->kids())
+        if (NodeWidget* hit = find_in(kid, id)) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+Surface::Surface(QWidget* parent)
+    : QWidget(parent), pointer_(std::make_unique<PointerRouter>(*this)), keys_(std::make_unique<KeyRouter>(*this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    overlay_ = new QWidget(this);
+    overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay_->setAttribute(Qt::WA_NoSystemBackground);
+    qApp->installEventFilter(this);
+}
+
+Surface::~Surface() {
+    qApp->removeEventFilter(this);
+    delete root_;
+    root_ = nullptr;
+}
+
+void Surface::set_theme(const Theme& theme) {
+    if (theme_ == &theme) return;
+    theme_ = &theme;
+    // Every style takes the theme at paint time: a repaint of everything shows the new one.
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
+    update();
+}
+
+void Surface::show_view(NodePtr root) {
+    root_ = reconcile(*this, this, root_, root);
+    overlay_->raise();
+    relayout();
+}
+
+void Surface::publish(const AnyMessage& message) const {
+    if (message.has_value() && publish_) publish_(message);
+}
+
+void Surface::emit_event(const Event& event, EventStatus status) const {
+    if (event_sink_) event_sink_(event, status);
+}
+
+void Surface::report_key(const QKeyEvent* e, bool used) const {
+    const EventStatus status = used ? EventStatus::Captured : EventStatus::Ignored;
+    emit_event(event::KeyPressed{to_key(*e), to_modifiers(*e)}, status);
+}
+
+void Surface::request_layout() {
+    if (layout_requested_) return;
+    layout_requested_ = true;
+    QMetaObject::invokeMethod(this, [this] { if (layout_requested_) relayout(); }, Qt::QueuedConnection);
+}
+
+void Surface::relayout() {
+    layout_requested_ = false;
+    overlay_->setGeometry(rect());
+    if (!root_) return;
+    root_->layout(layout::Limits::loose({float(width()), float(height())}));
+    root_->place({});
+    layout_requested_ = false;
+    assign_shadow_hosts();
+}
+
+void Surface::forget(NodeWidget* widget) {
+    if (widget == root_) root_ = nullptr;
+    shadowed_.erase(std::remove(shadowed_.begin(), shadowed_.end(), widget), shadowed_.end());
+}
+
+void Surface::note_shadow(NodeWidget* widget, bool has_shadow) {
+    auto it = std::find(shadowed_.begin(), shadowed_.end(), widget);
+    if (has_shadow && it == shadowed_.end()) shadowed_.push_back(widget);
+    if (!has_shadow && it != shadowed_.end()) shadowed_.erase(it);
+    request_layout();
+}
+
+void Surface::assign_shadow_hosts() {
+    for (const auto& host : shadow_hosts_)
+        if (host) {
+            host->shadow_guests().clear();
+            host->update();
+        }
+    shadow_hosts_.clear();
+    for (NodeWidget* guest : shadowed_) {
+        const auto s = guest->shadow();
+        if (!s) continue;
+        const QRect reach = QRectF(QRectF(guest->rect()).marginsAdded(shadow_margins(s->second))).toAlignedRect();
+        // The nearest ancestor the whole shadow fits in paints it, right after its own background.
+        NodeWidget* host = root_;
+        for (NodeWidget* a = guest->parent_node(); a; a = a->parent_node()) {
+            if (a->rect().contains(QRect(guest->mapTo(a, reach.topLeft()), reach.size()))) {
+                host = a;
+                break;
+            }
+        }
+        if (host && host != guest) {
+            if (host->shadow_guests().empty()) shadow_hosts_.emplace_back(host);
+            host->shadow_guests().push_back(guest);
+            host->update();
+        }
+    }
+}
+
+NodeWidget* Surface::find_id(std::string_view id) const { return find_in(root_, id); }
+
+bool Surface::focus_id(std::string_view id) {
+    NodeWidget* w = find_id(id);
+    if (!w || !w->focusable()) return false;
+    w->take_focus();
+    return true;
+}
+
+void Surface::focus_next() { move_focus(1); }
+void Surface::focus_previous() { move_focus(-1); }
+
+void Surface::move_focus(int step) {
+    std::vector<NodeWidget*> order;
+    collect_focusable(root_, order);
+    if (order.empty()) return;
+    const QWidget* focused = QApplication::focusWidget();
+    auto it = std::find_if(order.begin(), order.end(), [&](NodeWidget* w) {
+        return focused && (w == focused || w->isAncestorOf(focused));
+    });
+    const int n = static_cast<int>(order.size());
+    const int at = it == order.end() ? (step > 0 ? -1 : 0) : static_cast<int>(it - order.begin());
+    order[static_cast<std::size_t>(((at + step) % n + n) % n)]->take_focus();
+}
+
+bool Surface::scroll_by(std::string_view id, float dx, float dy) {
+    auto* s = dynamic_cast<ScrollableWidget*>(find_id(id));
+    return s && s->scroll_by(dx, dy);
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), to_qcolor(theme_->toolkit.background));
+}
+
+void Surface::resizeEvent(QResizeEvent*) {
+    relayout();
+    emit_event(event::WindowResized{float(width()), float(height())}, EventStatus::Ignored);
+}
+
+bool Surface::already_routed(const QEvent* e, quint64 timestamp, QPointF global) {
+    const Routed now{e, int(e->type()), timestamp, global};
+    if (now == last_routed_) return true;
+    last_routed_ = now;
+    return false;
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window() || !(w == this || isAncestorOf(w))) return false;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return keys_->filter(w, static_cast<QKeyEvent*>(e));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        // An event an input did not use travels on to its parents: it was routed already.
+        if (already_routed(me, me->timestamp(), me->globalPosition())) return true;
+        const QPoint pos = mapFromGlobal(me->globalPosition().toPoint());
+        const bool native = w->property("varnolith_input").toBool() || (w->parentWidget() && w->parentWidget()->property("varnolith_input").toBool());
+        if (e->type() == QEvent::MouseMove) {
+            pointer_->move(pos);
+            return !native;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            if (me->button() == Qt::LeftButton) pointer_->release(pos);
+            return !native;
+        }
+        if (me->button() != Qt::LeftButton) return !native;
+        NodeWidget* target = pointer_->press(pos);
+        QWidget* input = target ? target->native_target() : nullptr;
+        if (input && (input == w || input->isAncestorOf(w))) return false;
+        if (input) target->take_focus();
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(e);
+        if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
+        const bool lines = we->pixelDelta().isNull();
+        const QPointF delta = lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
+        const bool editor = qobject_cast<QPlainTextEdit*>(w->parentWidget()) != nullptr;
+        bool moved = editor;
+        if (!editor) {
+            const float scale = lines ? pixels_per_line : 1;
+            moved = pointer_->wheel(mapFromGlobal(we->globalPosition().toPoint()), float(-delta.x()) * scale,
+                                    float(-delta.y()) * scale);
+        }
+        emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
+                   moved ? EventStatus::Captured : EventStatus::Ignored);
+        return !editor;
+    }
+    case QEvent::Leave:
+        if (w == this) pointer_->leave();
+        return false;
+    default: return false;
+    }
+}
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,96 @@
+#pragma once
+
+// The window content: holds the live widget tree, reconciles each new element tree into it, lays
+// it out for the window size, paints the theme background and routes pointer and keys.
+
+#include <QPointer>
+#include <QPointF>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ui/event.hpp"
+#include "ui/node.hpp"
+#include "ui/theme/theme.hpp"
+
+class QKeyEvent;
+
+namespace varnolith::ui::qt {
+
+class NodeWidget;
+class PointerRouter;
+class KeyRouter;
+
+class Surface : public QWidget {
+public:
+    explicit Surface(QWidget* parent = nullptr);
+    ~Surface() override;
+
+    void set_theme(const Theme& theme);
+    const Theme& theme() const { return *theme_; }
+
+    // Reconciles `root` into the live tree and lays it out again where needed.
+    void show_view(NodePtr root);
+    NodeWidget* root() const { return root_; }
+
+    // Where widgets send their messages and where window and input events go.
+    void set_publish(std::function<void(const AnyMessage&)> publish) { publish_ = std::move(publish); }
+    void set_event_sink(std::function<void(const Event&, EventStatus)> sink) { event_sink_ = std::move(sink); }
+    void publish(const AnyMessage& message) const;
+    void emit_event(const Event& event, EventStatus status) const;
+    // An input reports whether it used a key press.
+    void report_key(const QKeyEvent* e, bool used) const;
+
+    // Widget operations addressed by tasks.
+    void focus_next();
+    void focus_previous();
+    bool focus_id(std::string_view id);
+    bool scroll_by(std::string_view id, float dx, float dy);
+    NodeWidget* find_id(std::string_view id) const;
+
+    void request_layout();
+    void relayout();
+    // Floating content (tooltips, open menus) above the tree.
+    QWidget* overlay() const { return overlay_; }
+
+    void forget(NodeWidget* widget);
+    // Widgets with a shadow get it painted by an ancestor large enough to hold it.
+    void note_shadow(NodeWidget* widget, bool has_shadow);
+    PointerRouter& pointer() { return *pointer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }  // Tab reaches the key filter
+
+private:
+    void assign_shadow_hosts();
+    void move_focus(int step);
+
+    const Theme* theme_ = &Theme::light();
+    NodeWidget* root_ = nullptr;
+    QWidget* overlay_ = nullptr;
+    std::unique_ptr<PointerRouter> pointer_;
+    std::unique_ptr<KeyRouter> keys_;
+    std::function<void(const AnyMessage&)> publish_;
+    std::function<void(const Event&, EventStatus)> event_sink_;
+    bool layout_requested_ = false;
+    std::vector<NodeWidget*> shadowed_;
+    std::vector<QPointer<NodeWidget>> shadow_hosts_;
+    // The last pointer event routed, to tell an event passed on to a parent from a new one.
+    struct Routed {
+        const QEvent* event = nullptr;
+        int type = 0;
+        quint64 timestamp = 0;
+        QPointF global;
+        bool operator==(const Routed&) const = default;
+    };
+    Routed last_routed_{};
+    bool already_routed(const QEvent* e, quint64 timestamp, QPointF global);
+};
+
+}  // namespace varnolith::ui::qt

@@ -1,0 +1,38 @@
+#pragma once
+
+// Plain and rich text: measured and drawn with QTextLayout, wrapped at word boundaries inside the
+// width it is given, each line `size x line height` tall.
+
+#include <QTextLayout>
+
+#include <memory>
+
+#include "ui/qt/node_widget.hpp"
+
+namespace varnolith::ui::qt {
+
+class TextWidget final : public NodeWidget {
+public:
+    using NodeWidget::NodeWidget;
+    bool draws() const override { return true; }
+
+protected:
+    Size measure(const layout::Limits& limits) override;
+    bool layout_changed(const Node& prev, const Node& next) const override;
+    void on_apply(const Node* prev) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build_layout();
+    Color resolve_color() const;
+
+    std::unique_ptr<QTextLayout> text_;
+    float line_px_ = 0;
+    float wrap_width_ = -1;
+    Size natural_{};
+};
+
+// The colour a text takes from its own style, else its nearest coloured ancestor, else the theme.
+Color inherited_text_color(const NodeWidget& from, const Theme& theme);
+
+}  // namespace varnolith::ui::qt
