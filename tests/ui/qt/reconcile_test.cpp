@@ -1,0 +1,83 @@
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "harness.hpp"
+#include "ui/qt/input_widgets.hpp"
+#include "ui/qt/scrollable_widget.hpp"
+
+namespace varnolith::ui::qt::test {
+namespace {
+
+El form(const std::string& value, const std::string& label) {
+    return column<Msg>({text(label), text_input<Msg>("Title", value).id("title").on_input([](std::string t) { return Msg{t}; })})
+        .padding(10);
+}
+
+QLineEdit* line_edit(Harness& h) {
+    auto* input = dynamic_cast<InputWidget*>(h.widget_with_id("title"));
+    return input ? qobject_cast<QLineEdit*>(input->native()) : nullptr;
+}
+
+TEST(Reconcile, KeepsFocusAndCursorAcrossRebuilds) {
+    Harness h;
+    h.show(form("hello world", "Label"));
+    QLineEdit* edit = line_edit(h);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(h.surface.focus_id("title"));
+    edit->setSelection(2, 3);
+
+    h.show(form("hello world", "Label changed"));  // a fresh tree, equal text
+    EXPECT_EQ(line_edit(h), edit);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectionStart(), 2);
+    EXPECT_EQ(edit->selectedText(), QString("llo"));
+
+    h.show(form("hello world!", "Label changed"));  // the state changed the text
+    EXPECT_EQ(edit->text(), QString("hello world!"));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST(Reconcile, ReplacesAWidgetOfAnotherKind) {
+    Harness h;
+    h.show(column<Msg>({text("a"), text("b")}));
+    NodeWidget* b = h.widget_with_text("b");
+    h.show(column<Msg>({text("a"), button<Msg>(text("b"))}));
+    EXPECT_NE(h.widget_with_text("b"), b);
+    EXPECT_EQ(h.surface.root()->kids()[1]->kind(), Kind::Button);
+}
+
+El list(const std::vector<std::string>& ids) {
+    auto rows = column<Msg>({});
+    for (const auto& id : ids) rows.push(container<Msg>(text(id)).key(id));
+    return scrollable<Msg>(std::move(rows).spacing(4).width(Fill)).id("list").height(100);
+}
+
+TEST(Reconcile, KeyedRowsKeepTheirWidgetsWhenOthersAreInserted) {
+    Harness h;
+    h.show(list({"A", "B", "C"}));
+    NodeWidget* b = h.widget_with_text("B")->parent_node();
+    NodeWidget* c = h.widget_with_text("C")->parent_node();
+    h.show(list({"NEW", "A", "B", "C"}));
+    EXPECT_EQ(h.widget_with_text("B")->parent_node(), b);
+    EXPECT_EQ(h.widget_with_text("C")->parent_node(), c);
+    // Placed anew: each row moved one row down.
+    EXPECT_GT(b->y(), h.widget_with_text("A")->parent_node()->y());
+}
+
+TEST(Reconcile, KeepsTheScrollOffset) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back("row " + std::to_string(i));
+    Harness h;
+    h.show(list(ids));
+    ASSERT_TRUE(h.surface.scroll_by("list", 0, 120));
+    ids.push_back("row 40");
+    h.show(list(ids));
+    auto* scroll = dynamic_cast<ScrollableWidget*>(h.widget_with_id("list"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->offset().y, 120);
+    EXPECT_EQ(scroll->kids()[0]->y(), -120);
+}
+
+}  // namespace
+}  // namespace varnolith::ui::qt::test
