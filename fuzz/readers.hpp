@@ -32,6 +32,10 @@ inline const std::vector<DocumentReaderFn>& document_readers() {
     static const std::vector<DocumentReaderFn> readers = {
         &read_as<YamlValue>,
         &read_as<VarnolithMetadata>,
+        &read_as<IssueFile>,
+        &read_as<BugFile>,
+        &read_as<EpicFile>,
+        &read_as<FlowFile>,
         &read_as<ProjectFile>,
         &read_as<StatusConfig>,
         &read_as<LabelsFile>,
@@ -42,10 +46,6 @@ inline const std::vector<DocumentReaderFn>& document_readers() {
         &read_as<AgentTemplatesFile>,
         &read_as<AppDataFile>,
         &read_as<KnowledgeManifest>,
-        &read_as<IssueFile>,
-        &read_as<BugFile>,
-        &read_as<EpicFile>,
-        &read_as<FlowFile>,
     };
     return readers;
 }
