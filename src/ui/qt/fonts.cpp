@@ -12,7 +12,7 @@ const QString mono = QStringLiteral("DejaVu Sans Mono");
 
 void install_font_fallbacks() {
     const QStringList fallbacks{QStringLiteral("Noto Sans Symbols2"), QStringLiteral("Noto Sans Symbols"),
-                                QStringLiteral("Symbola"), QStringLiteral("Noto Color Emoji"),
+                                QStringLiteral("Noto Color Emoji"), QStringLiteral("Symbola"),
                                 QStringLiteral("Noto Sans")};
     QFont::insertSubstitutions(sans, fallbacks);
     QFont::insertSubstitutions(mono, QStringList{sans} + fallbacks);

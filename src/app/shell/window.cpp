@@ -1,0 +1,51 @@
+#include "app/shell/window.hpp"
+
+#include <QFileDialog>
+
+namespace varnolith::shell {
+
+Window::Window(ui::Size size) : surface_(std::make_unique<ui::qt::Surface>()) {
+    surface_->resize(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+Window::~Window() = default;
+
+void Window::show() { surface_->show(); }
+
+void Window::set_title(const std::string& title) { surface_->setWindowTitle(QString::fromStdString(title)); }
+
+void Window::set_theme(ui::ThemeKind theme) { surface_->set_theme(ui::Theme::of(theme)); }
+
+void Window::show_view(ui::NodePtr root) { surface_->show_view(std::move(root)); }
+
+void Window::perform(const runtime::WidgetOp& op) {
+    switch (op.kind) {
+    case runtime::WidgetOp::Kind::FocusNext: surface_->focus_next(); break;
+    case runtime::WidgetOp::Kind::FocusPrevious: surface_->focus_previous(); break;
+    case runtime::WidgetOp::Kind::Focus: surface_->focus_id(op.id); break;
+    case runtime::WidgetOp::Kind::ScrollBy: surface_->scroll_by(op.id, op.dx, op.dy); break;
+    }
+}
+
+void Window::close() { surface_->close(); }
+
+std::vector<std::filesystem::path> Window::run_dialog(const runtime::DialogRequest& r) {
+    const QString title = QString::fromStdString(r.title);
+    const QString start = QString::fromStdString(r.start_folder.string());
+    QStringList filters;
+    for (const auto& f : r.filters) filters << QString::fromStdString(f);
+    const QString filter = filters.join(QStringLiteral(";;"));
+    QStringList chosen;
+    switch (r.kind) {
+    case runtime::DialogRequest::Kind::OpenFile: chosen << QFileDialog::getOpenFileName(surface_.get(), title, start, filter); break;
+    case runtime::DialogRequest::Kind::OpenFiles: chosen = QFileDialog::getOpenFileNames(surface_.get(), title, start, filter); break;
+    case runtime::DialogRequest::Kind::ChooseFolder: chosen << QFileDialog::getExistingDirectory(surface_.get(), title, start); break;
+    case runtime::DialogRequest::Kind::SaveFile: chosen << QFileDialog::getSaveFileName(surface_.get(), title, start, filter); break;
+    }
+    std::vector<std::filesystem::path> paths;
+    for (const QString& c : chosen)
+        if (!c.isEmpty()) paths.emplace_back(c.toStdString());
+    return paths;
+}
+
+}  // namespace varnolith::shell

@@ -1,0 +1,54 @@
+#include "demo.hpp"
+
+namespace varnolith::demo {
+namespace {
+
+using Task = runtime::Task<Message>;
+
+Task on(State& s, msg::TitleChanged m) {
+    s.title = std::move(m.title);
+    return Task::none();
+}
+Task on(State& s, msg::NotesEdited m) {
+    s.notes.apply(m.action);
+    return Task::none();
+}
+Task on(State& s, msg::PrioritySelected m) {
+    s.priority = std::move(m.priority);
+    return Task::none();
+}
+Task on(State& s, msg::DoneToggled m) {
+    s.done = m.done;
+    return Task::none();
+}
+Task on(State& s, msg::DarkToggled m) {
+    s.dark = m.dark;
+    return Task::none();
+}
+Task on(State& s, msg::Saved) {
+    ++s.saves;
+    s.toast = true;
+    return Task::none();
+}
+Task on(State& s, msg::ZoneEntered m) {
+    s.hovered_zone = std::move(m.zone);
+    return Task::none();
+}
+Task on(State& s, msg::ZoneLeft m) {
+    if (s.hovered_zone == m.zone) s.hovered_zone.clear();
+    return Task::none();
+}
+Task on(State& s, msg::DismissToast) {
+    s.toast = false;
+    return Task::none();
+}
+
+}  // namespace
+
+runtime::Task<Message> update(State& state, Message message) {
+    return std::visit([&](auto&& m) { return on(state, std::move(m)); }, std::move(message));
+}
+
+std::string title(const State& state) { return state.title + " - Varnolith toolkit demo"; }
+
+}  // namespace varnolith::demo
