@@ -1,0 +1,29 @@
+#pragma once
+
+// The label, sprint and assignee lists of a project's data folder. A missing file is an empty
+// list; a file that exists but cannot be read is an error, so a damaged list is never mistaken
+// for an empty one.
+
+#include <filesystem>
+#include <vector>
+
+#include "base/result.hpp"
+#include "models/project/project_lists.hpp"
+#include "storage/storage_error.hpp"
+
+namespace varnolith {
+
+Result<std::vector<Label>, StorageError> load_labels(const std::filesystem::path& data_folder);
+Result<std::vector<Sprint>, StorageError> load_sprints(const std::filesystem::path& data_folder);
+Result<std::vector<Assignee>, StorageError> load_assignees(
+    const std::filesystem::path& data_folder);
+
+// Each writes the whole list in the given order under a fresh header.
+Result<void, StorageError> save_labels(const std::filesystem::path& data_folder,
+                                       const std::vector<Label>& labels);
+Result<void, StorageError> save_sprints(const std::filesystem::path& data_folder,
+                                        const std::vector<Sprint>& sprints);
+Result<void, StorageError> save_assignees(const std::filesystem::path& data_folder,
+                                          const std::vector<Assignee>& assignees);
+
+}  // namespace varnolith
