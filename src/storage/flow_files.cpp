@@ -1,0 +1,78 @@
+#include "storage/flow_files.hpp"
+
+#include "models/metadata_writer.hpp"
+#include "models/yaml/write.hpp"
+#include "storage/document_files.hpp"
+#include "storage/layout.hpp"
+#include "storage/paths.hpp"
+
+namespace varnolith {
+namespace {
+
+const yaml::RecordWriter<Flow>& flow_writer() {
+    using F = Flow;
+    static const yaml::RecordWriter<F> writer({
+        yaml::always<&F::id>("id"),
+        yaml::always<&F::name>("name"),
+        yaml::omitted<&F::description>("description"),
+        yaml::always<&F::channel_id>("channel_id"),
+        yaml::always<&F::order>("order"),
+        yaml::always<&F::created_at>("created_at"),
+        yaml::always<&F::updated_at>("updated_at"),
+        yaml::always<&F::archived>("archived"),
+        yaml::omitted<&F::archived_at>("archived_at"),
+    });
+    return writer;
+}
+
+std::string flow_file_name(std::string_view id) { return std::string(id) + ".yaml"; }
+
+}  // namespace
+
+Result<std::string, yaml::EmitError> flow_file_to_yaml(const Flow& flow) {
+    yaml::Emitter e;
+    e.begin_mapping();
+    serialize_metadata_header_field(e, "varnolith", default_metadata_header());
+    e.key("flow");
+    flow_writer().emit(e, flow);
+    e.end_mapping();
+    return std::move(e).finish();
+}
+
+Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_folder,
+                                          const Flow& flow, std::span<const Channel> channels) {
+    const std::optional<std::string> channel_id =
+        flow.channel_id.empty() ? std::nullopt : std::optional<std::string>(flow.channel_id);
+    const std::string folder = channel_folder_for(channels, channel_id);
+    if (auto ok = check_plain_component(folder, "Channel folder"); !ok)
+        return Unexpected{std::move(ok).error()};
+    if (auto ok = check_plain_component(flow.id, "Flow id"); !ok)
+        return Unexpected{std::move(ok).error()};
+    const std::filesystem::path flows = data_folder / folder / "flows";
+    std::error_code ec;
+    std::filesystem::create_directories(flows, ec);
+    if (ec) return Unexpected{StorageError::io(ec)};
+    if (auto saved = save_document_text(flows / flow_file_name(flow.id), flow_file_to_yaml(flow));
+        !saved)
+        return Unexpected{std::move(saved).error()};
+    return flow;
+}
+
+Result<std::string, StorageError> delete_flow_file(const std::filesystem::path& data_folder,
+                                                   std::string_view id) {
+    if (auto ok = check_plain_component(id, "Flow id"); !ok) return Unexpected{std::move(ok).error()};
+    auto folders = list_channel_folders(data_folder);
+    if (!folders) return Unexpected{std::move(folders).error()};
+    for (const std::string& folder : *folders) {
+        const std::filesystem::path file = data_folder / folder / "flows" / flow_file_name(id);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::status(file, ec))) continue;
+        std::filesystem::remove(file, ec);
+        if (ec) return Unexpected{StorageError::io(ec)};
+        return std::string(id);
+    }
+    return Unexpected{
+        StorageError::path_not_found(data_folder / ("**/flows/" + flow_file_name(id)))};
+}
+
+}  // namespace varnolith

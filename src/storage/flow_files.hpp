@@ -1,0 +1,30 @@
+#pragma once
+
+// One YAML document per flow: `<data folder>/<channel folder>/flows/<id>.yaml`.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/result.hpp"
+#include "models/project/project_lists.hpp"
+#include "models/work_items/flow.hpp"
+#include "models/yaml/emitter.hpp"
+#include "storage/storage_error.hpp"
+
+namespace varnolith {
+
+// The flow document with a fresh header; `description` and `archived_at` only when present.
+Result<std::string, yaml::EmitError> flow_file_to_yaml(const Flow& flow);
+
+// Writes the flow into the folder of the channel its `channel_id` names ("default" when none
+// does), creating the flows folder. Returns the flow unchanged.
+Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_folder,
+                                          const Flow& flow, std::span<const Channel> channels);
+
+// Removes the flow's file from the first channel folder that holds one. Returns the id.
+Result<std::string, StorageError> delete_flow_file(const std::filesystem::path& data_folder,
+                                                   std::string_view id);
+
+}  // namespace varnolith
