@@ -73,7 +73,7 @@ std::vector<std::string> repair(YamlValue& root) {
     if (details && is_plain_text(*details)) {
         YamlValue block;
         block.kind = YamlValue::Kind::Mapping;
-        block.entries.push_back({YamlValue::text("notes"), YamlValue::text(details->characters)});
+        block.entries.push_back({YamlValue::plain_scalar("notes"), *details});
         *details = std::move(block);
         changes.emplace_back(details_change);
     }

@@ -5,15 +5,15 @@
 
 namespace varnolith::test {
 
-// While it lives, no file of this process can grow: every write into a file fails with EFBIG.
-// Tests run as root, so a read-only folder would not stop a save; this does.
+// While it lives, no file of this process can grow past `limit` bytes: a write beyond it fails
+// with EFBIG. Tests run as root, so a read-only folder would not stop a save; this does.
 class FailingWrites {
 public:
-    FailingWrites() {
+    explicit FailingWrites(rlim_t limit = 0) {
         ::getrlimit(RLIMIT_FSIZE, &old_limit_);
         old_handler_ = ::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
         rlimit none = old_limit_;
-        none.rlim_cur = 0;
+        none.rlim_cur = limit;
         ::setrlimit(RLIMIT_FSIZE, &none);
     }
     FailingWrites(const FailingWrites&) = delete;
