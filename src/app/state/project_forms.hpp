@@ -1,0 +1,50 @@
+#pragma once
+
+// The New Project dialog's form and the first-run wizard's answers.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "models/enums.hpp"
+
+namespace varnolith {
+
+struct ProjectModalState {
+    std::string name;       // as typed
+    std::string id_prefix;  // always upper case
+    // The project's hidden folder is created directly inside it.
+    std::optional<std::filesystem::path> folder;
+    bool folder_is_git_repo = false;
+    bool add_to_gitignore = true;
+    bool folder_has_project = false;
+    // Set by the wizard, not edited in the dialog.
+    ArchiveMode archive_mode = ArchiveMode::Manual;
+    std::uint32_t archive_days = 14;
+    ViewMode default_view = ViewMode::List;
+
+    bool operator==(const ProjectModalState&) const = default;
+};
+
+void reset_project_modal(ProjectModalState& form);
+// The first three letters of the name, upper-cased; "PQ" when that gives fewer than two bytes.
+std::string suggest_id_prefix(std::string_view name);
+// A name, a folder, and no project in that folder yet.
+bool can_create_project(const ProjectModalState& form);
+
+// The onboarding wizard's answers while it is open; the defaults are what it opens with.
+struct WizardState {
+    std::uint8_t step = 1;  // 1 theme, 2 default assignees, 3 archive mode, 4 labels, 5 git
+    ThemeMode theme = ThemeMode::Light;
+    bool use_default_assignees = true;
+    ArchiveMode archive_mode = ArchiveMode::Manual;
+    std::uint32_t archive_days = 14;
+    bool use_default_labels = true;
+    bool use_gitignore = true;
+
+    bool operator==(const WizardState&) const = default;
+};
+
+}  // namespace varnolith
