@@ -11,7 +11,7 @@
 namespace varnolith {
 
 struct AgentTaskProject {
-    std::string name;  // shown in the sidebar
+    std::string name;            // shown in the sidebar
     std::filesystem::path path;  // the list's folder
 
     bool operator==(const AgentTaskProject&) const = default;

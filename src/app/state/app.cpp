@@ -10,8 +10,6 @@ App::~App() = default;
 App::App(App&&) noexcept = default;
 App& App::operator=(App&&) noexcept = default;
 
-App initial_app() {
-    return App{};
-}
+App initial_app() { return App{}; }
 
 }  // namespace varnolith

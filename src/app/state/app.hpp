@@ -68,7 +68,7 @@ struct App {
     App& operator=(const App&) = delete;
 
     // --- Open project and its records (none while the welcome screen shows) ---
-    std::optional<std::size_t> current_project_index;  // into `projects`
+    std::optional<std::size_t> current_project_index;   // into `projects`
     std::optional<ProjectFile> project;                 // present exactly while a project is open
     std::optional<std::filesystem::path> project_path;  // also the key of its terminal list
     std::vector<Epic> epics;

@@ -53,7 +53,15 @@ struct CapturedImage {
     bool operator==(const CapturedImage&) const = default;
 };
 
-enum class AnnotationTool : std::uint8_t { Select, Text, Arrow, Rectangle, Ellipse, Freehand, Blur };
+enum class AnnotationTool : std::uint8_t {
+    Select,
+    Text,
+    Arrow,
+    Rectangle,
+    Ellipse,
+    Freehand,
+    Blur
+};
 
 namespace shape {
 struct Arrow {
@@ -131,9 +139,9 @@ struct TextPoint {
 };
 }  // namespace in_progress
 
-using ShapeInProgress = std::variant<in_progress::Arrow, in_progress::Rectangle,
-                                     in_progress::Ellipse, in_progress::Blur,
-                                     in_progress::Freehand, in_progress::TextPoint>;
+using ShapeInProgress =
+    std::variant<in_progress::Arrow, in_progress::Rectangle, in_progress::Ellipse,
+                 in_progress::Blur, in_progress::Freehand, in_progress::TextPoint>;
 
 // The defaults are the values of a session that has just opened for an item.
 struct CaptureSession {

@@ -41,9 +41,7 @@ void open_edit_flow_form(FlowForm& form, const Flow& flow) {
                     .visible = true};
 }
 
-void close_flow_form(FlowForm& form) {
-    form = FlowForm{};
-}
+void close_flow_form(FlowForm& form) { form = FlowForm{}; }
 
 void open_new_knowledge_pack_form(KnowledgePackForm& form, std::optional<std::string> channel_id) {
     form = KnowledgePackForm{};
@@ -61,9 +59,7 @@ void open_edit_knowledge_pack_form(KnowledgePackForm& form, const KnowledgeManif
                              .open = true};
 }
 
-void reset_knowledge_pack_form(KnowledgePackForm& form) {
-    form = KnowledgePackForm{};
-}
+void reset_knowledge_pack_form(KnowledgePackForm& form) { form = KnowledgePackForm{}; }
 
 void open_knowledge_file_modal(KnowledgeFileForm& form, std::string pack_id) {
     reset_knowledge_file_form(form);
@@ -71,9 +67,7 @@ void open_knowledge_file_modal(KnowledgeFileForm& form, std::string pack_id) {
     form.open = true;
 }
 
-void reset_knowledge_file_form(KnowledgeFileForm& form) {
-    form = KnowledgeFileForm{};
-}
+void reset_knowledge_file_form(KnowledgeFileForm& form) { form = KnowledgeFileForm{}; }
 
 void clear_selected_upload_file(KnowledgeFileForm& form) {
     form.source_path.reset();
@@ -120,9 +114,7 @@ void open_folder_dialog(FolderDialogState& dialog, std::filesystem::path path) {
     dialog.open = true;
 }
 
-void reset_folder_dialog(FolderDialogState& dialog) {
-    dialog = FolderDialogState{};
-}
+void reset_folder_dialog(FolderDialogState& dialog) { dialog = FolderDialogState{}; }
 
 bool folder_name_changed(const FolderDialogState& dialog) {
     return trim_unicode(dialog.name) != dialog.current_name;

@@ -14,7 +14,7 @@ namespace varnolith {
 
 struct FlowForm {
     std::string name;
-    std::string description;  // empty means none
+    std::string description;                // empty means none
     std::optional<std::string> editing_id;  // absent while creating
     std::optional<std::string> channel_id;
     bool visible = false;

@@ -29,7 +29,7 @@ void project_not_found_dialog(ProjectNotFoundDialog& dialog, std::string_view pr
 void close_project_not_found_dialog(ProjectNotFoundDialog& dialog);
 
 struct InvalidFileEditor {
-    std::optional<std::filesystem::path> open_path;  // absent: the dialog shows the list
+    std::optional<std::filesystem::path> open_path;            // absent: the dialog shows the list
     std::unordered_set<std::filesystem::path> expanded_paths;  // long errors shown in full
     ui::EditorContent content;
 };

@@ -4,30 +4,28 @@
 
 namespace varnolith {
 
-void reset_create_item_form_default(CreateItemForm& form) {
-    form = CreateItemForm{};
-}
+void reset_create_item_form_default(CreateItemForm& form) { form = CreateItemForm{}; }
 
 void reset_create_item_form(CreateItemForm& form, ItemType kind) {
     form.kind = kind;
     switch (kind) {
-    case ItemType::Epic:
-        form.assignee.reset();
-        form.labels.clear();
-        form.epic.reset();
-        form.effort.reset();
-        form.expected_behaviour.clear();
-        form.actual_behaviour.clear();
-        break;
-    case ItemType::Issue:
-        form.expected_behaviour.clear();
-        form.actual_behaviour.clear();
-        break;
-    case ItemType::Bug:
-        form.labels.clear();
-        form.epic.reset();
-        form.effort.reset();
-        break;
+        case ItemType::Epic:
+            form.assignee.reset();
+            form.labels.clear();
+            form.epic.reset();
+            form.effort.reset();
+            form.expected_behaviour.clear();
+            form.actual_behaviour.clear();
+            break;
+        case ItemType::Issue:
+            form.expected_behaviour.clear();
+            form.actual_behaviour.clear();
+            break;
+        case ItemType::Bug:
+            form.labels.clear();
+            form.epic.reset();
+            form.effort.reset();
+            break;
     }
 }
 

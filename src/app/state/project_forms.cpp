@@ -8,9 +8,7 @@ namespace {
 constexpr std::string_view fallback_id_prefix = "PQ";
 }  // namespace
 
-void reset_project_modal(ProjectModalState& form) {
-    form = ProjectModalState{};
-}
+void reset_project_modal(ProjectModalState& form) { form = ProjectModalState{}; }
 
 std::string suggest_id_prefix(std::string_view name) {
     std::string prefix = to_upper_unicode(letters_prefix(name, 3));

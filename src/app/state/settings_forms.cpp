@@ -8,9 +8,7 @@
 namespace varnolith {
 
 namespace {
-bool is_blank(std::string_view text) {
-    return trim_unicode(text).empty();
-}
+bool is_blank(std::string_view text) { return trim_unicode(text).empty(); }
 
 std::string date_text(const std::optional<Date>& date) {
     return date ? date->to_string() : std::string{};
@@ -24,9 +22,7 @@ std::optional<Date> date_from_text(const std::string& text) {
 }
 }  // namespace
 
-void reset_assignee_form(AssigneeForm& form) {
-    form = AssigneeForm{};
-}
+void reset_assignee_form(AssigneeForm& form) { form = AssigneeForm{}; }
 
 void load_assignee_form(AssigneeForm& form, const Assignee& assignee) {
     form.name = assignee.name;
@@ -41,13 +37,9 @@ std::string assignee_form_initials(const AssigneeForm& form) {
     return to_upper_unicode(initials_from_name(form.name, 2));
 }
 
-LabelForm new_label_form() {
-    return LabelForm{};
-}
+LabelForm new_label_form() { return LabelForm{}; }
 
-void reset_label_form(LabelForm& form) {
-    form = new_label_form();
-}
+void reset_label_form(LabelForm& form) { form = new_label_form(); }
 
 void load_label_form(LabelForm& form, const Label& label) {
     form.name = label.name;
@@ -59,9 +51,7 @@ bool label_form_is_valid(const LabelForm& form) {
     return !is_blank(form.name) && !is_blank(form.colour);
 }
 
-void reset_sprint_form(SprintForm& form) {
-    form = SprintForm{};
-}
+void reset_sprint_form(SprintForm& form) { form = SprintForm{}; }
 
 void load_sprint_form(SprintForm& form, const Sprint& sprint) {
     form.name = sprint.name;

@@ -2,9 +2,7 @@
 
 namespace varnolith {
 
-void reset_new_terminal_form(NewTerminalForm& form) {
-    form = NewTerminalForm{};
-}
+void reset_new_terminal_form(NewTerminalForm& form) { form = NewTerminalForm{}; }
 
 void fill_new_terminal_form_from_template(NewTerminalForm& form, const AgentTemplate& source) {
     form.name = source.name;

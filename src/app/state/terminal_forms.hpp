@@ -30,7 +30,7 @@ void fill_new_terminal_form_from_template(NewTerminalForm& form, const AgentTemp
 
 struct TemplateForm {
     std::string name;
-    std::string command;  // the shell command
+    std::string command;                    // the shell command
     std::optional<std::string> editing_id;  // absent while adding a template
     bool visible = false;
     TerminalColour colour = TerminalColour::Blue;

@@ -8,15 +8,11 @@
 namespace varnolith {
 
 namespace {
-static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(ItemType::Epic),
-                                                         WorkItem>,
-                             Epic>);
-static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(ItemType::Issue),
-                                                         WorkItem>,
-                             Issue>);
-static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(ItemType::Bug),
-                                                         WorkItem>,
-                             Bug>);
+template <ItemType kind, class Record>
+constexpr bool stored_at_kind =
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(kind), WorkItem>, Record>;
+static_assert(stored_at_kind<ItemType::Epic, Epic> && stored_at_kind<ItemType::Issue, Issue> &&
+              stored_at_kind<ItemType::Bug, Bug>);
 
 template <class T>
 const T* find_by_id(const std::vector<T>& items, std::string_view id) {
@@ -25,9 +21,7 @@ const T* find_by_id(const std::vector<T>& items, std::string_view id) {
 }
 }  // namespace
 
-ItemType work_item_type(const WorkItem& item) {
-    return static_cast<ItemType>(item.index());
-}
+ItemType work_item_type(const WorkItem& item) { return static_cast<ItemType>(item.index()); }
 
 const std::string& work_item_id(const WorkItem& item) {
     return std::visit([](const auto& x) -> const std::string& { return x.id; }, item);

@@ -70,8 +70,8 @@ TEST(CreateItemForm, StatusPresetIsStored) {
 }
 
 TEST(FeatureRequestForm, OpeningEmptiesItAndClosingKeepsTheTitle) {
-    FeatureRequestForm form{.title = "Dark mode", .error = "Timed out", .visible = false,
-                            .submitting = true};
+    FeatureRequestForm form{
+        .title = "Dark mode", .error = "Timed out", .visible = false, .submitting = true};
     close_feature_request_form(form);
     EXPECT_FALSE(form.visible);
     EXPECT_FALSE(form.submitting);

@@ -20,11 +20,11 @@ TEST(SuggestIdPrefix, TakesThreeLettersUpperCasedOrFallsBackToPQ) {
         {"one_letter_among_digits", "123 x", "PQ"},
         {"empty", "", "PQ"},
         {"no_letters", "1234 !", "PQ"},
-        {"full_case_mapping", "stra\xc3\x9f" "e", "STR"},
-        {"non_ascii_letters", "\xc3\xa9mile", "\xc3\x89MI"},
+        {"full_case_mapping", "straße", "STR"},
+        {"non_ascii_letters", "émile", "ÉMI"},
         // The fallback counts bytes: one letter that upper-cases to two bytes is kept.
-        {"one_two_byte_letter", "\xc3\xa9", "\xc3\x89"},
-        {"sharp_s_becomes_two_letters", "9 \xc3\x9f", "SS"},
+        {"one_two_byte_letter", "é", "É"},
+        {"sharp_s_becomes_two_letters", "9 ß", "SS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,14 +9,14 @@ TEST(LabelForm, ResetAndLoad) {
     LabelForm form = new_label_form();
     EXPECT_EQ(form.colour, "#61AFEF");
 
-    load_label_form(form, Label{.id = "bug", .name = "Bug", .colour = "#E06C75",
-                                .description = std::nullopt});
+    load_label_form(
+        form, Label{.id = "bug", .name = "Bug", .colour = "#E06C75", .description = std::nullopt});
     EXPECT_EQ(form.name, "Bug");
     EXPECT_EQ(form.colour, "#E06C75");
     EXPECT_TRUE(form.description.empty());
 
-    load_label_form(form, Label{.id = "ux", .name = "UX", .colour = "#98C379",
-                                .description = "Look and feel"});
+    load_label_form(
+        form, Label{.id = "ux", .name = "UX", .colour = "#98C379", .description = "Look and feel"});
     EXPECT_EQ(form.description, "Look and feel");
 
     reset_label_form(form);
@@ -31,12 +31,9 @@ TEST(LabelForm, NeedsANameAndAColourBeyondWhiteSpace) {
         bool valid;
     };
     const Case cases[] = {
-        {"name_and_colour", "Bug", "#61AFEF", true},
-        {"padded_name", "  Bug ", "#61AFEF", true},
-        {"empty_name", "", "#61AFEF", false},
-        {"blank_name", " \t", "#61AFEF", false},
-        {"blank_colour", "Bug", "   ", false},
-        {"no_colour", "Bug", "", false},
+        {"name_and_colour", "Bug", "#61AFEF", true}, {"padded_name", "  Bug ", "#61AFEF", true},
+        {"empty_name", "", "#61AFEF", false},        {"blank_name", " \t", "#61AFEF", false},
+        {"blank_colour", "Bug", "   ", false},       {"no_colour", "Bug", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +77,10 @@ TEST(SprintForm, BuildsTheSprintAndDropsDatesThatDoNotRead) {
 
 TEST(SprintForm, LoadWritesDatesAsYearMonthDay) {
     SprintForm form;
-    load_sprint_form(form, Sprint{.id = "sprint-1", .name = "One",
-                                  .start_date = Date{2025, 1, 4}, .end_date = std::nullopt,
+    load_sprint_form(form, Sprint{.id = "sprint-1",
+                                  .name = "One",
+                                  .start_date = Date{2025, 1, 4},
+                                  .end_date = std::nullopt,
                                   .active = false});
     EXPECT_EQ(form.name, "One");
     EXPECT_EQ(form.start_date, "2025-01-04");
@@ -120,8 +119,12 @@ TEST(AssigneeForm, InitialsAreTypedOrTakenFromTheName) {
 
 TEST(AssigneeForm, LoadAndReset) {
     AssigneeForm form;
-    load_assignee_form(form, Assignee{.id = "a1", .name = "Claude", .type = AssigneeType::AiAgent,
-                                      .avatar = std::nullopt, .alias = "claude", .active = false});
+    load_assignee_form(form, Assignee{.id = "a1",
+                                      .name = "Claude",
+                                      .type = AssigneeType::AiAgent,
+                                      .avatar = std::nullopt,
+                                      .alias = "claude",
+                                      .active = false});
     EXPECT_EQ(form.name, "Claude");
     EXPECT_TRUE(form.initials.empty());
     EXPECT_EQ(form.alias, "claude");
@@ -135,8 +138,10 @@ TEST(AssigneeForm, LoadAndReset) {
 }
 
 TEST(StatusForm, LoadsEveryFieldOfTheStatus) {
-    const StatusForm form = load_status_form(Status{.id = "in-review", .name = "In Review",
-                                                    .is_completed = true, .show_on_board = false,
+    const StatusForm form = load_status_form(Status{.id = "in-review",
+                                                    .name = "In Review",
+                                                    .is_completed = true,
+                                                    .show_on_board = false,
                                                     .order = 3});
     EXPECT_EQ(form.name, "In Review");
     EXPECT_EQ(form.id, "in-review");
