@@ -2,6 +2,7 @@
 // by coding agents.
 //
 //   vn-inspect read <kind> <file>
+//   vn-inspect rewrite <kind> <file>    the text the application would save for it
 
 #include <cstdio>
 #include <fstream>
@@ -10,18 +11,22 @@
 #include <string>
 
 #include "kinds.hpp"
+#include "rewrite.hpp"
 
 namespace {
 
 int usage() {
     std::cerr << "usage: vn-inspect read <kind> <file>\nkinds:";
     for (const auto& k : varnolith::inspect::document_kinds()) std::cerr << ' ' << k.name;
+    std::cerr << "\n       vn-inspect rewrite <kind> <file>\nkinds:";
+    for (const auto& k : varnolith::inspect::rewrite_kinds()) std::cerr << ' ' << k.name;
     std::cerr << '\n';
     return 2;
 }
 
-const varnolith::inspect::DocumentKind* find_kind(std::string_view name) {
-    for (const auto& k : varnolith::inspect::document_kinds())
+template <class Kinds>
+auto find_kind(const Kinds& kinds, std::string_view name) -> decltype(&kinds.front()) {
+    for (const auto& k : kinds)
         if (k.name == name) return &k;
     return nullptr;
 }
@@ -31,8 +36,9 @@ const varnolith::inspect::DocumentKind* find_kind(std::string_view name) {
 int main(int argc, char** argv) {
     if (argc != 4) return usage();
     const std::string command = argv[1];
-    const auto* kind = find_kind(argv[2]);
-    if (command != "read" || !kind) return usage();
+    const auto* kind = find_kind(varnolith::inspect::document_kinds(), argv[2]);
+    const auto* rewrite = find_kind(varnolith::inspect::rewrite_kinds(), argv[2]);
+    if (!(command == "read" && kind) && !(command == "rewrite" && rewrite)) return usage();
     std::ifstream in(argv[3], std::ios::binary);
     if (!in) {
         std::cout << "error: cannot open " << argv[3] << '\n';
@@ -40,7 +46,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    const auto outcome = kind->read(text.str());
+    const auto outcome = command == "read" ? kind->read(text.str()) : rewrite->rewrite(text.str());
     std::cout << outcome.text;
     return outcome.ok ? 0 : 1;
 }
