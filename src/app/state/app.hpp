@@ -39,6 +39,7 @@
 #include "storage/agent_task_records.hpp"
 #include "storage/channel_form.hpp"
 #include "storage/item_migration.hpp"
+#include "storage/project_summaries.hpp"
 #include "ui/editor_content.hpp"
 
 namespace varnolith {
@@ -265,7 +266,8 @@ struct App {
     std::optional<std::string> agent_task_list_error;
     bool agent_tasks_loading = false;
 
-    // --- Dashboard ---
+    // --- Dashboard: counts of every known project that loaded, errors of those that failed ---
+    std::unordered_map<std::filesystem::path, ProjectSummary> dashboard_stats;
     std::unordered_map<std::filesystem::path, std::string> dashboard_errors;
     std::unordered_set<std::filesystem::path> dashboard_expanded;
     std::optional<Timestamp> dashboard_refreshed_at;  // when every project last answered

@@ -87,9 +87,11 @@ TEST(InitialApp, ItemEditorSectionsOpenAsTheyWereDesigned) {
     EXPECT_TRUE(app.editor_description_editor.text().empty());
 }
 
-TEST(InitialApp, NoNotificationsSessionsOrCapture) {
+TEST(InitialApp, NoNotificationsDashboardSessionsOrCapture) {
     const App app = initial_app();
     EXPECT_TRUE(app.toasts.empty());
+    EXPECT_TRUE(app.dashboard_stats.empty());
+    EXPECT_FALSE(app.dashboard_loading);
     EXPECT_EQ(app.next_toast_id, 0u);
     EXPECT_EQ(app.pulse_phase, 0.0f);
     EXPECT_TRUE(app.terminal_sessions.empty());
