@@ -1,7 +1,7 @@
 #include "storage/flow_files.hpp"
 
-#include "models/metadata_writer.hpp"
-#include "models/yaml/write.hpp"
+#include "models/metadata.hpp"
+#include "models/writers/item_writers.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
 #include "storage/paths.hpp"
@@ -9,35 +9,9 @@
 namespace varnolith {
 namespace {
 
-const yaml::RecordWriter<Flow>& flow_writer() {
-    using F = Flow;
-    static const yaml::RecordWriter<F> writer({
-        yaml::always<&F::id>("id"),
-        yaml::always<&F::name>("name"),
-        yaml::omitted<&F::description>("description"),
-        yaml::always<&F::channel_id>("channel_id"),
-        yaml::always<&F::order>("order"),
-        yaml::always<&F::created_at>("created_at"),
-        yaml::always<&F::updated_at>("updated_at"),
-        yaml::always<&F::archived>("archived"),
-        yaml::omitted<&F::archived_at>("archived_at"),
-    });
-    return writer;
-}
-
 std::string flow_file_name(std::string_view id) { return std::string(id) + ".yaml"; }
 
 }  // namespace
-
-Result<std::string, yaml::EmitError> flow_file_to_yaml(const Flow& flow) {
-    yaml::Emitter e;
-    e.begin_mapping();
-    serialize_metadata_header_field(e, "varnolith", default_metadata_header());
-    e.key("flow");
-    flow_writer().emit(e, flow);
-    e.end_mapping();
-    return std::move(e).finish();
-}
 
 Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_folder,
                                           const Flow& flow, std::span<const Channel> channels) {
@@ -52,7 +26,8 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
     std::error_code ec;
     std::filesystem::create_directories(flows, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
-    if (auto saved = save_document_text(flows / flow_file_name(flow.id), flow_file_to_yaml(flow));
+    const FlowFile document{.varnolith = default_metadata_header(), .flow = flow};
+    if (auto saved = save_document_text(flows / flow_file_name(flow.id), flow_file_to_yaml(document));
         !saved)
         return Unexpected{std::move(saved).error()};
     return flow;

@@ -10,13 +10,9 @@
 #include "base/result.hpp"
 #include "models/project/project_lists.hpp"
 #include "models/work_items/flow.hpp"
-#include "models/yaml/emitter.hpp"
 #include "storage/storage_error.hpp"
 
 namespace varnolith {
-
-// The flow document with a fresh header; `description` and `archived_at` only when present.
-Result<std::string, yaml::EmitError> flow_file_to_yaml(const Flow& flow);
 
 // Writes the flow into the folder of the channel its `channel_id` names ("default" when none
 // does), creating the flows folder. Returns the flow unchanged.

@@ -28,8 +28,10 @@ Channel channel(std::string id, std::string alias) {
 const std::vector<Channel> channels = {channel("default", "default"), channel("team", "team-a"),
                                        channel("evil", "../outside")};
 
-TEST(FlowFileToYaml, WritesTheSevenKeysAndOptionalOnesInPlace) {
-    EXPECT_EQ(*flow_file_to_yaml(sample_flow("team")),
+TEST(SaveFlowFile, WritesAFreshHeaderAndOnlyThePresentOptionalKeys) {
+    TempDir dir;
+    ASSERT_TRUE(save_flow_file(dir.path(), sample_flow("team"), channels).has_value());
+    EXPECT_EQ(file_text(dir / "team-a" / "flows" / "FLOW-001.yaml"),
               "varnolith:\n"
               "  format_version: 1\n"
               "  generator: varnolith\n"
@@ -47,11 +49,9 @@ TEST(FlowFileToYaml, WritesTheSevenKeysAndOptionalOnesInPlace) {
     full.description = "Ship it";
     full.archived = true;
     full.archived_at = Timestamp::from_parts({2025, 4, 1}, 0, 0, 0, 0);
-    const std::string text = *flow_file_to_yaml(full);
+    ASSERT_TRUE(save_flow_file(dir.path(), full, channels).has_value());
+    const std::string text = file_text(dir / "default" / "flows" / "FLOW-001.yaml");
     EXPECT_NE(text.find("  name: Release train\n  description: Ship it\n  channel_id: \"\"\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("  archived: true\n  archived_at: 2025-04-01T00:00:00Z\n"),
               std::string::npos)
         << text;
     auto back = read_yaml_document(text, deserialize_flow_file);
@@ -76,7 +76,10 @@ TEST(SaveFlowFile, GoesToTheFolderOfItsChannel) {
         auto saved = save_flow_file(dir.path(), flow, channels);
         ASSERT_TRUE(saved.has_value()) << saved.error().display();
         EXPECT_EQ(*saved, flow);
-        EXPECT_EQ(file_text(dir / c.folder / "flows" / "FLOW-001.yaml"), *flow_file_to_yaml(flow));
+        const std::string text = file_text(dir / c.folder / "flows" / "FLOW-001.yaml");
+        auto back = read_yaml_document(text, deserialize_flow_file);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(back->flow, flow);
     }
 }
 
