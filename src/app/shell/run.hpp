@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -18,6 +20,10 @@ namespace varnolith::shell {
 template <class State, class M>
 int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size size) {
     ui::qt::install_font_fallbacks();
+    // Every pass frees the last element tree and builds the next one of about the same size:
+    // returning the freed heap to the kernel would only fault it back in on the next pass.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     runtime::SystemClock clock;
     Window window(size);
     RunLoop<State, M> loop(std::move(state), std::move(fns), window, clock);

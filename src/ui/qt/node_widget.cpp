@@ -38,6 +38,8 @@ NodeWidget* NodeWidget::parent_node() const { return dynamic_cast<NodeWidget*>(p
 
 void NodeWidget::apply(NodePtr next) {
     NodePtr prev = std::exchange(node_, std::move(next));
+    kind_ = node_->kind;
+    keyed_ = !node_->key.empty();
     if (!prev || common_layout_changed(*prev, *node_) || layout_changed(*prev, *node_)) mark_layout_dirty();
     on_apply(prev.get());
 }

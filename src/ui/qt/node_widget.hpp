@@ -22,7 +22,8 @@ public:
     NodeWidget(Surface& surface, QWidget* parent);
     ~NodeWidget() override;
 
-    Kind kind() const { return node_->kind; }
+    Kind kind() const { return kind_; }
+    bool keyed() const { return keyed_; }
     const Node& node() const { return *node_; }
     const NodePtr& node_ptr() const { return node_; }
     std::vector<NodeWidget*>& kids() { return kids_; }
@@ -90,6 +91,8 @@ protected:
 private:
     std::vector<NodeWidget*> kids_;
     std::vector<QPointer<NodeWidget>> shadow_guests_;
+    Kind kind_ = Kind::Space;
+    bool keyed_ = false;
     bool layout_dirty_ = true;
     bool hovered_ = false, pressed_ = false;
     layout::Limits last_limits_{};

@@ -1,5 +1,6 @@
 #include "ui/qt/reconciler.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "ui/qt/node_widget.hpp"
@@ -7,7 +8,7 @@
 namespace varnolith::ui::qt {
 
 NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next) {
-    if (live && live->kind() == next->kind && live->node().key == next->key) {
+    if (live && live->kind() == next->kind && ((!live->keyed() && next->key.empty()) || live->node().key == next->key)) {
         if (live->node_ptr() == next) return live;  // the same node as last pass: nothing changed
         live->apply(next);
         reconcile_children(surface, *live);
@@ -25,6 +26,19 @@ NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const
 void reconcile_children(Surface& surface, NodeWidget& owner) {
     const std::vector<NodePtr>& next = owner.child_nodes();
     std::vector<NodeWidget*>& kids = owner.kids();
+    // The common case, children by position with none keyed, needs no bookkeeping.
+    if (kids.size() == next.size() &&
+        std::none_of(next.begin(), next.end(), [](const NodePtr& n) { return !n->key.empty(); })) {
+        bool changed = false;
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            NodeWidget* before = kids[i];
+            kids[i] = reconcile(surface, owner.child_parent(i), before, next[i]);
+            changed |= kids[i] != before;
+        }
+        if (changed && owner.kind() == Kind::Stack)
+            for (NodeWidget* kid : kids) kid->raise();
+        return;
+    }
     std::vector<NodeWidget*> old = std::move(kids);
     kids.assign(next.size(), nullptr);
 
@@ -58,8 +72,9 @@ void reconcile_children(Surface& surface, NodeWidget& owner) {
     }
     for (NodeWidget* gone : old) delete gone;
     if (changed) {
-        // Later children are drawn above earlier ones (the layers of a stack).
-        for (NodeWidget* kid : kids) kid->raise();
+        // Later layers of a stack are drawn above earlier ones; rows and columns never overlap.
+        if (owner.kind() == Kind::Stack)
+            for (NodeWidget* kid : kids) kid->raise();
         owner.mark_layout_dirty();
     }
 }
