@@ -11,6 +11,11 @@ namespace {
 
 Mark to_mark(const yaml_mark_t& m) { return Mark{m.index, m.line, m.column}; }
 
+EventMark to_event_mark(const yaml_mark_t& m) {
+    return EventMark{static_cast<std::uint32_t>(m.index), static_cast<std::uint32_t>(m.line),
+                     static_cast<std::uint32_t>(m.column)};
+}
+
 ReadError parser_error(const yaml_parser_t& parser) {
     std::string problem = parser.problem ? parser.problem : "unknown YAML error";
     Mark problem_mark = to_mark(parser.problem_mark);
@@ -65,7 +70,7 @@ public:
         EventHolder ev;
         bool in_document = false;
         bool root_seen = false;
-        Mark stream_end{};
+        EventMark stream_end{};
         while (true) {
             ev.reset();
             if (!yaml_parser_parse(&parser_.parser, &ev.event)) {
@@ -76,7 +81,7 @@ public:
             const yaml_event_t& e = ev.event;
             switch (e.type) {
             case YAML_STREAM_START_EVENT: break;
-            case YAML_STREAM_END_EVENT: stream_end = to_mark(e.start_mark); goto finished;
+            case YAML_STREAM_END_EVENT: stream_end = to_event_mark(e.start_mark); goto finished;
             case YAML_DOCUMENT_START_EVENT: in_document = true; break;
             case YAML_DOCUMENT_END_EVENT: goto document_done;
             default:
@@ -102,7 +107,7 @@ private:
     // False when collecting stopped at a problem.
     bool add(const yaml_event_t& e) {
         Event out;
-        out.mark = to_mark(e.start_mark);
+        out.mark = to_event_mark(e.start_mark);
         out.text_offset = static_cast<std::uint32_t>(doc_.text_store.size());
         const auto index = static_cast<std::uint32_t>(doc_.events.size());
         const char* anchor = nullptr;
@@ -112,7 +117,7 @@ private:
             out.kind = EventKind::Alias;
             auto found = anchors_.find(reinterpret_cast<const char*>(e.data.alias.anchor));
             if (found == anchors_.end()) {
-                stop(ReadError::document("unknown anchor", out.mark));
+                stop(ReadError::document("unknown anchor", out.mark.mark()));
                 return false;
             }
             out.next = found->second;
@@ -133,7 +138,7 @@ private:
             out.kind = e.type == YAML_SEQUENCE_START_EVENT ? EventKind::SequenceStart
                                                            : EventKind::MappingStart;
             if (open_.size() >= static_cast<std::size_t>(nesting_limit)) {
-                stop(ReadError::document("recursion limit exceeded", out.mark));
+                stop(ReadError::document("recursion limit exceeded", out.mark.mark()));
                 return false;
             }
             open_.push_back(index);
@@ -214,7 +219,9 @@ ParsedDocument parse_document(std::string_view text) {
         return doc;
     }
     doc.events.reserve(text.size() / 8 + 4);
-    doc.text_store.reserve(text.size() / 2 + 16);
+    // Scalars' characters seldom outnumber their source text, so the store rarely regrows; a
+    // regrowth would copy it and touch twice the memory (only the part written is touched).
+    doc.text_store.reserve(text.size() + 16);
     Collector(doc, text).run();
     return doc;
 }

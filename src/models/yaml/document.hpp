@@ -22,6 +22,16 @@ enum class EventKind : std::uint8_t {
 
 enum class ScalarStyle : std::uint8_t { Plain, SingleQuoted, DoubleQuoted, Literal, Folded };
 
+// A node's place, held in 32 bits each: the text is refused at 4 GiB, and every event keeps
+// one, so the event array (several times the size of the text) stays small.
+struct EventMark {
+    std::uint32_t index = 0;
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+
+    Mark mark() const { return Mark{index, line, column}; }
+};
+
 // One parse event of the first document. Start events know where their node ends, so a skipped
 // value costs one step; an alias knows the event that bears its anchor.
 struct Event {
@@ -30,12 +40,13 @@ struct Event {
     // Start events: one past the matching end. Alias: the anchored event. Others: index + 1.
     std::uint32_t next = 0;
     // Characters of a scalar: a slice of the document's text store. For every other event the
-    // offset is the store's size at that point, so a node's characters span [offset(i), offset(next)).
+    // offset is the store's size at that point, so a node's characters span [offset(i),
+    // offset(next)).
     std::uint32_t text_offset = 0;
     std::uint32_t text_size = 0;
     std::uint32_t tag_offset = 0;
     std::uint32_t tag_size = 0;  // 0 = no tag
-    Mark mark;
+    EventMark mark;
 };
 
 // The first document of a text, parsed whole into events. Reading stops at the first problem:

@@ -63,7 +63,7 @@ public:
     // An empty value or a plain ~, null, Null, NULL.
     bool is_null() const;
 
-    Mark mark() const { return event().mark; }
+    Mark mark() const { return event().mark.mark(); }
     std::string path() const { return render_path(path_); }
     const PathSegment* path_segment() const { return path_; }
     int depth() const { return depth_; }
