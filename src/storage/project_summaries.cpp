@@ -147,13 +147,18 @@ Result<ProjectSummary, std::string> load_project_summary(const std::filesystem::
     return summary;
 }
 
-std::string project_name_from_path(const std::filesystem::path& path) {
+std::optional<std::filesystem::path> last_normal_component(const std::filesystem::path& path) {
     std::filesystem::path p = path;
     while (p.has_relative_path() && (p.filename().empty() || p.filename() == "."))
         p = p.parent_path();
-    const std::filesystem::path name = p.filename();
-    if (!p.has_relative_path() || name.empty() || name == "..") return "Unknown Project";
-    return display_path(name);
+    std::filesystem::path name = p.filename();
+    if (!p.has_relative_path() || name.empty() || name == "..") return std::nullopt;
+    return name;
+}
+
+std::string project_name_from_path(const std::filesystem::path& path) {
+    const auto name = last_normal_component(path);
+    return name ? display_path(*name) : "Unknown Project";
 }
 
 std::optional<std::string> peek_status_line(std::string_view text) {

@@ -45,6 +45,10 @@ struct ProjectSummary {
 // Fails only with "No .varnolith directory found"; anything else unreadable counts less.
 Result<ProjectSummary, std::string> load_project_summary(const std::filesystem::path& project);
 
+// The path's last normal component, trailing separators and "." ignored; none for a root, an
+// empty path or one that ends in "..".
+std::optional<std::filesystem::path> last_normal_component(const std::filesystem::path& path);
+
 // The folder's own name, or "Unknown Project" when the path has none.
 std::string project_name_from_path(const std::filesystem::path& path);
 
