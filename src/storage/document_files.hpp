@@ -41,6 +41,18 @@ Result<void, StorageError> save_document_text(const std::filesystem::path& file,
                                               std::string_view text,
                                               WriteMode mode = WriteMode::Replace);
 
+// Strings would convert to both the text and the writer's result: these pick the text.
+inline Result<void, StorageError> save_document_text(const std::filesystem::path& file,
+                                                     const std::string& text,
+                                                     WriteMode mode = WriteMode::Replace) {
+    return save_document_text(file, std::string_view(text), mode);
+}
+inline Result<void, StorageError> save_document_text(const std::filesystem::path& file,
+                                                     const char* text,
+                                                     WriteMode mode = WriteMode::Replace) {
+    return save_document_text(file, std::string_view(text), mode);
+}
+
 // As above, from a writer's result; a writer's failure is a YAML error and nothing is written.
 Result<void, StorageError> save_document_text(const std::filesystem::path& file,
                                               const Result<std::string, yaml::EmitError>& text,

@@ -70,7 +70,8 @@ TEST(LoadDocument, ReaderFailuresAreYamlErrors) {
 TEST(SaveDocumentText, CreatesTheWholeFolderChainFirst) {
     TempDir dir;
     const auto file = dir / ".varnolith" / "new-channel" / "issues" / "ISS-1.yaml";
-    ASSERT_TRUE(save_document_text(file, std::string_view("issue: {}\n")).has_value());
+    ASSERT_TRUE(save_document_text(file, "issue: {}\n").has_value());
+    ASSERT_TRUE(save_document_text(file, std::string("issue: {}\n")).has_value());
     EXPECT_EQ(file_text(file), "issue: {}\n");
 }
 
