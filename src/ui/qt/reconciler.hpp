@@ -14,10 +14,13 @@ class NodeWidget;
 class Surface;
 
 // Returns the widget now showing `next`: `live` itself or its replacement (`live` is then deleted).
-NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next);
+// `was` is the node `live` showed last pass, when known; an equal subtree is left untouched.
+NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next,
+                      const Node* was = nullptr);
 
-// Brings the children of `owner` in line with `owner.child_nodes()`.
-void reconcile_children(Surface& surface, NodeWidget& owner);
+// Brings the children of `owner` in line with `owner.child_nodes()`; `prev` is the owner's node of
+// the last pass, if it had one.
+void reconcile_children(Surface& surface, NodeWidget& owner, const Node* prev);
 
 NodeWidget* create_widget(Surface& surface, QWidget* parent, Kind kind);
 

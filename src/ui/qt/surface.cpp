@@ -63,7 +63,8 @@ void Surface::set_theme(const Theme& theme) {
 }
 
 void Surface::show_view(NodePtr root) {
-    root_ = reconcile(*this, this, root_, root);
+    root_ = reconcile(*this, this, root_, root, root_ ? last_root_.get() : nullptr);
+    last_root_ = std::move(root);
     overlay_->raise();
     relayout();
 }

@@ -25,6 +25,17 @@ TEST(RenderedButton, DisabledSendsNothing) {
     EXPECT_TRUE(h.take().empty());
 }
 
+TEST(RenderedButton, SendsTheMessageOfTheLatestPass) {
+    Harness h;
+    auto view = [](const std::string& what) {
+        return column<Msg>({row<Msg>({text("Unchanged"), button<Msg>(text("Go")).on_press(Msg{what})})});
+    };
+    h.show(view("first"));
+    h.show(view("second"));
+    h.click(h.center_of("Go"));
+    EXPECT_EQ(h.take(), std::vector<std::string>{"second"});
+}
+
 TEST(RenderedButton, PressAndReleaseMustHitTheSameButton) {
     Harness h;
     h.show(row<Msg>({button<Msg>(text("One")).on_press(Msg{"one"}), button<Msg>(text("Two")).on_press(Msg{"two"})}).spacing(40));
