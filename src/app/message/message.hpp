@@ -1,0 +1,35 @@
+#pragma once
+
+// Message: everything that can happen to the application. Each area lists its variants in its
+// own header; a Message is built from any of them (`Message{msg::WindowResized{800, 600}}`).
+
+#include <utility>
+#include <variant>
+
+#include "app/message/area.hpp"
+#include "app/message/notifications.hpp"
+#include "app/message/window.hpp"
+
+namespace varnolith {
+
+template <class... Areas>
+struct MessageOf {
+    std::variant<Areas...> area;
+
+    template <class V, class A = typename msg::detail::area_of<std::decay_t<V>, Areas...>::type>
+    MessageOf(V&& variant) : area(std::in_place_type<A>, std::forward<V>(variant)) {}
+
+    // The variant struct V, when this message is one.
+    template <class V>
+    const V* get_if() const {
+        using A = typename msg::detail::area_of<V, Areas...>::type;
+        const A* a = std::get_if<A>(&area);
+        return a ? std::get_if<V>(a) : nullptr;
+    }
+};
+
+struct Message : MessageOf<msg::window::Any, msg::notifications::Any> {
+    using MessageOf::MessageOf;
+};
+
+}  // namespace varnolith
