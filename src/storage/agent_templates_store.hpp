@@ -20,7 +20,7 @@ Result<void, StorageError> save_app_agent_templates(const std::vector<AgentTempl
 
 // One read-modify-write cycle. `change` may refuse with a text of its own ("Template with ID ...
 // not found"); then nothing is written. The result is that text, or a storage failure's display
-// text.
+// text. `change` runs under the file's lock, so it must not call back into this store.
 using AgentTemplatesChange = std::function<Result<void, std::string>(std::vector<AgentTemplate>&)>;
 Result<void, std::string> update_app_agent_templates(const AgentTemplatesChange& change);
 

@@ -23,6 +23,7 @@ Result<void, StorageError> save_app_data(const AppDataFile& file);
 
 // One read-modify-write cycle: `change` edits the loaded document and returns whether it is to be
 // written. Callers that change a part no setter covers (the split-screen choice) use this.
+// `change` runs under the file's lock, so it must not call back into this store.
 Result<void, StorageError> update_app_data(const std::function<bool(AppDataFile&)>& change);
 
 Result<void, StorageError> set_app_theme(ThemeMode theme);
