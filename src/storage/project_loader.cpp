@@ -74,52 +74,42 @@ std::vector<Flow> load_flows(const fs::path& data, const std::vector<std::string
     return flows;
 }
 
-template <class Item>
+template <class Document, class Item>
 struct ItemKind {
     const char* folder;
     const char* word;
-    Result<Item, StorageError> (*load)(const fs::path& file);
+    Result<Document, StorageError> (*load)(const fs::path& file);
+    Item Document::*item;
 };
 
-Result<Issue, StorageError> load_issue(const fs::path& file) {
-    auto document = load_issue_file(file);
-    if (!document) return Unexpected{std::move(document).error()};
-    return std::move(document->issue);
-}
-Result<Bug, StorageError> load_bug(const fs::path& file) {
-    auto document = load_bug_file(file);
-    if (!document) return Unexpected{std::move(document).error()};
-    return std::move(document->bug);
-}
-Result<Epic, StorageError> load_epic(const fs::path& file) {
-    auto document = load_epic_file(file);
-    if (!document) return Unexpected{std::move(document).error()};
-    return std::move(document->epic);
-}
+constexpr ItemKind<EpicFile, Epic> epic_kind{"epics", "epic", load_epic_file, &EpicFile::epic};
+constexpr ItemKind<IssueFile, Issue> issue_kind{"issues", "issue", load_issue_file,
+                                                &IssueFile::issue};
+constexpr ItemKind<BugFile, Bug> bug_kind{"bugs", "bug", load_bug_file, &BugFile::bug};
 
 // One item file: loaded as it is, or once more after an older format was repaired. The error
 // kept is always that of the first attempt.
-template <class Item>
-void load_item(const ItemKind<Item>& kind, const fs::path& file, std::vector<Item>& items,
-               std::vector<InvalidItemFile>& invalid) {
-    auto item = kind.load(file);
-    if (item) {
-        items.push_back(std::move(*item));
+template <class Document, class Item>
+void load_item(const ItemKind<Document, Item>& kind, const fs::path& file,
+               std::vector<Item>& items, std::vector<InvalidItemFile>& invalid) {
+    auto document = kind.load(file);
+    if (document) {
+        items.push_back(std::move((*document).*kind.item));
         return;
     }
     auto migration = migrate_item_file(file);
     if (migration && migration->migrated) {
         if (auto again = kind.load(file)) {
-            items.push_back(std::move(*again));
+            items.push_back(std::move((*again).*kind.item));
             return;
         }
     }
-    invalid.push_back(make_invalid_item_file(file, kind.word, item.error()));
+    invalid.push_back(make_invalid_item_file(file, kind.word, document.error()));
 }
 
-template <class Item>
+template <class Document, class Item>
 void load_items(const fs::path& data, const std::vector<Channel>& channels,
-                const ItemKind<Item>& kind, std::vector<Item>& items,
+                const ItemKind<Document, Item>& kind, std::vector<Item>& items,
                 std::vector<InvalidItemFile>& invalid) {
     auto folders = list_channel_folders(data);
     if (!folders) return;
@@ -127,6 +117,7 @@ void load_items(const fs::path& data, const std::vector<Channel>& channels,
         const auto files = yaml_entries(data / folder / kind.folder);
         if (!files) continue;
         const std::size_t first = items.size();
+        items.reserve(first + files->size());
         for (const fs::path& file : *files) load_item(kind, file, items, invalid);
         if (const auto id = folder_channel_id(channels, folder)) {
             for (std::size_t i = first; i < items.size(); ++i)
@@ -155,12 +146,9 @@ Result<ProjectData, std::string> load_project_data(const fs::path& project) {
         loaded.flows = load_flows(data, *folders, loaded.channels);
 
     std::vector<InvalidItemFile> invalid_issues, invalid_bugs;
-    load_items(data, loaded.channels, ItemKind<Epic>{"epics", "epic", load_epic}, loaded.epics,
-               loaded.invalid_files);
-    load_items(data, loaded.channels, ItemKind<Issue>{"issues", "issue", load_issue},
-               loaded.issues, invalid_issues);
-    load_items(data, loaded.channels, ItemKind<Bug>{"bugs", "bug", load_bug}, loaded.bugs,
-               invalid_bugs);
+    load_items(data, loaded.channels, epic_kind, loaded.epics, loaded.invalid_files);
+    load_items(data, loaded.channels, issue_kind, loaded.issues, invalid_issues);
+    load_items(data, loaded.channels, bug_kind, loaded.bugs, invalid_bugs);
     for (auto* more : {&invalid_issues, &invalid_bugs})
         loaded.invalid_files.insert(loaded.invalid_files.end(), more->begin(), more->end());
 
