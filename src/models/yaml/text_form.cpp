@@ -59,11 +59,12 @@ bool is_indicator(char c) {
     return indicators.find(c) != std::string_view::npos;
 }
 
-// Words that YAML 1.1 tools read as booleans; quoted so that agents' own parsers keep them text.
+// Booleans, and words that YAML 1.1 tools read as booleans: quoted so that every parser keeps
+// them text.
 bool is_yaml11_word(std::string_view t) {
-    constexpr std::array<std::string_view, 22> words = {
-        "y",  "Y",  "yes", "Yes", "YES", "n",   "N",   "no",  "No",  "NO",  "on",
-        "On", "ON", "off", "Off", "OFF", "<<",  "=",   "true", "false", "True", "False"};
+    constexpr std::array<std::string_view, 24> words = {
+        "y",  "Y",  "yes", "Yes", "YES",  "n",     "N",    "no",    "No",   "NO",    "on",   "On",
+        "ON", "off", "Off", "OFF", "<<",  "=",     "true", "True",  "TRUE", "false", "False", "FALSE"};
     return std::find(words.begin(), words.end(), t) != words.end();
 }
 
@@ -132,6 +133,15 @@ bool fits_plain(std::string_view t) {
 }
 
 TextForm choose_text_form(std::string_view text, bool as_key) {
+    // Most texts are keys, ids and words: a letter first and only these characters can be
+    // nothing but text unless they are one of the reserved words.
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!text.empty() && letter(text[0]) && text.back() != ' ' &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./ ") ==
+            std::string_view::npos) {
+        const bool reserved = is_null_characters(text) || is_yaml11_word(text);
+        return reserved ? TextForm::DoubleQuoted : TextForm::Plain;
+    }
     if (fits_plain(text) && classify_plain(text).kind == PlainScalar::Kind::Text &&
         !is_yaml11_word(text) && !looks_numeric(text))
         return TextForm::Plain;

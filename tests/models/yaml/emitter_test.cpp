@@ -163,6 +163,8 @@ const FormCase text_forms[] = {
     {"plain_id", "PQ-001", " PQ-001\n"},
     {"plain_url", "https://x.test/a?b=c#d", " https://x.test/a?b=c#d\n"},
     {"bool_quoted", "true", " \"true\"\n"},
+    {"upper_bool_quoted", "TRUE", " \"TRUE\"\n"},
+    {"yaml11_bool_quoted", "Yes", " \"Yes\"\n"},
     {"number_quoted", "12", " \"12\"\n"},
     {"leading_zeros_quoted", "007", " \"007\"\n"},
     {"dotted_digits_quoted", "1.2.3", " \"1.2.3\"\n"},
