@@ -65,8 +65,9 @@ public:
             Channel channel{alias, alias, alias, "#61AFEF", std::nullopt, 0};
             if (!create_channel_blocking(root_, channel)) std::exit(1);
         }
-        const IssueFile issues[] = {fixture<IssueFile>("issue_full.yaml", deserialize_issue_file),
-                                    fixture<IssueFile>("issue_minimal.yaml", deserialize_issue_file)};
+        const IssueFile issues[] = {
+            fixture<IssueFile>("issue_full.yaml", deserialize_issue_file),
+            fixture<IssueFile>("issue_minimal.yaml", deserialize_issue_file)};
         const BugFile bugs[] = {fixture<BugFile>("bug_full.yaml", deserialize_bug_file),
                                 fixture<BugFile>("bug_minimal.yaml", deserialize_bug_file)};
         const EpicFile epics[] = {fixture<EpicFile>("epic_full.yaml", deserialize_epic_file),
@@ -141,7 +142,8 @@ void BM_ReadAndParseWithLibyaml(benchmark::State& state) {
     for (auto _ : state) {
         for (const fs::path& file : project().item_files()) {
             std::ifstream in(file, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
             yaml_parser_t parser;
             yaml_parser_initialize(&parser);
             yaml_parser_set_input_string(
@@ -187,13 +189,15 @@ public:
         const auto loader = seconds_.find("BM_LoadProjectData");
         const auto bare = seconds_.find("BM_ReadAndParseWithLibyaml");
         if (loader == seconds_.end() || bare == seconds_.end()) return;
-        std::printf("load_project_data %.1f ms, read + libyaml events %.1f ms, ratio %.2f "
-                    "(target at most 2)\n",
-                    loader->second * 1e3, bare->second * 1e3, loader->second / bare->second);
-        std::printf("peak resident memory: %.1f MiB after the libyaml run, %.1f MiB after the "
-                    "loader runs\n",
-                    static_cast<double>(peak_kib_.at("BM_ReadAndParseWithLibyaml")) / 1024.0,
-                    static_cast<double>(peak_kib_.at("BM_LoadProjectData")) / 1024.0);
+        std::printf(
+            "load_project_data %.1f ms, read + libyaml events %.1f ms, ratio %.2f "
+            "(target at most 2)\n",
+            loader->second * 1e3, bare->second * 1e3, loader->second / bare->second);
+        std::printf(
+            "peak resident memory: %.1f MiB after the libyaml run, %.1f MiB after the "
+            "loader runs\n",
+            static_cast<double>(peak_kib_.at("BM_ReadAndParseWithLibyaml")) / 1024.0,
+            static_cast<double>(peak_kib_.at("BM_LoadProjectData")) / 1024.0);
     }
 
 private:

@@ -44,9 +44,9 @@ Result<void, StorageError> check_direct_child_folder(const std::filesystem::path
     const auto resolved_data = std::filesystem::canonical(data, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
     if (std::filesystem::is_directory(status) && resolved.parent_path() == resolved_data) return {};
-    return Unexpected{StorageError::invalid_structure(
-        "Channel folder " + display_path(folder) +
-        " is not a folder directly inside the data folder")};
+    return Unexpected{
+        StorageError::invalid_structure("Channel folder " + display_path(folder) +
+                                        " is not a folder directly inside the data folder")};
 }
 
 Result<void, StorageError> remove_channel_folder(const std::filesystem::path& project,
@@ -93,13 +93,15 @@ ChannelChange save_channels(const std::filesystem::path& project,
     return {};
 }
 
-ChannelChange create_channel_blocking(const std::filesystem::path& project, const Channel& channel) {
+ChannelChange create_channel_blocking(const std::filesystem::path& project,
+                                      const Channel& channel) {
     auto channels = load_channels(project);
     if (!channels) return Unexpected{std::move(channels).error()};
     if (find_by_id(*channels, channel.id) != channels->end())
         return Unexpected{"Channel with ID '" + channel.id + "' already exists"};
-    const bool alias_taken = std::any_of(channels->begin(), channels->end(),
-                                         [&](const Channel& c) { return c.alias == channel.alias; });
+    const bool alias_taken = std::any_of(channels->begin(), channels->end(), [&](const Channel& c) {
+        return c.alias == channel.alias;
+    });
     if (alias_taken) return Unexpected{"Channel with alias '" + channel.alias + "' already exists"};
     if (auto made = create_channel_folders(data_folder(project), channel.alias); !made)
         return Unexpected{"Failed to create channel directory: " + made.error().display()};
@@ -107,7 +109,8 @@ ChannelChange create_channel_blocking(const std::filesystem::path& project, cons
     return save_channels(project, *channels);
 }
 
-ChannelChange update_channel_blocking(const std::filesystem::path& project, const Channel& channel) {
+ChannelChange update_channel_blocking(const std::filesystem::path& project,
+                                      const Channel& channel) {
     auto channels = load_channels(project);
     if (!channels) return Unexpected{std::move(channels).error()};
     const auto found = find_by_id(*channels, channel.id);

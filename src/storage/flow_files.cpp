@@ -27,7 +27,8 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
     std::filesystem::create_directories(flows, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
     const FlowFile document{.varnolith = default_metadata_header(), .flow = flow};
-    if (auto saved = save_document_text(flows / flow_file_name(flow.id), flow_file_to_yaml(document));
+    if (auto saved =
+            save_document_text(flows / flow_file_name(flow.id), flow_file_to_yaml(document));
         !saved)
         return Unexpected{std::move(saved).error()};
     return flow;
@@ -35,7 +36,8 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
 
 Result<std::string, StorageError> delete_flow_file(const std::filesystem::path& data_folder,
                                                    std::string_view id) {
-    if (auto ok = check_plain_component(id, "Flow id"); !ok) return Unexpected{std::move(ok).error()};
+    if (auto ok = check_plain_component(id, "Flow id"); !ok)
+        return Unexpected{std::move(ok).error()};
     auto folders = list_channel_folders(data_folder);
     if (!folders) return Unexpected{std::move(folders).error()};
     for (const std::string& folder : *folders) {

@@ -123,8 +123,8 @@ LabelsFile default_labels() {
     };
     LabelsFile file{.varnolith = default_metadata_header(), .labels = {}};
     for (const Row& row : rows)
-        file.labels.push_back(label_with_description(new_label(row.id, row.name, row.colour),
-                                                     row.description));
+        file.labels.push_back(
+            label_with_description(new_label(row.id, row.name, row.colour), row.description));
     return file;
 }
 
@@ -151,7 +151,8 @@ Result<ProjectFile, StorageError> create_project(const std::filesystem::path& pr
         {"channels.yaml", channels_file_to_yaml(default_channels())},
         {"assignees.yaml", assignees_file_to_yaml(default_assignees())},
         {"labels.yaml", labels_file_to_yaml(default_labels())},
-        {"sprints.yaml", sprints_file_to_yaml({.varnolith = default_metadata_header(), .sprints = {}})},
+        {"sprints.yaml",
+         sprints_file_to_yaml({.varnolith = default_metadata_header(), .sprints = {}})},
     };
     for (const auto& [file_name, text] : documents) {
         if (auto ok = write_new_document(data / file_name, text); !ok)

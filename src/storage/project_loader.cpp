@@ -90,8 +90,8 @@ constexpr ItemKind<BugFile, Bug> bug_kind{"bugs", "bug", load_bug_file, &BugFile
 // One item file: loaded as it is, or once more after an older format was repaired. The error
 // kept is always that of the first attempt.
 template <class Document, class Item>
-void load_item(const ItemKind<Document, Item>& kind, const fs::path& file,
-               std::vector<Item>& items, std::vector<InvalidItemFile>& invalid) {
+void load_item(const ItemKind<Document, Item>& kind, const fs::path& file, std::vector<Item>& items,
+               std::vector<InvalidItemFile>& invalid) {
     auto document = kind.load(file);
     if (document) {
         items.push_back(std::move((*document).*kind.item));

@@ -52,7 +52,8 @@ std::optional<std::string> name_from_project_document(std::string_view text) {
                 return false;
             }
         }
-        inside_project = trimmed.starts_with('-') || line.starts_with(' ') || line.starts_with('\t');
+        inside_project =
+            trimmed.starts_with('-') || line.starts_with(' ') || line.starts_with('\t');
         return true;
     });
     return name;

@@ -38,8 +38,12 @@ INSTANTIATE_TEST_SUITE_P(ChannelForm, SlugifyChannelName, testing::ValuesIn(slug
 
 Channel make_channel(std::string id, std::string name, std::string alias, std::string colour,
                      std::optional<std::string> description = std::nullopt) {
-    return {.id = std::move(id), .name = std::move(name), .alias = std::move(alias),
-            .colour = std::move(colour), .description = std::move(description), .order = 0};
+    return {.id = std::move(id),
+            .name = std::move(name),
+            .alias = std::move(alias),
+            .colour = std::move(colour),
+            .description = std::move(description),
+            .order = 0};
 }
 
 Channel backend() {
@@ -63,8 +67,7 @@ struct ValidityCase {
 };
 
 TEST(ChannelFormIsValid, NeedsNameColourAndAFreeNonEmptySlug) {
-    const std::vector<Channel> existing = {
-        backend(), make_channel("x", "X", "shared", "#000000")};
+    const std::vector<Channel> existing = {backend(), make_channel("x", "X", "shared", "#000000")};
     ChannelForm editing;
     open_edit_channel_form(editing, backend());
     ChannelForm editing_to_symbols = editing;

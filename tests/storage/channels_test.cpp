@@ -45,8 +45,12 @@ constexpr std::string_view three_channels = R"(channels:
 )";
 
 Channel channel(std::string id, std::string alias) {
-    return {.id = std::move(id), .name = "Named", .alias = std::move(alias), .colour = "#123456",
-            .description = std::nullopt, .order = 0};
+    return {.id = std::move(id),
+            .name = "Named",
+            .alias = std::move(alias),
+            .colour = "#123456",
+            .description = std::nullopt,
+            .order = 0};
 }
 
 TEST(LoadChannels, MissingFileIsAnEmptyListAndWritesNothing) {
@@ -188,8 +192,9 @@ TEST(DeleteChannel, RemovesOnlyARealFolderDirectlyInsideTheDataFolder) {
         std::string alias;
         std::string expected_start;
     } cases[] = {
-        {"parent_folder", "..", "Failed to delete channel directory: invalid project structure: "
-                                "Channel folder \"..\" cannot be used"},
+        {"parent_folder", "..",
+         "Failed to delete channel directory: invalid project structure: "
+         "Channel folder \"..\" cannot be used"},
         {"nested_path", "default/issues",
          "Failed to delete channel directory: invalid project structure: Channel folder "
          "\"default/issues\" cannot be used"},

@@ -21,8 +21,12 @@ Flow sample_flow(std::string channel_id) {
 }
 
 Channel channel(std::string id, std::string alias) {
-    return {.id = std::move(id), .name = "Named", .alias = std::move(alias), .colour = "#000000",
-            .description = std::nullopt, .order = 0};
+    return {.id = std::move(id),
+            .name = "Named",
+            .alias = std::move(alias),
+            .colour = "#000000",
+            .description = std::nullopt,
+            .order = 0};
 }
 
 const std::vector<Channel> channels = {channel("default", "default"), channel("team", "team-a"),
@@ -87,8 +91,8 @@ TEST(SaveFlowFile, RefusesNamesThatLeaveTheDataFolder) {
     TempDir dir;
     Flow bad_id = sample_flow("team");
     bad_id.id = "../../FLOW-9";
-    for (const auto& [flow, what] : {std::pair{sample_flow("evil"), "Channel folder"},
-                                     std::pair{bad_id, "Flow id"}}) {
+    for (const auto& [flow, what] :
+         {std::pair{sample_flow("evil"), "Channel folder"}, std::pair{bad_id, "Flow id"}}) {
         SCOPED_TRACE(what);
         auto saved = save_flow_file(dir / "data", flow, channels);
         ASSERT_FALSE(saved.has_value());

@@ -35,9 +35,9 @@ TEST(CreateProject, WritesTheDataFolderWithItsFirstDocuments) {
     EXPECT_EQ(config->varnolith, default_metadata_header());
     EXPECT_EQ(config->project.name, "Acme Tools");
     EXPECT_EQ(config->project.prefix, "ACM");
-    EXPECT_TRUE(std::regex_match(config->project.id,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-"
-                                            "[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        config->project.id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-"
+                                       "[0-9a-f]{12}")))
         << config->project.id;
     EXPECT_EQ(config->project.created_at, config->project.updated_at);
     EXPECT_EQ(config->counters, ProjectCounters{});
@@ -53,11 +53,12 @@ TEST(CreateProject, WritesTheDataFolderWithItsFirstDocuments) {
 
     auto assignees = load_assignees(data);
     ASSERT_TRUE(assignees.has_value());
-    EXPECT_EQ(*assignees,
-              (std::vector<Assignee>{
-                  {"user-id", "Me", AssigneeType::Person, "ME", "me", true},
-                  {"claude-code-id", "Claude Code", AssigneeType::AiAgent, "CC", "claude-code", true},
-                  {"codex-id", "OpenAI Codex", AssigneeType::AiAgent, "CX", "codex", true}}));
+    EXPECT_EQ(
+        *assignees,
+        (std::vector<Assignee>{
+            {"user-id", "Me", AssigneeType::Person, "ME", "me", true},
+            {"claude-code-id", "Claude Code", AssigneeType::AiAgent, "CC", "claude-code", true},
+            {"codex-id", "OpenAI Codex", AssigneeType::AiAgent, "CX", "codex", true}}));
 
     auto labels = load_labels(data);
     ASSERT_TRUE(labels.has_value());
@@ -86,8 +87,9 @@ TEST(CreateProject, RefusesAFolderThatHoldsADataFolderAlready) {
         SCOPED_TRACE(project.string());
         auto created = create_project(project, "x", "PQ", ViewMode::List);
         ASSERT_FALSE(created.has_value());
-        EXPECT_EQ(created.error().display(), "invalid project structure: Project already exists at " +
-                                                 (project / ".varnolith").string());
+        EXPECT_EQ(created.error().display(),
+                  "invalid project structure: Project already exists at " +
+                      (project / ".varnolith").string());
         EXPECT_EQ(folder_names(project), std::vector<std::string>{".varnolith"});
     }
     EXPECT_FALSE(std::filesystem::exists(as_folder / ".varnolith" / "project.yaml"));
@@ -107,7 +109,10 @@ const PrefixCase prefix_cases[] = {
     {"digits_and_spaces_skipped", "2024 q3 plan", "QPL"},
     {"letters_beyond_ascii", "Zo\xC3\xAB", "ZO\xC3\x8B"},
     {"one_letter_of_two_bytes", "\xC3\xA9", "\xC3\x89"},
-    {"mapping_grows", "stra\xC3\x9F" "e", "STR"},
+    {"mapping_grows",
+     "stra\xC3\x9F"
+     "e",
+     "STR"},
     {"sharp_s_first", "\xC3\x9Fx", "SSX"},
 };
 

@@ -8,8 +8,7 @@
 namespace varnolith::test {
 namespace {
 
-std::string item_text(std::string_view kind, std::string_view id,
-                      std::string_view extra = "") {
+std::string item_text(std::string_view kind, std::string_view id, std::string_view extra = "") {
     return std::string(kind) + ":\n  id: " + std::string(id) + "\n  title: Item " +
            std::string(id) + "\n" + std::string(extra) +
            "  timestamps:\n    created_at: 2024-01-15T10:30:00Z\n"

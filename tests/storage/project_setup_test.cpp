@@ -49,8 +49,8 @@ TEST_P(NewProjectFromFolder, NamesItAfterTheFolderAndRegistersIt) {
     EXPECT_EQ(opened->project.project.prefix, GetParam().prefix);
     EXPECT_EQ(opened->project.settings.default_view_mode, ViewMode::List);
     ASSERT_EQ(opened->channels.size(), 1u);
-    EXPECT_EQ(known_projects(),
-              std::vector<std::string>{std::string(GetParam().project_name) + " " + folder.string()});
+    EXPECT_EQ(known_projects(), std::vector<std::string>{std::string(GetParam().project_name) +
+                                                         " " + folder.string()});
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectSetup, NewProjectFromFolder, testing::ValuesIn(folder_cases),
@@ -59,10 +59,13 @@ INSTANTIATE_TEST_SUITE_P(ProjectSetup, NewProjectFromFolder, testing::ValuesIn(f
 TEST(NewProject, AnExistingProjectIsOpenedUnderItsOwnName) {
     TempDir dir;
     const auto folder = dir / "folder";
-    ASSERT_TRUE(create_project_with_setup({.folder = folder, .name = "Real Name", .prefix = "RN",
+    ASSERT_TRUE(create_project_with_setup({.folder = folder,
+                                           .name = "Real Name",
+                                           .prefix = "RN",
                                            .add_to_gitignore = false,
                                            .archive_mode = ArchiveMode::Manual,
-                                           .archive_days = 14, .default_view = ViewMode::Board})
+                                           .archive_days = 14,
+                                           .default_view = ViewMode::Board})
                     .has_value());
     std::filesystem::remove(dir.home() / ".varnolith" / "projects.yaml");
     auto opened = new_project(folder);
@@ -95,10 +98,13 @@ TEST(CreateProjectWithSetup, AppliesTheArchiveChoiceAndTheGitignoreRequest) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const auto folder = dir / "new" / "deep";
-        auto opened = create_project_with_setup(
-            {.folder = folder, .name = "Deep Work", .prefix = "DW",
-             .add_to_gitignore = c.mode != ArchiveMode::Manual, .archive_mode = c.mode,
-             .archive_days = 30, .default_view = ViewMode::Board});
+        auto opened = create_project_with_setup({.folder = folder,
+                                                 .name = "Deep Work",
+                                                 .prefix = "DW",
+                                                 .add_to_gitignore = c.mode != ArchiveMode::Manual,
+                                                 .archive_mode = c.mode,
+                                                 .archive_days = 30,
+                                                 .default_view = ViewMode::Board});
         ASSERT_TRUE(opened.has_value()) << opened.error();
         const ProjectSettings& settings = opened->project.settings;
         EXPECT_EQ(settings.auto_archive_on_complete, c.on_complete);
@@ -113,10 +119,13 @@ TEST(CreateProjectWithSetup, AppliesTheArchiveChoiceAndTheGitignoreRequest) {
 TEST(CreateProjectWithSetup, AFolderWithAProjectIsRefused) {
     TempDir dir;
     std::filesystem::create_directories(dir / "taken" / ".varnolith");
-    auto opened = create_project_with_setup({.folder = dir / "taken", .name = "T", .prefix = "TT",
+    auto opened = create_project_with_setup({.folder = dir / "taken",
+                                             .name = "T",
+                                             .prefix = "TT",
                                              .add_to_gitignore = true,
                                              .archive_mode = ArchiveMode::Manual,
-                                             .archive_days = 14, .default_view = ViewMode::List});
+                                             .archive_days = 14,
+                                             .default_view = ViewMode::List});
     ASSERT_FALSE(opened.has_value());
     EXPECT_EQ(opened.error(), "invalid project structure: Project already exists at " +
                                   (dir / "taken" / ".varnolith").string());

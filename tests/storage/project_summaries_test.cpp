@@ -18,7 +18,8 @@ struct TextCase {
 
 const TextCase name_cases[] = {
     {"double_quoted", "project:\n  id: p\n  name: \"My App\"\n", "My App"},
-    {"apostrophes_and_crlf", "varnolith:\r\n  generator: x\r\nproject:\r\n  name: 'Solo'\r\n", "Solo"},
+    {"apostrophes_and_crlf", "varnolith:\r\n  generator: x\r\nproject:\r\n  name: 'Solo'\r\n",
+     "Solo"},
     {"blank_lines_keep_the_block", "project:\n\n  id: p\n\n  name: Spaced\n", "Spaced"},
     {"empty_quoted_name", "project:\n  name: \"\"\n  id: p\n", std::nullopt},
     {"name_before_project", "name: Early\nproject:\n  id: p\n", std::nullopt},
@@ -61,9 +62,12 @@ INSTANTIATE_TEST_SUITE_P(ProjectSummary, PeekStatusLine, testing::ValuesIn(statu
 
 TEST(ProjectNameFromPath, LastNormalComponentElseUnknown) {
     const std::pair<std::filesystem::path, std::string> cases[] = {
-        {"/work/research", "research"}, {"/work/research/", "research"},
-        {"relative", "relative"},       {"/", "Unknown Project"},
-        {"/work/..", "Unknown Project"}, {"", "Unknown Project"},
+        {"/work/research", "research"},
+        {"/work/research/", "research"},
+        {"relative", "relative"},
+        {"/", "Unknown Project"},
+        {"/work/..", "Unknown Project"},
+        {"", "Unknown Project"},
         {"/work/caf\xe9", "caf\xEF\xBF\xBD"},
     };
     for (const auto& [path, expected] : cases) {
@@ -91,8 +95,9 @@ public:
             {"issues/PQ-002.yaml", "issue:\n  workflow:\n    status: review\n"},
             {"issues/PQ-003.yaml", "issue:\n  title: no status line\n"},
             {"issues/PQ-004.yaml", "issue:\n  workflow:\n    status: in-progress\n"},
-            {"issues/PQ-005.yaml", "issue:\n  description: |\n    status: done\n  workflow:\n"
-                                   "    status: todo\n"},
+            {"issues/PQ-005.yaml",
+             "issue:\n  description: |\n    status: done\n  workflow:\n"
+             "    status: todo\n"},
             {"issues/PQ-006.yml", "issue:\n  workflow:\n    status: todo\n"},
             {"issues/PQ-007.yaml", "issue:\n  workflow:\n    status: done\n  title: caf\xe9\n"},
             {"bugs/BUG-001.yaml", "bug:\n  workflow:\n    status: done\n"},
