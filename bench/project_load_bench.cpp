@@ -180,19 +180,19 @@ public:
             if (run.error_occurred) continue;
             seconds_[run.benchmark_name()] =
                 run.real_accumulated_time / static_cast<double>(run.iterations);
-            peak_kib_[run.benchmark_name()] = peak_resident_kib();
+            peak_kib_[run.run_name.function_name] = peak_resident_kib();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void print_summary() const {
-        const auto loader = seconds_.find("BM_LoadProjectData");
-        const auto bare = seconds_.find("BM_ReadAndParseWithLibyaml");
-        if (loader == seconds_.end() || bare == seconds_.end()) return;
+        const double loader = seconds("BM_LoadProjectData");
+        const double bare = seconds("BM_ReadAndParseWithLibyaml");
+        if (loader <= 0 || bare <= 0) return;
         std::printf(
             "load_project_data %.1f ms, read + libyaml events %.1f ms, ratio %.2f "
             "(target at most 2)\n",
-            loader->second * 1e3, bare->second * 1e3, loader->second / bare->second);
+            loader * 1e3, bare * 1e3, loader / bare);
         std::printf(
             "peak resident memory: %.1f MiB after the libyaml run, %.1f MiB after the "
             "loader runs\n",
@@ -201,6 +201,15 @@ public:
     }
 
 private:
+    // The mean over repetitions when the run was repeated (--benchmark_repetitions).
+    double seconds(const std::string& name) const {
+        for (const std::string& key : {name + "_mean", name}) {
+            const auto found = seconds_.find(key);
+            if (found != seconds_.end()) return found->second;
+        }
+        return 0;
+    }
+
     std::map<std::string, double> seconds_;
     std::map<std::string, long> peak_kib_;
 };
