@@ -139,6 +139,16 @@ TEST(LoadProjectData, FlowsTakeTheirFolderChannelAndSortByOrderThenName) {
                             "line 1 column 7\n");
 }
 
+TEST(LoadProjectData, AFlowsFolderThatCannotBeListedLeavesNoFlowsAtAll) {
+    LoaderProject p;
+    p.write("default/flows/FLOW-001.yaml", flow_text("FLOW-001", "Kept only if all list", 0));
+    p.write("zzz/flows", "a file where the flows folder should be\n");
+    p.write("zzz/issues/PQ-001.yaml", item_text("issue", "PQ-001"));
+    const ProjectData data = p.load();
+    EXPECT_TRUE(data.flows.empty());
+    EXPECT_EQ(ids_with_channels(data.issues), std::vector<std::string>{"PQ-001@none"});
+}
+
 TEST(LoadProjectData, OnlyProjectYamlKeepsTheProjectClosed) {
     LoaderProject p;
     p.write("labels.yaml", "");
