@@ -1,0 +1,36 @@
+#include "app/subscriptions/watched_folders.hpp"
+
+#include <system_error>
+
+#include "app/state/app.hpp"
+#include "storage/layout.hpp"
+
+namespace varnolith {
+namespace {
+
+bool agent_tasks_shown(const App& app) {
+    return app.active_view == ActiveView::AgentTasks ||
+           (app.split_screen_enabled && app.split_view == ActiveView::AgentTasks);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> watched_project_folder(const App& app) {
+    if (!app.current_project_index || *app.current_project_index >= app.projects.size())
+        return std::nullopt;
+    return data_folder(app.projects[*app.current_project_index].path);
+}
+
+std::optional<std::filesystem::path> watched_agent_tasks_folder(
+    const App& app, const std::function<std::optional<std::filesystem::path>()>& tasks_folder) {
+    if (!agent_tasks_shown(app)) return std::nullopt;
+    auto folder = tasks_folder();
+    if (!folder) return std::nullopt;
+    // Until it exists the watch would fail for good; a later rebuild finds it once created.
+    std::error_code ec;
+    const auto status = std::filesystem::status(*folder, ec);
+    if (ec || !std::filesystem::exists(status)) return std::nullopt;
+    return folder;
+}
+
+}  // namespace varnolith

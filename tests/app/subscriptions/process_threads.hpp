@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace varnolith::test {
+
+// Threads of this process now, from /proc: a running watcher shows as its stream, debounce and
+// notifier threads, and the notifier's thread starts only once the folder is watched.
+inline int process_threads() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "Threads:") {
+            int count = 0;
+            status >> count;
+            return count;
+        }
+        std::getline(status, key);
+    }
+    return -1;
+}
+
+// Polls until the process has `count` threads; false when `timeout` passes first.
+inline bool wait_for_threads(int count, std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (process_threads() != count) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace varnolith::test

@@ -1,0 +1,97 @@
+#include "app/subscriptions/watched_folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/state/app.hpp"
+#include "app/subscriptions/file_watchers.hpp"
+#include "commands/temp_folder.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+
+App app_with_projects(std::optional<std::size_t> current) {
+    App app = initial_app();
+    app.projects = {ProjectEntry{}, ProjectEntry{}};
+    app.projects[0].path = "/home/ana/shop";
+    app.projects[1].path = "/home/ana/cafe";
+    app.current_project_index = current;
+    return app;
+}
+
+TEST(WatchedProjectFolder, IsTheCurrentEntrysHiddenFolder) {
+    const struct {
+        const char* name;
+        std::optional<std::size_t> current;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {"no_project", std::nullopt, std::nullopt},
+        {"first", 0, "/home/ana/shop/.varnolith"},
+        {"second", 1, "/home/ana/cafe/.varnolith"},
+        {"past_the_end", 2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(watched_project_folder(app_with_projects(c.current)), c.folder);
+    }
+}
+
+TEST(WatchedProjectFolder, OpeningAnotherProjectChangesTheWatcher) {
+    App app = app_with_projects(0);
+    const auto identity = [&] {
+        return project_file_watcher(*watched_project_folder(app), [](FileChange c) { return c; })
+            .identity();
+    };
+    const std::string shop = identity();
+    app.current_project_index = 1;
+    EXPECT_NE(identity(), shop);
+    EXPECT_EQ(identity(), "file-watcher-/home/ana/cafe/.varnolith");
+}
+
+TEST(WatchedAgentTasksFolder, OnlyWhileTheViewIsShownAndTheFolderExists) {
+    test::TempFolder temp;
+    const fs::path tasks = temp.path() / "tasks";
+    const fs::path plain_file = temp.path() / "tasks_file";
+    fs::create_directories(tasks);
+    test::write_file(plain_file);
+    const struct {
+        const char* name;
+        ActiveView main;
+        bool split;
+        ActiveView second;
+        std::optional<fs::path> folder;  // what the home lookup gives
+        bool shown;                      // the lookup is asked only then
+        bool watched;
+    } cases[] = {
+        {"main_view", ActiveView::AgentTasks, false, ActiveView::List, tasks, true, true},
+        {"second_pane", ActiveView::List, true, ActiveView::AgentTasks, tasks, true, true},
+        {"second_pane_without_split", ActiveView::List, false, ActiveView::AgentTasks, tasks, false,
+         false},
+        {"other_view", ActiveView::Board, true, ActiveView::List, tasks, false, false},
+        {"no_home_folder", ActiveView::AgentTasks, false, ActiveView::List, std::nullopt, true,
+         false},
+        {"folder_missing", ActiveView::AgentTasks, false, ActiveView::List, temp.path() / "none",
+         true, false},
+        {"plain_file", ActiveView::AgentTasks, false, ActiveView::List, plain_file, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = initial_app();
+        app.active_view = c.main;
+        app.split_screen_enabled = c.split;
+        app.split_view = c.second;
+        int lookups = 0;
+        const auto found = watched_agent_tasks_folder(app, [&] {
+            ++lookups;
+            return c.folder;
+        });
+        EXPECT_EQ(found, c.watched ? c.folder : std::nullopt);
+        EXPECT_EQ(lookups, c.shown ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace varnolith

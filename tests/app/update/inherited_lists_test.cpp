@@ -1,0 +1,188 @@
+#include "app/update/inherited_lists.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/state/app.hpp"
+#include "file_helpers.hpp"
+#include "file_stamp.hpp"
+#include "models/project/statuses.hpp"
+#include "storage/document_files.hpp"
+#include "storage/layout.hpp"
+#include "storage/list_files.hpp"
+#include "temp_dir.hpp"
+#include "write_failure.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+
+Assignee assignee(std::string id, AssigneeType type = AssigneeType::Person) {
+    Assignee a;
+    a.id = a.alias = a.name = std::move(id);
+    a.type = type;
+    return a;
+}
+
+Label label(std::string id, std::string colour) {
+    Label l;
+    l.id = l.name = std::move(id);
+    l.colour = std::move(colour);
+    return l;
+}
+
+const std::vector<Assignee> own_assignees = {assignee("bo")};
+const std::vector<Label> own_labels = {label("old", "#000000")};
+const std::vector<Assignee> global_assignees = {assignee("ana"),
+                                                assignee("claude", AssigneeType::AiAgent)};
+const std::vector<Label> global_labels = {label("ui", "#3366FF")};
+const StatusConfig global_statuses{
+    std::nullopt,
+    {{"todo", "To do", false, true, 0}, {"shipped", "Shipped", true, true, 1}},
+    "shipped"};
+
+struct Inherits {
+    bool assignees, labels, statuses;
+};
+
+App inheriting_app(const fs::path& project, Inherits inherits) {
+    App app = initial_app();
+    app.project = ProjectFile{};
+    app.project->settings.inherit_assignees = inherits.assignees;
+    app.project->settings.inherit_labels = inherits.labels;
+    app.project->settings.inherit_statuses = inherits.statuses;
+    app.project_path = project;
+    app.assignees = own_assignees;
+    app.labels = own_labels;
+    app.global_assignees = global_assignees;
+    app.global_labels = global_labels;
+    app.global_statuses = global_statuses;
+    return app;
+}
+
+std::optional<StatusConfig> saved_statuses(const fs::path& data) {
+    auto config = load_document(data / "statuses.yaml", deserialize_status_config);
+    if (!config) return std::nullopt;
+    return *config;
+}
+
+TEST(SaveStatusesAndRefresh, PushesEachInheritedListIntoTheStateAndItsFile) {
+    const struct {
+        const char* name;
+        Inherits inherits;
+        bool with_path;
+    } cases[] = {
+        {"nothing", {false, false, false}, true},
+        {"everything", {true, true, true}, true},
+        {"assignees", {true, false, false}, true},
+        {"labels", {false, true, false}, true},
+        {"statuses", {false, false, true}, true},
+        {"everything_without_a_path", {true, true, true}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path data = data_folder(dir.path());
+        App app = inheriting_app(dir.path(), c.inherits);
+        if (!c.with_path) app.project_path.reset();
+
+        save_statuses_and_refresh(app);
+
+        EXPECT_EQ(app.assignees, c.inherits.assignees ? global_assignees : own_assignees);
+        EXPECT_EQ(app.labels, c.inherits.labels ? global_labels : own_labels);
+        const bool writes = c.with_path;
+        EXPECT_EQ(fs::exists(data / "assignees.yaml"), writes && c.inherits.assignees);
+        EXPECT_EQ(fs::exists(data / "labels.yaml"), writes && c.inherits.labels);
+        EXPECT_EQ(fs::exists(data / "statuses.yaml"), writes && c.inherits.statuses);
+        if (writes && c.inherits.assignees) {
+            EXPECT_EQ(*load_assignees(data), global_assignees);
+        }
+        if (writes && c.inherits.labels) {
+            EXPECT_EQ(*load_labels(data), global_labels);
+        }
+        if (writes && c.inherits.statuses) {
+            StatusConfig expected = global_statuses;
+            expected.varnolith = default_metadata_header();  // the global set had none
+            EXPECT_EQ(saved_statuses(data), expected);
+        }
+    }
+}
+
+TEST(SaveStatusesAndRefresh, WithoutAProjectNothingHappens) {
+    test::TempDir dir;
+    App app = inheriting_app(dir.path(), {true, true, true});
+    app.project.reset();
+    save_statuses_and_refresh(app);
+    EXPECT_EQ(app.assignees, own_assignees);
+    EXPECT_EQ(app.labels, own_labels);
+    EXPECT_FALSE(fs::exists(data_folder(dir.path())));
+}
+
+// The watcher reports each of these writes and its handling calls the function again, so an
+// unchanged file must stay as it is or the two would go round without end.
+TEST(SaveStatusesAndRefresh, WritesAFileOnlyWhenItsTextWouldChange) {
+    test::TempDir dir;
+    const fs::path data = data_folder(dir.path());
+    App app = inheriting_app(dir.path(), {true, true, true});
+    const char* names[] = {"assignees.yaml", "labels.yaml", "statuses.yaml"};
+    const auto stamps = [&] {
+        std::map<std::string, test::FileStamp> s;
+        for (const char* name : names) s[name] = test::file_stamp(data / name);
+        return s;
+    };
+
+    save_statuses_and_refresh(app);
+    const auto first = stamps();
+    save_statuses_and_refresh(app);
+    EXPECT_EQ(stamps(), first);
+
+    // A changed global list and a list file edited by hand are each written once more.
+    app.global_assignees.pop_back();
+    test::write_file(data / "labels.yaml", "labels: []\n");
+    auto edited = stamps();
+    save_statuses_and_refresh(app);
+    auto after = stamps();
+    EXPECT_NE(after["assignees.yaml"], edited["assignees.yaml"]);
+    EXPECT_NE(after["labels.yaml"], edited["labels.yaml"]);
+    EXPECT_EQ(after["statuses.yaml"], edited["statuses.yaml"]);
+    EXPECT_EQ(*load_assignees(data), app.global_assignees);
+    EXPECT_EQ(*load_labels(data), global_labels);
+
+    save_statuses_and_refresh(app);
+    EXPECT_EQ(stamps(), after);
+}
+
+TEST(SaveStatusesAndRefresh, KeepsTheGlobalStatusHeaderWhenItHasOne) {
+    test::TempDir dir;
+    App app = inheriting_app(dir.path(), {false, false, true});
+    VarnolithMetadata header{1, "older build", std::nullopt};
+    app.global_statuses.varnolith = header;
+    save_statuses_and_refresh(app);
+    auto saved = saved_statuses(data_folder(dir.path()));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->varnolith, header);
+}
+
+TEST(SaveStatusesAndRefresh, AFailedWriteKeepsTheOldFileAndStillFillsTheState) {
+    test::TempDir dir;
+    const fs::path data = data_folder(dir.path());
+    App app = inheriting_app(dir.path(), {true, true, true});
+    test::write_file(data / "assignees.yaml", "assignees: []\n");
+    test::write_file(data / "labels.yaml", "labels: []\n");
+    {
+        test::FailingWrites failing;
+        save_statuses_and_refresh(app);
+    }
+    EXPECT_EQ(app.assignees, global_assignees);
+    EXPECT_EQ(app.labels, global_labels);
+    EXPECT_EQ(test::file_text(data / "assignees.yaml"), "assignees: []\n");
+    EXPECT_EQ(test::file_text(data / "labels.yaml"), "labels: []\n");
+    EXPECT_FALSE(fs::exists(data / "statuses.yaml"));
+}
+
+}  // namespace
+}  // namespace varnolith
