@@ -63,8 +63,8 @@ TEST(KnowledgeFileForm, AddingNeedsAPackAndAFileOrAName) {
         KnowledgeFileForm form;
         if (c.has_pack) open_knowledge_file_modal(form, "pack-1");
         if (c.has_source) {
-            form.source_path = "/tmp/spec.pdf";
-            form.source_name = "spec.pdf";
+            form.source_path = "/tmp/design.pdf";
+            form.source_name = "design.pdf";
         }
         form.file_name = c.file_name;
         EXPECT_EQ(can_add_knowledge_file(form), c.expected);
