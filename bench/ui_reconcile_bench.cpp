@@ -25,7 +25,9 @@ using E = Element<Msg>;
 
 constexpr int row_count = 5000;
 
-ContainerStyle badge_style(const Theme& t) { return {.text_color = Color::white(), .background = t.palette.primary}; }
+ContainerStyle badge_style(const Theme& t) {
+    return {.text_color = Color::white(), .background = t.palette.primary};
+}
 
 struct Item {
     std::string id, title, status, owner, sprint, updated;
@@ -34,8 +36,8 @@ struct Item {
 std::vector<Item> items() {
     std::vector<Item> out;
     for (int i = 0; i < row_count; ++i)
-        out.push_back({"VN-" + std::to_string(i), "Item title number " + std::to_string(i), "In progress", "alex",
-                       "Sprint 4", "2026-12-0" + std::to_string(i % 9 + 1)});
+        out.push_back({"VN-" + std::to_string(i), "Item title number " + std::to_string(i),
+                       "In progress", "alex", "Sprint 4", "2026-12-0" + std::to_string(i % 9 + 1)});
     return out;
 }
 
@@ -43,9 +45,12 @@ E view(const std::vector<Item>& list) {
     auto rows = column<Msg>({});
     for (int i = 0; i < row_count; ++i) {
         const Item& it = list[static_cast<std::size_t>(i)];
-        rows.push(button<Msg>(row<Msg>({text(it.id).size(12), text(it.title).size(14).width(Fill), text(it.status).size(12),
-                                        text(it.owner).size(12), text(it.sprint).size(12), text(it.updated).size(11),
-                                        container<Msg>(text("bug").size(10)).padding(Padding(2, 6)).style(badge_style)})
+        rows.push(button<Msg>(row<Msg>({text(it.id).size(12), text(it.title).size(14).width(Fill),
+                                        text(it.status).size(12), text(it.owner).size(12),
+                                        text(it.sprint).size(12), text(it.updated).size(11),
+                                        container<Msg>(text("bug").size(10))
+                                            .padding(Padding(2, 6))
+                                            .style(badge_style)})
                                   .spacing(8))
                       .on_press(Msg{i})
                       .width(Fill));
@@ -60,7 +65,6 @@ void show(Surface& s) {
 }
 
 }  // namespace
-
 
 static void FirstBuild(benchmark::State& state) {
     const auto list = items();

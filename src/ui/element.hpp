@@ -25,10 +25,10 @@ public:
     Element() : node_(std::make_shared<Node>()) {}  // an empty space
     explicit Element(NodePtr node) : node_(std::move(node)) {}
     template <class B>
-        requires std::derived_from<std::decay_t<B>, WidgetBuilder<std::decay_t<B>>> &&
-                 (std::is_void_v<typename std::decay_t<B>::message_type> ||
-                  std::is_same_v<typename std::decay_t<B>::message_type, M>)
-    Element(B&& builder)  // NOLINT: builders are elements
+    requires std::derived_from<std::decay_t<B>, WidgetBuilder<std::decay_t<B>>> &&
+        (std::is_void_v<typename std::decay_t<B>::message_type> ||
+         std::is_same_v<typename std::decay_t<B>::message_type, M>)
+            Element(B&& builder)  // NOLINT: builders are elements
         : node_(std::decay_t<B>(std::forward<B>(builder)).take()) {}
 
     const Node& node() const { return *node_; }
@@ -79,7 +79,8 @@ public:
 
 template <class M>
 struct Column : FlexBuilder<M, Column<M>> {
-    explicit Column(std::vector<Element<M>> c) : FlexBuilder<M, Column<M>>(Kind::Column, std::move(c)) {}
+    explicit Column(std::vector<Element<M>> c)
+        : FlexBuilder<M, Column<M>>(Kind::Column, std::move(c)) {}
 };
 template <class M>
 struct Row : FlexBuilder<M, Row<M>> {
@@ -87,16 +88,23 @@ struct Row : FlexBuilder<M, Row<M>> {
 };
 template <class M>
 struct Stack : FlexBuilder<M, Stack<M>> {
-    explicit Stack(std::vector<Element<M>> c) : FlexBuilder<M, Stack<M>>(Kind::Stack, std::move(c)) {}
+    explicit Stack(std::vector<Element<M>> c)
+        : FlexBuilder<M, Stack<M>>(Kind::Stack, std::move(c)) {}
 };
 
 template <class M>
-Column<M> column(std::vector<Element<M>> children = {}) { return Column<M>(std::move(children)); }
+Column<M> column(std::vector<Element<M>> children = {}) {
+    return Column<M>(std::move(children));
+}
 template <class M>
-Row<M> row(std::vector<Element<M>> children = {}) { return Row<M>(std::move(children)); }
+Row<M> row(std::vector<Element<M>> children = {}) {
+    return Row<M>(std::move(children));
+}
 // Layers: later ones are drawn above earlier ones and get the pointer first.
 template <class M>
-Stack<M> stack(std::vector<Element<M>> layers = {}) { return Stack<M>(std::move(layers)); }
+Stack<M> stack(std::vector<Element<M>> layers = {}) {
+    return Stack<M>(std::move(layers));
+}
 
 template <class M>
 class Container : public TypedBuilder<Container<M>, M> {
@@ -109,14 +117,17 @@ public:
         n.width = n.children[0]->width.fluid();
         n.height = n.children[0]->height.fluid();
     }
-    VARNOLITH_UI_SETTER(style, ContainerStyleFn, this->template props<ContainerProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(style, ContainerStyleFn,
+                        this->template props<ContainerProps>().style = std::move(value))
     Container& center_x() & { return this->align_x(Center); }
     Container&& center_x() && { return std::move(center_x()); }
     Container& center_y() & { return this->align_y(Center); }
     Container&& center_y() && { return std::move(center_y()); }
 };
 template <class M>
-Container<M> container(Element<M> content) { return Container<M>(std::move(content)); }
+Container<M> container(Element<M> content) {
+    return Container<M>(std::move(content));
+}
 
 // ---- leaves without messages ----
 

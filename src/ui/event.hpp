@@ -9,8 +9,20 @@
 namespace varnolith::ui {
 
 enum class NamedKey {
-    Escape, Enter, Tab, Backspace, Delete, ArrowUp, ArrowDown, ArrowLeft, ArrowRight,
-    Home, End, PageUp, PageDown, Space
+    Escape,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    ArrowUp,
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Space
 };
 
 struct Key {
@@ -26,10 +38,21 @@ struct Modifiers {
 };
 
 namespace event {
-struct KeyPressed { Key key; Modifiers modifiers; };
-struct KeyReleased { Key key; Modifiers modifiers; };
-struct WheelScrolled { float dx = 0, dy = 0; bool in_lines = true; };
-struct WindowResized { float width = 0, height = 0; };
+struct KeyPressed {
+    Key key;
+    Modifiers modifiers;
+};
+struct KeyReleased {
+    Key key;
+    Modifiers modifiers;
+};
+struct WheelScrolled {
+    float dx = 0, dy = 0;
+    bool in_lines = true;
+};
+struct WindowResized {
+    float width = 0, height = 0;
+};
 struct WindowCloseRequested {};
 }  // namespace event
 

@@ -34,38 +34,53 @@ public:
         n.width = n.children[0]->width.fluid();
         n.height = n.children[0]->height.fluid();
     }
-    VARNOLITH_UI_SETTER(style, ButtonStyleFn, this->template props<ButtonProps>().style = std::move(value))
-    VARNOLITH_UI_SETTER(on_press, M, this->template props<ButtonProps>().on_press = AnyMessage::of<M>(std::move(value)))
+    VARNOLITH_UI_SETTER(style, ButtonStyleFn,
+                        this->template props<ButtonProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(
+        on_press, M,
+        this->template props<ButtonProps>().on_press = AnyMessage::of<M>(std::move(value)))
     // Without a message the button is disabled: drawn so and inert.
     VARNOLITH_UI_SETTER(on_press_maybe, std::optional<M>,
-        this->template props<ButtonProps>().on_press = value ? AnyMessage::of<M>(std::move(*value)) : AnyMessage{})
+                        this->template props<ButtonProps>().on_press =
+                            value ? AnyMessage::of<M>(std::move(*value)) : AnyMessage{})
 };
 template <class M>
-Button<M> button(Element<M> content) { return Button<M>(std::move(content)); }
+Button<M> button(Element<M> content) {
+    return Button<M>(std::move(content));
+}
 
 template <class M>
 class TextInput : public TypedBuilder<TextInput<M>, M> {
 public:
     using Self = TextInput<M>;
-    TextInput(std::string placeholder, std::string value) : TypedBuilder<TextInput<M>, M>(Kind::TextInput) {
+    TextInput(std::string placeholder, std::string value)
+        : TypedBuilder<TextInput<M>, M>(Kind::TextInput) {
         Node& n = this->mut();
-        n.props = Box<TextInputProps>(TextInputProps{.placeholder = std::move(placeholder), .value = std::move(value)});
+        n.props = Box<TextInputProps>(
+            TextInputProps{.placeholder = std::move(placeholder), .value = std::move(value)});
         n.width = Fill;
         n.padding = Padding(5);
     }
     template <std::invocable<std::string> F>
     TextInput& on_input(F f) & {
-        this->template props<TextInputProps>().on_input = detail::erase<M, F, std::string>(std::move(f));
+        this->template props<TextInputProps>().on_input =
+            detail::erase<M, F, std::string>(std::move(f));
         return *this;
     }
     template <std::invocable<std::string> F>
-    TextInput&& on_input(F f) && { return std::move(on_input(std::move(f))); }
-    VARNOLITH_UI_SETTER(on_submit, M, this->template props<TextInputProps>().on_submit = AnyMessage::of<M>(std::move(value)))
+    TextInput&& on_input(F f) && {
+        return std::move(on_input(std::move(f)));
+    }
+    VARNOLITH_UI_SETTER(
+        on_submit, M,
+        this->template props<TextInputProps>().on_submit = AnyMessage::of<M>(std::move(value)))
     VARNOLITH_UI_SETTER(size, float, this->template props<TextInputProps>().size = value)
-    VARNOLITH_UI_SETTER(line_height, float, this->template props<TextInputProps>().line_height = value)
+    VARNOLITH_UI_SETTER(line_height, float,
+                        this->template props<TextInputProps>().line_height = value)
     VARNOLITH_UI_SETTER(font, Font, this->template props<TextInputProps>().font = value)
     VARNOLITH_UI_SETTER(secure, bool, this->template props<TextInputProps>().secure = value)
-    VARNOLITH_UI_SETTER(style, TextInputStyleFn, this->template props<TextInputProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(style, TextInputStyleFn,
+                        this->template props<TextInputProps>().style = std::move(value))
 };
 template <class M>
 TextInput<M> text_input(std::string placeholder, std::string value) {
@@ -76,7 +91,8 @@ template <class M>
 class TextEditor : public TypedBuilder<TextEditor<M>, M> {
 public:
     using Self = TextEditor<M>;
-    explicit TextEditor(const EditorContent& content) : TypedBuilder<TextEditor<M>, M>(Kind::TextEditor) {
+    explicit TextEditor(const EditorContent& content)
+        : TypedBuilder<TextEditor<M>, M>(Kind::TextEditor) {
         Node& n = this->mut();
         n.props = Box<TextEditorProps>(TextEditorProps{.content = content});
         n.width = Fill;
@@ -84,18 +100,25 @@ public:
     }
     template <std::invocable<EditorAction> F>
     TextEditor& on_action(F f) & {
-        this->template props<TextEditorProps>().on_action = detail::erase<M, F, EditorAction>(std::move(f));
+        this->template props<TextEditorProps>().on_action =
+            detail::erase<M, F, EditorAction>(std::move(f));
         return *this;
     }
     template <std::invocable<EditorAction> F>
-    TextEditor&& on_action(F f) && { return std::move(on_action(std::move(f))); }
-    VARNOLITH_UI_SETTER(placeholder, std::string, this->template props<TextEditorProps>().placeholder = std::move(value))
+    TextEditor&& on_action(F f) && {
+        return std::move(on_action(std::move(f)));
+    }
+    VARNOLITH_UI_SETTER(placeholder, std::string,
+                        this->template props<TextEditorProps>().placeholder = std::move(value))
     VARNOLITH_UI_SETTER(size, float, this->template props<TextEditorProps>().size = value)
     VARNOLITH_UI_SETTER(font, Font, this->template props<TextEditorProps>().font = value)
-    VARNOLITH_UI_SETTER(style, TextInputStyleFn, this->template props<TextEditorProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(style, TextInputStyleFn,
+                        this->template props<TextEditorProps>().style = std::move(value))
 };
 template <class M>
-TextEditor<M> text_editor(const EditorContent& content) { return TextEditor<M>(content); }
+TextEditor<M> text_editor(const EditorContent& content) {
+    return TextEditor<M>(content);
+}
 
 namespace detail {
 template <class T>
@@ -125,10 +148,13 @@ public:
         n.props = Box<PickListProps>(std::move(p));
         n.padding = Padding(5, 10);
     }
-    VARNOLITH_UI_SETTER(placeholder, std::string, this->template props<PickListProps>().placeholder = std::move(value))
+    VARNOLITH_UI_SETTER(placeholder, std::string,
+                        this->template props<PickListProps>().placeholder = std::move(value))
     VARNOLITH_UI_SETTER(text_size, float, this->template props<PickListProps>().text_size = value)
-    VARNOLITH_UI_SETTER(style, PickListStyleFn, this->template props<PickListProps>().style = std::move(value))
-    VARNOLITH_UI_SETTER(menu_style, MenuStyleFn, this->template props<PickListProps>().menu_style = std::move(value))
+    VARNOLITH_UI_SETTER(style, PickListStyleFn,
+                        this->template props<PickListProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(menu_style, MenuStyleFn,
+                        this->template props<PickListProps>().menu_style = std::move(value))
 };
 template <class M, class T, std::invocable<T> F>
 PickList<M> pick_list(std::vector<T> options, const std::optional<T>& selected, F on_select) {
@@ -142,7 +168,10 @@ public:
     ToggleBuilder(std::string label, bool value) : TypedBuilder<Derived, M>(K) {
         Props p;
         p.label = std::move(label);
-        if constexpr (K == Kind::Checkbox) p.checked = value; else p.on = value;
+        if constexpr (K == Kind::Checkbox)
+            p.checked = value;
+        else
+            p.on = value;
         this->mut().props = Box<Props>(std::move(p));
     }
     // Without it the control is disabled.
@@ -152,11 +181,14 @@ public:
         return static_cast<Derived&>(*this);
     }
     template <std::invocable<bool> F>
-    Derived&& on_toggle(F f) && { return std::move(on_toggle(std::move(f))); }
+    Derived&& on_toggle(F f) && {
+        return std::move(on_toggle(std::move(f)));
+    }
     VARNOLITH_UI_SETTER(size, float, this->template props<Props>().size = value)
     VARNOLITH_UI_SETTER(spacing, float, this->template props<Props>().spacing = value)
     VARNOLITH_UI_SETTER(text_size, float, this->template props<Props>().text_size = value)
-    VARNOLITH_UI_SETTER(style, decltype(Props::style), this->template props<Props>().style = std::move(value))
+    VARNOLITH_UI_SETTER(style, decltype(Props::style),
+                        this->template props<Props>().style = std::move(value))
 };
 template <class M>
 struct Checkbox : ToggleBuilder<M, CheckboxProps, Kind::Checkbox, Checkbox<M>> {
@@ -167,9 +199,13 @@ struct Toggler : ToggleBuilder<M, TogglerProps, Kind::Toggler, Toggler<M>> {
     using ToggleBuilder<M, TogglerProps, Kind::Toggler, Toggler<M>>::ToggleBuilder;
 };
 template <class M>
-Checkbox<M> checkbox(std::string label, bool checked) { return Checkbox<M>(std::move(label), checked); }
+Checkbox<M> checkbox(std::string label, bool checked) {
+    return Checkbox<M>(std::move(label), checked);
+}
 template <class M>
-Toggler<M> toggler(std::string label, bool on) { return Toggler<M>(std::move(label), on); }
+Toggler<M> toggler(std::string label, bool on) {
+    return Toggler<M>(std::move(label), on);
+}
 
 template <class M>
 class Scrollable : public TypedBuilder<Scrollable<M>, M> {
@@ -182,11 +218,15 @@ public:
         n.width = n.children[0]->width.fluid();
         n.height = n.children[0]->height.fluid();
     }
-    VARNOLITH_UI_SETTER(direction, Direction, this->template props<ScrollableProps>().direction = value)
-    VARNOLITH_UI_SETTER(style, ScrollableStyleFn, this->template props<ScrollableProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(direction, Direction,
+                        this->template props<ScrollableProps>().direction = value)
+    VARNOLITH_UI_SETTER(style, ScrollableStyleFn,
+                        this->template props<ScrollableProps>().style = std::move(value))
 };
 template <class M>
-Scrollable<M> scrollable(Element<M> content) { return Scrollable<M>(std::move(content)); }
+Scrollable<M> scrollable(Element<M> content) {
+    return Scrollable<M>(std::move(content));
+}
 
 template <class M>
 class Tooltip : public TypedBuilder<Tooltip<M>, M> {
@@ -204,7 +244,8 @@ public:
     VARNOLITH_UI_SETTER(gap, float, this->template props<TooltipProps>().gap = value)
     // The padding around the tip.
     VARNOLITH_UI_SETTER(padding, Padding, this->template props<TooltipProps>().padding = value)
-    VARNOLITH_UI_SETTER(style, ContainerStyleFn, this->template props<TooltipProps>().style = std::move(value))
+    VARNOLITH_UI_SETTER(style, ContainerStyleFn,
+                        this->template props<TooltipProps>().style = std::move(value))
 };
 template <class M>
 Tooltip<M> tooltip(Element<M> target, Element<M> tip, TooltipPosition position) {
@@ -222,45 +263,62 @@ public:
         n.width = n.children[0]->width;
         n.height = n.children[0]->height;
     }
-    VARNOLITH_UI_SETTER(on_press, M, this->template props<MouseAreaProps>().on_press = AnyMessage::of<M>(std::move(value)))
-    VARNOLITH_UI_SETTER(on_release, M, this->template props<MouseAreaProps>().on_release = AnyMessage::of<M>(std::move(value)))
-    VARNOLITH_UI_SETTER(on_enter, M, this->template props<MouseAreaProps>().on_enter = AnyMessage::of<M>(std::move(value)))
-    VARNOLITH_UI_SETTER(on_exit, M, this->template props<MouseAreaProps>().on_exit = AnyMessage::of<M>(std::move(value)))
+    VARNOLITH_UI_SETTER(
+        on_press, M,
+        this->template props<MouseAreaProps>().on_press = AnyMessage::of<M>(std::move(value)))
+    VARNOLITH_UI_SETTER(
+        on_release, M,
+        this->template props<MouseAreaProps>().on_release = AnyMessage::of<M>(std::move(value)))
+    VARNOLITH_UI_SETTER(
+        on_enter, M,
+        this->template props<MouseAreaProps>().on_enter = AnyMessage::of<M>(std::move(value)))
+    VARNOLITH_UI_SETTER(
+        on_exit, M,
+        this->template props<MouseAreaProps>().on_exit = AnyMessage::of<M>(std::move(value)))
     template <std::invocable<Point> F>
     MouseArea& on_move(F f) & {
         this->template props<MouseAreaProps>().on_move = detail::erase<M, F, Point>(std::move(f));
         return *this;
     }
     template <std::invocable<Point> F>
-    MouseArea&& on_move(F f) && { return std::move(on_move(std::move(f))); }
+    MouseArea&& on_move(F f) && {
+        return std::move(on_move(std::move(f)));
+    }
 };
 template <class M>
-MouseArea<M> mouse_area(Element<M> content) { return MouseArea<M>(std::move(content)); }
+MouseArea<M> mouse_area(Element<M> content) {
+    return MouseArea<M>(std::move(content));
+}
 
 template <class M>
 class Canvas : public TypedBuilder<Canvas<M>, M> {
 public:
-    explicit Canvas(std::vector<draw::Command> commands) : TypedBuilder<Canvas<M>, M>(Kind::Canvas) {
+    explicit Canvas(std::vector<draw::Command> commands)
+        : TypedBuilder<Canvas<M>, M>(Kind::Canvas) {
         Node& n = this->mut();
         n.props = Box<CanvasProps>(CanvasProps{.commands = std::move(commands)});
         n.width = Length::fixed(100);
         n.height = Length::fixed(100);
     }
-#define VARNOLITH_UI_POINT_HANDLER(name)                                                    \
-    template <std::invocable<Point> F>                                                     \
-    Canvas& name(F f) & {                                                                  \
+#define VARNOLITH_UI_POINT_HANDLER(name)                                                     \
+    template <std::invocable<Point> F>                                                       \
+    Canvas& name(F f)& {                                                                     \
         this->template props<CanvasProps>().name = detail::erase<M, F, Point>(std::move(f)); \
-        return *this;                                                                      \
-    }                                                                                      \
-    template <std::invocable<Point> F>                                                     \
-    Canvas&& name(F f) && { return std::move(name(std::move(f))); }
+        return *this;                                                                        \
+    }                                                                                        \
+    template <std::invocable<Point> F>                                                       \
+    Canvas&& name(F f)&& {                                                                   \
+        return std::move(name(std::move(f)));                                                \
+    }
     VARNOLITH_UI_POINT_HANDLER(on_press)
     VARNOLITH_UI_POINT_HANDLER(on_move)
     VARNOLITH_UI_POINT_HANDLER(on_release)
 #undef VARNOLITH_UI_POINT_HANDLER
 };
 template <class M>
-Canvas<M> canvas(std::vector<draw::Command> commands) { return Canvas<M>(std::move(commands)); }
+Canvas<M> canvas(std::vector<draw::Command> commands) {
+    return Canvas<M>(std::move(commands));
+}
 
 template <class M>
 class Responsive : public TypedBuilder<Responsive<M>, M> {
@@ -276,7 +334,9 @@ public:
 };
 // Content built from the size it is given.
 template <class M, std::invocable<Size> F>
-Responsive<M> responsive(F build) { return Responsive<M>(std::move(build)); }
+Responsive<M> responsive(F build) {
+    return Responsive<M>(std::move(build));
+}
 
 }  // namespace varnolith::ui
 

@@ -20,8 +20,27 @@
 namespace varnolith::ui {
 
 enum class Kind : std::uint8_t {
-    Column, Row, Container, Stack, Text, RichText, Button, TextInput, TextEditor, PickList,
-    Checkbox, Toggler, Scrollable, Tooltip, MouseArea, Svg, Image, Canvas, Space, Rule, Responsive
+    Column,
+    Row,
+    Container,
+    Stack,
+    Text,
+    RichText,
+    Button,
+    TextInput,
+    TextEditor,
+    PickList,
+    Checkbox,
+    Toggler,
+    Scrollable,
+    Tooltip,
+    MouseArea,
+    Svg,
+    Image,
+    Canvas,
+    Space,
+    Rule,
+    Responsive
 };
 
 inline constexpr float default_text_size = 16;
@@ -147,7 +166,7 @@ struct MouseAreaProps {
 };
 
 struct SvgHandle {
-    std::string resource{};                    // a path inside the binary's resources
+    std::string resource{};                     // a path inside the binary's resources
     std::shared_ptr<const std::string> data{};  // or the document itself
     friend bool operator==(const SvgHandle& a, const SvgHandle& b) {
         return a.resource == b.resource && a.data == b.data;
@@ -167,13 +186,41 @@ struct ImageProps {
 };
 
 namespace draw {
-struct FillRect { Rect rect{}; Color color{}; float radius = 0; };
-struct StrokeRect { Rect rect{}; Color color{}; float width = 1; float radius = 0; };
-struct Line { Point from{}, to{}; Color color{}; float width = 1; };
-struct Circle { Point center{}; float radius = 0; Color fill = Color::transparent();
-                Color stroke = Color::transparent(); float stroke_width = 0; };
-struct Polyline { std::vector<Point> points{}; Color color{}; float width = 1; bool closed = false; };
-struct Label { Point origin{}; std::string text{}; float size = default_text_size; Color color{}; };
+struct FillRect {
+    Rect rect{};
+    Color color{};
+    float radius = 0;
+};
+struct StrokeRect {
+    Rect rect{};
+    Color color{};
+    float width = 1;
+    float radius = 0;
+};
+struct Line {
+    Point from{}, to{};
+    Color color{};
+    float width = 1;
+};
+struct Circle {
+    Point center{};
+    float radius = 0;
+    Color fill = Color::transparent();
+    Color stroke = Color::transparent();
+    float stroke_width = 0;
+};
+struct Polyline {
+    std::vector<Point> points{};
+    Color color{};
+    float width = 1;
+    bool closed = false;
+};
+struct Label {
+    Point origin{};
+    std::string text{};
+    float size = default_text_size;
+    Color color{};
+};
 using Command = std::variant<FillRect, StrokeRect, Line, Circle, Polyline, Label>;
 }  // namespace draw
 
@@ -194,12 +241,12 @@ struct ResponsiveProps {
     std::function<NodePtr(Size)> build{};
 };
 
-using Props = std::variant<std::monostate, TextProps, ContainerProps, ButtonProps,
-                           Box<RichTextProps>, Box<TextInputProps>, Box<TextEditorProps>,
-                           Box<PickListProps>, Box<CheckboxProps>, Box<TogglerProps>,
-                           Box<ScrollableProps>, Box<TooltipProps>, Box<MouseAreaProps>,
-                           Box<SvgProps>, Box<ImageProps>, Box<CanvasProps>, Box<RuleProps>,
-                           Box<ResponsiveProps>>;
+using Props =
+    std::variant<std::monostate, TextProps, ContainerProps, ButtonProps, Box<RichTextProps>,
+                 Box<TextInputProps>, Box<TextEditorProps>, Box<PickListProps>, Box<CheckboxProps>,
+                 Box<TogglerProps>, Box<ScrollableProps>, Box<TooltipProps>, Box<MouseAreaProps>,
+                 Box<SvgProps>, Box<ImageProps>, Box<CanvasProps>, Box<RuleProps>,
+                 Box<ResponsiveProps>>;
 
 struct Node {
     Kind kind = Kind::Space;

@@ -20,12 +20,12 @@ public:
     using Self = Derived;
     explicit WidgetBuilder(Kind kind) : node_(std::make_shared<Node>()) { node_->kind = kind; }
 
-#define VARNOLITH_UI_SETTER(name, Type, body)                  \
-    Self& name(Type value)& {                                  \
-        [[maybe_unused]] Node& n = this->mut();                \
-        body;                                                  \
-        return static_cast<Self&>(*this);                      \
-    }                                                          \
+#define VARNOLITH_UI_SETTER(name, Type, body)   \
+    Self& name(Type value)& {                   \
+        [[maybe_unused]] Node& n = this->mut(); \
+        body;                                   \
+        return static_cast<Self&>(*this);       \
+    }                                           \
     Self&& name(Type value)&& { return std::move(this->name(std::move(value))); }
 
     VARNOLITH_UI_SETTER(width, Length, n.width = value)
@@ -50,7 +50,9 @@ protected:
         return *node_;
     }
     template <class P>
-    P& props() { return mut().template get<P>(); }
+    P& props() {
+        return mut().template get<P>();
+    }
 
 private:
     NodePtr node_;

@@ -16,7 +16,9 @@ Element<Msg> form(bool can_save, const std::string& title) {
     auto save = button<Msg>(text("Save"));
     if (can_save) save.on_press(Msg{"save"});
     return column<Msg>({
-        text_input<Msg>("Title", title).id("title").on_input([](std::string t) { return Msg{"title:" + t}; }),
+        text_input<Msg>("Title", title).id("title").on_input([](std::string t) {
+            return Msg{"title:" + t};
+        }),
         row<Msg>({horizontal_space(), std::move(save)}).spacing(8),
     });
 }

@@ -30,10 +30,18 @@ struct TestBox final : layout::Item {
         std::vector<layout::Item*> items;
         for (auto& c : children) items.push_back(c.get());
         switch (kind) {
-        case Kind::Leaf: size = layout::leaf(limits, props.width, props.height, content); break;
-        case Kind::Row: size = layout::flex(Axis::Horizontal, limits, props, items); break;
-        case Kind::Column: size = layout::flex(Axis::Vertical, limits, props, items); break;
-        case Kind::Container: size = layout::container(limits, props, *items.at(0)); break;
+            case Kind::Leaf:
+                size = layout::leaf(limits, props.width, props.height, content);
+                break;
+            case Kind::Row:
+                size = layout::flex(Axis::Horizontal, limits, props, items);
+                break;
+            case Kind::Column:
+                size = layout::flex(Axis::Vertical, limits, props, items);
+                break;
+            case Kind::Container:
+                size = layout::container(limits, props, *items.at(0));
+                break;
         }
         return size;
     }
@@ -92,9 +100,11 @@ TEST(FlexLayout, PaddingAndCrossAlignment) {
         Alignment align;
         float expected_y;
     };
-    for (const Case& c : {Case{"start", Start, 8}, Case{"center", Center, 8 + 35}, Case{"end", End, 8 + 70}}) {
+    for (const Case& c :
+         {Case{"start", Start, 8}, Case{"center", Center, 8 + 35}, Case{"end", End, 8 + 70}}) {
         SCOPED_TRACE(c.name);
-        auto row = box(TestBox::Kind::Row, {.width = Fill, .height = 116, .padding = 8, .align_y = c.align});
+        auto row = box(TestBox::Kind::Row,
+                       {.width = Fill, .height = 116, .padding = 8, .align_y = c.align});
         auto& small = row->add(leaf(40, 30));
         auto& tall = row->add(leaf(40, 100));
         row->layout(window);
@@ -115,8 +125,10 @@ TEST(FlexLayout, ShrinkingColumnStretchesCrossFillingChildrenToTheWidest) {
 }
 
 TEST(ContainerLayout, MaxWidthAndCentring) {
-    auto outer = box(TestBox::Kind::Container, {.width = Fill, .height = Fill, .align_x = Center, .align_y = Center});
-    auto& card = outer->add(box(TestBox::Kind::Container, {.width = Fill, .padding = 24, .max_width = 500}));
+    auto outer = box(TestBox::Kind::Container,
+                     {.width = Fill, .height = Fill, .align_x = Center, .align_y = Center});
+    auto& card =
+        outer->add(box(TestBox::Kind::Container, {.width = Fill, .padding = 24, .max_width = 500}));
     auto& content = card.add(leaf(Fill, Shrink, {100, 52}));
     const Size size = outer->layout(window);
     EXPECT_EQ(size, (Size{800, 600}));

@@ -27,17 +27,21 @@ TEST(SameSubtree, OnlyComparableUnchangedSubtreesAreTheSame) {
     };
     const auto captured = [](const Theme&) { return ContainerStyle{}; };
     const Case cases[] = {
-        {"equal_rows", row<Msg>({text("a"), badge(chip)}), row<Msg>({text("a"), badge(chip)}), true},
-        {"changed_text", row<Msg>({text("a"), badge(chip)}), row<Msg>({text("b"), badge(chip)}), false},
+        {"equal_rows", row<Msg>({text("a"), badge(chip)}), row<Msg>({text("a"), badge(chip)}),
+         true},
+        {"changed_text", row<Msg>({text("a"), badge(chip)}), row<Msg>({text("b"), badge(chip)}),
+         false},
         {"changed_size", text("a").size(12), text("a").size(13), false},
-        {"changed_spacing", row<Msg>({text("a")}).spacing(4), row<Msg>({text("a")}).spacing(8), false},
+        {"changed_spacing", row<Msg>({text("a")}).spacing(4), row<Msg>({text("a")}).spacing(8),
+         false},
         {"other_style_function", badge(chip), badge(other_chip), false},
         // A style that captures values cannot be compared: it may show something else.
         {"capturing_style", badge(captured), badge(captured), false},
         {"extra_child", column<Msg>({text("a")}), column<Msg>({text("a"), text("b")}), false},
         {"other_key", text("a").key("1"), text("a").key("2"), false},
         // Whatever holds a message must get the message of this pass.
-        {"button", button<Msg>(text("a")).on_press(Msg{1}), button<Msg>(text("a")).on_press(Msg{1}), false},
+        {"button", button<Msg>(text("a")).on_press(Msg{1}), button<Msg>(text("a")).on_press(Msg{1}),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

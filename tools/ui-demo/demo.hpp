@@ -14,23 +14,39 @@
 namespace varnolith::demo {
 
 namespace msg {
-struct TitleChanged { std::string title; };
-struct NotesEdited { ui::EditorAction action; };
-struct PrioritySelected { std::string priority; };
-struct DoneToggled { bool done; };
-struct DarkToggled { bool dark; };
+struct TitleChanged {
+    std::string title;
+};
+struct NotesEdited {
+    ui::EditorAction action;
+};
+struct PrioritySelected {
+    std::string priority;
+};
+struct DoneToggled {
+    bool done;
+};
+struct DarkToggled {
+    bool dark;
+};
 struct Saved {};
-struct ZoneEntered { std::string zone; };
-struct ZoneLeft { std::string zone; };
+struct ZoneEntered {
+    std::string zone;
+};
+struct ZoneLeft {
+    std::string zone;
+};
 struct DismissToast {};
 }  // namespace msg
 
-using Message = std::variant<msg::TitleChanged, msg::NotesEdited, msg::PrioritySelected, msg::DoneToggled,
-                             msg::DarkToggled, msg::Saved, msg::ZoneEntered, msg::ZoneLeft, msg::DismissToast>;
+using Message =
+    std::variant<msg::TitleChanged, msg::NotesEdited, msg::PrioritySelected, msg::DoneToggled,
+                 msg::DarkToggled, msg::Saved, msg::ZoneEntered, msg::ZoneLeft, msg::DismissToast>;
 
 struct State {
     std::string title = "Write the toolkit layer";
-    ui::EditorContent notes{"Rows keep their widgets across passes.\nFocus, cursor and scroll survive."};
+    ui::EditorContent notes{
+        "Rows keep their widgets across passes.\nFocus, cursor and scroll survive."};
     std::optional<std::string> priority = std::string("Urgent (legacy)");  // not among the options
     bool done = true;
     bool dark = false;

@@ -29,10 +29,12 @@ std::optional<Options> parse(int argc, char** argv) {
         if (arg == "--screenshot") {
             o.screenshot = value;
         } else if (arg == "--theme" && (value == "light" || value == "dark")) {
-            o.theme = value == "dark" ? varnolith::ui::ThemeKind::Dark : varnolith::ui::ThemeKind::Light;
+            o.theme =
+                value == "dark" ? varnolith::ui::ThemeKind::Dark : varnolith::ui::ThemeKind::Light;
         } else if (arg == "--size") {
             int w = 0, h = 0;
-            if (std::sscanf(value.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0 || w > 10000 || h > 10000)
+            if (std::sscanf(value.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0 || w > 10000 ||
+                h > 10000)
                 return std::nullopt;
             o.size = {float(w), float(h)};
         } else {
@@ -48,29 +50,35 @@ int main(int argc, char** argv) {
     using namespace varnolith;
     const auto options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: ui-demo [--screenshot out.png] [--theme light|dark] [--size WxH]\n");
+        std::fprintf(stderr,
+                     "usage: ui-demo [--screenshot out.png] [--theme light|dark] [--size WxH]\n");
         return 2;
     }
     // A screenshot needs no display.
-    if (options->screenshot && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (options->screenshot && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     demo::State state;
     state.dark = options->theme == ui::ThemeKind::Dark;
 
     if (options->screenshot) {
         ui::qt::install_font_fallbacks();
-        auto done = ui::qt::render_png(demo::view(state).share(), options->size, options->theme, *options->screenshot);
+        auto done = ui::qt::render_png(demo::view(state).share(), options->size, options->theme,
+                                       *options->screenshot);
         if (!done) {
             std::fprintf(stderr, "ui-demo: %s\n", done.error().c_str());
             return 1;
         }
         return 0;
     }
-    shell::AppFunctions<demo::State, demo::Message> fns{
-        .update = demo::update,
-        .view = demo::view,
-        .subscription = {},
-        .title = demo::title,
-        .theme = [](const demo::State& s) { return s.dark ? ui::ThemeKind::Dark : ui::ThemeKind::Light; }};
-    return shell::run(std::move(state), std::move(fns), runtime::Task<demo::Message>::none(), options->size);
+    shell::AppFunctions<demo::State, demo::Message> fns{.update = demo::update,
+                                                        .view = demo::view,
+                                                        .subscription = {},
+                                                        .title = demo::title,
+                                                        .theme = [](const demo::State& s) {
+                                                            return s.dark ? ui::ThemeKind::Dark
+                                                                          : ui::ThemeKind::Light;
+                                                        }};
+    return shell::run(std::move(state), std::move(fns), runtime::Task<demo::Message>::none(),
+                      options->size);
 }

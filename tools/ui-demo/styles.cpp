@@ -32,7 +32,8 @@ ui::ContainerStyle toast(const ui::Theme&) {
 
 ui::ContainerStyleFn badge(Color color) {
     return [color](const ui::Theme&) {
-        return ui::ContainerStyle{.text_color = Color::white(), .background = color,
+        return ui::ContainerStyle{.text_color = Color::white(),
+                                  .background = color,
                                   .border = {.radius = Radius{10, 10, 10, 2}}};
     };
 }
@@ -41,21 +42,27 @@ ui::ContainerStyleFn drop_zone(bool hovered) {
     return [hovered](const ui::Theme& t) {
         return ui::ContainerStyle{
             .background = hovered ? t.palette.primary.with_alpha(0.15f) : t.palette.surface_muted,
-            .border = {.color = hovered ? t.palette.primary : t.palette.border, .width = hovered ? 2.0f : 1.5f,
+            .border = {.color = hovered ? t.palette.primary : t.palette.border,
+                       .width = hovered ? 2.0f : 1.5f,
                        .radius = Radius::all(6)}};
     };
 }
 
 ui::ButtonStyle row(const ui::Theme& t, ui::ButtonStatus status) {
-    ui::ButtonStyle s{.background = std::nullopt, .text_color = t.palette.text,
-                      .border = {.color = Color::transparent(), .width = 1, .radius = Radius::all(4)}};
-    if (status == ui::ButtonStatus::Hovered) s.background = t.palette.surface_muted, s.border.color = t.palette.border_strong;
+    ui::ButtonStyle s{
+        .background = std::nullopt,
+        .text_color = t.palette.text,
+        .border = {.color = Color::transparent(), .width = 1, .radius = Radius::all(4)}};
+    if (status == ui::ButtonStatus::Hovered)
+        s.background = t.palette.surface_muted, s.border.color = t.palette.border_strong;
     if (status == ui::ButtonStatus::Pressed) s.background = t.palette.highlight;
     return s;
 }
 
 ui::ButtonStyle toast_close(const ui::Theme&, ui::ButtonStatus status) {
-    ui::ButtonStyle s{.background = std::nullopt, .text_color = Color::white(), .border = {.radius = Radius::all(4)}};
+    ui::ButtonStyle s{.background = std::nullopt,
+                      .text_color = Color::white(),
+                      .border = {.radius = Radius::all(4)}};
     if (status == ui::ButtonStatus::Hovered) s.background = Color::white().with_alpha(0.3f);
     return s;
 }
@@ -66,8 +73,10 @@ ui::SvgStyle accent_icon(const ui::Theme& t) { return {.color = t.palette.primar
 
 ui::TextInputStyle field(const ui::Theme& t, ui::TextInputStatus status) {
     return {.background = t.palette.surface_muted,
-            .border = {.color = status == ui::TextInputStatus::Focused ? t.palette.primary : t.palette.border_strong,
-                       .width = 1, .radius = Radius::all(6)},
+            .border = {.color = status == ui::TextInputStatus::Focused ? t.palette.primary
+                                                                       : t.palette.border_strong,
+                       .width = 1,
+                       .radius = Radius::all(6)},
             .icon = t.palette.text_faint,
             .placeholder = t.palette.text_faint,
             .value = t.palette.text,

@@ -16,50 +16,82 @@ E section_title(const std::string& label) { return text(label).size(16).font(Fon
 
 E card(const std::string& label, E content) {
     return container<M>(column<M>({section_title(label), std::move(content)}).spacing(12))
-        .padding(16).width(Fill).style(styles::card);
+        .padding(16)
+        .width(Fill)
+        .style(styles::card);
 }
 
 E header(const State& s) {
     return row<M>({svg(":/icons/folder.svg").width(24).height(24).style(styles::accent_icon),
                    text("Varnolith toolkit").size(20).font(Font::bold_sans()),
-                   text("→ ✓ 📁 ⚠ ×").size(16).style(styles::muted),
-                   horizontal_space(),
-                   toggler<M>("Dark theme", s.dark).on_toggle([](bool on) { return msg::DarkToggled{on}; })})
-        .spacing(12).align_y(Center);
+                   text("→ ✓ 📁 ⚠ ×").size(16).style(styles::muted), horizontal_space(),
+                   toggler<M>("Dark theme", s.dark).on_toggle([](bool on) {
+                       return msg::DarkToggled{on};
+                   })})
+        .spacing(12)
+        .align_y(Center);
 }
 
 E buttons(const State& s) {
     return row<M>({button<M>(text("Save")).on_press(msg::Saved{}),
-                   button<M>(text("Cancel")).style(theme::button::secondary).on_press(msg::DismissToast{}),
-                   button<M>(text("Delete")).style(theme::button::danger).on_press(msg::DismissToast{}),
+                   button<M>(text("Cancel"))
+                       .style(theme::button::secondary)
+                       .on_press(msg::DismissToast{}),
+                   button<M>(text("Delete"))
+                       .style(theme::button::danger)
+                       .on_press(msg::DismissToast{}),
                    button<M>(text("Disabled")),
                    text("saved " + std::to_string(s.saves) + "×").style(styles::muted)})
-        .spacing(8).align_y(Center);
+        .spacing(8)
+        .align_y(Center);
 }
 
 E fields(const State& s) {
     static const std::vector<std::string> priorities{"High", "Medium", "Low"};
-    return column<M>({
-        text_input<M>("Title", s.title).id("title").style(styles::field).padding(8)
-            .on_input([](std::string t) { return msg::TitleChanged{std::move(t)}; }),
-        text_editor<M>(s.notes).height(80).style(styles::field).padding(8).font(Font::monospace()).size(13)
-            .on_action([](EditorAction a) { return msg::NotesEdited{std::move(a)}; }),
-        row<M>({pick_list<M>(priorities, s.priority, [](std::string p) { return msg::PrioritySelected{std::move(p)}; })
-                    .placeholder("Priority"),
-                checkbox<M>("Done", s.done).on_toggle([](bool on) { return msg::DoneToggled{on}; }),
-                horizontal_space(),
-                tooltip<M>(container<M>(text("ⓘ Hover for a tip")).padding(Padding(4, 8)),
-                           text("Tips sit above their target, inside the window").size(12), TooltipPosition::Top)
-                    .padding(6).style(styles::tooltip)})
-            .spacing(12).align_y(Center),
-    }).spacing(10);
+    return column<M>(
+               {
+                   text_input<M>("Title", s.title)
+                       .id("title")
+                       .style(styles::field)
+                       .padding(8)
+                       .on_input([](std::string t) { return msg::TitleChanged{std::move(t)}; }),
+                   text_editor<M>(s.notes)
+                       .height(80)
+                       .style(styles::field)
+                       .padding(8)
+                       .font(Font::monospace())
+                       .size(13)
+                       .on_action([](EditorAction a) { return msg::NotesEdited{std::move(a)}; }),
+                   row<M>(
+                       {pick_list<M>(
+                            priorities, s.priority,
+                            [](std::string p) { return msg::PrioritySelected{std::move(p)}; })
+                            .placeholder("Priority"),
+                        checkbox<M>("Done", s.done).on_toggle([](bool on) {
+                            return msg::DoneToggled{on};
+                        }),
+                        horizontal_space(),
+                        tooltip<M>(container<M>(text("ⓘ Hover for a tip")).padding(Padding(4, 8)),
+                                   text("Tips sit above their target, inside the window").size(12),
+                                   TooltipPosition::Top)
+                            .padding(6)
+                            .style(styles::tooltip)})
+                       .spacing(12)
+                       .align_y(Center),
+               })
+        .spacing(10);
 }
 
 E zones(const State& s) {
     auto zone = [&](const std::string& name) {
-        return mouse_area<M>(container<M>(text(name).size(13)).style(styles::drop_zone(s.hovered_zone == name))
-                                 .width(Fill).height(56).center_x().center_y())
-            .on_enter(msg::ZoneEntered{name}).on_exit(msg::ZoneLeft{name});
+        return mouse_area<M>(container<M>(text(name).size(13))
+                                 .style(styles::drop_zone(s.hovered_zone == name))
+                                 .width(Fill)
+                                 .height(56)
+                                 .center_x()
+                                 .center_y())
+            .on_enter(msg::ZoneEntered{name})
+            .on_exit(msg::ZoneLeft{name});
     };
     return row<M>({zone("Drop into To do"), zone("Drop into Done")}).spacing(12);
 }
@@ -69,7 +101,8 @@ std::shared_ptr<const RgbaImage> gradient() {
     img->width = 64, img->height = 32;
     for (int y = 0; y < img->height; ++y)
         for (int x = 0; x < img->width; ++x)
-            img->pixels.insert(img->pixels.end(), {std::uint8_t(x * 4), std::uint8_t(120 + y * 4), 220, 255});
+            img->pixels.insert(img->pixels.end(),
+                               {std::uint8_t(x * 4), std::uint8_t(120 + y * 4), 220, 255});
     return img;
 }
 
@@ -81,11 +114,16 @@ E drawing() {
         draw::Polyline{points, Color::from_hex(0x3B82F6), 2},
         draw::Circle{{190, 35 - 25 * std::sin(6.0f)}, 4, Color::from_hex(0xF04545)},
     };
-    return row<M>({canvas<M>(std::move(commands)).width(200).height(70), image(gradient()).width(96).height(48),
-                   svg(":/icons/check.svg").width(32).height(32), svg(":/icons/bolt.svg").width(32).height(32).style(styles::accent_icon),
-                   responsive<M>([](Size size) { return text("responsive: " + std::to_string(int(size.width)) + " px wide").size(12); })
-                       .height(20)})
-        .spacing(12).align_y(Center);
+    return row<M>({canvas<M>(std::move(commands)).width(200).height(70),
+                   image(gradient()).width(96).height(48),
+                   svg(":/icons/check.svg").width(32).height(32),
+                   svg(":/icons/bolt.svg").width(32).height(32).style(styles::accent_icon),
+                   responsive<M>([](Size size) {
+                       return text("responsive: " + std::to_string(int(size.width)) + " px wide")
+                           .size(12);
+                   }).height(20)})
+        .spacing(12)
+        .align_y(Center);
 }
 
 E rich() {
@@ -95,49 +133,84 @@ E rich() {
     colored.color = Color::from_hex(0x8B5CF6);
     Span under = span(", underlined");
     under.underline = true;
-    return rich_text({bold, colored, under, span(" and wrapped at word boundaries when the width runs out.")}).size(14);
+    return rich_text({bold, colored, under,
+                      span(" and wrapped at word boundaries when the width runs out.")})
+        .size(14);
 }
 
 E list_row(int i) {
-    static const Color colours[] = {Color::from_hex(0x3B82F7), Color::from_hex(0x0FBA82), Color::from_hex(0xF59E0A),
-                                    Color::from_hex(0xF04545)};
+    static const Color colours[] = {Color::from_hex(0x3B82F7), Color::from_hex(0x0FBA82),
+                                    Color::from_hex(0xF59E0A), Color::from_hex(0xF04545)};
     const std::string id = "VN-" + std::to_string(100 + i);
-    auto badge = container<M>(text(i % 2 ? "bug" : "task").size(10)).padding(Padding(2, 8)).style(styles::badge(colours[i % 4]));
-    return button<M>(row<M>({text(id).size(12).style(styles::muted).width(60), text("Item number " + std::to_string(i)).size(14).width(Fill),
+    auto badge = container<M>(text(i % 2 ? "bug" : "task").size(10))
+                     .padding(Padding(2, 8))
+                     .style(styles::badge(colours[i % 4]));
+    return button<M>(row<M>({text(id).size(12).style(styles::muted).width(60),
+                             text("Item number " + std::to_string(i)).size(14).width(Fill),
                              std::move(badge)})
-                         .spacing(10).align_y(Center))
-        .style(styles::row).width(Fill).on_press(msg::Saved{}).key(id);
+                         .spacing(10)
+                         .align_y(Center))
+        .style(styles::row)
+        .width(Fill)
+        .on_press(msg::Saved{})
+        .key(id);
 }
 
 E list() {
     auto rows = column<M>({});
     for (int i = 0; i < 30; ++i) rows.push(list_row(i));
-    return scrollable<M>(std::move(rows).spacing(2).padding(Padding(0, 12, 0, 0))).id("items").height(Fill);
+    return scrollable<M>(std::move(rows).spacing(2).padding(Padding(0, 12, 0, 0)))
+        .id("items")
+        .height(Fill);
 }
 
 E toast_layer(const State& s) {
     if (!s.toast) return space(0, 0);
-    auto card = container<M>(row<M>({text("✓").size(14), text("Saved the item").size(13), horizontal_space(),
-                                     button<M>(text("×").size(14)).padding(Padding(2, 8)).style(styles::toast_close)
-                                         .on_press(msg::DismissToast{})})
-                                 .spacing(12).align_y(Center))
-                    .padding(Padding(10, 16)).max_width(420).width(Fill).style(styles::toast);
+    auto card = container<M>(
+                    row<M>({text("✓").size(14), text("Saved the item").size(13), horizontal_space(),
+                            button<M>(text("×").size(14))
+                                .padding(Padding(2, 8))
+                                .style(styles::toast_close)
+                                .on_press(msg::DismissToast{})})
+                        .spacing(12)
+                        .align_y(Center))
+                    .padding(Padding(10, 16))
+                    .max_width(420)
+                    .width(Fill)
+                    .style(styles::toast);
     // Only layout: the pointer passes through everywhere but on the card.
-    return container<M>(std::move(card)).width(Fill).height(Fill).align_x(Center).align_y(End).padding(24);
+    return container<M>(std::move(card))
+        .width(Fill)
+        .height(Fill)
+        .align_x(Center)
+        .align_y(End)
+        .padding(24);
 }
 
 }  // namespace
 
 ui::Element<Message> view(const State& s) {
-    auto left = scrollable<M>(column<M>({card("Inputs", fields(s)), card("Buttons", buttons(s)), card("Drag targets", zones(s)),
+    auto left = scrollable<M>(column<M>({card("Inputs", fields(s)), card("Buttons", buttons(s)),
+                                         card("Drag targets", zones(s)),
                                          card("Pictures", drawing()), card("Text", rich())})
-                                  .spacing(16).padding(Padding(0, 14, 0, 0)))
-                    .id("controls").width(FillPortion(3)).height(Fill);
+                                  .spacing(16)
+                                  .padding(Padding(0, 14, 0, 0)))
+                    .id("controls")
+                    .width(FillPortion(3))
+                    .height(Fill);
     auto right = card("Keyed rows in a scrollable", list());
-    auto page = container<M>(column<M>({header(s), horizontal_rule(1), row<M>({std::move(left), container<M>(std::move(right)).width(FillPortion(2)).height(Fill)})
-                                                                   .spacing(16).height(Fill)})
-                                 .spacing(16).padding(20))
-                    .width(Fill).height(Fill).style(styles::page);
+    auto page =
+        container<M>(
+            column<M>({header(s), horizontal_rule(1),
+                       row<M>({std::move(left),
+                               container<M>(std::move(right)).width(FillPortion(2)).height(Fill)})
+                           .spacing(16)
+                           .height(Fill)})
+                .spacing(16)
+                .padding(20))
+            .width(Fill)
+            .height(Fill)
+            .style(styles::page);
     return stack<M>({std::move(page), toast_layer(s)});
 }
 

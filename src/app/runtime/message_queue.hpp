@@ -35,7 +35,8 @@ public:
     // Everything queued so far, in arrival order.
     std::vector<T> drain() {
         std::lock_guard lock(mutex_);
-        std::vector<T> out(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
+        std::vector<T> out(std::make_move_iterator(items_.begin()),
+                           std::make_move_iterator(items_.end()));
         items_.clear();
         return out;
     }

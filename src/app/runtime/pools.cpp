@@ -51,7 +51,8 @@ void WorkerPool::run() {
     }
 }
 
-BlockingPool::BlockingPool(std::size_t max_threads) : max_threads_(std::max<std::size_t>(1, max_threads)) {}
+BlockingPool::BlockingPool(std::size_t max_threads)
+    : max_threads_(std::max<std::size_t>(1, max_threads)) {}
 
 BlockingPool::~BlockingPool() {
     {

@@ -45,9 +45,13 @@ public:
                 } else if constexpr (std::is_same_v<V, typename T::Ready>) {
                     queue_->push({std::move(v.message), nullptr});
                 } else if constexpr (std::is_same_v<V, typename T::Job>) {
-                    workers_.submit([q = queue_, run = std::move(v.run)] { q->push({run(), nullptr}); });
+                    workers_.submit([q = queue_, run = std::move(v.run)] {
+                        q->push({run(), nullptr});
+                    });
                 } else if constexpr (std::is_same_v<V, typename T::Blocking>) {
-                    blocking_.submit([q = queue_, run = std::move(v.run)] { q->push({run(), nullptr}); });
+                    blocking_.submit([q = queue_, run = std::move(v.run)] {
+                        q->push({run(), nullptr});
+                    });
                 } else if constexpr (std::is_same_v<V, typename T::Batch>) {
                     for (auto& t : v.tasks) spawn(std::move(t));
                 } else if constexpr (std::is_same_v<V, typename T::Sequence>) {
@@ -85,9 +89,11 @@ private:
                 if constexpr (std::is_same_v<V, typename T::None>) {
                 } else if constexpr (std::is_same_v<V, typename T::Ready>) {
                     q.push({std::move(v.message), nullptr});
-                } else if constexpr (std::is_same_v<V, typename T::Job> || std::is_same_v<V, typename T::Blocking>) {
+                } else if constexpr (std::is_same_v<V, typename T::Job> ||
+                                     std::is_same_v<V, typename T::Blocking>) {
                     q.push({v.run(), nullptr});
-                } else if constexpr (std::is_same_v<V, typename T::Batch> || std::is_same_v<V, typename T::Sequence>) {
+                } else if constexpr (std::is_same_v<V, typename T::Batch> ||
+                                     std::is_same_v<V, typename T::Sequence>) {
                     for (auto& t : v.tasks) run_inline(q, std::move(t));
                 } else {
                     q.push({std::move(v), nullptr});

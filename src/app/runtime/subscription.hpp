@@ -21,9 +21,16 @@ namespace varnolith::runtime {
 template <class M>
 class Subscription {
 public:
-    struct Timer { Duration period; M message; };
-    struct Stream { std::function<void(StreamSink<M>&)> run; };  // runs on its own thread
-    struct Filter { std::function<std::optional<M>(const ui::Event&, ui::EventStatus)> map; };
+    struct Timer {
+        Duration period;
+        M message;
+    };
+    struct Stream {
+        std::function<void(StreamSink<M>&)> run;
+    };  // runs on its own thread
+    struct Filter {
+        std::function<std::optional<M>(const ui::Event&, ui::EventStatus)> map;
+    };
     using Value = std::variant<Timer, Stream, Filter>;
 
     // A message every `period`. Two timers differ when their period or their name differs.
@@ -43,12 +50,13 @@ public:
     // Key presses that no widget consumed.
     template <class F>
     static Subscription on_key_press(std::string identity, F map) {
-        return on_event(std::move(identity), [map = std::move(map)](const ui::Event& e, ui::EventStatus status)
-                                                 -> std::optional<M> {
-            const auto* press = std::get_if<ui::event::KeyPressed>(&e);
-            if (!press || status == ui::EventStatus::Captured) return std::nullopt;
-            return map(press->key, press->modifiers);
-        });
+        return on_event(
+            std::move(identity),
+            [map = std::move(map)](const ui::Event& e, ui::EventStatus status) -> std::optional<M> {
+                const auto* press = std::get_if<ui::event::KeyPressed>(&e);
+                if (!press || status == ui::EventStatus::Captured) return std::nullopt;
+                return map(press->key, press->modifiers);
+            });
     }
 
     const std::string& identity() const { return identity_; }
@@ -56,7 +64,8 @@ public:
     Value&& value() && { return std::move(value_); }
 
 private:
-    Subscription(std::string identity, Value value) : identity_(std::move(identity)), value_(std::move(value)) {}
+    Subscription(std::string identity, Value value)
+        : identity_(std::move(identity)), value_(std::move(value)) {}
     std::string identity_;
     Value value_;
 };

@@ -22,7 +22,8 @@ class SubscriptionSet {
 public:
     using Deliver = typename StreamSink<M>::Deliver;  // credit is null for timers and filters
 
-    SubscriptionSet(const Clock& clock, Deliver deliver) : clock_(clock), deliver_(std::move(deliver)) {}
+    SubscriptionSet(const Clock& clock, Deliver deliver)
+        : clock_(clock), deliver_(std::move(deliver)) {}
     SubscriptionSet(const SubscriptionSet&) = delete;
     SubscriptionSet& operator=(const SubscriptionSet&) = delete;
     ~SubscriptionSet() = default;  // streams are stopped and joined by their threads' destructors
@@ -53,7 +54,8 @@ public:
     std::optional<TimePoint> next_deadline() const {
         std::optional<TimePoint> next;
         for (const auto& [id, r] : running_)
-            if (r.schedule && (!next || r.schedule->next_due() < *next)) next = r.schedule->next_due();
+            if (r.schedule && (!next || r.schedule->next_due() < *next))
+                next = r.schedule->next_due();
         return next;
     }
 

@@ -56,13 +56,16 @@ private:
                 if constexpr (std::is_same_v<V, typename T::None>) {
                 } else if constexpr (std::is_same_v<V, typename T::Ready>) {
                     out.push_back(std::move(v.message));
-                } else if constexpr (std::is_same_v<V, typename T::Job> || std::is_same_v<V, typename T::Blocking>) {
+                } else if constexpr (std::is_same_v<V, typename T::Job> ||
+                                     std::is_same_v<V, typename T::Blocking>) {
                     out.push_back(v.run());
-                } else if constexpr (std::is_same_v<V, typename T::Batch> || std::is_same_v<V, typename T::Sequence>) {
+                } else if constexpr (std::is_same_v<V, typename T::Batch> ||
+                                     std::is_same_v<V, typename T::Sequence>) {
                     for (auto& t : v.tasks) run_into(std::move(t), out);
                 } else if constexpr (std::is_same_v<V, typename T::Dialog>) {
                     effects_.push_back(v.request);
-                    out.push_back(v.on_result(answer_ ? answer_(v.request) : std::vector<std::filesystem::path>{}));
+                    out.push_back(v.on_result(answer_ ? answer_(v.request)
+                                                      : std::vector<std::filesystem::path>{}));
                 } else {
                     effects_.push_back(std::move(v));
                 }

@@ -36,30 +36,47 @@ template <class M>
 class Task {
 public:
     struct None {};
-    struct Ready { M message; };
-    struct Job { std::function<M()> run; };       // on the worker pool
-    struct Blocking { std::function<M()> run; };  // on the blocking pool (file work)
-    struct Batch { std::vector<Task> tasks; };    // all at once, results in any order
-    struct Sequence { std::vector<Task> tasks; }; // each starts when the one before has finished
+    struct Ready {
+        M message;
+    };
+    struct Job {
+        std::function<M()> run;
+    };  // on the worker pool
+    struct Blocking {
+        std::function<M()> run;
+    };  // on the blocking pool (file work)
+    struct Batch {
+        std::vector<Task> tasks;
+    };  // all at once, results in any order
+    struct Sequence {
+        std::vector<Task> tasks;
+    };  // each starts when the one before has finished
     struct Dialog {
         DialogRequest request;
         std::function<M(std::vector<std::filesystem::path>)> on_result;  // empty when cancelled
     };
-    using Value = std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp, Dialog>;
+    using Value =
+        std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp, Dialog>;
 
     Task() : value_(None{}) {}
 
     static Task none() { return Task(); }
     static Task done(M message) { return Task(Ready{std::move(message)}); }
     template <class F>
-    static Task perform(F job) { return Task(Job{std::move(job)}); }
+    static Task perform(F job) {
+        return Task(Job{std::move(job)});
+    }
     template <class F>
-    static Task blocking(F job) { return Task(Blocking{std::move(job)}); }
+    static Task blocking(F job) {
+        return Task(Blocking{std::move(job)});
+    }
     static Task batch(std::vector<Task> tasks) { return Task(Batch{std::move(tasks)}); }
     static Task sequence(std::vector<Task> tasks) { return Task(Sequence{std::move(tasks)}); }
     static Task focus_next() { return Task(WidgetOp{WidgetOp::Kind::FocusNext}); }
     static Task focus_previous() { return Task(WidgetOp{WidgetOp::Kind::FocusPrevious}); }
-    static Task focus(std::string id) { return Task(WidgetOp{WidgetOp::Kind::Focus, std::move(id)}); }
+    static Task focus(std::string id) {
+        return Task(WidgetOp{WidgetOp::Kind::Focus, std::move(id)});
+    }
     static Task scroll_by(std::string id, float dx, float dy) {
         return Task(WidgetOp{WidgetOp::Kind::ScrollBy, std::move(id), dx, dy});
     }
@@ -73,7 +90,9 @@ public:
     Value&& value() && { return std::move(value_); }
     bool is_none() const { return std::holds_alternative<None>(value_); }
     template <class K>
-    const K* as() const { return std::get_if<K>(&value_); }
+    const K* as() const {
+        return std::get_if<K>(&value_);
+    }
 
 private:
     explicit Task(Value v) : value_(std::move(v)) {}

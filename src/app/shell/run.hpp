@@ -33,7 +33,8 @@ int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size
     timers.setSingleShot(true);
     auto arm_timers = [&] {
         if (auto due = loop.runtime().subscriptions().next_deadline()) {
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*due - clock.now());
+            const auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(*due - clock.now());
             timers.start(static_cast<int>(std::max<long long>(0, wait.count())));
         } else {
             timers.stop();
@@ -50,10 +51,13 @@ int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size
     surface.set_event_sink([&](const ui::Event& e, ui::EventStatus s) { loop.broadcast(e, s); });
     // Called from any thread; the pass itself runs on the main thread.
     loop.runtime().set_wake([&] {
-        QMetaObject::invokeMethod(&surface, [&] {
-            loop.pass();
-            arm_timers();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &surface,
+            [&] {
+                loop.pass();
+                arm_timers();
+            },
+            Qt::QueuedConnection);
     });
 
     loop.start(std::move(boot));

@@ -36,15 +36,19 @@ public:
     virtual void perform(const runtime::WidgetOp& op) = 0;
     virtual void close() = 0;
     // Shows a native dialog and returns the chosen paths (none when cancelled).
-    virtual std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest& request) = 0;
+    virtual std::vector<std::filesystem::path> run_dialog(
+        const runtime::DialogRequest& request) = 0;
 };
 
 template <class State, class M>
 class RunLoop {
 public:
-    RunLoop(State state, AppFunctions<State, M> fns, WindowPort& window, const runtime::Clock& clock,
-            std::size_t workers = 0)
-        : state_(std::move(state)), fns_(std::move(fns)), window_(window), runtime_(clock, workers) {}
+    RunLoop(State state, AppFunctions<State, M> fns, WindowPort& window,
+            const runtime::Clock& clock, std::size_t workers = 0)
+        : state_(std::move(state)),
+          fns_(std::move(fns)),
+          window_(window),
+          runtime_(clock, workers) {}
 
     // Title, theme, subscriptions and the first view; then the start-up task.
     void start(runtime::Task<M> boot = runtime::Task<M>::none()) {
@@ -55,7 +59,8 @@ public:
     void pass() {
         bool applied = false;
         for (auto& delivery : runtime_.drain()) {
-            std::visit([&](auto&& item) { applied |= handle(std::move(item)); }, std::move(delivery.item));
+            std::visit([&](auto&& item) { applied |= handle(std::move(item)); },
+                       std::move(delivery.item));
         }
         if (applied) refresh();
     }

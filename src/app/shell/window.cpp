@@ -12,7 +12,9 @@ Window::~Window() = default;
 
 void Window::show() { surface_->show(); }
 
-void Window::set_title(const std::string& title) { surface_->setWindowTitle(QString::fromStdString(title)); }
+void Window::set_title(const std::string& title) {
+    surface_->setWindowTitle(QString::fromStdString(title));
+}
 
 void Window::set_theme(ui::ThemeKind theme) { surface_->set_theme(ui::Theme::of(theme)); }
 
@@ -20,10 +22,18 @@ void Window::show_view(ui::NodePtr root) { surface_->show_view(std::move(root));
 
 void Window::perform(const runtime::WidgetOp& op) {
     switch (op.kind) {
-    case runtime::WidgetOp::Kind::FocusNext: surface_->focus_next(); break;
-    case runtime::WidgetOp::Kind::FocusPrevious: surface_->focus_previous(); break;
-    case runtime::WidgetOp::Kind::Focus: surface_->focus_id(op.id); break;
-    case runtime::WidgetOp::Kind::ScrollBy: surface_->scroll_by(op.id, op.dx, op.dy); break;
+        case runtime::WidgetOp::Kind::FocusNext:
+            surface_->focus_next();
+            break;
+        case runtime::WidgetOp::Kind::FocusPrevious:
+            surface_->focus_previous();
+            break;
+        case runtime::WidgetOp::Kind::Focus:
+            surface_->focus_id(op.id);
+            break;
+        case runtime::WidgetOp::Kind::ScrollBy:
+            surface_->scroll_by(op.id, op.dx, op.dy);
+            break;
     }
 }
 
@@ -37,10 +47,18 @@ std::vector<std::filesystem::path> Window::run_dialog(const runtime::DialogReque
     const QString filter = filters.join(QStringLiteral(";;"));
     QStringList chosen;
     switch (r.kind) {
-    case runtime::DialogRequest::Kind::OpenFile: chosen << QFileDialog::getOpenFileName(surface_.get(), title, start, filter); break;
-    case runtime::DialogRequest::Kind::OpenFiles: chosen = QFileDialog::getOpenFileNames(surface_.get(), title, start, filter); break;
-    case runtime::DialogRequest::Kind::ChooseFolder: chosen << QFileDialog::getExistingDirectory(surface_.get(), title, start); break;
-    case runtime::DialogRequest::Kind::SaveFile: chosen << QFileDialog::getSaveFileName(surface_.get(), title, start, filter); break;
+        case runtime::DialogRequest::Kind::OpenFile:
+            chosen << QFileDialog::getOpenFileName(surface_.get(), title, start, filter);
+            break;
+        case runtime::DialogRequest::Kind::OpenFiles:
+            chosen = QFileDialog::getOpenFileNames(surface_.get(), title, start, filter);
+            break;
+        case runtime::DialogRequest::Kind::ChooseFolder:
+            chosen << QFileDialog::getExistingDirectory(surface_.get(), title, start);
+            break;
+        case runtime::DialogRequest::Kind::SaveFile:
+            chosen << QFileDialog::getSaveFileName(surface_.get(), title, start, filter);
+            break;
     }
     std::vector<std::filesystem::path> paths;
     for (const QString& c : chosen)

@@ -10,22 +10,30 @@ float cross_of(Axis a, Size s) { return a == Axis::Horizontal ? s.height : s.wid
 Size pack(Axis a, float main, float cross) {
     return a == Axis::Horizontal ? Size{main, cross} : Size{cross, main};
 }
-Length main_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.width_length() : i.height_length(); }
-Length cross_len(Axis a, const Item& i) { return a == Axis::Horizontal ? i.height_length() : i.width_length(); }
+Length main_len(Axis a, const Item& i) {
+    return a == Axis::Horizontal ? i.width_length() : i.height_length();
+}
+Length cross_len(Axis a, const Item& i) {
+    return a == Axis::Horizontal ? i.height_length() : i.width_length();
+}
 
 }  // namespace
 
 float align_offset(Alignment alignment, float space, float size) {
     switch (alignment) {
-    case Alignment::Start: return 0;
-    case Alignment::Center: return (space - size) / 2;
-    case Alignment::End: return space - size;
+        case Alignment::Start:
+            return 0;
+        case Alignment::Center:
+            return (space - size) / 2;
+        case Alignment::End:
+            return space - size;
     }
     return 0;
 }
 
 Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* const> children) {
-    const Limits limits = outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
+    const Limits limits =
+        outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
     const Limits inner = limits.shrink(p.padding);
     const std::size_t n = children.size();
     const float total_spacing = n > 1 ? p.spacing * float(n - 1) : 0;
@@ -57,7 +65,8 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
         if (factor == 0) continue;
         main_limit[i] = remaining == unbounded ? unbounded : remaining * factor / fill_sum;
         main_min[i] = main_limit[i] == unbounded ? 0 : main_limit[i];
-        sizes[i] = children[i]->layout({pack(axis, main_min[i], 0), pack(axis, main_limit[i], max_cross)});
+        sizes[i] =
+            children[i]->layout({pack(axis, main_min[i], 0), pack(axis, main_limit[i], max_cross)});
         cross = std::max(cross, cross_of(axis, sizes[i]));
     }
     // A box that shrinks across gives its cross-filling children the size of the others.
@@ -65,14 +74,17 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
         float others = 0;
         bool some_fill = false;
         for (std::size_t i = 0; i < n; ++i) {
-            if (cross_len(axis, *children[i]).is_fill()) some_fill = true;
-            else others = std::max(others, cross_of(axis, sizes[i]));
+            if (cross_len(axis, *children[i]).is_fill())
+                some_fill = true;
+            else
+                others = std::max(others, cross_of(axis, sizes[i]));
         }
         if (some_fill) {
             cross = others;
             for (std::size_t i = 0; i < n; ++i) {
                 if (!cross_len(axis, *children[i]).is_fill()) continue;
-                sizes[i] = children[i]->layout({pack(axis, main_min[i], 0), pack(axis, main_limit[i], cross)});
+                sizes[i] = children[i]->layout(
+                    {pack(axis, main_min[i], 0), pack(axis, main_limit[i], cross)});
             }
         }
     }
@@ -96,7 +108,8 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
 }
 
 Size container(const Limits& outer, const BoxProps& p, Item& content) {
-    const Limits limits = outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
+    const Limits limits =
+        outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
     const Limits inner = limits.shrink(p.padding);
     const Size child = content.layout(inner.loose());
     const Size own = inner.resolve(p.width, p.height, child);
@@ -106,7 +119,8 @@ Size container(const Limits& outer, const BoxProps& p, Item& content) {
 }
 
 Size stack(const Limits& outer, const BoxProps& p, std::span<Item* const> layers) {
-    const Limits limits = outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
+    const Limits limits =
+        outer.max_width(p.max_width).max_height(p.max_height).width(p.width).height(p.height);
     if (layers.empty()) return limits.resolve(p.width, p.height, {});
     const Size base = layers[0]->layout(limits);
     layers[0]->place({});

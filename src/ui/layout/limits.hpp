@@ -41,8 +41,10 @@ struct Limits {
         return l;
     }
     Limits shrink(const Padding& p) const {
-        return {{std::max(0.0f, min.width - p.horizontal()), std::max(0.0f, min.height - p.vertical())},
-                {std::max(0.0f, max.width - p.horizontal()), std::max(0.0f, max.height - p.vertical())}};
+        return {
+            {std::max(0.0f, min.width - p.horizontal()), std::max(0.0f, min.height - p.vertical())},
+            {std::max(0.0f, max.width - p.horizontal()),
+             std::max(0.0f, max.height - p.vertical())}};
     }
     // The size a box of these lengths takes, given what its content needs.
     Size resolve(Length w, Length h, Size intrinsic) const {
@@ -52,12 +54,14 @@ struct Limits {
 
     static float resolve_axis(Length l, float intrinsic, float lo, float hi) {
         switch (l.kind()) {
-        case Length::Kind::Fill:
-        case Length::Kind::FillPortion:
-            // Filling an unbounded axis (inside a scrollable) falls back to the content.
-            return hi == unbounded ? std::max(intrinsic, lo) : hi;
-        case Length::Kind::Fixed: return std::clamp(l.value(), lo, std::max(lo, hi));
-        case Length::Kind::Shrink: return std::clamp(intrinsic, lo, std::max(lo, hi));
+            case Length::Kind::Fill:
+            case Length::Kind::FillPortion:
+                // Filling an unbounded axis (inside a scrollable) falls back to the content.
+                return hi == unbounded ? std::max(intrinsic, lo) : hi;
+            case Length::Kind::Fixed:
+                return std::clamp(l.value(), lo, std::max(lo, hi));
+            case Length::Kind::Shrink:
+                return std::clamp(intrinsic, lo, std::max(lo, hi));
         }
         return intrinsic;
     }

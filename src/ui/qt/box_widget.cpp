@@ -36,21 +36,26 @@ Size BoxWidget::measure(const layout::Limits& limits) {
     std::vector<layout::Item*> items(kids().begin(), kids().end());
     const layout::BoxProps props = box_props(node());
     switch (kind()) {
-    case Kind::Column: return layout::flex(layout::Axis::Vertical, limits, props, items);
-    case Kind::Row: return layout::flex(layout::Axis::Horizontal, limits, props, items);
-    case Kind::Stack: return layout::stack(limits, props, items);
-    case Kind::MouseArea: {
-        const Size s = items.at(0)->layout(limits);
-        items[0]->place({});
-        return s;
-    }
-    default: return layout::container(limits, props, *items.at(0));
+        case Kind::Column:
+            return layout::flex(layout::Axis::Vertical, limits, props, items);
+        case Kind::Row:
+            return layout::flex(layout::Axis::Horizontal, limits, props, items);
+        case Kind::Stack:
+            return layout::stack(limits, props, items);
+        case Kind::MouseArea: {
+            const Size s = items.at(0)->layout(limits);
+            items[0]->place({});
+            return s;
+        }
+        default:
+            return layout::container(limits, props, *items.at(0));
     }
 }
 
 void BoxWidget::paintEvent(QPaintEvent*) {
     const Look l = look();
-    const bool has_box = (l.background && l.background->is_visible()) || (l.border.width > 0 && l.border.color.is_visible());
+    const bool has_box = (l.background && l.background->is_visible()) ||
+                         (l.border.width > 0 && l.border.color.is_visible());
     if (!has_box && shadow_guests().empty()) return;
     QPainter painter(this);
     if (has_box) paint_box(painter, QRectF(rect()), l.background, l.border);
@@ -69,7 +74,8 @@ void BoxWidget::on_apply(const Node* prev) {
 
 bool BoxWidget::draws() const {
     const Look l = look();
-    return (l.background && l.background->is_visible()) || (l.border.width > 0 && l.border.color.is_visible());
+    return (l.background && l.background->is_visible()) ||
+           (l.border.width > 0 && l.border.color.is_visible());
 }
 
 bool BoxWidget::handles_press() const {
@@ -83,8 +89,10 @@ bool BoxWidget::handles_release() const {
 }
 
 void BoxWidget::press(QPointF) {
-    if (kind() == Kind::MouseArea) surface_.publish(node().get<MouseAreaProps>().on_press);
-    else if (enabled_button()) set_pressed(true);
+    if (kind() == Kind::MouseArea)
+        surface_.publish(node().get<MouseAreaProps>().on_press);
+    else if (enabled_button())
+        set_pressed(true);
 }
 
 void BoxWidget::release(QPointF, bool over) {

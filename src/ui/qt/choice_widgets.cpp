@@ -17,7 +17,8 @@ namespace varnolith::ui::qt {
 namespace {
 
 float text_width(const std::string& s, float size) {
-    return static_cast<float>(QFontMetricsF(make_font(Font{}, size)).horizontalAdvance(QString::fromStdString(s)));
+    return static_cast<float>(
+        QFontMetricsF(make_font(Font{}, size)).horizontalAdvance(QString::fromStdString(s)));
 }
 
 struct ToggleParts {
@@ -44,11 +45,12 @@ float control_width(const Node& n, float size) { return n.kind == Kind::Toggler 
 bool ChoiceWidget::layout_changed(const Node& prev, const Node& next) const {
     if (next.kind == Kind::PickList) {
         const auto &a = prev.get<PickListProps>(), &b = next.get<PickListProps>();
-        return a.options != b.options || a.selected != b.selected || a.placeholder != b.placeholder ||
-               a.text_size != b.text_size;
+        return a.options != b.options || a.selected != b.selected ||
+               a.placeholder != b.placeholder || a.text_size != b.text_size;
     }
     const ToggleParts a = toggle_parts(prev), b = toggle_parts(next);
-    return a.label != b.label || a.size != b.size || a.spacing != b.spacing || a.text_size != b.text_size;
+    return a.label != b.label || a.size != b.size || a.spacing != b.spacing ||
+           a.text_size != b.text_size;
 }
 
 bool ChoiceWidget::handles_press() const {
@@ -62,27 +64,33 @@ Size ChoiceWidget::measure(const layout::Limits& limits) {
         float widest = text_width(p.placeholder, p.text_size);
         for (const auto& o : p.options) widest = std::max(widest, text_width(o, p.text_size));
         if (p.selected) widest = std::max(widest, text_width(*p.selected, p.text_size));
-        const Size content{std::ceil(widest + p.text_size) + node_->padding.horizontal(),
-                           std::ceil(p.text_size * default_line_height) + node_->padding.vertical()};
+        const Size content{
+            std::ceil(widest + p.text_size) + node_->padding.horizontal(),
+            std::ceil(p.text_size * default_line_height) + node_->padding.vertical()};
         return layout::leaf(limits, node_->width, node_->height, content);
     }
     const ToggleParts t = toggle_parts(*node_);
-    const float label = t.label.empty() ? 0 : t.spacing + std::ceil(text_width(t.label, t.text_size));
-    const Size content{control_width(*node_, t.size) + label, std::max(t.size, std::ceil(t.text_size * default_line_height))};
+    const float label =
+        t.label.empty() ? 0 : t.spacing + std::ceil(text_width(t.label, t.text_size));
+    const Size content{control_width(*node_, t.size) + label,
+                       std::max(t.size, std::ceil(t.text_size * default_line_height))};
     return layout::leaf(limits, node_->width, node_->height, content);
 }
 
 void ChoiceWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (kind() == Kind::PickList) paint_pick_list(painter);
-    else paint_toggle(painter);
+    if (kind() == Kind::PickList)
+        paint_pick_list(painter);
+    else
+        paint_toggle(painter);
 }
 
 void ChoiceWidget::paint_pick_list(QPainter& painter) {
     const auto& p = node_->get<PickListProps>();
     const PickListStatus status = hovered() ? PickListStatus::Hovered : PickListStatus::Active;
-    const PickListStyle s = p.style ? p.style(surface_.theme(), status) : theme::pick_list::standard(surface_.theme(), status);
+    const PickListStyle s = p.style ? p.style(surface_.theme(), status)
+                                    : theme::pick_list::standard(surface_.theme(), status);
     paint_box(painter, QRectF(rect()), s.background, s.border);
     const Padding& pad = node_->padding;
     const QRectF inner(pad.left, pad.top, width() - pad.horizontal(), height() - pad.vertical());
@@ -107,26 +115,33 @@ void ChoiceWidget::paint_toggle(QPainter& painter) {
     const QRectF control(0, (height() - t.size) / 2.0, w, t.size);
     std::optional<Color> label_color;
     if (kind() == Kind::Checkbox) {
-        const CheckboxStatus status = !t.enabled ? CheckboxStatus::Disabled
-                                      : hovered() ? CheckboxStatus::Hovered : CheckboxStatus::Active;
+        const CheckboxStatus status = !t.enabled  ? CheckboxStatus::Disabled
+                                      : hovered() ? CheckboxStatus::Hovered
+                                                  : CheckboxStatus::Active;
         const auto& fn = node_->get<CheckboxProps>().style;
-        const CheckboxStyle s = fn ? fn(surface_.theme(), status, t.value) : theme::checkbox::primary(surface_.theme(), status, t.value);
+        const CheckboxStyle s = fn ? fn(surface_.theme(), status, t.value)
+                                   : theme::checkbox::primary(surface_.theme(), status, t.value);
         paint_box(painter, control, s.background, s.border);
         if (t.value) {
             QPainterPath mark;
             mark.moveTo(control.left() + w * 0.25, control.center().y());
             mark.lineTo(control.left() + w * 0.43, control.bottom() - t.size * 0.28);
             mark.lineTo(control.right() - w * 0.22, control.top() + t.size * 0.28);
-            painter.setPen(QPen(to_qcolor(s.icon_color), std::max(1.5f, t.size / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(to_qcolor(s.icon_color), std::max(1.5f, t.size / 8), Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(mark);
         }
         label_color = s.text_color;
     } else {
-        const TogglerStatus status = !t.enabled ? TogglerStatus::Disabled
-                                     : hovered() ? TogglerStatus::Hovered : TogglerStatus::Active;
+        const TogglerStatus status = !t.enabled  ? TogglerStatus::Disabled
+                                     : hovered() ? TogglerStatus::Hovered
+                                                 : TogglerStatus::Active;
         const auto& fn = node_->get<TogglerProps>().style;
-        const TogglerStyle s = fn ? fn(surface_.theme(), status, t.value) : theme::toggler::standard(surface_.theme(), status, t.value);
-        paint_box(painter, control, s.background, Border{.color = s.background_border, .width = 1, .radius = Radius::all(t.size / 2)});
+        const TogglerStyle s = fn ? fn(surface_.theme(), status, t.value)
+                                  : theme::toggler::standard(surface_.theme(), status, t.value);
+        paint_box(
+            painter, control, s.background,
+            Border{.color = s.background_border, .width = 1, .radius = Radius::all(t.size / 2)});
         const float knob = t.size - 4;
         const float x = t.value ? control.right() - 2 - knob : control.left() + 2;
         painter.setPen(Qt::NoPen);
@@ -136,8 +151,8 @@ void ChoiceWidget::paint_toggle(QPainter& painter) {
     if (t.label.empty()) return;
     painter.setFont(make_font(Font{}, t.text_size));
     painter.setPen(to_qcolor(label_color.value_or(inherited_text_color(*this, surface_.theme()))));
-    painter.drawText(QRectF(w + t.spacing, 0, width() - w - t.spacing, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(t.label));
+    painter.drawText(QRectF(w + t.spacing, 0, width() - w - t.spacing, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(t.label));
 }
 
 void ChoiceWidget::press(QPointF) {
@@ -146,7 +161,8 @@ void ChoiceWidget::press(QPointF) {
         return;
     }
     const ToggleParts t = toggle_parts(*node_);
-    const auto& on_toggle = kind() == Kind::Checkbox ? node_->get<CheckboxProps>().on_toggle : node_->get<TogglerProps>().on_toggle;
+    const auto& on_toggle = kind() == Kind::Checkbox ? node_->get<CheckboxProps>().on_toggle
+                                                     : node_->get<TogglerProps>().on_toggle;
     if (on_toggle) surface_.publish(on_toggle(!t.value));
 }
 
@@ -154,7 +170,8 @@ void ChoiceWidget::open_menu() {
     const auto& p = node_->get<PickListProps>();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const MenuStyle s = p.menu_style ? p.menu_style(surface_.theme()) : theme::pick_list::menu(surface_.theme());
+    const MenuStyle s =
+        p.menu_style ? p.menu_style(surface_.theme()) : theme::pick_list::menu(surface_.theme());
     QPalette pal = menu->palette();
     pal.setColor(QPalette::Window, to_qcolor(s.background));
     pal.setColor(QPalette::WindowText, to_qcolor(s.text_color));
@@ -170,7 +187,8 @@ void ChoiceWidget::open_menu() {
         action->setChecked(p.selected && *p.selected == p.options[i]);
         QObject::connect(action, &QAction::triggered, this, [this, i] {
             const auto& on_select = node_->get<PickListProps>().on_select;
-            if (on_select && i < node_->get<PickListProps>().options.size()) surface_.publish(on_select(i));
+            if (on_select && i < node_->get<PickListProps>().options.size())
+                surface_.publish(on_select(i));
         });
     }
     menu->popup(mapToGlobal(QPoint(0, height())));

@@ -11,27 +11,38 @@ namespace varnolith::ui::qt {
 
 NodeWidget* create_widget(Surface& surface, QWidget* parent, Kind kind) {
     switch (kind) {
-    case Kind::Column:
-    case Kind::Row:
-    case Kind::Container:
-    case Kind::Stack:
-    case Kind::Button:
-    case Kind::MouseArea: return new BoxWidget(surface, parent);
-    case Kind::Text:
-    case Kind::RichText: return new TextWidget(surface, parent);
-    case Kind::TextInput:
-    case Kind::TextEditor: return new InputWidget(surface, parent);
-    case Kind::PickList:
-    case Kind::Checkbox:
-    case Kind::Toggler: return new ChoiceWidget(surface, parent);
-    case Kind::Scrollable: return new ScrollableWidget(surface, parent);
-    case Kind::Tooltip: return new TooltipWidget(surface, parent);
-    case Kind::Responsive: return new ResponsiveWidget(surface, parent);
-    case Kind::Svg:
-    case Kind::Image: return new PictureWidget(surface, parent);
-    case Kind::Canvas: return new CanvasWidget(surface, parent);
-    case Kind::Rule: return new RuleWidget(surface, parent);
-    case Kind::Space: return new SpaceWidget(surface, parent);
+        case Kind::Column:
+        case Kind::Row:
+        case Kind::Container:
+        case Kind::Stack:
+        case Kind::Button:
+        case Kind::MouseArea:
+            return new BoxWidget(surface, parent);
+        case Kind::Text:
+        case Kind::RichText:
+            return new TextWidget(surface, parent);
+        case Kind::TextInput:
+        case Kind::TextEditor:
+            return new InputWidget(surface, parent);
+        case Kind::PickList:
+        case Kind::Checkbox:
+        case Kind::Toggler:
+            return new ChoiceWidget(surface, parent);
+        case Kind::Scrollable:
+            return new ScrollableWidget(surface, parent);
+        case Kind::Tooltip:
+            return new TooltipWidget(surface, parent);
+        case Kind::Responsive:
+            return new ResponsiveWidget(surface, parent);
+        case Kind::Svg:
+        case Kind::Image:
+            return new PictureWidget(surface, parent);
+        case Kind::Canvas:
+            return new CanvasWidget(surface, parent);
+        case Kind::Rule:
+            return new RuleWidget(surface, parent);
+        case Kind::Space:
+            return new SpaceWidget(surface, parent);
     }
     return new SpaceWidget(surface, parent);
 }

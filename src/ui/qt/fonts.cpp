@@ -11,9 +11,9 @@ const QString mono = QStringLiteral("DejaVu Sans Mono");
 }  // namespace
 
 void install_font_fallbacks() {
-    const QStringList fallbacks{QStringLiteral("Noto Sans Symbols2"), QStringLiteral("Noto Sans Symbols"),
-                                QStringLiteral("Noto Color Emoji"), QStringLiteral("Symbola"),
-                                QStringLiteral("Noto Sans")};
+    const QStringList fallbacks{
+        QStringLiteral("Noto Sans Symbols2"), QStringLiteral("Noto Sans Symbols"),
+        QStringLiteral("Noto Color Emoji"), QStringLiteral("Symbola"), QStringLiteral("Noto Sans")};
     QFont::insertSubstitutions(sans, fallbacks);
     QFont::insertSubstitutions(mono, QStringList{sans} + fallbacks);
 }

@@ -21,7 +21,9 @@ std::size_t byte_offset(const QString& text, int pos) {
     return static_cast<std::size_t>(QStringView(text).left(pos).toUtf8().size());
 }
 int utf16_offset(const std::string& text, std::size_t bytes) {
-    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(bytes, text.size()))).size());
+    return static_cast<int>(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(bytes, text.size())))
+            .size());
 }
 
 // Reports whether the editor used a key, so unused keys reach the shortcuts.
@@ -82,15 +84,18 @@ TextInputStyle InputWidget::style() const {
                                    : native_ && native_->hasFocus() ? TextInputStatus::Focused
                                    : hovered()                      ? TextInputStatus::Hovered
                                                                     : TextInputStatus::Active;
-    const auto& fn = kind() == Kind::TextInput ? node_->get<TextInputProps>().style : node_->get<TextEditorProps>().style;
-    return fn ? fn(surface_.theme(), status) : theme::text_input::standard(surface_.theme(), status);
+    const auto& fn = kind() == Kind::TextInput ? node_->get<TextInputProps>().style
+                                               : node_->get<TextEditorProps>().style;
+    return fn ? fn(surface_.theme(), status)
+              : theme::text_input::standard(surface_.theme(), status);
 }
 
 bool InputWidget::layout_changed(const Node& prev, const Node& next) const {
     if (next.kind == Kind::TextInput)
         return prev.get<TextInputProps>().size != next.get<TextInputProps>().size ||
                prev.get<TextInputProps>().line_height != next.get<TextInputProps>().line_height;
-    return prev.get<TextEditorProps>().content.text() != next.get<TextEditorProps>().content.text() ||
+    return prev.get<TextEditorProps>().content.text() !=
+               next.get<TextEditorProps>().content.text() ||
            prev.get<TextEditorProps>().size != next.get<TextEditorProps>().size;
 }
 
@@ -98,9 +103,11 @@ Size InputWidget::measure(const layout::Limits& limits) {
     float size = 0, line_height = 0;
     int lines = 1;
     if (kind() == Kind::TextInput) {
-        size = node_->get<TextInputProps>().size, line_height = node_->get<TextInputProps>().line_height;
+        size = node_->get<TextInputProps>().size,
+        line_height = node_->get<TextInputProps>().line_height;
     } else {
-        size = node_->get<TextEditorProps>().size, line_height = node_->get<TextEditorProps>().line_height;
+        size = node_->get<TextEditorProps>().size,
+        line_height = node_->get<TextEditorProps>().line_height;
         lines = std::max(1, static_cast<QPlainTextEdit*>(native_)->document()->blockCount());
     }
     const Size content{0, std::ceil(lines * size * line_height) + node_->padding.vertical()};
@@ -109,7 +116,9 @@ Size InputWidget::measure(const layout::Limits& limits) {
 
 void InputWidget::resizeEvent(QResizeEvent*) {
     const Padding& p = node_->padding;
-    if (native_) native_->setGeometry(QRectF(p.left, p.top, width() - p.horizontal(), height() - p.vertical()).toRect());
+    if (native_)
+        native_->setGeometry(
+            QRectF(p.left, p.top, width() - p.horizontal(), height() - p.vertical()).toRect());
 }
 
 void InputWidget::on_apply(const Node* prev) {
@@ -130,10 +139,13 @@ void InputWidget::on_apply(const Node* prev) {
             edit->setFrameShape(QFrame::NoFrame);
             edit->setTabChangesFocus(true);
             edit->document()->setDocumentMargin(0);
-            QObject::connect(edit->document(), &QTextDocument::contentsChange, this,
-                             [this](int from, int removed, int added) { report_edit(from, removed, added); });
-            QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { report_cursor(); });
-            QObject::connect(edit, &QPlainTextEdit::selectionChanged, this, [this] { report_cursor(); });
+            QObject::connect(
+                edit->document(), &QTextDocument::contentsChange, this,
+                [this](int from, int removed, int added) { report_edit(from, removed, added); });
+            QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this,
+                             [this] { report_cursor(); });
+            QObject::connect(edit, &QPlainTextEdit::selectionChanged, this,
+                             [this] { report_cursor(); });
             native_ = edit;
         }
         make_transparent(native_);
@@ -141,8 +153,10 @@ void InputWidget::on_apply(const Node* prev) {
         native_->show();
         resizeEvent(nullptr);
     }
-    if (kind() == Kind::TextInput) apply_line(node_->get<TextInputProps>());
-    else apply_editor(node_->get<TextEditorProps>());
+    if (kind() == Kind::TextInput)
+        apply_line(node_->get<TextInputProps>());
+    else
+        apply_editor(node_->get<TextEditorProps>());
     update();
 }
 
@@ -198,7 +212,8 @@ void InputWidget::report_edit(int from, int removed, int added) {
     const auto& on_action = node_->get<TextEditorProps>().on_action;
     const QString before = QString::fromStdString(shown_);
     const QString after = static_cast<QPlainTextEdit*>(native_)->toPlainText();
-    editor::Edit edit{byte_offset(before, from), byte_offset(before, std::min<int>(from + removed, before.size())),
+    editor::Edit edit{byte_offset(before, from),
+                      byte_offset(before, std::min<int>(from + removed, before.size())),
                       after.mid(from, added).toStdString()};
     shown_ = after.toStdString();
     mark_layout_dirty();
@@ -211,7 +226,8 @@ void InputWidget::report_cursor() {
     if (!on_action) return;
     const QTextCursor c = static_cast<QPlainTextEdit*>(native_)->textCursor();
     const QString text = QString::fromStdString(shown_);
-    surface_.publish(on_action(EditorAction{editor::Select{byte_offset(text, c.anchor()), byte_offset(text, c.position())}}));
+    surface_.publish(on_action(EditorAction{
+        editor::Select{byte_offset(text, c.anchor()), byte_offset(text, c.position())}}));
 }
 
 void InputWidget::take_focus() {

@@ -33,13 +33,15 @@ Size RuleWidget::measure(const layout::Limits& limits) {
 
 void RuleWidget::paintEvent(QPaintEvent*) {
     const auto& style_fn = node_->get<RuleProps>().style;
-    const RuleStyle style = style_fn ? style_fn(surface_.theme()) : theme::rule::standard(surface_.theme());
+    const RuleStyle style =
+        style_fn ? style_fn(surface_.theme()) : theme::rule::standard(surface_.theme());
     QPainter painter(this);
     paint_box(painter, QRectF(rect()), style.color, Border{.radius = style.radius});
 }
 
 bool PictureWidget::layout_changed(const Node& prev, const Node& next) const {
-    if (next.kind == Kind::Svg) return !(prev.get<SvgProps>().handle == next.get<SvgProps>().handle);
+    if (next.kind == Kind::Svg)
+        return !(prev.get<SvgProps>().handle == next.get<SvgProps>().handle);
     return prev.get<ImageProps>().image != next.get<ImageProps>().image;
 }
 
@@ -50,14 +52,17 @@ void PictureWidget::on_apply(const Node* prev) {
             svg_ = h.data ? std::make_unique<QSvgRenderer>(QByteArray::fromStdString(*h.data))
                           : std::make_unique<QSvgRenderer>(QString::fromStdString(h.resource));
         } else if (const auto& img = node_->get<ImageProps>().image) {
-            image_ = QImage(img->pixels.data(), img->width, img->height, img->width * 4, QImage::Format_RGBA8888).copy();
+            image_ = QImage(img->pixels.data(), img->width, img->height, img->width * 4,
+                            QImage::Format_RGBA8888)
+                         .copy();
         }
     }
     update();
 }
 
 Size PictureWidget::intrinsic() const {
-    if (svg_ && svg_->isValid()) return {float(svg_->defaultSize().width()), float(svg_->defaultSize().height())};
+    if (svg_ && svg_->isValid())
+        return {float(svg_->defaultSize().width()), float(svg_->defaultSize().height())};
     return {float(image_.width()), float(image_.height())};
 }
 
@@ -73,7 +78,8 @@ Size PictureWidget::measure(const layout::Limits& limits) {
 void PictureWidget::paintEvent(QPaintEvent*) {
     const Size box{float(width()), float(height())};
     const Size fitted = contain(intrinsic(), box);
-    const QRectF target((box.width - fitted.width) / 2, (box.height - fitted.height) / 2, fitted.width, fitted.height);
+    const QRectF target((box.width - fitted.width) / 2, (box.height - fitted.height) / 2,
+                        fitted.width, fitted.height);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (kind() == Kind::Image) {
@@ -116,21 +122,26 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
                 painter.setBrush(Qt::NoBrush);
                 painter.setPen(Qt::NoPen);
                 if constexpr (std::is_same_v<C, draw::FillRect>) {
-                    paint_box(painter, to_qrect(c.rect), c.color, Border{.radius = Radius::all(c.radius)});
+                    paint_box(painter, to_qrect(c.rect), c.color,
+                              Border{.radius = Radius::all(c.radius)});
                 } else if constexpr (std::is_same_v<C, draw::StrokeRect>) {
-                    paint_box(painter, to_qrect(c.rect), std::nullopt,
-                              Border{.color = c.color, .width = c.width, .radius = Radius::all(c.radius)});
+                    paint_box(
+                        painter, to_qrect(c.rect), std::nullopt,
+                        Border{
+                            .color = c.color, .width = c.width, .radius = Radius::all(c.radius)});
                 } else if constexpr (std::is_same_v<C, draw::Line>) {
                     painter.setPen(QPen(to_qcolor(c.color), c.width, Qt::SolidLine, Qt::RoundCap));
                     painter.drawLine(to_qpoint(c.from), to_qpoint(c.to));
                 } else if constexpr (std::is_same_v<C, draw::Circle>) {
-                    if (c.stroke_width > 0) painter.setPen(QPen(to_qcolor(c.stroke), c.stroke_width));
+                    if (c.stroke_width > 0)
+                        painter.setPen(QPen(to_qcolor(c.stroke), c.stroke_width));
                     painter.setBrush(to_qcolor(c.fill));
                     painter.drawEllipse(to_qpoint(c.center), c.radius, c.radius);
                 } else if constexpr (std::is_same_v<C, draw::Polyline>) {
                     QPolygonF poly;
                     for (Point p : c.points) poly << to_qpoint(p);
-                    painter.setPen(QPen(to_qcolor(c.color), c.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                    painter.setPen(QPen(to_qcolor(c.color), c.width, Qt::SolidLine, Qt::RoundCap,
+                                        Qt::RoundJoin));
                     c.closed ? painter.drawPolygon(poly) : painter.drawPolyline(poly);
                 } else {
                     painter.setPen(to_qcolor(c.color));
@@ -147,7 +158,8 @@ void CanvasWidget::press(QPointF local) {
 }
 
 void CanvasWidget::release(QPointF local, bool over) {
-    if (const auto& f = node_->get<CanvasProps>().on_release; f && over) surface_.publish(f(to_point(local)));
+    if (const auto& f = node_->get<CanvasProps>().on_release; f && over)
+        surface_.publish(f(to_point(local)));
 }
 
 void CanvasWidget::move(QPointF local) {

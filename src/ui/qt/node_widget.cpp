@@ -13,16 +13,22 @@ bool same_limits(const layout::Limits& a, const layout::Limits& b) {
 }
 
 bool common_layout_changed(const Node& a, const Node& b) {
-    return a.width != b.width || a.height != b.height || a.padding != b.padding || a.spacing != b.spacing ||
-           a.max_width != b.max_width || a.max_height != b.max_height || a.align_x != b.align_x ||
-           a.align_y != b.align_y;
+    return a.width != b.width || a.height != b.height || a.padding != b.padding ||
+           a.spacing != b.spacing || a.max_width != b.max_width || a.max_height != b.max_height ||
+           a.align_x != b.align_x || a.align_y != b.align_y;
 }
 
 }  // namespace
 
 layout::BoxProps box_props(const Node& n) {
-    return {.width = n.width, .height = n.height, .padding = n.padding, .spacing = n.spacing,
-            .max_width = n.max_width, .max_height = n.max_height, .align_x = n.align_x, .align_y = n.align_y};
+    return {.width = n.width,
+            .height = n.height,
+            .padding = n.padding,
+            .spacing = n.spacing,
+            .max_width = n.max_width,
+            .max_height = n.max_height,
+            .align_x = n.align_x,
+            .align_y = n.align_y};
 }
 
 NodeWidget::NodeWidget(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
@@ -40,12 +46,14 @@ void NodeWidget::apply(NodePtr next) {
     NodePtr prev = std::exchange(node_, std::move(next));
     kind_ = node_->kind;
     keyed_ = !node_->key.empty();
-    if (!prev || common_layout_changed(*prev, *node_) || layout_changed(*prev, *node_)) mark_layout_dirty();
+    if (!prev || common_layout_changed(*prev, *node_) || layout_changed(*prev, *node_))
+        mark_layout_dirty();
     on_apply(prev.get());
 }
 
 void NodeWidget::mark_layout_dirty() {
-    for (NodeWidget* w = this; w && !w->layout_dirty_; w = w->parent_node()) w->layout_dirty_ = true;
+    for (NodeWidget* w = this; w && !w->layout_dirty_; w = w->parent_node())
+        w->layout_dirty_ = true;
     surface_.request_layout();
 }
 

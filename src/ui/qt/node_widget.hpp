@@ -41,7 +41,10 @@ public:
     Size laid_out_size() const { return size_; }
 
     // The live children and the Qt parent each of them lives in (a tooltip's tip lives above all).
-    virtual QWidget* child_parent(std::size_t index) { (void)index; return this; }
+    virtual QWidget* child_parent(std::size_t index) {
+        (void)index;
+        return this;
+    }
     // The element children to reconcile; responsive content builds its own.
     virtual const std::vector<NodePtr>& child_nodes() { return node_->children; }
     // Offset of the children inside this widget (scrolled content), for hit testing.

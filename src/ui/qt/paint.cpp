@@ -13,7 +13,8 @@ namespace {
 // Clamp radii so neighbouring corners never overlap.
 Radius fit(const QRectF& r, Radius radius) {
     const float limit = static_cast<float>(std::min(r.width(), r.height()) / 2);
-    for (float* v : {&radius.top_left, &radius.top_right, &radius.bottom_right, &radius.bottom_left})
+    for (float* v :
+         {&radius.top_left, &radius.top_right, &radius.bottom_right, &radius.bottom_left})
         *v = std::clamp(*v, 0.0f, limit);
     return radius;
 }
@@ -59,7 +60,8 @@ QPainterPath rounded_rect(const QRectF& rect, const Radius& r0) {
     path.lineTo(x + w - r.top_right, y);
     path.arcTo(x + w - 2 * r.top_right, y, 2 * r.top_right, 2 * r.top_right, 90, -90);
     path.lineTo(x + w, y + h - r.bottom_right);
-    path.arcTo(x + w - 2 * r.bottom_right, y + h - 2 * r.bottom_right, 2 * r.bottom_right, 2 * r.bottom_right, 0, -90);
+    path.arcTo(x + w - 2 * r.bottom_right, y + h - 2 * r.bottom_right, 2 * r.bottom_right,
+               2 * r.bottom_right, 0, -90);
     path.lineTo(x + r.bottom_left, y + h);
     path.arcTo(x, y + h - 2 * r.bottom_left, 2 * r.bottom_left, 2 * r.bottom_left, 270, -90);
     path.lineTo(x, y + r.top_left);
@@ -74,16 +76,20 @@ void paint_box(QPainter& painter, const QRectF& rect, const std::optional<Color>
     const bool stroke = border.width > 0 && border.color.is_visible();
     if (!fill && !stroke) return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, !border.radius.is_zero() || std::fmod(border.width, 1.0f) != 0);
+    painter.setRenderHint(QPainter::Antialiasing,
+                          !border.radius.is_zero() || std::fmod(border.width, 1.0f) != 0);
     painter.setPen(Qt::NoPen);
     const QPainterPath outer = rounded_rect(rect, border.radius);
     if (fill) painter.fillPath(outer, to_qcolor(*background));
     if (stroke) {
         // The border is the ring between the outer path and the same path moved in by its width.
         const float w = border.width;
-        const Radius inner_radius{std::max(0.0f, border.radius.top_left - w), std::max(0.0f, border.radius.top_right - w),
-                                  std::max(0.0f, border.radius.bottom_right - w), std::max(0.0f, border.radius.bottom_left - w)};
-        QPainterPath ring = outer.subtracted(rounded_rect(rect.adjusted(w, w, -w, -w), inner_radius));
+        const Radius inner_radius{std::max(0.0f, border.radius.top_left - w),
+                                  std::max(0.0f, border.radius.top_right - w),
+                                  std::max(0.0f, border.radius.bottom_right - w),
+                                  std::max(0.0f, border.radius.bottom_left - w)};
+        QPainterPath ring =
+            outer.subtracted(rounded_rect(rect.adjusted(w, w, -w, -w), inner_radius));
         painter.fillPath(ring, to_qcolor(border.color));
     }
     painter.restore();
@@ -96,16 +102,22 @@ QMarginsF shadow_margins(const Shadow& s) {
             std::max<qreal>(0, b + s.offset.x), std::max<qreal>(0, b + s.offset.y)};
 }
 
-void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius, const Shadow& shadow) {
+void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius,
+                  const Shadow& shadow) {
     if (!shadow.is_visible() || rect.isEmpty()) return;
     const int blur = static_cast<int>(std::ceil(shadow.blur));
     const QSize size(static_cast<int>(std::ceil(rect.width())) + 2 * blur,
                      static_cast<int>(std::ceil(rect.height())) + 2 * blur);
     // Cached per size, radius, blur and colour: a list of equal cards blurs once.
     const QString key = QStringLiteral("vn-shadow:%1x%2:%3,%4,%5,%6:%7:%8")
-                            .arg(size.width()).arg(size.height())
-                            .arg(radius.top_left).arg(radius.top_right).arg(radius.bottom_right).arg(radius.bottom_left)
-                            .arg(blur).arg(to_qcolor(shadow.color).rgba());
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(radius.top_left)
+                            .arg(radius.top_right)
+                            .arg(radius.bottom_right)
+                            .arg(radius.bottom_left)
+                            .arg(blur)
+                            .arg(to_qcolor(shadow.color).rgba());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -113,7 +125,8 @@ void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius, c
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
-            p.fillPath(rounded_rect(QRectF(blur, blur, rect.width(), rect.height()), radius), Qt::black);
+            p.fillPath(rounded_rect(QRectF(blur, blur, rect.width(), rect.height()), radius),
+                       Qt::black);
         }
         // Box blurs of radius b/2 three times spread about as far as the blur radius.
         blur_alpha(image, std::max(1, blur / 2));
@@ -127,7 +140,8 @@ void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius, c
         pixmap = QPixmap::fromImage(tinted);
         QPixmapCache::insert(key, pixmap);
     }
-    painter.drawPixmap(QPointF(rect.x() - blur + shadow.offset.x, rect.y() - blur + shadow.offset.y), pixmap);
+    painter.drawPixmap(
+        QPointF(rect.x() - blur + shadow.offset.x, rect.y() - blur + shadow.offset.y), pixmap);
 }
 
 }  // namespace varnolith::ui::qt

@@ -21,7 +21,8 @@ void paint_box(QPainter& painter, const QRectF& rect, const std::optional<Color>
                const Border& border);
 
 // A blurred rounded rectangle behind a box at `rect` (the box's own rectangle, not the shadow's).
-void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius, const Shadow& shadow);
+void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius,
+                  const Shadow& shadow);
 
 // How far a shadow reaches beyond its box on each side.
 QMarginsF shadow_margins(const Shadow& shadow);

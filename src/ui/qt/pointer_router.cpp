@@ -19,12 +19,15 @@ void collect(NodeWidget* w, QPoint p, std::vector<NodeWidget*>& path) {
     const auto& kids = w->kids();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         NodeWidget* kid = *it;
-        if (kid->parentWidget() != w || !kid->geometry().contains(p)) continue;  // tips float elsewhere
+        if (kid->parentWidget() != w || !kid->geometry().contains(p))
+            continue;  // tips float elsewhere
         const std::size_t mark = path.size();
         collect(kid, p - kid->pos(), path);
         if (w->kind() != Kind::Stack) return;  // siblings of rows and columns do not overlap
         // A layer takes the pointer where it draws or handles it; elsewhere it lets it through.
-        if (std::any_of(path.begin() + static_cast<std::ptrdiff_t>(mark), path.end(), takes_pointer)) return;
+        if (std::any_of(path.begin() + static_cast<std::ptrdiff_t>(mark), path.end(),
+                        takes_pointer))
+            return;
         path.resize(mark);
     }
 }
@@ -44,16 +47,19 @@ std::vector<NodeWidget*> PointerRouter::hit(QPoint pos) const {
 NodeWidget* PointerRouter::press(QPoint pos) {
     const auto path = hit(pos);
     update_hover(path);
-    auto it = std::find_if(path.rbegin(), path.rend(), [](NodeWidget* w) { return w->handles_press(); });
+    auto it =
+        std::find_if(path.rbegin(), path.rend(), [](NodeWidget* w) { return w->handles_press(); });
     captured_ = it == path.rend() ? nullptr : *it;
-    if (!captured_ || !captured_->focusable()) surface_.setFocus(Qt::MouseFocusReason);  // unfocus inputs
+    if (!captured_ || !captured_->focusable())
+        surface_.setFocus(Qt::MouseFocusReason);  // unfocus inputs
     if (captured_) captured_->press(local(captured_, pos, surface_));
     return captured_;
 }
 
 void PointerRouter::release(QPoint pos) {
     const auto path = hit(pos);
-    auto it = std::find_if(path.rbegin(), path.rend(), [](NodeWidget* w) { return w->handles_release(); });
+    auto it = std::find_if(path.rbegin(), path.rend(),
+                           [](NodeWidget* w) { return w->handles_release(); });
     NodeWidget* receiver = it == path.rend() ? nullptr : *it;
     QPointer<NodeWidget> pressed = captured_;
     captured_ = nullptr;
@@ -80,7 +86,9 @@ void PointerRouter::leave() { update_hover({}); }
 void PointerRouter::update_hover(const std::vector<NodeWidget*>& path) {
     std::vector<QPointer<NodeWidget>> old = std::move(hovered_);
     hovered_.assign(path.begin(), path.end());
-    auto contains = [](const auto& list, NodeWidget* w) { return std::find(list.begin(), list.end(), w) != list.end(); };
+    auto contains = [](const auto& list, NodeWidget* w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
     // Exits of the old, innermost first, before enters of the new, outermost first.
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
         NodeWidget* w = *it;

@@ -8,10 +8,12 @@
 
 namespace varnolith::ui::qt {
 
-NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next, const Node* was) {
+NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next,
+                      const Node* was) {
     // Decided on the nodes alone: a large list touches only the widgets of the rows that changed.
     if (live && was && same_subtree(*was, *next)) return live;
-    if (live && live->kind() == next->kind && ((!live->keyed() && next->key.empty()) || live->node().key == next->key)) {
+    if (live && live->kind() == next->kind &&
+        ((!live->keyed() && next->key.empty()) || live->node().key == next->key)) {
         if (live->node_ptr() == next) return live;  // the same node as last pass: nothing changed
         const NodePtr prev = live->node_ptr();
         live->apply(next);
@@ -32,14 +34,17 @@ void reconcile_children(Surface& surface, NodeWidget& owner, const Node* prev) {
     std::vector<NodeWidget*>& kids = owner.kids();
     // What each child showed last pass, when the children were those of the previous node.
     const std::vector<NodePtr>* was =
-        prev && &next == &owner.node().children && prev->children.size() == kids.size() ? &prev->children : nullptr;
+        prev && &next == &owner.node().children && prev->children.size() == kids.size()
+            ? &prev->children
+            : nullptr;
     // The common case, children by position with none keyed, needs no bookkeeping.
     if (kids.size() == next.size() &&
         std::none_of(next.begin(), next.end(), [](const NodePtr& n) { return !n->key.empty(); })) {
         bool changed = false;
         for (std::size_t i = 0; i < next.size(); ++i) {
             NodeWidget* before = kids[i];
-            kids[i] = reconcile(surface, owner.child_parent(i), before, next[i], was ? (*was)[i].get() : nullptr);
+            kids[i] = reconcile(surface, owner.child_parent(i), before, next[i],
+                                was ? (*was)[i].get() : nullptr);
             changed |= kids[i] != before;
         }
         if (changed && owner.kind() == Kind::Stack)
@@ -68,7 +73,8 @@ void reconcile_children(Surface& surface, NodeWidget& owner, const Node* prev) {
             if (old[from] && old[from]->kind() == next[i]->kind) std::swap(kids[i], old[from]);
         }
     } else {
-        for (std::size_t i = 0; i < std::min(old.size(), next.size()); ++i) std::swap(kids[i], old[i]);
+        for (std::size_t i = 0; i < std::min(old.size(), next.size()); ++i)
+            std::swap(kids[i], old[i]);
     }
 
     bool changed = old.size() != next.size();

@@ -19,21 +19,25 @@ bool ScrollableWidget::layout_changed(const Node& prev, const Node& next) const 
 
 Size ScrollableWidget::measure(const layout::Limits& limits) {
     const Direction dir = node_->get<ScrollableProps>().direction;
-    const layout::Limits own = limits.max_width(node_->max_width).max_height(node_->max_height)
-                                   .width(node_->width).height(node_->height);
+    const layout::Limits own = limits.max_width(node_->max_width)
+                                   .max_height(node_->max_height)
+                                   .width(node_->width)
+                                   .height(node_->height);
     Size max = own.max;
     if (dir != Direction::Horizontal) max.height = unbounded;
     if (dir != Direction::Vertical) max.width = unbounded;
     NodeWidget* content = kids().at(0);
     content_ = content->layout(layout::Limits::loose(max));
     viewport_ = own.resolve(node_->width, node_->height, content_);
-    offset_ = {std::clamp(offset_.x, 0.0f, max_offset().x), std::clamp(offset_.y, 0.0f, max_offset().y)};
+    offset_ = {std::clamp(offset_.x, 0.0f, max_offset().x),
+               std::clamp(offset_.y, 0.0f, max_offset().y)};
     place_content();
     return viewport_;
 }
 
 Point ScrollableWidget::max_offset() const {
-    return {std::max(0.0f, content_.width - viewport_.width), std::max(0.0f, content_.height - viewport_.height)};
+    return {std::max(0.0f, content_.width - viewport_.width),
+            std::max(0.0f, content_.height - viewport_.height)};
 }
 
 void ScrollableWidget::place_content() {
@@ -42,7 +46,8 @@ void ScrollableWidget::place_content() {
 
 bool ScrollableWidget::scroll_by(float dx, float dy) {
     const Point before = offset_;
-    offset_ = {std::clamp(offset_.x + dx, 0.0f, max_offset().x), std::clamp(offset_.y + dy, 0.0f, max_offset().y)};
+    offset_ = {std::clamp(offset_.x + dx, 0.0f, max_offset().x),
+               std::clamp(offset_.y + dy, 0.0f, max_offset().y)};
     if (offset_ == before) return false;
     place_content();
     update();
@@ -52,7 +57,8 @@ bool ScrollableWidget::scroll_by(float dx, float dy) {
 void ScrollableWidget::paintEvent(QPaintEvent*) {
     if (content_.height <= viewport_.height || viewport_.height <= 0) return;
     const auto& style_fn = node_->get<ScrollableProps>().style;
-    const ScrollableStatus status = hovered() ? ScrollableStatus::Hovered : ScrollableStatus::Active;
+    const ScrollableStatus status =
+        hovered() ? ScrollableStatus::Hovered : ScrollableStatus::Active;
     const ScrollableStyle style = style_fn ? style_fn(surface_.theme(), status)
                                            : theme::scrollable::standard(surface_.theme(), status);
     QPainter painter(this);

@@ -38,7 +38,9 @@ NodeWidget* find_in(NodeWidget* w, std::string_view id) {
 }  // namespace
 
 Surface::Surface(QWidget* parent)
-    : QWidget(parent), pointer_(std::make_unique<PointerRouter>(*this)), keys_(std::make_unique<KeyRouter>(*this)) {
+    : QWidget(parent),
+      pointer_(std::make_unique<PointerRouter>(*this)),
+      keys_(std::make_unique<KeyRouter>(*this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -85,7 +87,12 @@ void Surface::report_key(const QKeyEvent* e, bool used) const {
 void Surface::request_layout() {
     if (layout_requested_) return;
     layout_requested_ = true;
-    QMetaObject::invokeMethod(this, [this] { if (layout_requested_) relayout(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (layout_requested_) relayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void Surface::relayout() {
@@ -120,7 +127,8 @@ void Surface::assign_shadow_hosts() {
     for (NodeWidget* guest : shadowed_) {
         const auto s = guest->shadow();
         if (!s) continue;
-        const QRect reach = QRectF(QRectF(guest->rect()).marginsAdded(shadow_margins(s->second))).toAlignedRect();
+        const QRect reach =
+            QRectF(QRectF(guest->rect()).marginsAdded(shadow_margins(s->second))).toAlignedRect();
         // The nearest ancestor the whole shadow fits in paints it, right after its own background.
         NodeWidget* host = root_;
         for (NodeWidget* a = guest->parent_node(); a; a = a->parent_node()) {
@@ -188,52 +196,57 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window() || !(w == this || isAncestorOf(w))) return false;
     switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: return keys_->filter(w, static_cast<QKeyEvent*>(e));
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        // An event an input did not use travels on to its parents: it was routed already.
-        if (already_routed(me, me->timestamp(), me->globalPosition())) return true;
-        const QPoint pos = mapFromGlobal(me->globalPosition().toPoint());
-        const bool native = w->property("varnolith_input").toBool() || (w->parentWidget() && w->parentWidget()->property("varnolith_input").toBool());
-        if (e->type() == QEvent::MouseMove) {
-            pointer_->move(pos);
-            return !native;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return keys_->filter(w, static_cast<QKeyEvent*>(e));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            // An event an input did not use travels on to its parents: it was routed already.
+            if (already_routed(me, me->timestamp(), me->globalPosition())) return true;
+            const QPoint pos = mapFromGlobal(me->globalPosition().toPoint());
+            const bool native =
+                w->property("varnolith_input").toBool() ||
+                (w->parentWidget() && w->parentWidget()->property("varnolith_input").toBool());
+            if (e->type() == QEvent::MouseMove) {
+                pointer_->move(pos);
+                return !native;
+            }
+            if (e->type() == QEvent::MouseButtonRelease) {
+                if (me->button() == Qt::LeftButton) pointer_->release(pos);
+                return !native;
+            }
+            if (me->button() != Qt::LeftButton) return !native;
+            NodeWidget* target = pointer_->press(pos);
+            QWidget* input = target ? target->native_target() : nullptr;
+            if (input && (input == w || input->isAncestorOf(w))) return false;
+            if (input) target->take_focus();
+            return true;
         }
-        if (e->type() == QEvent::MouseButtonRelease) {
-            if (me->button() == Qt::LeftButton) pointer_->release(pos);
-            return !native;
+        case QEvent::Wheel: {
+            auto* we = static_cast<QWheelEvent*>(e);
+            if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
+            const bool lines = we->pixelDelta().isNull();
+            const QPointF delta =
+                lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
+            const bool editor = qobject_cast<QPlainTextEdit*>(w->parentWidget()) != nullptr;
+            bool moved = editor;
+            if (!editor) {
+                const float scale = lines ? pixels_per_line : 1;
+                moved = pointer_->wheel(mapFromGlobal(we->globalPosition().toPoint()),
+                                        float(-delta.x()) * scale, float(-delta.y()) * scale);
+            }
+            emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
+                       moved ? EventStatus::Captured : EventStatus::Ignored);
+            return !editor;
         }
-        if (me->button() != Qt::LeftButton) return !native;
-        NodeWidget* target = pointer_->press(pos);
-        QWidget* input = target ? target->native_target() : nullptr;
-        if (input && (input == w || input->isAncestorOf(w))) return false;
-        if (input) target->take_focus();
-        return true;
-    }
-    case QEvent::Wheel: {
-        auto* we = static_cast<QWheelEvent*>(e);
-        if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
-        const bool lines = we->pixelDelta().isNull();
-        const QPointF delta = lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
-        const bool editor = qobject_cast<QPlainTextEdit*>(w->parentWidget()) != nullptr;
-        bool moved = editor;
-        if (!editor) {
-            const float scale = lines ? pixels_per_line : 1;
-            moved = pointer_->wheel(mapFromGlobal(we->globalPosition().toPoint()), float(-delta.x()) * scale,
-                                    float(-delta.y()) * scale);
-        }
-        emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
-                   moved ? EventStatus::Captured : EventStatus::Ignored);
-        return !editor;
-    }
-    case QEvent::Leave:
-        if (w == this) pointer_->leave();
-        return false;
-    default: return false;
+        case QEvent::Leave:
+            if (w == this) pointer_->leave();
+            return false;
+        default:
+            return false;
     }
 }
 

@@ -3,8 +3,8 @@
 // The window content: holds the live widget tree, reconciles each new element tree into it, lays
 // it out for the window size, paints the theme background and routes pointer and keys.
 
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -37,8 +37,12 @@ public:
     NodeWidget* root() const { return root_; }
 
     // Where widgets send their messages and where window and input events go.
-    void set_publish(std::function<void(const AnyMessage&)> publish) { publish_ = std::move(publish); }
-    void set_event_sink(std::function<void(const Event&, EventStatus)> sink) { event_sink_ = std::move(sink); }
+    void set_publish(std::function<void(const AnyMessage&)> publish) {
+        publish_ = std::move(publish);
+    }
+    void set_event_sink(std::function<void(const Event&, EventStatus)> sink) {
+        event_sink_ = std::move(sink);
+    }
     void publish(const AnyMessage& message) const;
     void emit_event(const Event& event, EventStatus status) const;
     // An input reports whether it used a key press.

@@ -19,17 +19,18 @@ QString to_layout_text(const std::string& s) {
 }
 
 bool same_text(const TextProps& a, const TextProps& b) {
-    return a.content == b.content && a.size == b.size && a.line_height == b.line_height && a.font == b.font &&
-           a.wrapping == b.wrapping && a.align == b.align;
+    return a.content == b.content && a.size == b.size && a.line_height == b.line_height &&
+           a.font == b.font && a.wrapping == b.wrapping && a.align == b.align;
 }
 
 bool same_spans(const RichTextProps& a, const RichTextProps& b) {
-    if (a.size != b.size || a.line_height != b.line_height || !(a.font == b.font) || a.spans.size() != b.spans.size())
+    if (a.size != b.size || a.line_height != b.line_height || !(a.font == b.font) ||
+        a.spans.size() != b.spans.size())
         return false;
     for (std::size_t i = 0; i < a.spans.size(); ++i) {
         const Span &x = a.spans[i], &y = b.spans[i];
-        if (x.text != y.text || x.size != y.size || x.font != y.font || x.underline != y.underline ||
-            x.strikethrough != y.strikethrough)
+        if (x.text != y.text || x.size != y.size || x.font != y.font ||
+            x.underline != y.underline || x.strikethrough != y.strikethrough)
             return false;
     }
     return true;
@@ -39,7 +40,8 @@ bool same_spans(const RichTextProps& a, const RichTextProps& b) {
 
 Color inherited_text_color(const NodeWidget& from, const Theme& theme) {
     for (const QWidget* w = from.parentWidget(); w; w = w->parentWidget()) {
-        if (const QObject* owner = w->property("varnolith_owner").value<QObject*>()) w = static_cast<const QWidget*>(owner);
+        if (const QObject* owner = w->property("varnolith_owner").value<QObject*>())
+            w = static_cast<const QWidget*>(owner);
         if (const auto* node = dynamic_cast<const NodeWidget*>(w))
             if (auto c = node->text_color()) return *c;
     }
@@ -106,8 +108,10 @@ Size TextWidget::measure(const layout::Limits& limits) {
         float widest = 0;
         int lines = 0;
         for (QTextLine line = text_->createLine(); line.isValid(); line = text_->createLine()) {
-            if (width != unbounded) line.setLineWidth(width);
-            else line.setNumColumns(1 << 24);
+            if (width != unbounded)
+                line.setLineWidth(width);
+            else
+                line.setNumColumns(1 << 24);
             // Each line sits in the middle of its own `line height` box.
             line.setPosition(QPointF(0, lines * line_px_ + (line_px_ - line.height()) / 2));
             widest = std::max(widest, static_cast<float>(line.naturalTextWidth()));
@@ -129,7 +133,9 @@ void TextWidget::paintEvent(QPaintEvent*) {
     // Lines were broken at the width given; align each inside the widget's own width.
     for (int i = 0; i < text_->lineCount(); ++i) {
         QTextLine line = text_->lineAt(i);
-        line.draw(&painter, QPointF(layout::align_offset(align, float(width()), float(line.naturalTextWidth())), 0));
+        line.draw(&painter, QPointF(layout::align_offset(align, float(width()),
+                                                         float(line.naturalTextWidth())),
+                                    0));
     }
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 class TipFrame final : public QWidget {
 public:
-    TipFrame(QWidget* parent, std::function<ContainerStyle()> style) : QWidget(parent), style_(std::move(style)) {
+    TipFrame(QWidget* parent, std::function<ContainerStyle()> style)
+        : QWidget(parent), style_(std::move(style)) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
@@ -46,7 +47,9 @@ std::optional<Color> TooltipWidget::text_color() const {
 
 TooltipWidget::~TooltipWidget() { delete frame_; }
 
-QWidget* TooltipWidget::child_parent(std::size_t index) { return index == 0 ? static_cast<QWidget*>(this) : frame_.data(); }
+QWidget* TooltipWidget::child_parent(std::size_t index) {
+    return index == 0 ? static_cast<QWidget*>(this) : frame_.data();
+}
 
 Size TooltipWidget::measure(const layout::Limits& limits) {
     const Size s = kids().at(0)->layout(limits);
@@ -69,17 +72,29 @@ void TooltipWidget::show_tip() {
     const auto& p = node_->get<TooltipProps>();
     const QSize window = surface_.size();
     NodeWidget* tip = kids()[1];
-    const Size content = tip->layout(layout::Limits::loose({float(window.width()), float(window.height())}));
+    const Size content =
+        tip->layout(layout::Limits::loose({float(window.width()), float(window.height())}));
     tip->place({p.padding.left, p.padding.top});
     const QSizeF box(content.width + p.padding.horizontal(), content.height + p.padding.vertical());
     const QRectF target(mapTo(&surface_, QPoint(0, 0)), QSizeF(size()));
     QPointF at;
     switch (p.position) {
-    case TooltipPosition::Top: at = {target.center().x() - box.width() / 2, target.top() - p.gap - box.height()}; break;
-    case TooltipPosition::Bottom: at = {target.center().x() - box.width() / 2, target.bottom() + p.gap}; break;
-    case TooltipPosition::Left: at = {target.left() - p.gap - box.width(), target.center().y() - box.height() / 2}; break;
-    case TooltipPosition::Right: at = {target.right() + p.gap, target.center().y() - box.height() / 2}; break;
-    case TooltipPosition::FollowCursor: at = QPointF(surface_.mapFromGlobal(QCursor::pos())) + QPointF(0, -box.height() - p.gap); break;
+        case TooltipPosition::Top:
+            at = {target.center().x() - box.width() / 2, target.top() - p.gap - box.height()};
+            break;
+        case TooltipPosition::Bottom:
+            at = {target.center().x() - box.width() / 2, target.bottom() + p.gap};
+            break;
+        case TooltipPosition::Left:
+            at = {target.left() - p.gap - box.width(), target.center().y() - box.height() / 2};
+            break;
+        case TooltipPosition::Right:
+            at = {target.right() + p.gap, target.center().y() - box.height() / 2};
+            break;
+        case TooltipPosition::FollowCursor:
+            at =
+                QPointF(surface_.mapFromGlobal(QCursor::pos())) + QPointF(0, -box.height() - p.gap);
+            break;
     }
     // Kept inside the window.
     at.setX(std::clamp(at.x(), 0.0, std::max(0.0, window.width() - box.width())));

@@ -11,16 +11,20 @@ struct Colors {
 
 // The roles differ only in colours, so status is handled here, once.
 ButtonStyle from_colors(const Colors& c, ButtonStatus status) {
-    ButtonStyle style{.background = c.base, .text_color = c.text,
-                      .border = {.radius = Radius::all(2)}};
+    ButtonStyle style{
+        .background = c.base, .text_color = c.text, .border = {.radius = Radius::all(2)}};
     switch (status) {
-    case ButtonStatus::Active: break;
-    case ButtonStatus::Pressed: break;
-    case ButtonStatus::Hovered: style.background = c.hovered; break;
-    case ButtonStatus::Disabled:
-        style.background = c.base.scale_alpha(0.5f);
-        style.text_color = c.text.scale_alpha(0.5f);
-        break;
+        case ButtonStatus::Active:
+            break;
+        case ButtonStatus::Pressed:
+            break;
+        case ButtonStatus::Hovered:
+            style.background = c.hovered;
+            break;
+        case ButtonStatus::Disabled:
+            style.background = c.base.scale_alpha(0.5f);
+            style.text_color = c.text.scale_alpha(0.5f);
+            break;
     }
     return style;
 }

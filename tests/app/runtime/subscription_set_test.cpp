@@ -75,13 +75,15 @@ TEST(SubscriptionSet, KeyFilterSeesOnlyKeysNoWidgetConsumed) {
     ManualClock clock;
     Received got;
     SubscriptionSet<std::string> set(clock, got.deliver());
-    set.sync({Sub::on_key_press("keys", [](const ui::Key& key, const ui::Modifiers& mods) -> std::optional<std::string> {
-        if (mods.command && key.text == "k") return "palette";
-        return std::nullopt;
-    })});
+    set.sync({Sub::on_key_press(
+        "keys", [](const ui::Key& key, const ui::Modifiers& mods) -> std::optional<std::string> {
+            if (mods.command && key.text == "k") return "palette";
+            return std::nullopt;
+        })});
     const ui::Event ctrl_k = ui::event::KeyPressed{{std::nullopt, "k"}, {.command = true}};
     set.broadcast(ctrl_k, ui::EventStatus::Captured);
-    set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}}, ui::EventStatus::Ignored);
+    set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}},
+                  ui::EventStatus::Ignored);
     EXPECT_TRUE(got.take().empty());
     set.broadcast(ctrl_k, ui::EventStatus::Ignored);
     EXPECT_EQ(got.take(), std::vector<std::string>{"palette"});
@@ -101,7 +103,7 @@ TEST(SubscriptionSet, StreamWaitsWhenItsBufferIsFullAndStopsWhenDropped) {
         std::unique_lock lock(got.mutex);
         got.changed.wait(lock, [&] { return got.messages.size() == stream_buffer; });
     }
-    EXPECT_FALSE(stopped_sending);  // blocked on the 101st message
+    EXPECT_FALSE(stopped_sending);   // blocked on the 101st message
     got.credits.front()->release();  // the loop applied one
     {
         std::unique_lock lock(got.mutex);

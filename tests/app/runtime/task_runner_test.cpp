@@ -20,11 +20,14 @@ struct Counter {
 T update(Counter& state, std::string m) {
     state.log.push_back(m);
     if (m == "start")
-        return T::sequence({T::perform([] { return std::string("loaded"); }), T::focus("title"),
-                            T::batch({T::done("a"), T::blocking([] { return std::string("b"); })})});
+        return T::sequence(
+            {T::perform([] { return std::string("loaded"); }), T::focus("title"),
+             T::batch({T::done("a"), T::blocking([] { return std::string("b"); })})});
     if (m == "pick")
         return T::dialog(DialogRequest{.kind = DialogRequest::Kind::ChooseFolder, .title = "Open"},
-                         [](std::vector<std::filesystem::path> p) { return p.empty() ? std::string("cancelled") : p[0].string(); });
+                         [](std::vector<std::filesystem::path> p) {
+                             return p.empty() ? std::string("cancelled") : p[0].string();
+                         });
     if (m == "loaded") return T::exit();
     return T::none();
 }
@@ -45,7 +48,8 @@ TEST(SyncRunner, AnswersDialogsOrCancelsThem) {
     cancelled.run_until_idle(state, "pick", update);
     EXPECT_EQ(state.log.back(), "cancelled");
     SyncRunner<std::string> answered;
-    answered.answer_dialogs([](const DialogRequest&) { return std::vector<std::filesystem::path>{"/tmp/p"}; });
+    answered.answer_dialogs(
+        [](const DialogRequest&) { return std::vector<std::filesystem::path>{"/tmp/p"}; });
     answered.run_until_idle(state, "pick", update);
     EXPECT_EQ(state.log.back(), "/tmp/p");
 }

@@ -25,7 +25,9 @@ struct FakeWindow final : WindowPort {
     void show_view(ui::NodePtr) override { ++views; }
     void perform(const runtime::WidgetOp& op) override { ops.push_back(op); }
     void close() override {}
-    std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest&) override { return {}; }
+    std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest&) override {
+        return {};
+    }
 };
 
 struct Loop {
@@ -48,9 +50,14 @@ struct Loop {
                  ++subscription_calls;
                  return std::vector<runtime::Subscription<std::string>>{};
              },
-         .title = [](const State& s) { return s.project ? *s.project + " - Varnolith" : std::string("Varnolith"); },
+         .title =
+             [](const State& s) {
+                 return s.project ? *s.project + " - Varnolith" : std::string("Varnolith");
+             },
          .theme = {}},
-        window, clock, 1};
+        window,
+        clock,
+        1};
 };
 
 TEST(RunLoop, AppliesAllPendingMessagesThenRebuildsOnce) {
@@ -75,7 +82,8 @@ TEST(RunLoop, SetsTheTitleOnlyWhenItChanges) {
         l.loop.publish(m);
         l.loop.pass();
     }
-    EXPECT_EQ(l.window.titles, (std::vector<std::string>{"Varnolith", " - Varnolith", "Alpha - Varnolith", "Varnolith"}));
+    EXPECT_EQ(l.window.titles, (std::vector<std::string>{"Varnolith", " - Varnolith",
+                                                         "Alpha - Varnolith", "Varnolith"}));
 }
 
 TEST(RunLoop, WidgetOperationsRunAfterTheViewThatHoldsTheirTarget) {

@@ -28,7 +28,8 @@ TEST(RenderedButton, DisabledSendsNothing) {
 TEST(RenderedButton, SendsTheMessageOfTheLatestPass) {
     Harness h;
     auto view = [](const std::string& what) {
-        return column<Msg>({row<Msg>({text("Unchanged"), button<Msg>(text("Go")).on_press(Msg{what})})});
+        return column<Msg>(
+            {row<Msg>({text("Unchanged"), button<Msg>(text("Go")).on_press(Msg{what})})});
     };
     h.show(view("first"));
     h.show(view("second"));
@@ -38,7 +39,9 @@ TEST(RenderedButton, SendsTheMessageOfTheLatestPass) {
 
 TEST(RenderedButton, PressAndReleaseMustHitTheSameButton) {
     Harness h;
-    h.show(row<Msg>({button<Msg>(text("One")).on_press(Msg{"one"}), button<Msg>(text("Two")).on_press(Msg{"two"})}).spacing(40));
+    h.show(row<Msg>({button<Msg>(text("One")).on_press(Msg{"one"}),
+                     button<Msg>(text("Two")).on_press(Msg{"two"})})
+               .spacing(40));
     h.move(h.center_of("One"));
     h.press(h.center_of("One"));
     h.move(h.center_of("Two"));
@@ -50,10 +53,17 @@ TEST(RenderedButton, InnermostButtonCapturesThePress) {
     // A click-catching backdrop around a card: the card's own button fires alone; the card's empty
     // area belongs to the backdrop.
     Harness h;
-    auto card = container<Msg>(column<Msg>({text("Card title"), button<Msg>(text("Inner")).on_press(Msg{"inner"})}).padding(20))
-                    .width(200).height(150);
-    h.show(button<Msg>(container<Msg>(std::move(card)).width(Fill).height(Fill).center_x().center_y())
-               .padding(0).width(Fill).height(Fill).on_press(Msg{"backdrop"}));
+    auto card = container<Msg>(column<Msg>({text("Card title"),
+                                            button<Msg>(text("Inner")).on_press(Msg{"inner"})})
+                                   .padding(20))
+                    .width(200)
+                    .height(150);
+    h.show(
+        button<Msg>(container<Msg>(std::move(card)).width(Fill).height(Fill).center_x().center_y())
+            .padding(0)
+            .width(Fill)
+            .height(Fill)
+            .on_press(Msg{"backdrop"}));
     h.click(h.center_of("Inner"));
     EXPECT_EQ(h.take(), std::vector<std::string>{"inner"});
     h.click(h.center_of("Card title"));

@@ -37,7 +37,8 @@ public:
         surface.set_publish([this](const AnyMessage& m) {
             if (const Msg* msg = m.get<Msg>()) messages.push_back(msg->what);
         });
-        surface.set_event_sink([this](const Event& e, EventStatus s) { events.emplace_back(e, s); });
+        surface.set_event_sink(
+            [this](const Event& e, EventStatus s) { events.emplace_back(e, s); });
         surface.show();
         QApplication::setActiveWindow(&surface);
     }

@@ -29,8 +29,10 @@ TEST(KeyRouting, KeysAnInputUsedProduceNoShortcut) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h;
-        h.show(column<Msg>({text_input<Msg>("", "x").id("in").on_input([](std::string t) { return Msg{t}; })}));
-        auto* edit = qobject_cast<QLineEdit*>(dynamic_cast<InputWidget*>(h.widget_with_id("in"))->native());
+        h.show(column<Msg>(
+            {text_input<Msg>("", "x").id("in").on_input([](std::string t) { return Msg{t}; })}));
+        auto* edit =
+            qobject_cast<QLineEdit*>(dynamic_cast<InputWidget*>(h.widget_with_id("in"))->native());
         if (c.focused) {
             h.surface.focus_id("in");
             edit->end(false);
@@ -57,7 +59,9 @@ TEST(KeyRouting, KeysAnInputUsedProduceNoShortcut) {
 
 TEST(KeyRouting, EnterSubmitsAndTypingSendsTheWholeText) {
     Harness h;
-    h.show(column<Msg>({text_input<Msg>("", "ab").id("in").on_input([](std::string t) { return Msg{"input " + t}; })
+    h.show(column<Msg>({text_input<Msg>("", "ab")
+                            .id("in")
+                            .on_input([](std::string t) { return Msg{"input " + t}; })
                             .on_submit(Msg{"submit"})}));
     h.surface.focus_id("in");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);

@@ -10,7 +10,10 @@ namespace varnolith::ui::qt::test {
 namespace {
 
 El form(const std::string& value, const std::string& label) {
-    return column<Msg>({text(label), text_input<Msg>("Title", value).id("title").on_input([](std::string t) { return Msg{t}; })})
+    return column<Msg>({text(label),
+                        text_input<Msg>("Title", value).id("title").on_input([](std::string t) {
+                            return Msg{t};
+                        })})
         .padding(10);
 }
 

@@ -28,7 +28,8 @@ TEST(PointerRouting, DragAcrossMouseAreasStillEntersAndExits) {
 
 TEST(PointerRouting, ReleaseGoesToTheWidgetUnderThePointer) {
     Harness h;
-    h.show(row<Msg>({button<Msg>(text("Card")).on_press(Msg{"open card"}), zone("Drop")}).spacing(20));
+    h.show(
+        row<Msg>({button<Msg>(text("Card")).on_press(Msg{"open card"}), zone("Drop")}).spacing(20));
     h.move(h.center_of("Card"));
     h.press(h.center_of("Card"));
     h.move(h.center_of("Drop"));
@@ -39,11 +40,16 @@ TEST(PointerRouting, ReleaseGoesToTheWidgetUnderThePointer) {
 }
 
 El layered(bool filled_backdrop) {
-    auto base = container<Msg>(button<Msg>(text("Under")).on_press(Msg{"under"}).width(Fill).height(Fill))
-                    .width(Fill).height(Fill);
+    auto base =
+        container<Msg>(button<Msg>(text("Under")).on_press(Msg{"under"}).width(Fill).height(Fill))
+            .width(Fill)
+            .height(Fill);
     // A full-window layer: either a dimmed backdrop, or only layout placing a toast at the bottom.
     auto top = container<Msg>(button<Msg>(text("Toast")).on_press(Msg{"toast"}))
-                   .width(Fill).height(Fill).align_x(Center).align_y(End);
+                   .width(Fill)
+                   .height(Fill)
+                   .align_x(Center)
+                   .align_y(End);
     if (filled_backdrop) top.style(filled);
     return stack<Msg>({std::move(base), std::move(top)});
 }

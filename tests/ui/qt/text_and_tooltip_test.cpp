@@ -7,7 +7,8 @@ namespace {
 
 TEST(RenderedText, LinesAreSizeTimesLineHeightTallAndWrapInTheirWidth) {
     Harness h;
-    h.show(column<Msg>({text("Hello").size(20), container<Msg>(text("one two three four five six").size(10)).width(40),
+    h.show(column<Msg>({text("Hello").size(20),
+                        container<Msg>(text("one two three four five six").size(10)).width(40),
                         text("a\nb").size(10).line_height(2)}));
     EXPECT_EQ(h.widget_with_text("Hello")->height(), 26);
     NodeWidget* wrapped = h.widget_with_text("one two three four five six");
@@ -19,16 +20,19 @@ TEST(RenderedText, LinesAreSizeTimesLineHeightTallAndWrapInTheirWidth) {
 
 TEST(RenderedTooltip, ShowsAboveItsTargetInsideTheWindow) {
     Harness h;
-    h.show(column<Msg>({tooltip<Msg>(text("Target"), text("A rather long tip text"), TooltipPosition::Top).padding(5),
-                        vertical_space(),
-                        tooltip<Msg>(text("Low"), text("Tip"), TooltipPosition::Top).padding(5)})
+    h.show(column<Msg>(
+               {tooltip<Msg>(text("Target"), text("A rather long tip text"), TooltipPosition::Top)
+                    .padding(5),
+                vertical_space(),
+                tooltip<Msg>(text("Low"), text("Tip"), TooltipPosition::Top).padding(5)})
                .height(Fill));
     NodeWidget* top_tip = h.widget_with_text("A rather long tip text");
     ASSERT_NE(top_tip, nullptr);
     h.move(h.center_of("Low"));
     QWidget* low_frame = h.widget_with_text("Tip")->parentWidget();
     EXPECT_TRUE(low_frame->isVisible());
-    EXPECT_EQ(low_frame->geometry().bottom() + 1, h.widget_with_text("Low")->mapTo(&h.surface, QPoint(0, 0)).y());
+    EXPECT_EQ(low_frame->geometry().bottom() + 1,
+              h.widget_with_text("Low")->mapTo(&h.surface, QPoint(0, 0)).y());
 
     h.move(h.center_of("Target"));  // no room above: kept inside the window
     EXPECT_FALSE(low_frame->isVisible());
