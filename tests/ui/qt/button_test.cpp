@@ -37,6 +37,19 @@ TEST(RenderedButton, SendsTheMessageOfTheLatestPass) {
     EXPECT_EQ(h.take(), std::vector<std::string>{"second"});
 }
 
+TEST(RenderedButton, HoverAndPressChangeItsStatusWithoutAMessage) {
+    Harness h;
+    h.show(buttons(true));
+    NodeWidget* save = h.widget_with_text("Save")->parent_node();
+    h.move(h.center_of("Save"));
+    EXPECT_TRUE(save->hovered());
+    h.press(h.center_of("Save"));
+    EXPECT_TRUE(save->pressed());
+    EXPECT_TRUE(h.take().empty());  // a button sends on release, not on press
+    h.move(h.center_of("Title"));
+    EXPECT_FALSE(save->hovered());
+}
+
 TEST(RenderedButton, PressAndReleaseMustHitTheSameButton) {
     Harness h;
     h.show(row<Msg>({button<Msg>(text("One")).on_press(Msg{"one"}),
