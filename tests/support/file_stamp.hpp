@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 
 namespace varnolith::test {
 
@@ -14,6 +15,9 @@ struct FileStamp {
     std::int64_t modified_ns = 0;
 
     bool operator==(const FileStamp&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const FileStamp& s) {
+        return out << "inode " << s.inode << ", written at " << s.modified_ns << " ns";
+    }
 };
 
 // The empty stamp when nothing is there.
