@@ -4,6 +4,8 @@
 // folder (another project opened) stops the old watcher and starts a new one. The watcher starts
 // when the runtime first runs the stream and is released, with its threads, when the
 // subscription is dropped. Generic over the message: the caller says how a change becomes one.
+// While the loop is slow, up to `runtime::stream_buffer` (100) messages wait for it; then the
+// stream waits too, and the watcher's unbounded channel holds the rest.
 
 #include <filesystem>
 #include <functional>
