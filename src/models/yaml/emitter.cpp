@@ -78,7 +78,7 @@ void Emitter::scalar(std::string_view characters) {
 
 void Emitter::write_text(std::string_view text, bool as_key, Quoting quoting) {
     TextForm form = choose_text_form(text, as_key);
-    if (quoting == Quoting::Plain && fits_plain(text)) form = TextForm::Plain;
+    if (quoting == Quoting::Plain && keeps_plain(text)) form = TextForm::Plain;
     if (quoting == Quoting::Quoted && form == TextForm::Plain) form = TextForm::DoubleQuoted;
     switch (form) {
     case TextForm::Plain: out_ += text; break;
@@ -100,14 +100,23 @@ void Emitter::text(std::string_view text, Quoting quoting) {
     finish_scalar();
 }
 
+bool Emitter::start_key() {
+    if (failed_) return false;
+    if (frames_.empty() || !frames_.back().mapping || frames_.back().expecting_value) {
+        fail("a key belongs in a mapping, before its value");
+        return false;
+    }
+    const Frame& top = frames_.back();
+    if (position_ == Position::AfterKey) out_ += '\n';
+    if (position_ != Position::Inline) out_.append(top.indent, ' ');
+    return true;
+}
+
 void Emitter::key(std::string_view text, Quoting quoting) {
     if (failed_) return;
     if (!is_valid_utf8(text)) return fail("key contains invalid UTF-8 characters");
-    if (frames_.empty() || !frames_.back().mapping || frames_.back().expecting_value)
-        return fail("a key belongs in a mapping, before its value");
+    if (!start_key()) return;
     Frame& top = frames_.back();
-    if (position_ == Position::AfterKey) out_ += '\n';
-    if (position_ != Position::Inline) out_.append(top.indent, ' ');
     const std::size_t start = out_.size();
     write_text(text, true, quoting);
     if (out_.size() - start > max_implicit_key) {
@@ -117,6 +126,22 @@ void Emitter::key(std::string_view text, Quoting quoting) {
         top.explicit_key = true;
     }
     out_ += ':';
+    position_ = Position::AfterKey;
+    top.expecting_value = true;
+    ++top.count;
+}
+
+void Emitter::complex_key(std::string_view flow_text) {
+    if (failed_) return;
+    if (!is_valid_utf8(flow_text)) return fail("key contains invalid UTF-8 characters");
+    if (!start_key()) return;
+    Frame& top = frames_.back();
+    out_ += "? ";
+    out_ += flow_text;
+    out_ += '\n';
+    out_.append(top.indent, ' ');
+    out_ += ':';
+    top.explicit_key = true;
     position_ = Position::AfterKey;
     top.expecting_value = true;
     ++top.count;

@@ -44,6 +44,9 @@ public:
     void end_sequence();
     // The next key of the open mapping; its value follows.
     void key(std::string_view text, Quoting quoting = Quoting::Auto);
+    // A key that is itself a list or mapping, given as its flow text ("[a, b]"); written after
+    // "? " so that any length and any nesting reads back.
+    void complex_key(std::string_view flow_text);
 
     void text(std::string_view text, Quoting quoting = Quoting::Auto);
     void null();
@@ -82,6 +85,7 @@ private:
     void scalar(std::string_view characters);
     void finish_scalar();
     void write_text(std::string_view text, bool as_key, Quoting quoting);
+    bool start_key();
 
     std::string out_;
     std::vector<Frame> frames_;

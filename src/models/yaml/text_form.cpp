@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "models/yaml/scalar.hpp"
 
@@ -130,6 +131,13 @@ bool fits_plain(std::string_view t) {
         if (c == '\n' || c == '\t' || !is_printable(c) || is_other_break(c)) ok = false;
     });
     return ok;
+}
+
+bool keeps_plain(std::string_view t) {
+    if (fits_plain(t)) return true;
+    const bool indicator_then_text = t.size() >= 2 && (t[0] == '-' || t[0] == '?' || t[0] == ':') &&
+                                     t[1] != ' ' && t[1] != '\t' && !t.starts_with("---");
+    return indicator_then_text && fits_plain("a" + std::string(t.substr(1)));
 }
 
 TextForm choose_text_form(std::string_view text, bool as_key) {

@@ -19,6 +19,10 @@ bool is_valid_utf8(std::string_view text);
 // reader gives them.
 bool fits_plain(std::string_view text);
 
+// Wider than `fits_plain`: also "-3", "?x", ":x" and the like, which are plain scalars to the
+// reader. For keeping a plain scalar that was read plain (so -3 stays a number).
+bool keeps_plain(std::string_view text);
+
 // The form of a text value. `as_key`: mapping keys are never literal blocks. The text must be
 // valid UTF-8.
 TextForm choose_text_form(std::string_view text, bool as_key);

@@ -1,5 +1,6 @@
 #include "models/yaml/write.hpp"
 
+#include "models/yaml/scalar.hpp"
 #include "models/yaml/text_form.hpp"
 #include "models/yaml/yaml_value.hpp"
 
@@ -11,11 +12,62 @@ void emit_path(Emitter& e, const std::filesystem::path& path) {
     e.text(text);
 }
 
+namespace {
+
+// A plain ~ or empty scalar (kept as a scalar when it carried a tag) is written as null, which
+// is what it reads as.
+bool is_plain_null(const YamlValue& v) { return v.plain && is_null_characters(v.characters); }
+
+// Inside a flow collection '?' and ':' always mean a key and a value, so only a leading '-'
+// widens what stays plain (-3 must stay a number).
+bool fits_flow_plain(std::string_view text) {
+    const bool plain = fits_plain(text) || (text.starts_with('-') && keeps_plain(text));
+    return plain && text.find_first_of(",[]{}#:") == std::string_view::npos;
+}
+
+// A list or mapping in flow form, for keys that are collections.
+void append_flow(std::string& out, const YamlValue& v) {
+    switch (v.kind) {
+    case YamlValue::Kind::Null: out += "null"; return;
+    case YamlValue::Kind::Scalar:
+        if (is_plain_null(v))
+            out += "null";
+        else if (v.plain && fits_flow_plain(v.characters))
+            out += v.characters;
+        else
+            append_double_quoted(out, v.characters);
+        return;
+    case YamlValue::Kind::Sequence:
+        out += '[';
+        for (std::size_t i = 0; i < v.items.size(); ++i) {
+            if (i) out += ", ";
+            append_flow(out, v.items[i]);
+        }
+        out += ']';
+        return;
+    case YamlValue::Kind::Mapping:
+        out += '{';
+        for (std::size_t i = 0; i < v.entries.size(); ++i) {
+            if (i) out += ", ";
+            out += "? ";
+            append_flow(out, v.entries[i].key);
+            out += " : ";
+            append_flow(out, v.entries[i].value);
+        }
+        out += '}';
+        return;
+    }
+}
+
+}  // namespace
+
 void emit_yaml_value(Emitter& e, const YamlValue& value) {
     const auto quoting = [](const YamlValue& v) { return v.plain ? Quoting::Plain : Quoting::Quoted; };
     switch (value.kind) {
     case YamlValue::Kind::Null: return e.null();
-    case YamlValue::Kind::Scalar: return e.text(value.characters, quoting(value));
+    case YamlValue::Kind::Scalar:
+        if (is_plain_null(value)) return e.null();
+        return e.text(value.characters, quoting(value));
     case YamlValue::Kind::Sequence:
         e.begin_sequence();
         for (const YamlValue& item : value.items) emit_yaml_value(e, item);
@@ -25,10 +77,19 @@ void emit_yaml_value(Emitter& e, const YamlValue& value) {
         for (const YamlEntry& entry : value.entries) {
             switch (entry.key.kind) {
             case YamlValue::Kind::Null: e.key("null", Quoting::Plain); break;
-            case YamlValue::Kind::Scalar: e.key(entry.key.characters, quoting(entry.key)); break;
+            case YamlValue::Kind::Scalar:
+                if (is_plain_null(entry.key))
+                    e.key("null", Quoting::Plain);
+                else
+                    e.key(entry.key.characters, quoting(entry.key));
+                break;
             case YamlValue::Kind::Sequence:
-            case YamlValue::Kind::Mapping:
-                return e.fail("a mapping key that is a list or a mapping cannot be written");
+            case YamlValue::Kind::Mapping: {
+                std::string flow;
+                append_flow(flow, entry.key);
+                e.complex_key(flow);
+                break;
+            }
             }
             emit_yaml_value(e, entry.value);
         }

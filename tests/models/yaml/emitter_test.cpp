@@ -7,6 +7,7 @@
 #include <random>
 
 #include "models/yaml/emitter.hpp"
+#include "models/yaml/write.hpp"
 #include "models/yaml/scalar.hpp"
 #include "models/yaml/yaml_value.hpp"
 #include "read_helpers.hpp"
@@ -277,6 +278,22 @@ TEST(EmitterStructure, LongKeysAreWrittenAsExplicitKeys) {
         ASSERT_EQ(back->entries.size(), 2u);
         EXPECT_EQ(back->entries[0].key.characters, long_key);
         EXPECT_EQ(back->entries[1].value.characters, "b");
+    }
+}
+
+TEST(YamlValueWriter, KeepsPlainAndQuotedScalarsAndCollectionKeys) {
+    for (std::string_view text : {
+             "{12: '12', null: ~, [a, 'b, c']: [x, {k: v}], {? [1] : 2, 'q': \"a: b\"}: {}}",
+             "[[[[]]], {? [a, b] : 1}, 'multi\n  line', plain words, -3, .inf, yes]",
+             "[-3, '-3', -x]: -1\n?x: :y\n-.inf:\n  -0x1F: -a b\n",
+         }) {
+        SCOPED_TRACE(text);
+        auto value = read_back(text);
+        ASSERT_TRUE(value) << value.error().display();
+        const std::string written = emitted([&](Emitter& e) { emit_yaml_value(e, *value); });
+        auto again = read_back(written);
+        ASSERT_TRUE(again) << written << "\n" << again.error().display();
+        EXPECT_EQ(*again, *value) << written;
     }
 }
 
