@@ -57,6 +57,23 @@ TEST(WindowUpdate, CloseEmptiesEveryKnownProjectsTerminalsAndExits) {
     EXPECT_FALSE(std::filesystem::exists(moved));  // no folder is made for a moved project
 }
 
+TEST(AppCleanUp, DroppingTheStateEmptiesTheSavedTerminalLists) {
+    TempDir dir;
+    const auto project = dir / "p";
+    ProjectTerminalsFile saved;
+    saved.id_counter = 4;
+    saved.terminals.push_back(TerminalMeta{});
+    ASSERT_TRUE(save_project_terminals(project / ".varnolith", saved));
+    {
+        App app;
+        app.projects = {{project, "P"}};
+    }
+    auto after = load_project_terminals(project / ".varnolith");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->id_counter, 4u);
+    EXPECT_TRUE(after->terminals.empty());
+}
+
 TEST(WindowUpdate, CloseWithoutProjectsStillExits) {
     App app;
     EXPECT_NE(app_update(app, msg::WindowCloseRequested{}).as<runtime::WindowOp>(), nullptr);
