@@ -27,7 +27,8 @@ WatchThreads::~WatchThreads() {
 }
 
 template <class Change>
-Result<Watcher<Change>, StorageError> Watcher<Change>::start(const std::filesystem::path& folder) {
+Result<FolderWatcher<Change>, StorageError> FolderWatcher<Change>::start(
+    const std::filesystem::path& folder) {
     constexpr bool project = std::is_same_v<Change, FileChange>;
     const auto failed = [](const std::string& reason) {
         StorageError error = StorageError::watch_failed(reason);
@@ -63,11 +64,11 @@ Result<Watcher<Change>, StorageError> Watcher<Change>::start(const std::filesyst
         debounce.join();
         return failed(notifier.error());
     }
-    return Watcher(std::move(changes.receiver),
-                   WatchThreads(std::move(debounce), std::move(*notifier)));
+    return FolderWatcher(std::move(changes.receiver),
+                         WatchThreads(std::move(debounce), std::move(*notifier)));
 }
 
-template class Watcher<FileChange>;
-template class Watcher<std::filesystem::path>;
+template class FolderWatcher<FileChange>;
+template class FolderWatcher<std::filesystem::path>;
 
 }  // namespace varnolith

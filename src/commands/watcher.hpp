@@ -38,11 +38,12 @@ private:
 // `Change` is what the reader gets: a classified `FileChange` from a project's hidden folder, or
 // every changed path, unfiltered, from the agents' task folder.
 template <class Change>
-class Watcher {
+class FolderWatcher {
 public:
     // Watches `folder` recursively. On failure the error is `WatchFailed`, and one line naming the
     // watcher and the error has gone to standard error.
-    [[nodiscard]] static Result<Watcher, StorageError> start(const std::filesystem::path& folder);
+    [[nodiscard]] static Result<FolderWatcher, StorageError> start(
+        const std::filesystem::path& folder);
 
     // What a subscription stream polls: wait at most `timeout` for the next change. Closed means
     // the debounce thread has ended and nothing more will come.
@@ -51,17 +52,17 @@ public:
     }
 
 private:
-    Watcher(Receiver<Change> changes, WatchThreads threads)
+    FolderWatcher(Receiver<Change> changes, WatchThreads threads)
         : changes_(std::move(changes)), threads_(std::move(threads)) {}
 
     Receiver<Change> changes_;
     WatchThreads threads_;  // destroyed first
 };
 
-using ProjectFileWatcher = Watcher<FileChange>;
-using AgentTasksWatcher = Watcher<std::filesystem::path>;
+using ProjectFileWatcher = FolderWatcher<FileChange>;
+using AgentTasksWatcher = FolderWatcher<std::filesystem::path>;
 
-extern template class Watcher<FileChange>;
-extern template class Watcher<std::filesystem::path>;
+extern template class FolderWatcher<FileChange>;
+extern template class FolderWatcher<std::filesystem::path>;
 
 }  // namespace varnolith

@@ -38,7 +38,7 @@ std::string text_of(const fs::path& path, const fs::path& root) {
 }
 
 template <class Change>
-std::vector<Arrival> collect(Watcher<Change>& watcher, const fs::path& root,
+std::vector<Arrival> collect(FolderWatcher<Change>& watcher, const fs::path& root,
                              steady_clock::time_point since, milliseconds window) {
     std::vector<Arrival> arrivals;
     while (steady_clock::now() - since < window) {
@@ -78,7 +78,7 @@ void run_cases(const std::vector<WatchCase>& cases) {
             const fs::path root = temp.path() / "watched";
             fs::create_directories(root);
             cases[i].prepare(root);
-            auto watcher = Watcher<Change>::start(root);
+            auto watcher = FolderWatcher<Change>::start(root);
             if (!watcher) {
                 outcomes[i] = "start failed: " + watcher.error().display();
                 return;

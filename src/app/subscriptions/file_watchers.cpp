@@ -19,7 +19,7 @@ void wait_until_stopped(std::stop_token stop) {
 template <class Change>
 void run_watcher(const std::filesystem::path& folder, std::stop_token stop,
                  const std::function<void(Change)>& deliver) {
-    auto watcher = Watcher<Change>::start(folder);
+    auto watcher = FolderWatcher<Change>::start(folder);
     if (!watcher) {
         wait_until_stopped(stop);
         return;
