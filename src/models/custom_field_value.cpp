@@ -82,16 +82,19 @@ namespace yaml {
 void Dump<CustomFieldValue>::dump(std::string& out, const std::string& path,
                                   const CustomFieldValue& v) {
     struct Visitor {
-        std::string operator()(const std::string& text) const { return dump_quoted(text); }
-        std::string operator()(double n) const { return dump_number(n); }
-        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        // The kind is named, since it is never written in the file itself.
+        std::string operator()(const std::string& text) const {
+            return "Text " + dump_quoted(text);
+        }
+        std::string operator()(double n) const { return "Number " + dump_number(n); }
+        std::string operator()(bool b) const { return b ? "Bool true" : "Bool false"; }
         std::string operator()(const std::vector<std::string>& texts) const {
-            std::string s = "[";
+            std::string s = "List [";
             for (std::size_t i = 0; i < texts.size(); ++i)
                 s += (i ? ", " : "") + dump_quoted(texts[i]);
             return s + "]";
         }
-        std::string operator()(std::monostate) const { return "null"; }
+        std::string operator()(std::monostate) const { return "Null"; }
     };
     dump_line(out, path, std::visit(Visitor{}, v.value));
 }

@@ -80,10 +80,10 @@ const OutcomeCase settings_cases[] = {
     {"field_default_empty", "custom_fields:\n  - {id: f, name: F, field_type: number, default: }",
      "custom_fields[0].default = none"},
     {"field_default_zero", "custom_fields: [{id: f, name: F, field_type: number, default: 0}]",
-     "custom_fields[0].default = 0"},
+     "custom_fields[0].default = Number 0"},
     {"field_default_quoted_null",
      "custom_fields: [{id: f, name: F, field_type: text, default: 'null'}]",
-     "custom_fields[0].default = \"null\""},
+     "custom_fields[0].default = Text \"null\""},
     {"field_default_mapping",
      "custom_fields: [{id: f, name: F, field_type: text, default: {a: 1}}]",
      "error: custom_fields[0]: data did not match any variant of untagged enum "

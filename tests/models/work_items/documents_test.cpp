@@ -157,7 +157,7 @@ const DocumentCase item_cases[] = {
      "error: epic: duplicate field `history` at line 2 column 3"},
     {"custom_values_later_wins", Doc::Issue,
      "issue:\n  id: A\n  title: t\n  custom_values: {points: 3, points: '3'}\n" TIMES,
-     "issue.custom_values.points = \"3\"\n"},
+     "issue.custom_values.points = Text \"3\"\n"},
     {"custom_values_untagged", Doc::Epic,
      "epic:\n  id: E\n  title: t\n  custom_values:\n    ok: 1\n    meta: {a: 1}\n" TIMES,
      "error: epic.custom_values: data did not match any variant of untagged enum CustomFieldValue "
