@@ -148,26 +148,14 @@ const BlockCase activity_cases[] = {
      "at line 5 column 86"},
 };
 
-class AgentSupport : public testing::TestWithParam<BlockCase> {};
-TEST_P(AgentSupport, ReadsTheGuidanceBlock) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeAiAgentSupport, AgentSupport, testing::ValuesIn(support_cases),
+INSTANTIATE_TEST_SUITE_P(DeserializeAiAgentSupport, BlockReading, testing::ValuesIn(support_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class VerificationBlock : public testing::TestWithParam<BlockCase> {};
-TEST_P(VerificationBlock, ReadsChecksWithTheirDefaults) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeVerification, VerificationBlock,
+INSTANTIATE_TEST_SUITE_P(DeserializeVerification, BlockReading,
                          testing::ValuesIn(verification_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ActivityEntry : public testing::TestWithParam<BlockCase> {};
-TEST_P(ActivityEntry, ReadsOneLogEntry) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeAgentActivity, ActivityEntry, testing::ValuesIn(activity_cases),
+INSTANTIATE_TEST_SUITE_P(DeserializeAgentActivity, BlockReading, testing::ValuesIn(activity_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -171,34 +171,17 @@ const BlockCase recurrence_cases[] = {
     {"epic_skips_recurrence", E, "  recurrence: {}", "epic.history = []\n"},
 };
 
-class SubtasksAndTime : public testing::TestWithParam<BlockCase> {};
-TEST_P(SubtasksAndTime, ReadWithTheirDefaults) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeSubtask, SubtasksAndTime,
+INSTANTIATE_TEST_SUITE_P(DeserializeSubtask, BlockReading,
                          testing::ValuesIn(subtask_and_time_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CommentsAndWatchers : public testing::TestWithParam<BlockCase> {};
-TEST_P(CommentsAndWatchers, ReadWithTheirDefaults) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeComment, CommentsAndWatchers, testing::ValuesIn(comment_cases),
+INSTANTIATE_TEST_SUITE_P(DeserializeComment, BlockReading, testing::ValuesIn(comment_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class History : public testing::TestWithParam<BlockCase> {};
-TEST_P(History, KeepsValuesAsWritten) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeHistoryEntry, History, testing::ValuesIn(history_cases),
+INSTANTIATE_TEST_SUITE_P(DeserializeHistoryEntry, BlockReading, testing::ValuesIn(history_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class RecurrenceBlock : public testing::TestWithParam<BlockCase> {};
-TEST_P(RecurrenceBlock, IsAnOptionalIssueBlock) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeRecurrence, RecurrenceBlock,
-                         testing::ValuesIn(recurrence_cases),
+INSTANTIATE_TEST_SUITE_P(DeserializeRecurrence, BlockReading, testing::ValuesIn(recurrence_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

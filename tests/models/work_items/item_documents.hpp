@@ -62,4 +62,7 @@ struct BlockCase {
     std::string_view expected;
 };
 
+// The block tables are instantiated in their own files against this one test.
+class BlockReading : public testing::TestWithParam<BlockCase> {};
+
 }  // namespace varnolith::test

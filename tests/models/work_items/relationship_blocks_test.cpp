@@ -125,35 +125,19 @@ const BlockCase link_and_attachment_cases[] = {
     {"epic_skips_attachments", E, "  attachments: [{not: read}]", "epic.external_links = []\n"},
 };
 
-class Relationships : public testing::TestWithParam<BlockCase> {};
-TEST_P(Relationships, ReadTheVariantOfTheItem) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeIssueRelationships, Relationships,
+INSTANTIATE_TEST_SUITE_P(DeserializeIssueRelationships, BlockReading,
                          testing::ValuesIn(relationship_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class RequirementsBlock : public testing::TestWithParam<BlockCase> {};
-TEST_P(RequirementsBlock, ReadsCriteriaAsTexts) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeRequirements, RequirementsBlock,
+INSTANTIATE_TEST_SUITE_P(DeserializeRequirements, BlockReading,
                          testing::ValuesIn(requirement_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class DetailsBlock : public testing::TestWithParam<BlockCase> {};
-TEST_P(DetailsBlock, IsOptional) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeAdditionalDetails, DetailsBlock,
+INSTANTIATE_TEST_SUITE_P(DeserializeAdditionalDetails, BlockReading,
                          testing::ValuesIn(details_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LinksAndAttachments : public testing::TestWithParam<BlockCase> {};
-TEST_P(LinksAndAttachments, ReadEachElement) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeExternalLink, LinksAndAttachments,
+INSTANTIATE_TEST_SUITE_P(DeserializeExternalLink, BlockReading,
                          testing::ValuesIn(link_and_attachment_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -154,26 +154,19 @@ const BlockCase time_and_archive_cases[] = {
      "column 23"},
 };
 
-class WorkflowBlock : public testing::TestWithParam<BlockCase> {};
-TEST_P(WorkflowBlock, ReadsStatusAndPriority) {
+// The one test that every block table of the work-item records runs.
+TEST_P(BlockReading, ReadsAsWritten) {
     expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
 }
-INSTANTIATE_TEST_SUITE_P(DeserializeWorkflow, WorkflowBlock, testing::ValuesIn(workflow_cases),
+
+INSTANTIATE_TEST_SUITE_P(DeserializeWorkflow, BlockReading, testing::ValuesIn(workflow_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class PeopleAndScheduling : public testing::TestWithParam<BlockCase> {};
-TEST_P(PeopleAndScheduling, ReadsTheirKeys) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeScheduling, PeopleAndScheduling,
+INSTANTIATE_TEST_SUITE_P(DeserializeScheduling, BlockReading,
                          testing::ValuesIn(people_and_scheduling_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class TimesAndArchive : public testing::TestWithParam<BlockCase> {};
-TEST_P(TimesAndArchive, ReadsTheirKeys) {
-    expect_outcome(read_item(GetParam().kind, GetParam().extra), GetParam().expected);
-}
-INSTANTIATE_TEST_SUITE_P(DeserializeTimestamps, TimesAndArchive,
+INSTANTIATE_TEST_SUITE_P(DeserializeTimestamps, BlockReading,
                          testing::ValuesIn(time_and_archive_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
