@@ -8,6 +8,7 @@
 
 #include "app/message/area.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/message/window.hpp"
 
 namespace varnolith {
@@ -28,7 +29,9 @@ struct MessageOf {
     }
 };
 
-struct Message : MessageOf<msg::window::Any, msg::notifications::Any> {
+struct Message : MessageOf<msg::window::Any,
+                           msg::project_opening::Any,
+                           msg::notifications::Any> {
     using MessageOf::MessageOf;
 };
 

@@ -22,6 +22,7 @@ void notify(App& app, const UpdateContext& ctx, std::string text, ToastLevel lev
 // The arms of each area.
 namespace update {
 Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
 }  // namespace update
 

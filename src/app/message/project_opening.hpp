@@ -1,0 +1,67 @@
+#pragma once
+
+// Theme, start-up data and opening projects.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "base/result.hpp"
+#include "models/enums.hpp"
+#include "models/project/app_data.hpp"
+#include "storage/project_loader.hpp"
+
+namespace varnolith::msg {
+
+struct ThemeSelected {
+    ThemeMode mode = ThemeMode::Light;
+};
+// Ctrl+1 .. Ctrl+4 as 0 .. 3.
+struct ViewShortcut {
+    std::uint8_t index = 0;
+};
+struct OpenRecentProject {
+    std::size_t index = 0;
+};
+struct ShowNewProjectDialog {};
+struct OpenExistingProject {};
+// None when the folder picker was cancelled.
+struct ExistingFolderPicked {
+    std::optional<std::filesystem::path> folder;
+};
+struct OpenProjectPath {
+    std::optional<std::filesystem::path> path;
+};
+struct AppDataLoaded {
+    Result<AppDataFile, std::string> result;
+};
+// The loaded project travels on the heap: it is large, and the arm moves its lists out.
+struct ProjectLoaded {
+    Result<std::shared_ptr<ProjectData>, std::string> result;
+};
+// The error text of registering a project as known, none on success.
+struct ProjectRegistered {
+    std::optional<std::string> error;
+};
+struct LastOpenedSaved {
+    std::optional<std::string> error;
+};
+struct ItemClicked {
+    std::string id;
+};
+struct SortPreferenceChanged {
+    BacklogSortBy sort_by = BacklogSortBy::Priority;
+};
+
+namespace project_opening {
+using Any = std::variant<ThemeSelected, ViewShortcut, OpenRecentProject, ShowNewProjectDialog,
+                         OpenExistingProject, ExistingFolderPicked, OpenProjectPath, AppDataLoaded,
+                         ProjectLoaded, ProjectRegistered, LastOpenedSaved, ItemClicked,
+                         SortPreferenceChanged>;
+}
+
+}  // namespace varnolith::msg
