@@ -139,4 +139,11 @@ bool same_project_path(const std::filesystem::path& a, const std::filesystem::pa
     return a.native() == b.native() || path_components(a.native()) == path_components(b.native());
 }
 
+std::optional<std::size_t> find_project_index(const std::vector<ProjectEntry>& projects,
+                                              const std::filesystem::path& project) {
+    for (std::size_t i = 0; i < projects.size(); ++i)
+        if (same_project_path(projects[i].path, project)) return i;
+    return std::nullopt;
+}
+
 }  // namespace varnolith

@@ -5,6 +5,7 @@
 // on different threads never lose each other's change. A file that cannot be read is never
 // overwritten by a setter.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,5 +48,9 @@ Result<void, StorageError> remove_recent_project(const std::filesystem::path& pr
 
 // Byte-equal, or equal component by component, so "a/b/", "a//b" and "a/b" are one project.
 bool same_project_path(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The position of the first known project whose folder is `project` (component by component).
+std::optional<std::size_t> find_project_index(const std::vector<ProjectEntry>& projects,
+                                              const std::filesystem::path& project);
 
 }  // namespace varnolith

@@ -16,9 +16,8 @@ bool agent_tasks_shown(const App& app) {
 }  // namespace
 
 std::optional<std::filesystem::path> watched_project_folder(const App& app) {
-    if (!app.current_project_index || *app.current_project_index >= app.projects.size())
-        return std::nullopt;
-    return data_folder(app.projects[*app.current_project_index].path);
+    if (!app.project || !app.project_path) return std::nullopt;
+    return data_folder(*app.project_path);
 }
 
 std::optional<std::filesystem::path> watched_agent_tasks_folder(

@@ -10,8 +10,8 @@ namespace varnolith {
 
 struct App;
 
-// The open project's hidden folder, from its entry in the known-projects list; none while
-// `current_project_index` is unset or lies past the end of `projects`.
+// The open project's hidden folder; none while no project is open. Taken from the project's own
+// path, since an index into the known projects can name another project after a reload.
 std::optional<std::filesystem::path> watched_project_folder(const App& app);
 
 // The agents' task folder while the agent-tasks view is shown (as the main view, or as the second

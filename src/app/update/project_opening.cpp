@@ -1,26 +1,224 @@
+#include <cstdio>
+#include <iostream>
+
 #include "app/state/app.hpp"
+#include "app/state/view_resets.hpp"
+#include "app/tasks/project_tasks.hpp"
 #include "app/update/context.hpp"
+#include "app/update/inherited_lists.hpp"
+#include "storage/app_data_store.hpp"
+#include "storage/layout.hpp"
+#include "storage/project_config.hpp"
+#include "storage/terminals_store.hpp"
 
 namespace varnolith::update {
 namespace {
 
-// Filled in below by the start-up and installing arms.
-Task on(App&, msg::AppDataLoaded, const UpdateContext&) { return Task::none(); }
-Task on(App& app, msg::ProjectLoaded, const UpdateContext&) {
+void close_header_menus(App& app) {
+    for (bool* open : {&app.project_menu_open, &app.new_menu_open, &app.completion_menu_open,
+                       &app.group_by_menu_open, &app.filter_menu_open, &app.sort_menu_open,
+                       &app.channel_menu_open})
+        *open = false;
+}
+
+// The open project's place in the known-projects list follows its folder, so dialogs and the
+// watcher never name another project after the list was reloaded.
+void sync_current_project_index(App& app) {
+    if (!app.project_path) return;
+    app.current_project_index = find_project_index(app.projects, *app.project_path);
+}
+
+bool checklist_finished(const GettingStartedState& s) {
+    return s.created_project && s.created_task && s.visited_board && s.visited_settings;
+}
+
+void apply_app_data(App& app, AppDataFile& file) {
+    app.projects = std::move(file.projects);
+    sync_current_project_index(app);
+    clear_saved_terminal_lists(app.projects);
+    app.theme = file.theme;
+    app.text_size = file.text_size;
+    app.item_terminology = file.item_terminology;
+    app.global_assignees = std::move(file.global_assignees);
+    app.global_labels = std::move(file.global_labels);
+    app.global_statuses = std::move(file.global_statuses);
+    app.split_screen_enabled = file.split_screen_enabled;
+    app.onboarding = file.onboarding;
+    if (app.onboarding.wizard_completed) {
+        const GettingStartedState& checklist = app.onboarding.getting_started;
+        if (!checklist_finished(checklist) && !checklist.dismissed) app.getting_started = checklist;
+    } else if (app.projects.empty()) {
+        app.onboarding_wizard = WizardState{};
+    }
+}
+
+Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
+    if (!m.result) {
+        notify(app, ctx, "Failed to load app data: " + m.result.error(), ToastLevel::Error);
+        return Task::none();
+    }
+    AppDataFile& file = *m.result;
+    const std::optional<std::filesystem::path> reopen =
+        app.project ? std::nullopt : file.last_opened_project;
+    apply_app_data(app, file);
+
+    std::vector<Task> tasks;
+    if (reopen && is_project_folder(*reopen)) {
+        app.project_loading = true;
+        app.keep_view_on_load = true;
+        tasks.push_back(tasks::new_project_task(*reopen));
+    }
+    return tasks.empty() ? Task::none() : Task::batch(std::move(tasks));
+}
+
+void install_project(App& app, ProjectData& data) {
+    if (auto index = find_project_index(app.projects, data.path)) app.current_project_index = index;
+    app.project_path = data.path;
+    reset_files_view(app);
+    reset_notes_view(app);
+
+    const ProjectSettings& settings = data.project.settings;
+    app.expanded_list_groups.clear();
+    if (settings.epics_expanded_by_default) {
+        for (const Epic& epic : data.epics) app.expanded_list_groups.insert(epic.id);
+        app.expanded_list_groups.insert("");
+    }
+    if (app.keep_view_on_load) {
+        app.keep_view_on_load = false;
+    } else if (app.active_view == ActiveView::Dashboard) {
+        app.active_view = active_view_from_view_mode(settings.default_view_mode);
+    }
+    app.completion_filter = settings.saved_completion_filter;
+    app.group_by = settings.saved_group_by;
+    app.label_filters = settings.saved_label_filters;
+    app.type_filters = settings.saved_type_filters;
+    app.sort_criteria = settings.saved_sorts;
+
+    app.project = std::move(data.project);
+    app.channels = std::move(data.channels);
+    app.flows = std::move(data.flows);
+    app.epics = std::move(data.epics);
+    app.issues = std::move(data.issues);
+    app.bugs = std::move(data.bugs);
+    app.assignees = std::move(data.assignees);
+    app.labels = std::move(data.labels);
+    app.sprints = std::move(data.sprints);
+    app.invalid_files = std::move(data.invalid_files);
+    if (!app.invalid_files.empty()) {
+        app.invalid_files_open = true;
+        reset_invalid_file_editor(app.invalid_file_editor);
+    }
+    save_statuses_and_refresh(app);
+}
+
+// Load errors that mean the project's files are gone rather than broken.
+bool names_missing_files(const std::string& error) {
+    for (const char* hint : {"not found", "No such file", "does not exist"})
+        if (error.find(hint) != std::string::npos) return true;
+    return false;
+}
+
+void report_load_failure(App& app, const UpdateContext& ctx, const std::string& error) {
+    if (!names_missing_files(error)) {
+        notify(app, ctx, error, ToastLevel::Error);
+        return;
+    }
+    const ProjectEntry* entry = nullptr;
+    if (app.current_project_index && *app.current_project_index < app.projects.size())
+        entry = &app.projects[*app.current_project_index];
+    project_not_found_dialog(app.project_not_found, entry ? entry->name : "Unknown",
+                             entry ? display_path(entry->path) : std::string());
+}
+
+Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     app.project_loading = false;
+    if (!m.result) {
+        report_load_failure(app, ctx, m.result.error());
+        return Task::none();
+    }
+    ProjectData& data = **m.result;
+    install_project(app, data);
+    const std::filesystem::path& project = *app.project_path;
+    std::vector<Task> tasks;
+    tasks.push_back(tasks::save_last_opened_project_task(project.string()));
+    tasks.push_back(tasks::load_app_data_task());
+    return Task::batch(std::move(tasks));
+}
+
+Task on(App& app, msg::ThemeSelected m, const UpdateContext&) {
+    app.theme = m.mode;
+    (void)set_app_theme(m.mode);  // the theme still changes for this run
     return Task::none();
 }
-Task on(App&, msg::ThemeSelected, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::ViewShortcut, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::OpenRecentProject, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::ShowNewProjectDialog, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::OpenExistingProject, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::ExistingFolderPicked, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::OpenProjectPath, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::ProjectRegistered, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::LastOpenedSaved, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::ItemClicked, const UpdateContext&) { return Task::none(); }
-Task on(App&, msg::SortPreferenceChanged, const UpdateContext&) { return Task::none(); }
+
+Task on(App& app, msg::ViewShortcut m, const UpdateContext&) {
+    app.view_shortcut = m.index;
+    return Task::none();
+}
+
+Task on(App& app, msg::OpenRecentProject m, const UpdateContext&) {
+    close_header_menus(app);
+    if (m.index >= app.projects.size()) return Task::none();
+    app.current_project_index = m.index;
+    app.project_loading = true;
+    return tasks::load_project_task(app.projects[m.index].path);
+}
+
+Task on(App& app, msg::ShowNewProjectDialog, const UpdateContext&) {
+    close_header_menus(app);
+    app.new_project_open = true;
+    reset_project_modal(app.project_modal);
+    return Task::none();
+}
+
+Task on(App&, msg::OpenExistingProject, const UpdateContext&) {
+    return tasks::pick_project_folder_task();
+}
+
+Task on(App& app, msg::ExistingFolderPicked m, const UpdateContext& ctx) {
+    if (!m.folder) return Task::none();
+    if (!is_project_folder(*m.folder)) {
+        notify(app, ctx,
+               "No Varnolith project found in selected folder. Use 'Create New Project' to set one "
+               "up.",
+               ToastLevel::Error);
+        return Task::none();
+    }
+    app.project_loading = true;
+    return tasks::open_project_task(std::move(*m.folder));
+}
+
+Task on(App& app, msg::OpenProjectPath m, const UpdateContext&) {
+    if (!m.path) return Task::none();
+    app.project_loading = true;
+    return tasks::new_project_task(std::move(*m.path));
+}
+
+Task on(App& app, msg::ProjectRegistered m, const UpdateContext& ctx) {
+    if (!m.error) return tasks::load_app_data_task();
+    notify(app, ctx, "Failed to register project: " + *m.error, ToastLevel::Error);
+    return Task::none();
+}
+
+Task on(App&, msg::LastOpenedSaved m, const UpdateContext&) {
+    if (m.error) std::cerr << "Failed to save last opened project: " << *m.error << '\n';
+    return Task::none();
+}
+
+Task on(App&, msg::ItemClicked m, const UpdateContext&) {
+    std::cout << "Item clicked: " << m.id << '\n';
+    return Task::none();
+}
+
+Task on(App& app, msg::SortPreferenceChanged m, const UpdateContext& ctx) {
+    if (!app.project || !app.project_path) return Task::none();
+    app.project->settings.backlog_sort_by = m.sort_by;
+    auto saved = save_project_config(data_folder(*app.project_path), *app.project);
+    if (!saved)
+        notify(app, ctx, "Failed to save sort preference: " + saved.error().display(),
+               ToastLevel::Error);
+    return Task::none();
+}
 
 }  // namespace
 

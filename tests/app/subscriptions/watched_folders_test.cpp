@@ -13,40 +13,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-App app_with_projects(std::optional<std::size_t> current) {
+App app_with_open_project(std::optional<fs::path> path, std::optional<std::size_t> index) {
     App app = initial_app();
-    app.projects = {ProjectEntry{}, ProjectEntry{}};
-    app.projects[0].path = "/home/ana/shop";
-    app.projects[1].path = "/home/ana/cafe";
-    app.current_project_index = current;
+    app.projects = {ProjectEntry{"/home/ana/shop", "Shop"}, ProjectEntry{"/home/ana/cafe", "Cafe"}};
+    app.current_project_index = index;
+    if (path) {
+        app.project = ProjectFile{};
+        app.project_path = std::move(path);
+    }
     return app;
 }
 
-TEST(WatchedProjectFolder, IsTheCurrentEntrysHiddenFolder) {
+TEST(WatchedProjectFolder, IsTheOpenProjectsHiddenFolder) {
     const struct {
         const char* name;
-        std::optional<std::size_t> current;
+        std::optional<fs::path> path;
+        std::optional<std::size_t> index;
         std::optional<fs::path> folder;
     } cases[] = {
-        {"no_project", std::nullopt, std::nullopt},
-        {"first", 0, "/home/ana/shop/.varnolith"},
-        {"second", 1, "/home/ana/cafe/.varnolith"},
-        {"past_the_end", 2, std::nullopt},
+        {"no_project", std::nullopt, std::nullopt, std::nullopt},
+        {"known", "/home/ana/shop", 0, "/home/ana/shop/.varnolith"},
+        // A stale index never redirects the watcher to another project.
+        {"stale_index", "/home/ana/cafe", 0, "/home/ana/cafe/.varnolith"},
+        {"not_listed", "/srv/new", std::nullopt, "/srv/new/.varnolith"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(watched_project_folder(app_with_projects(c.current)), c.folder);
+        EXPECT_EQ(watched_project_folder(app_with_open_project(c.path, c.index)), c.folder);
     }
 }
 
 TEST(WatchedProjectFolder, OpeningAnotherProjectChangesTheWatcher) {
-    App app = app_with_projects(0);
+    App app = app_with_open_project("/home/ana/shop", 0);
     const auto identity = [&] {
         return project_file_watcher(*watched_project_folder(app), [](FileChange c) { return c; })
             .identity();
     };
     const std::string shop = identity();
-    app.current_project_index = 1;
+    app.project_path = "/home/ana/cafe";
     EXPECT_NE(identity(), shop);
     EXPECT_EQ(identity(), "file-watcher-/home/ana/cafe/.varnolith");
 }

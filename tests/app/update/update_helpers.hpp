@@ -19,6 +19,10 @@ struct Driver {
             return app_update(a, std::move(next), clock);
         });
     }
+    // Runs a task as the runtime would and applies every message that comes back.
+    void run_task(Task task) {
+        for (Message& m : runner.run(std::move(task))) run(std::move(m));
+    }
     void at(std::int64_t seconds, std::uint32_t nanos = 0) { clock.set(Timestamp{seconds, nanos}); }
 };
 
