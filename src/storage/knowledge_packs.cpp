@@ -74,7 +74,8 @@ Result<void, std::string> validate_pack_file_name(std::string_view name) {
 Result<KnowledgeManifest, std::string> load_pack_manifest(const fs::path& path) {
     auto manifest = load_document(path, deserialize_knowledge_manifest);
     if (!manifest) return Unexpected{"Failed to parse manifest: " + manifest.error().display()};
-    if (auto id = validate_pack_id(manifest->pack.id); !id) return Unexpected{std::move(id).error()};
+    if (auto id = validate_pack_id(manifest->pack.id); !id)
+        return Unexpected{std::move(id).error()};
     for (const KnowledgeFile& file : manifest->files)
         if (auto name = validate_pack_file_name(file.filename); !name)
             return Unexpected{std::move(name).error()};

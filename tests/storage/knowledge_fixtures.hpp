@@ -22,8 +22,7 @@ inline std::string manifest_text(std::string_view id, std::string_view name,
 inline std::filesystem::path write_manifest(const std::filesystem::path& project,
                                             std::string_view channel, std::string_view folder,
                                             std::string_view text) {
-    const auto file =
-        project / ".varnolith" / channel / "knowledge" / folder / "manifest.yaml";
+    const auto file = project / ".varnolith" / channel / "knowledge" / folder / "manifest.yaml";
     write_file(file, text);
     return file;
 }

@@ -81,7 +81,8 @@ TEST(LoadPackManifest, RefusesWhatCouldEscapeThePackFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto file = c.text.empty() ? missing : write_manifest(dir.path(), c.name, "p", c.text);
+        const auto file =
+            c.text.empty() ? missing : write_manifest(dir.path(), c.name, "p", c.text);
         auto manifest = load_pack_manifest(file);
         ASSERT_FALSE(manifest);
         EXPECT_EQ(manifest.error().substr(0, c.error_start.size()), c.error_start);
@@ -90,9 +91,9 @@ TEST(LoadPackManifest, RefusesWhatCouldEscapeThePackFolder) {
 
 TEST(LoadPackManifest, RefusesAFileAboveTheSizeLimit) {
     TempDir dir;
-    const auto file = write_manifest(dir.path(), "default", "big",
-                                     manifest_text("big", "Big") + "#" +
-                                         std::string(10'485'760, 'x') + "\n");
+    const auto file =
+        write_manifest(dir.path(), "default", "big",
+                       manifest_text("big", "Big") + "#" + std::string(10'485'760, 'x') + "\n");
     auto manifest = load_pack_manifest(file);
     ASSERT_FALSE(manifest);
     EXPECT_NE(manifest.error().find("File exceeds maximum size of 10485760 bytes"),

@@ -32,9 +32,9 @@ struct OpenChannelFromDashboard {
 };
 
 namespace dashboard {
-using Any = std::variant<OpenDashboard, CloseDashboard, ToggleDashboardProject,
-                         DashboardProjectLoaded, RefreshDashboard, OpenProjectFromDashboard,
-                         OpenChannelFromDashboard>;
+using Any =
+    std::variant<OpenDashboard, CloseDashboard, ToggleDashboardProject, DashboardProjectLoaded,
+                 RefreshDashboard, OpenProjectFromDashboard, OpenChannelFromDashboard>;
 }
 
 }  // namespace varnolith::msg

@@ -22,7 +22,8 @@ Task load_project_summary_task(std::filesystem::path project) {
 std::vector<Task> project_summary_tasks(const std::vector<ProjectEntry>& projects) {
     std::vector<Task> tasks;
     tasks.reserve(projects.size());
-    for (const ProjectEntry& entry : projects) tasks.push_back(load_project_summary_task(entry.path));
+    for (const ProjectEntry& entry : projects)
+        tasks.push_back(load_project_summary_task(entry.path));
     return tasks;
 }
 

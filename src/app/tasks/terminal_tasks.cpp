@@ -22,16 +22,16 @@ Result<T, std::string> as_text(Result<T, StorageError> result) {
 
 Task load_terminals(std::filesystem::path data_folder) {
     return Task::blocking([data_folder = std::move(data_folder)] {
-        auto file = run_joined([&] { return as_text(load_project_terminals(data_folder)); },
-                               "Task error");
+        auto file =
+            run_joined([&] { return as_text(load_project_terminals(data_folder)); }, "Task error");
         return Message{msg::TerminalsLoaded{std::move(file)}};
     });
 }
 
 Task load_agent_templates() {
     return Task::perform([] {
-        auto templates = run_joined([] { return as_text(load_app_agent_templates()); },
-                                    "Task error");
+        auto templates =
+            run_joined([] { return as_text(load_app_agent_templates()); }, "Task error");
         return Message{msg::AgentTemplatesLoaded{std::move(templates)}};
     });
 }

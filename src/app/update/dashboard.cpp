@@ -22,7 +22,10 @@ bool all_projects_answered(const App& app) {
 Task start_summaries(App& app) {
     app.dashboard_loading = true;
     std::vector<Task> tasks = tasks::project_summary_tasks(app.projects);
-    if (tasks.empty()) app.dashboard_loading = false;
+    if (tasks.empty()) {
+        app.dashboard_loading = false;
+        return Task::none();
+    }
     return Task::batch(std::move(tasks));
 }
 
@@ -43,8 +46,8 @@ Task on(App& app, msg::OpenDashboard, const UpdateContext&) {
 Task on(App& app, msg::CloseDashboard, const UpdateContext&) {
     std::optional<ViewMode> project_default;
     if (app.project) project_default = app.project->settings.default_view_mode;
-    app.active_view =
-        view_after_dashboard(std::exchange(app.view_before_dashboard, std::nullopt), project_default);
+    app.active_view = view_after_dashboard(std::exchange(app.view_before_dashboard, std::nullopt),
+                                           project_default);
     return Task::none();
 }
 

@@ -25,7 +25,9 @@ Task on(App& app, msg::KnowledgePacksLoaded m, const UpdateContext& ctx) {
     return Task::none();
 }
 
-Task on(App&, msg::ChooseUploadFile, const UpdateContext&) { return tasks::pick_upload_file_task(); }
+Task on(App&, msg::ChooseUploadFile, const UpdateContext&) {
+    return tasks::pick_upload_file_task();
+}
 
 Task on(App& app, msg::UploadFilePicked m, const UpdateContext&) {
     if (!m.path) return Task::none();

@@ -29,7 +29,8 @@ Task on(App& app, msg::TerminalsLoaded m, const UpdateContext&) {
     auto held = app.project_terminals.find(project);
     if (!m.result) {
         std::fprintf(stderr, "Failed to load terminals: %s\n", m.result.error().c_str());
-        if (held == app.project_terminals.end()) app.project_terminals.emplace(project, ProjectTerminals{});
+        if (held == app.project_terminals.end())
+            app.project_terminals.emplace(project, ProjectTerminals{});
         return Task::none();
     }
     // Terminals of this run outlive a reopening of their project: only the counter may rise, so

@@ -78,7 +78,8 @@ TEST(PickUploadFileTask, AnswersWithTheChosenFileOrNone) {
     });
     auto chosen = runner.run(pick_upload_file_task());
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0].get_if<msg::UploadFilePicked>()->path, std::filesystem::path("/tmp/spec.md"));
+    EXPECT_EQ(chosen[0].get_if<msg::UploadFilePicked>()->path,
+              std::filesystem::path("/tmp/spec.md"));
     EXPECT_EQ(std::get<runtime::DialogRequest>(runner.effects().back()),
               runtime::DialogRequest{.kind = runtime::DialogRequest::Kind::OpenFile});
 }

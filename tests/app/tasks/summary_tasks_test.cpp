@@ -15,10 +15,13 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
     test::TempDir dir;
     const auto alpha = dir / "alpha";
     write_file(alpha / ".varnolith/project.yaml", "project:\n  id: a\n  name: \"Alpha App\"\n");
-    write_file(alpha / ".varnolith/channels.yaml",
-               "channels:\n- {id: main, name: Main, alias: default, colour: '#61AFEF', order: 0}\n");
-    write_file(alpha / ".varnolith/default/issues/A-1.yaml", "issue:\n  workflow:\n    status: done\n");
-    write_file(alpha / ".varnolith/default/issues/A-2.yaml", "issue:\n  workflow:\n    status: todo\n");
+    write_file(
+        alpha / ".varnolith/channels.yaml",
+        "channels:\n- {id: main, name: Main, alias: default, colour: '#61AFEF', order: 0}\n");
+    write_file(alpha / ".varnolith/default/issues/A-1.yaml",
+               "issue:\n  workflow:\n    status: done\n");
+    write_file(alpha / ".varnolith/default/issues/A-2.yaml",
+               "issue:\n  workflow:\n    status: todo\n");
     const auto missing = dir / "missing";
     const auto bare = dir / "bare";
     std::filesystem::create_directories(bare / ".varnolith");
@@ -54,7 +57,9 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
     EXPECT_EQ(answers[2]->result->channel_count, 0u);
 }
 
-TEST(ProjectSummaryTasks, NoKnownProjectsNoTasks) { EXPECT_TRUE(project_summary_tasks({}).empty()); }
+TEST(ProjectSummaryTasks, NoKnownProjectsNoTasks) {
+    EXPECT_TRUE(project_summary_tasks({}).empty());
+}
 
 }  // namespace
 }  // namespace varnolith::tasks
