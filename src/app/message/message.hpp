@@ -7,8 +7,11 @@
 #include <variant>
 
 #include "app/message/area.hpp"
+#include "app/message/dashboard.hpp"
+#include "app/message/knowledge.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
+#include "app/message/terminals.hpp"
 #include "app/message/window.hpp"
 
 namespace varnolith {
@@ -31,7 +34,10 @@ struct MessageOf {
 
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
-                           msg::notifications::Any> {
+                           msg::notifications::Any,
+                           msg::terminals::Any,
+                           msg::knowledge::Any,
+                           msg::dashboard::Any> {
     using MessageOf::MessageOf;
 };
 

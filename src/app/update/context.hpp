@@ -24,6 +24,9 @@ namespace update {
 Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 }  // namespace varnolith

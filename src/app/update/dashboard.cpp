@@ -1,0 +1,96 @@
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "app/state/app.hpp"
+#include "app/tasks/summary_tasks.hpp"
+#include "app/update/context.hpp"
+#include "storage/app_data_store.hpp"
+
+namespace varnolith::update {
+namespace {
+
+// Every known project has answered once. Equal paths answer into one entry, so they are counted
+// once; otherwise a list holding a project twice would keep the dashboard loading forever.
+bool all_projects_answered(const App& app) {
+    std::unordered_set<std::filesystem::path> distinct;
+    for (const ProjectEntry& entry : app.projects) distinct.insert(entry.path);
+    return app.dashboard_stats.size() + app.dashboard_errors.size() >= distinct.size();
+}
+
+// One summary task per known project; loading ends at once when there is none.
+Task start_summaries(App& app) {
+    app.dashboard_loading = true;
+    std::vector<Task> tasks = tasks::project_summary_tasks(app.projects);
+    if (tasks.empty()) {
+        app.dashboard_loading = false;
+        return Task::none();
+    }
+    return Task::batch(std::move(tasks));
+}
+
+Task open_known_project(App& app, const std::filesystem::path& path, const UpdateContext& ctx) {
+    const auto index = find_project_index(app.projects, path);
+    if (!index) return Task::none();
+    app.view_before_dashboard.reset();
+    return ctx.redispatch(app, msg::OpenRecentProject{*index});
+}
+
+Task on(App& app, msg::OpenDashboard, const UpdateContext&) {
+    // Opening it again while it shows keeps the view to return to.
+    if (app.active_view != ActiveView::Dashboard) app.view_before_dashboard = app.active_view;
+    app.active_view = ActiveView::Dashboard;
+    return start_summaries(app);
+}
+
+Task on(App& app, msg::CloseDashboard, const UpdateContext&) {
+    std::optional<ViewMode> project_default;
+    if (app.project) project_default = app.project->settings.default_view_mode;
+    app.active_view = view_after_dashboard(std::exchange(app.view_before_dashboard, std::nullopt),
+                                           project_default);
+    return Task::none();
+}
+
+Task on(App& app, msg::ToggleDashboardProject m, const UpdateContext&) {
+    if (!app.dashboard_expanded.erase(m.path)) app.dashboard_expanded.insert(std::move(m.path));
+    return Task::none();
+}
+
+Task on(App& app, msg::DashboardProjectLoaded m, const UpdateContext& ctx) {
+    if (m.result) {
+        app.dashboard_errors.erase(m.path);
+        app.dashboard_stats.insert_or_assign(std::move(m.path), std::move(*m.result));
+    } else {
+        // A summary held from before stays beside the error.
+        app.dashboard_errors.insert_or_assign(std::move(m.path), std::move(m.result).error());
+    }
+    if (all_projects_answered(app)) {
+        app.dashboard_loading = false;
+        app.dashboard_refreshed_at = ctx.clock.now();
+    }
+    return Task::none();
+}
+
+Task on(App& app, msg::RefreshDashboard, const UpdateContext&) {
+    app.dashboard_stats.clear();
+    app.dashboard_errors.clear();
+    return start_summaries(app);
+}
+
+Task on(App& app, msg::OpenProjectFromDashboard m, const UpdateContext& ctx) {
+    return open_known_project(app, m.path, ctx);
+}
+
+Task on(App& app, msg::OpenChannelFromDashboard m, const UpdateContext& ctx) {
+    if (!find_project_index(app.projects, m.path)) return Task::none();
+    app.selected_channel_id = std::move(m.channel_id);
+    return open_known_project(app, m.path, ctx);
+}
+
+}  // namespace
+
+Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx) {
+    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+}
+
+}  // namespace varnolith::update
