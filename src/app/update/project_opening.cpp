@@ -3,7 +3,10 @@
 
 #include "app/state/app.hpp"
 #include "app/state/view_resets.hpp"
+#include "app/tasks/knowledge_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
+#include "app/tasks/summary_tasks.hpp"
+#include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "storage/app_data_store.hpp"
@@ -62,13 +65,18 @@ Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
         app.project ? std::nullopt : file.last_opened_project;
     apply_app_data(app, file);
 
+    Task templates = tasks::load_agent_templates();
+    if (!reopen || !is_project_folder(*reopen)) return templates;
+
+    app.project_loading = true;
+    app.keep_view_on_load = true;
     std::vector<Task> tasks;
-    if (reopen && is_project_folder(*reopen)) {
-        app.project_loading = true;
-        app.keep_view_on_load = true;
-        tasks.push_back(tasks::new_project_task(*reopen));
-    }
-    return tasks.empty() ? Task::none() : Task::batch(std::move(tasks));
+    tasks.push_back(std::move(templates));
+    tasks.push_back(tasks::new_project_task(*reopen));
+    std::vector<Task> summaries = tasks::project_summary_tasks(app.projects);
+    if (!summaries.empty()) app.dashboard_loading = true;
+    for (Task& t : summaries) tasks.push_back(std::move(t));
+    return Task::batch(std::move(tasks));
 }
 
 void install_project(App& app, ProjectData& data) {
@@ -142,6 +150,8 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     std::vector<Task> tasks;
     tasks.push_back(tasks::save_last_opened_project_task(project.string()));
     tasks.push_back(tasks::load_app_data_task());
+    tasks.push_back(tasks::list_knowledge_packs_task(project));
+    tasks.push_back(tasks::load_terminals(data_folder(project)));
     return Task::batch(std::move(tasks));
 }
 

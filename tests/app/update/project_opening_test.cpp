@@ -103,6 +103,12 @@ TEST_F(StartUp, TheLastProjectReopensOnTheDashboard) {
     ASSERT_EQ(d.app.channels.size(), 1u);
     EXPECT_EQ(load_app_data()->last_opened_project, alpha);
     EXPECT_TRUE(d.app.toasts.empty());
+    // Every known project was summarised for the dashboard, and the opened one's terminal list
+    // was read.
+    EXPECT_FALSE(d.app.dashboard_loading);
+    EXPECT_EQ(d.app.dashboard_stats.size(), 2u);
+    EXPECT_TRUE(d.app.dashboard_refreshed_at);
+    EXPECT_TRUE(d.app.project_terminals.contains(alpha));
 }
 
 TEST_F(StartUp, ALastProjectThatIsGoneIsNotReopened) {
