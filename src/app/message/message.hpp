@@ -7,6 +7,8 @@
 #include <variant>
 
 #include "app/message/area.hpp"
+#include "app/message/invalid_files.hpp"
+#include "app/message/items.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/window.hpp"
@@ -31,7 +33,9 @@ struct MessageOf {
 
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
-                           msg::notifications::Any> {
+                           msg::notifications::Any,
+                           msg::items::Any,
+                           msg::invalid_files::Any> {
     using MessageOf::MessageOf;
 };
 

@@ -1,0 +1,56 @@
+#include "app/tasks/project_tasks.hpp"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/tasks/dialogs.hpp"
+#include "storage/app_data_store.hpp"
+
+namespace varnolith::tasks {
+
+Message project_loaded_message(ProjectOpened opened) {
+    if (!opened) return Message{msg::ProjectLoaded{Unexpected(std::move(opened.error()))}};
+    return Message{msg::ProjectLoaded{std::make_shared<ProjectData>(std::move(*opened))}};
+}
+
+Task load_project_task(std::filesystem::path project) {
+    return Task::perform([project = std::move(project)] {
+        return project_loaded_message(load_project_data(project));
+    });
+}
+
+Task open_project_task(std::filesystem::path project) {
+    return Task::perform(
+        [project = std::move(project)] { return project_loaded_message(open_project(project)); });
+}
+
+Task new_project_task(std::filesystem::path folder) {
+    return Task::perform(
+        [folder = std::move(folder)] { return project_loaded_message(new_project(folder)); });
+}
+
+Task pick_project_folder_task() {
+    return pick_folder_dialog([](std::optional<std::filesystem::path> folder) {
+        return Message{msg::ExistingFolderPicked{std::move(folder)}};
+    });
+}
+
+Task load_app_data_task() {
+    return Task::perform([] {
+        auto loaded = load_app_data();
+        if (!loaded) return Message{msg::AppDataLoaded{Unexpected(loaded.error().display())}};
+        return Message{msg::AppDataLoaded{std::move(*loaded)}};
+    });
+}
+
+Task save_last_opened_project_task(std::string path_text) {
+    return Task::perform([path_text = std::move(path_text)] {
+        auto saved = set_last_opened_project(std::filesystem::path(path_text));
+        std::optional<std::string> error;
+        if (!saved) error = saved.error().display();
+        return Message{msg::LastOpenedSaved{std::move(error)}};
+    });
+}
+
+}  // namespace varnolith::tasks
