@@ -8,6 +8,8 @@
 
 #include "app/message/area.hpp"
 #include "app/message/dashboard.hpp"
+#include "app/message/invalid_files.hpp"
+#include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
@@ -32,11 +34,14 @@ struct MessageOf {
     }
 };
 
+// The areas in the order of the message index.
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
+                           msg::items::Any,
                            msg::notifications::Any,
                            msg::terminals::Any,
                            msg::knowledge::Any,
+                           msg::invalid_files::Any,
                            msg::dashboard::Any> {
     using MessageOf::MessageOf;
 };

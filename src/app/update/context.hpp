@@ -27,6 +27,8 @@ Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 }  // namespace varnolith

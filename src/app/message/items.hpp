@@ -1,0 +1,30 @@
+#pragma once
+
+// Items: the answers of the background item saves.
+
+#include <string>
+#include <variant>
+
+#include "base/result.hpp"
+#include "models/work_items/bug.hpp"
+#include "models/work_items/epic.hpp"
+#include "models/work_items/issue.hpp"
+
+namespace varnolith::msg {
+
+// The saved record, or the error's display text.
+struct IssueSaved {
+    Result<Issue, std::string> result;
+};
+struct EpicSaved {
+    Result<Epic, std::string> result;
+};
+struct BugSaved {
+    Result<Bug, std::string> result;
+};
+
+namespace items {
+using Any = std::variant<IssueSaved, EpicSaved, BugSaved>;
+}
+
+}  // namespace varnolith::msg

@@ -1,0 +1,66 @@
+#include "app/tasks/file_tasks.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "app/tasks/task_support.hpp"
+#include "storage/atomic_write.hpp"
+#include "storage/move_aside.hpp"
+#include "storage/storage_error.hpp"
+
+namespace varnolith::tasks {
+namespace {
+
+using FileResult = msg::FileResult;
+// The error text of a body, none when it succeeded.
+using Outcome = std::optional<std::string>;
+
+// Runs `body` (answering the error text or nothing) and answers `Answer` with the file's path
+// or that text.
+template <class Answer, class Body>
+Task file_task(std::filesystem::path file, Body body) {
+    return Task::perform([file = std::move(file), body = std::move(body)]() mutable {
+        FileResult result = run_joined(
+            [&]() -> FileResult {
+                if (auto error = body(file)) return Unexpected{std::move(*error)};
+                return file;
+            },
+            "Task error");
+        return Message{Answer{std::move(result)}};
+    });
+}
+
+}  // namespace
+
+Task move_file_task(std::filesystem::path file, std::filesystem::path target_folder) {
+    return file_task<msg::InvalidFileArchived>(
+        std::move(file), [target_folder = std::move(target_folder)](const auto& path) -> Outcome {
+            auto moved = move_file_into_folder(path, target_folder);
+            if (!moved) return std::move(moved).error();
+            return std::nullopt;
+        });
+}
+
+Task save_file_contents_task(std::filesystem::path file, std::string text) {
+    auto write = [text = std::move(text)](const auto& path) -> Outcome {
+        auto written = write_file_atomically(path, text);
+        if (!written) return written.error().display();
+        return std::nullopt;
+    };
+    return file_task<msg::InvalidFileSaved>(std::move(file), std::move(write));
+}
+
+Task remove_file_task(std::filesystem::path file) {
+    return file_task<msg::InvalidFileDeleted>(std::move(file), [](const auto& path) -> Outcome {
+        // unlink, not remove(): a folder given by mistake must not vanish.
+        if (::unlink(path.c_str()) != 0)
+            return StorageError::io(std::error_code(errno, std::system_category())).display();
+        return std::nullopt;
+    });
+}
+
+}  // namespace varnolith::tasks
