@@ -7,8 +7,10 @@
 #include <variant>
 
 #include "app/message/area.hpp"
+#include "app/message/new_project.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
 #include "app/message/window.hpp"
 
 namespace varnolith {
@@ -31,7 +33,9 @@ struct MessageOf {
 
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
-                           msg::notifications::Any> {
+                           msg::new_project::Any,
+                           msg::notifications::Any,
+                           msg::project_settings::Any> {
     using MessageOf::MessageOf;
 };
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "models/enums.hpp"
+#include "storage/project_creation.hpp"  // suggest_id_prefix: one rule for the dialog and the store
 
 namespace varnolith {
 
@@ -29,8 +30,6 @@ struct ProjectModalState {
 };
 
 void reset_project_modal(ProjectModalState& form);
-// The first three letters of the name, upper-cased; "PQ" when that gives fewer than two bytes.
-std::string suggest_id_prefix(std::string_view name);
 // A name, a folder, and no project in that folder yet.
 bool can_create_project(const ProjectModalState& form);
 
