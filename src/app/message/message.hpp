@@ -11,8 +11,10 @@
 #include "app/message/invalid_files.hpp"
 #include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
+#include "app/message/new_project.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
 #include "app/message/terminals.hpp"
 #include "app/message/window.hpp"
 
@@ -38,7 +40,9 @@ struct MessageOf {
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
                            msg::items::Any,
+                           msg::new_project::Any,
                            msg::notifications::Any,
+                           msg::project_settings::Any,
                            msg::terminals::Any,
                            msg::knowledge::Any,
                            msg::invalid_files::Any,

@@ -23,12 +23,14 @@ void notify(App& app, const UpdateContext& ctx, std::string text, ToastLevel lev
 namespace update {
 Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::new_project::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 }  // namespace varnolith

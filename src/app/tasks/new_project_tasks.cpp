@@ -1,0 +1,48 @@
+#include "app/tasks/new_project_tasks.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/tasks/dialogs.hpp"
+#include "app/tasks/task_support.hpp"
+#include "storage/project_creation.hpp"
+
+namespace varnolith::tasks {
+
+Task create_project_with_setup_task(ProjectSetup setup) {
+    // Many files are written and read back: the blocking pool.
+    return Task::blocking([setup = std::move(setup)]() -> Message {
+        auto opened = run_joined(
+            [&]() -> Result<std::shared_ptr<ProjectData>, std::string> {
+                auto data = create_project_with_setup(setup);
+                if (!data) return Unexpected{std::move(data).error()};
+                return std::make_shared<ProjectData>(std::move(*data));
+            },
+            "Task error");
+        return msg::ProjectLoaded{std::move(opened)};
+    });
+}
+
+Task pick_new_project_folder_task() {
+    return pick_folder_dialog([](std::optional<std::filesystem::path> folder) -> Message {
+        return msg::NewProjectFolderPicked{std::move(folder)};
+    });
+}
+
+Task ensure_gitignore_entry_task(std::filesystem::path project) {
+    return Task::perform([project = std::move(project)]() -> Message {
+        auto added = run_joined(
+            [&]() -> Result<bool, std::string> {
+                if (auto ok = ensure_gitignore_entry(project); !ok)
+                    return Unexpected{ok.error().display()};
+                return true;
+            },
+            "Task error");
+        if (!added) return msg::GitignoreUpdated{std::move(added).error()};
+        return msg::GitignoreUpdated{std::nullopt};
+    });
+}
+
+}  // namespace varnolith::tasks
