@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/message/area.hpp"
+#include "app/message/channels.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/window.hpp"
@@ -31,7 +32,8 @@ struct MessageOf {
 
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
-                           msg::notifications::Any> {
+                           msg::notifications::Any,
+                           msg::channels::Any> {
     using MessageOf::MessageOf;
 };
 

@@ -24,6 +24,7 @@ namespace update {
 Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 }  // namespace varnolith
