@@ -22,7 +22,7 @@ Result<T, std::string> as_text(Result<T, StorageError> result) {
 Result<void, std::string> save_work_item(const std::filesystem::path& data_folder,
                                          const std::vector<Channel>& channels,
                                          const WorkItem& item) {
-    Result<void, StorageError> saved;
+    Result<void, StorageError> saved;  // an epic has no place in a flow: nothing to write
     if (const auto* issue = std::get_if<Issue>(&item))
         saved = save_issue(data_folder, *issue, channels);
     if (const auto* bug = std::get_if<Bug>(&item)) saved = save_bug(data_folder, *bug, channels);

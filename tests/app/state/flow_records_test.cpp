@@ -11,7 +11,10 @@ TEST(FlowRecords, IdsHaveAtLeastThreeDigits) {
     const struct {
         std::uint32_t counter;
         const char* id;
-    } cases[] = {{1, "FLOW-001"}, {8, "FLOW-008"}, {12, "FLOW-012"}, {1000, "FLOW-1000"},
+    } cases[] = {{1, "FLOW-001"},
+                 {8, "FLOW-008"},
+                 {12, "FLOW-012"},
+                 {1000, "FLOW-1000"},
                  {4294967295u, "FLOW-4294967295"}};
     for (const auto& c : cases) EXPECT_EQ(flow_id_for_counter(c.counter), c.id);
 }
