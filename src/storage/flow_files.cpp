@@ -6,6 +6,8 @@
 #include "storage/layout.hpp"
 #include "storage/paths.hpp"
 
+#include <system_error>
+
 namespace varnolith {
 namespace {
 
@@ -14,7 +16,8 @@ std::string flow_file_name(std::string_view id) { return std::string(id) + ".yam
 }  // namespace
 
 Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_folder,
-                                          const Flow& flow, std::span<const Channel> channels) {
+                                          const Flow& flow, std::span<const Channel> channels,
+                                          WriteMode mode) {
     const std::optional<std::string> channel_id =
         flow.channel_id.empty() ? std::nullopt : std::optional<std::string>(flow.channel_id);
     const std::string folder = channel_folder_for(channels, channel_id);
@@ -27,10 +30,12 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
     std::filesystem::create_directories(flows, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
     const FlowFile document{.varnolith = default_metadata_header(), .flow = flow};
-    if (auto saved =
-            save_document_text(flows / flow_file_name(flow.id), flow_file_to_yaml(document));
-        !saved)
-        return Unexpected{std::move(saved).error()};
+    const std::string name = flow_file_name(flow.id);
+    auto saved = save_document_text(flows / name, flow_file_to_yaml(document), mode);
+    if (!saved && mode == WriteMode::CreateNew &&
+        saved.error() == StorageError::io(std::make_error_code(std::errc::file_exists)))
+        return Unexpected{StorageError::invalid_structure("flow already exists: " + name)};
+    if (!saved) return Unexpected{std::move(saved).error()};
     return flow;
 }
 

@@ -10,14 +10,18 @@
 #include "base/result.hpp"
 #include "models/project/project_lists.hpp"
 #include "models/work_items/flow.hpp"
+#include "storage/atomic_write.hpp"
 #include "storage/storage_error.hpp"
 
 namespace varnolith {
 
 // Writes the flow into the folder of the channel its `channel_id` names ("default" when none
-// does), creating the flows folder. Returns the flow unchanged.
+// does), creating the flows folder. Returns the flow unchanged. With `WriteMode::CreateNew` an
+// existing file of that id is never replaced ("flow already exists: FLOW-008.yaml"), so a flow
+// made outside the application under the next counter value is not overwritten.
 Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_folder,
-                                          const Flow& flow, std::span<const Channel> channels);
+                                          const Flow& flow, std::span<const Channel> channels,
+                                          WriteMode mode = WriteMode::Replace);
 
 // Removes the flow's file from the first channel folder that holds one. Returns the id.
 Result<std::string, StorageError> delete_flow_file(const std::filesystem::path& data_folder,

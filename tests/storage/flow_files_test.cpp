@@ -102,6 +102,20 @@ TEST(SaveFlowFile, RefusesNamesThatLeaveTheDataFolder) {
     EXPECT_EQ(folder_names(dir.path()), std::vector<std::string>{"home"});
 }
 
+TEST(SaveFlowFile, ANewFlowNeverReplacesAFileOfItsId) {
+    TempDir dir;
+    write_file(dir / "team-a" / "flows" / "FLOW-001.yaml", "made by hand\n");
+    auto saved = save_flow_file(dir.path(), sample_flow("team"), channels, WriteMode::CreateNew);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().display(),
+              "invalid project structure: flow already exists: FLOW-001.yaml");
+    EXPECT_EQ(file_text(dir / "team-a" / "flows" / "FLOW-001.yaml"), "made by hand\n");
+
+    auto fresh = save_flow_file(dir.path(), sample_flow(""), channels, WriteMode::CreateNew);
+    ASSERT_TRUE(fresh.has_value()) << fresh.error().display();
+    EXPECT_TRUE(std::filesystem::exists(dir / "default" / "flows" / "FLOW-001.yaml"));
+}
+
 TEST(DeleteFlowFile, RemovesOnlyTheFirstListedCopy) {
     TempDir dir;
     write_file(dir / "a" / "flows" / "FLOW-001.yaml", "flow: a\n");

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/message/area.hpp"
+#include "app/message/channels.hpp"
 #include "app/message/dashboard.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/items.hpp"
@@ -45,6 +46,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::project_settings::Any,
                            msg::terminals::Any,
                            msg::knowledge::Any,
+                           msg::channels::Any,
                            msg::invalid_files::Any,
                            msg::dashboard::Any> {
     using MessageOf::MessageOf;

@@ -1,0 +1,273 @@
+#include <algorithm>
+#include <string_view>
+
+#include "app/state/app.hpp"
+#include "app/state/flow_records.hpp"
+#include "app/tasks/channel_tasks.hpp"
+#include "app/tasks/flow_tasks.hpp"
+#include "app/update/context.hpp"
+#include "models/text_helpers.hpp"
+#include "storage/layout.hpp"
+#include "storage/project_config.hpp"
+
+namespace varnolith::update {
+namespace {
+
+constexpr std::string_view load_failure_prefix = "Failed to load channels: ";
+
+void notify_error(App& app, const UpdateContext& ctx, std::string_view action,
+                  const std::string& error) {
+    notify(app, ctx, std::string(action) + ": " + error, ToastLevel::Error);
+}
+
+// The list follows channels.yaml after every change.
+Task reload_channels(const App& app) {
+    if (!app.project_path) return Task::none();
+    return tasks::load_channels_task(*app.project_path);
+}
+
+void close_header_menus(App& app) {
+    for (bool* open : {&app.project_menu_open, &app.new_menu_open, &app.completion_menu_open,
+                       &app.group_by_menu_open, &app.filter_menu_open, &app.sort_menu_open})
+        *open = false;
+}
+
+// In memory only: the item files keep the id until each item is saved again. `parent` stays.
+void clear_flow_from_items(App& app, const std::string& flow_id) {
+    auto clear = [&](FlowPosition& position) {
+        if (position.id == flow_id) position.id.reset();
+    };
+    for (Issue& issue : app.issues) clear(issue.scheduling.flow);
+    for (Bug& bug : app.bugs) clear(bug.scheduling.flow);
+}
+
+// Moves the issue (first) or bug of that id into the flow, in memory; its copy is what to save.
+std::optional<WorkItem> place_in_flow(App& app, const std::string& item_id,
+                                      const std::optional<std::string>& flow_id, Timestamp now) {
+    auto place = [&](auto& items) -> std::optional<WorkItem> {
+        auto found = std::find_if(items.begin(), items.end(),
+                                  [&](const auto& item) { return item.id == item_id; });
+        if (found == items.end()) return std::nullopt;
+        found->scheduling.flow.id = flow_id;
+        found->timestamps.updated_at = now;
+        return WorkItem{*found};
+    };
+    if (auto issue = place(app.issues)) return issue;
+    return place(app.bugs);
+}
+
+Task on(App& app, msg::ChannelsLoaded m, const UpdateContext& ctx) {
+    if (m.result) {
+        app.channels = std::move(*m.result);
+        return Task::none();
+    }
+    std::string error = std::move(m.result).error();
+    if (!std::string_view(error).starts_with(load_failure_prefix))
+        error = std::string(load_failure_prefix) + error;
+    notify(app, ctx, std::move(error), ToastLevel::Error);
+    return Task::none();
+}
+
+Task on(App& app, msg::ChannelSaved m, const UpdateContext& ctx) {
+    if (m.error) {
+        notify_error(app, ctx, "Failed to save channel", *m.error);
+        return Task::none();
+    }
+    notify(app, ctx, "Channel saved", ToastLevel::Success);
+    return reload_channels(app);
+}
+
+Task on(App& app, msg::ChannelDeleted m, const UpdateContext& ctx) {
+    if (m.error) {
+        notify_error(app, ctx, "Failed to delete channel", *m.error);
+        return Task::none();
+    }
+    notify(app, ctx, "Channel deleted", ToastLevel::Success);
+    return reload_channels(app);
+}
+
+Task on(App& app, msg::OpenChannelMenu, const UpdateContext&) {
+    close_header_menus(app);
+    app.channel_menu_open = true;
+    return Task::none();
+}
+
+Task on(App& app, msg::SelectChannel m, const UpdateContext&) {
+    app.selected_channel_id = std::move(m.channel_id);
+    app.channel_menu_open = false;
+    return Task::none();
+}
+
+Task on(App& app, msg::OpenChannelEditor m, const UpdateContext&) {
+    app.channel_menu_open = false;
+    if (!m.channel_id) {
+        open_new_channel_form(app.channel_form);
+    } else if (const Channel* channel = find_channel_by_id(app.channels, *m.channel_id)) {
+        open_edit_channel_form(app.channel_form, *channel);
+    }
+    return Task::none();
+}
+
+Task on(App& app, msg::CloseChannelEditor, const UpdateContext&) {
+    close_channel_form(app.channel_form);
+    return Task::none();
+}
+
+Task on(App& app, msg::ChannelNameChanged m, const UpdateContext&) {
+    app.channel_form.name = std::move(m.text);
+    refresh_channel_id_preview(app.channel_form);
+    return Task::none();
+}
+
+Task on(App& app, msg::ChannelDescriptionChanged m, const UpdateContext&) {
+    app.channel_form.description = std::move(m.text);
+    return Task::none();
+}
+
+Task on(App& app, msg::ChannelColourSelected m, const UpdateContext&) {
+    app.channel_form.colour = std::move(m.colour);
+    return Task::none();
+}
+
+Task on(App& app, msg::SaveChannel, const UpdateContext&) {
+    if (!channel_form_is_valid(app.channel_form, app.channels)) return Task::none();
+    Channel channel = build_channel_from_form(app.channel_form);
+    const bool editing = app.channel_form.editing_id.has_value();
+    close_channel_form(app.channel_form);
+    if (!app.project_path) return Task::none();
+    if (editing) return tasks::update_channel_task(*app.project_path, std::move(channel));
+    return tasks::create_channel_task(*app.project_path, std::move(channel));
+}
+
+Task on(App& app, msg::DeleteChannel m, const UpdateContext&) {
+    if (app.selected_channel_id == m.channel_id) app.selected_channel_id.reset();
+    if (!app.project_path) return Task::none();
+    return tasks::delete_channel_task(*app.project_path, std::move(m.channel_id), true);
+}
+
+Task on(App& app, msg::SetDefaultChannel m, const UpdateContext& ctx) {
+    if (!app.project) return Task::none();
+    app.project->settings.default_channel_id = std::move(m.channel_id);
+    if (!app.project_path) return Task::none();
+    if (auto saved = save_project_config(data_folder(*app.project_path), *app.project); !saved)
+        notify_error(app, ctx, "Failed to set default channel", saved.error().display());
+    return Task::none();
+}
+
+Task on(App&, msg::IgnoredSelection, const UpdateContext&) { return Task::none(); }
+
+Task on(App& app, msg::OpenManageChannels, const UpdateContext&) {
+    app.active_view = ActiveView::ManageChannels;
+    app.channel_menu_open = false;
+    return Task::none();
+}
+
+Task on(App& app, msg::OpenFlowEditor m, const UpdateContext&) {
+    if (!m.flow_id) {
+        open_new_flow_form(app.flow_form,
+                           default_flow_channel(app.selected_channel_id, app.channels));
+    } else if (const Flow* flow = find_flow_by_id(app.flows, *m.flow_id)) {
+        open_edit_flow_form(app.flow_form, *flow);
+    }
+    return Task::none();
+}
+
+Task on(App& app, msg::CloseFlowEditor, const UpdateContext&) {
+    close_flow_form(app.flow_form);
+    return Task::none();
+}
+
+Task on(App& app, msg::FlowNameChanged m, const UpdateContext&) {
+    app.flow_form.name = std::move(m.text);
+    return Task::none();
+}
+
+Task on(App& app, msg::FlowDescriptionChanged m, const UpdateContext&) {
+    app.flow_form.description = std::move(m.text);
+    return Task::none();
+}
+
+// The next flow id, once project.yaml holds the raised counter. A failed write is reported and
+// leaves the counter raised in memory, so the next try takes the following number.
+std::optional<std::string> take_flow_id(App& app, const std::filesystem::path& data,
+                                        const UpdateContext& ctx) {
+    if (!app.project) return std::nullopt;
+    app.project->counters.flow += 1;
+    if (auto saved = save_project_config(data, *app.project); !saved) {
+        notify_error(app, ctx, "Failed to save project", saved.error().display());
+        return std::nullopt;
+    }
+    return flow_id_for_counter(app.project->counters.flow);
+}
+
+Task on(App& app, msg::SaveFlow, const UpdateContext& ctx) {
+    const FlowForm& form = app.flow_form;
+    if (trim_unicode(form.name).empty() || !form.channel_id || !app.project_path)
+        return Task::none();
+    const std::filesystem::path data = data_folder(*app.project_path);
+    const bool creating = !form.editing_id;
+    Flow flow;
+    if (creating) {
+        auto id = take_flow_id(app, data, ctx);
+        if (!id) return Task::none();
+        flow = build_new_flow(form, std::move(*id), ctx.clock.now());
+    } else {
+        flow = flow_from_form(form, ctx.clock.now());
+    }
+    close_flow_form(app.flow_form);
+    // A new id must not replace a flow file someone else already made under it.
+    return tasks::save_flow_task(data, std::move(flow), app.channels,
+                                 creating ? WriteMode::CreateNew : WriteMode::Replace);
+}
+
+Task on(App& app, msg::FlowSaved m, const UpdateContext& ctx) {
+    if (!m.result) {
+        notify_error(app, ctx, "Failed to save flow", m.result.error());
+        return Task::none();
+    }
+    Flow& saved = *m.result;
+    if (auto index = flow_index_by_id(app.flows, saved.id))
+        app.flows[*index] = std::move(saved);
+    else
+        push_flow(app.flows, std::move(saved));
+    sort_flows_by_order(app.flows);
+    notify(app, ctx, "Flow saved", ToastLevel::Success);
+    return Task::none();
+}
+
+Task on(App& app, msg::DeleteFlow m, const UpdateContext&) {
+    if (!app.project_path) return Task::none();
+    clear_flow_from_items(app, m.flow_id);
+    return tasks::delete_flow_task(data_folder(*app.project_path), std::move(m.flow_id));
+}
+
+Task on(App& app, msg::FlowDeleted m, const UpdateContext& ctx) {
+    if (!m.result) {
+        notify_error(app, ctx, "Failed to delete flow", m.result.error());
+        return Task::none();
+    }
+    std::erase_if(app.flows, [&](const Flow& flow) { return flow.id == *m.result; });
+    close_flow_form(app.flow_form);
+    notify(app, ctx, "Flow deleted", ToastLevel::Success);
+    return Task::none();
+}
+
+Task on(App& app, msg::AssignItemToFlow m, const UpdateContext& ctx) {
+    if (!app.project_path) return Task::none();
+    auto item = place_in_flow(app, m.item_id, m.flow_id, ctx.clock.now());
+    if (!item) return Task::none();
+    return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item));
+}
+
+Task on(App& app, msg::ItemAssignedToFlow m, const UpdateContext& ctx) {
+    if (m.error) notify_error(app, ctx, "Failed to assign item to flow", *m.error);
+    return Task::none();
+}
+
+}  // namespace
+
+Task area(App& app, msg::channels::Any message, const UpdateContext& ctx) {
+    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+}
+
+}  // namespace varnolith::update

@@ -1,0 +1,124 @@
+#include "app/tasks/flow_tasks.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/runtime/sync_runner.hpp"
+#include "file_helpers.hpp"
+#include "storage/item_documents.hpp"
+#include "temp_dir.hpp"
+
+namespace varnolith::test {
+namespace {
+
+const Timestamp moment{1'700'000'000, 0};
+
+Channel channel(std::string id, std::string alias) {
+    Channel c;
+    c.id = std::move(id);
+    c.name = c.id;
+    c.alias = std::move(alias);
+    c.colour = "#000000";
+    return c;
+}
+
+const std::vector<Channel> channels = {channel("default", "default"), channel("web", "web-a")};
+
+Flow flow(std::string id, std::string channel_id) {
+    return Flow{.id = std::move(id),
+                .name = "Release",
+                .description = std::nullopt,
+                .channel_id = std::move(channel_id),
+                .order = 0,
+                .created_at = moment,
+                .updated_at = moment,
+                .archived = false,
+                .archived_at = std::nullopt};
+}
+
+template <class Item>
+Item item(std::string id, std::string channel_id) {
+    Item i;
+    i.id = std::move(id);
+    i.title = "Item";
+    i.relationships.channel_id = std::move(channel_id);
+    i.timestamps = {moment, moment, std::nullopt};
+    if constexpr (requires { i.scheduling.flow; }) i.scheduling.flow.id = "FLOW-001";
+    return i;
+}
+
+// The one message the task answers with; the file work of one flow or item runs in place.
+Message answer_of(Task task) {
+    EXPECT_NE(task.as<Task::Job>(), nullptr);
+    runtime::SyncRunner<Message> runner;
+    auto out = runner.run(std::move(task));
+    EXPECT_EQ(out.size(), 1u);
+    return out.front();
+}
+
+TEST(FlowTasks, SaveAnswersWithTheFlowAndDeleteWithItsId) {
+    TempDir dir;
+    const Flow saved_flow = flow("FLOW-001", "web");
+    auto saved = answer_of(tasks::save_flow_task(dir.path(), saved_flow, channels));
+    ASSERT_NE(saved.get_if<msg::FlowSaved>(), nullptr);
+    ASSERT_TRUE(saved.get_if<msg::FlowSaved>()->result.has_value());
+    EXPECT_EQ(*saved.get_if<msg::FlowSaved>()->result, saved_flow);
+    EXPECT_TRUE(std::filesystem::exists(dir / "web-a" / "flows" / "FLOW-001.yaml"));
+
+    auto deleted = answer_of(tasks::delete_flow_task(dir.path(), "FLOW-001"));
+    ASSERT_NE(deleted.get_if<msg::FlowDeleted>(), nullptr);
+    ASSERT_TRUE(deleted.get_if<msg::FlowDeleted>()->result.has_value());
+    EXPECT_EQ(*deleted.get_if<msg::FlowDeleted>()->result, "FLOW-001");
+    EXPECT_FALSE(std::filesystem::exists(dir / "web-a" / "flows" / "FLOW-001.yaml"));
+}
+
+TEST(FlowTasks, FailuresAreTheDisplayTextWithoutPrefix) {
+    TempDir dir;
+    write_file(dir / "default" / "flows" / "FLOW-002.yaml", "kept\n");
+    auto taken = answer_of(
+        tasks::save_flow_task(dir.path(), flow("FLOW-002", ""), channels, WriteMode::CreateNew));
+    EXPECT_EQ(taken.get_if<msg::FlowSaved>()->result.error(),
+              "invalid project structure: flow already exists: FLOW-002.yaml");
+    EXPECT_EQ(file_text(dir / "default" / "flows" / "FLOW-002.yaml"), "kept\n");
+
+    auto missing = answer_of(tasks::delete_flow_task(dir.path(), "FLOW-404"));
+    EXPECT_EQ(missing.get_if<msg::FlowDeleted>()->result.error(),
+              "path not found: " + (dir / "**/flows/FLOW-404.yaml").string());
+}
+
+TEST(SaveItemsTask, WritesIssuesAndBugsButNeverEpics) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        WorkItem item;
+        std::optional<std::filesystem::path> file;
+    } cases[] = {
+        {"issue", item<Issue>("PRO-1", "web"), dir / "web-a" / "issues" / "PRO-1.yaml"},
+        {"bug", item<Bug>("BUG-1", ""), dir / "default" / "bugs" / "BUG-1.yaml"},
+        {"epic", item<Epic>("EPIC-1", "web"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = answer_of(tasks::save_items_task(dir.path(), channels, c.item));
+        ASSERT_NE(answer.get_if<msg::ItemAssignedToFlow>(), nullptr);
+        EXPECT_EQ(answer.get_if<msg::ItemAssignedToFlow>()->error, std::nullopt);
+        if (c.file) {
+            EXPECT_TRUE(std::filesystem::exists(*c.file));
+        }
+    }
+    auto issue = load_issue_file(dir / "web-a" / "issues" / "PRO-1.yaml");
+    ASSERT_TRUE(issue.has_value()) << issue.error().display();
+    EXPECT_EQ(issue->issue.scheduling.flow.id, "FLOW-001");
+    EXPECT_FALSE(std::filesystem::exists(dir / "web-a" / "epics"));
+}
+
+TEST(SaveItemsTask, AFailedWriteAnswersWithItsText) {
+    TempDir dir;
+    write_file(dir / "default", "a file where the channel folder belongs\n");
+    auto answer = answer_of(tasks::save_items_task(dir.path(), channels, item<Issue>("PRO-2", "")));
+    const auto& error = answer.get_if<msg::ItemAssignedToFlow>()->error;
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->starts_with("I/O error: ")) << *error;
+}
+
+}  // namespace
+}  // namespace varnolith::test

@@ -1,0 +1,229 @@
+#include "app/state/flow_records.hpp"
+#include "channels_fixture.hpp"
+#include "storage/item_documents.hpp"
+#include "storage/item_files.hpp"
+
+namespace varnolith::test {
+namespace {
+
+struct FlowsUpdate : OpenProject {
+    void start_flow(std::string name) {
+        d.run(msg::OpenFlowEditor{std::nullopt});
+        d.run(msg::FlowNameChanged{std::move(name)});
+    }
+    Flow flow_of(std::string id, std::uint32_t order) {
+        Flow flow{.id = std::move(id),
+                  .name = "Flow",
+                  .description = std::string("old"),
+                  .channel_id = "default",
+                  .order = order,
+                  .created_at = Timestamp{1'000, 0},
+                  .updated_at = Timestamp{1'000, 0},
+                  .archived = false,
+                  .archived_at = std::nullopt};
+        return flow;
+    }
+    template <class Item>
+    Item item_in(std::string id, std::optional<std::string> flow) {
+        Item item;
+        item.id = std::move(id);
+        item.title = "Item " + item.id;
+        item.timestamps = {Timestamp{1'000, 0}, Timestamp{1'000, 0}, std::nullopt};
+        item.scheduling.flow = {std::move(flow), std::string("PRO-0")};
+        return item;
+    }
+    std::filesystem::path flow_file(std::string_view id) {
+        return data / "default" / "flows" / (std::string(id) + ".yaml");
+    }
+};
+
+TEST_F(FlowsUpdate, ANewFlowTakesTheNextCounterAndIsWrittenAfterProjectYaml) {
+    const struct {
+        std::uint32_t counter;
+        const char* id;
+    } cases[] = {{7, "FLOW-008"}, {999, "FLOW-1000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        d.app.project->counters.flow = c.counter;
+        d.at(1'700'000'100 + c.counter);
+        start_flow("  Release ");
+        d.run(msg::FlowDescriptionChanged{"  Ship it "});
+        d.run(msg::SaveFlow{});
+        EXPECT_FALSE(d.app.flow_form.visible);
+        EXPECT_EQ(saved_project().counters.flow, c.counter + 1);
+        const Flow* saved = find_flow_by_id(d.app.flows, c.id);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->name, "Release");
+        EXPECT_EQ(saved->description, "Ship it");
+        EXPECT_EQ(saved->channel_id, "default");
+        EXPECT_EQ(saved->created_at, d.clock.now());
+        EXPECT_TRUE(std::filesystem::exists(flow_file(c.id)));
+        EXPECT_EQ(d.app.toasts.back().text, "Flow saved");
+    }
+}
+
+TEST_F(FlowsUpdate, EditingRebuildsTheFlowAndResorts) {
+    d.app.flows = {flow_of("FLOW-001", 0), flow_of("FLOW-003", 1), flow_of("FLOW-002", 2)};
+    d.run(msg::OpenFlowEditor{std::string("FLOW-002")});
+    EXPECT_EQ(d.app.flow_form.description, "old");
+    d.run(msg::FlowNameChanged{"Renamed"});
+    d.run(msg::FlowDescriptionChanged{""});
+    d.run(msg::SaveFlow{});
+    std::vector<std::string> ids;
+    for (const Flow& f : d.app.flows) ids.push_back(f.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"FLOW-001", "FLOW-002", "FLOW-003"}));
+    const Flow& edited = d.app.flows[1];
+    EXPECT_EQ(edited.name, "Renamed");
+    EXPECT_EQ(edited.order, 0u);
+    EXPECT_EQ(edited.created_at, d.clock.now());
+    EXPECT_EQ(edited.description, std::nullopt);
+    EXPECT_EQ(d.app.project->counters.flow, 0u);  // editing takes no new id
+    EXPECT_TRUE(std::filesystem::exists(flow_file("FLOW-002")));
+}
+
+TEST_F(FlowsUpdate, RefusedSavesKeepTheDialogOpenAndSayNothing) {
+    const struct {
+        const char* name;
+        std::function<void(FlowsUpdate&)> arrange;
+    } cases[] = {
+        {"blank_name", [](FlowsUpdate& t) { t.start_flow(" \t "); }},
+        {"no_channels",
+         [](FlowsUpdate& t) {
+             t.d.app.channels.clear();
+             t.start_flow("Release");
+         }},
+        {"no_project_path",
+         [](FlowsUpdate& t) {
+             t.start_flow("Release");
+             t.d.app.project_path.reset();
+         }},
+        {"new_flow_without_project",
+         [](FlowsUpdate& t) {
+             t.start_flow("Release");
+             t.d.app.project.reset();
+         }},
+    };
+    const auto project_file = d.app.project;
+    const auto channels = d.app.channels;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.project = project_file;
+        d.app.project_path = project;
+        d.app.channels = channels;
+        c.arrange(*this);
+        d.run(msg::SaveFlow{});
+        EXPECT_TRUE(d.app.flow_form.visible);
+        EXPECT_TRUE(d.app.flows.empty());
+        EXPECT_TRUE(d.app.toasts.empty());
+        EXPECT_FALSE(std::filesystem::exists(data / "default" / "flows" / "FLOW-001.yaml"));
+    }
+}
+
+TEST_F(FlowsUpdate, AFailedProjectWriteStopsTheSaveButKeepsTheRaisedCounter) {
+    start_flow("Release");
+    block_project_file();
+    d.run(msg::SaveFlow{});
+    EXPECT_TRUE(d.app.flow_form.visible);
+    EXPECT_EQ(d.app.project->counters.flow, 1u);
+    ASSERT_EQ(d.app.toasts.size(), 1u);
+    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to save project: I/O error: "))
+        << d.app.toasts[0].text;
+    EXPECT_FALSE(std::filesystem::exists(flow_file("FLOW-001")));
+}
+
+TEST_F(FlowsUpdate, ANewIdNeverOverwritesAFlowMadeOutside) {
+    write_file(flow_file("FLOW-001"), "made by an agent\n");
+    start_flow("Release");
+    d.run(msg::SaveFlow{});
+    EXPECT_EQ(d.app.toasts.back().text,
+              "Failed to save flow: invalid project structure: flow already exists: FLOW-001.yaml");
+    EXPECT_EQ(file_text(flow_file("FLOW-001")), "made by an agent\n");
+    EXPECT_FALSE(d.app.flow_form.visible);  // a failed save leaves the dialog closed
+
+    start_flow("Release");
+    d.run(msg::SaveFlow{});
+    EXPECT_EQ(d.app.toasts.back().text, "Flow saved");
+    ASSERT_EQ(d.app.flows.size(), 1u);
+    EXPECT_EQ(d.app.flows[0].id, "FLOW-002");
+}
+
+TEST_F(FlowsUpdate, DeletingClearsTheItemsInMemoryAndRemovesTheFile) {
+    d.app.flows = {flow_of("FLOW-001", 0), flow_of("FLOW-002", 1)};
+    write_file(flow_file("FLOW-001"), "flow: {}\n");
+    d.app.issues = {item_in<Issue>("PRO-1", "FLOW-001"), item_in<Issue>("PRO-2", "FLOW-002")};
+    d.app.bugs = {item_in<Bug>("BUG-1", "FLOW-001")};
+    d.run(msg::OpenFlowEditor{std::string("FLOW-001")});
+    d.run(msg::DeleteFlow{"FLOW-001"});
+    EXPECT_EQ(d.app.issues[0].scheduling.flow, (FlowPosition{std::nullopt, "PRO-0"}));
+    EXPECT_EQ(d.app.issues[1].scheduling.flow.id, "FLOW-002");
+    EXPECT_EQ(d.app.bugs[0].scheduling.flow.id, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(flow_file("FLOW-001")));
+    ASSERT_EQ(d.app.flows.size(), 1u);
+    EXPECT_EQ(d.app.flows[0].id, "FLOW-002");
+    EXPECT_FALSE(d.app.flow_form.visible);
+    EXPECT_EQ(d.app.toasts.back().text, "Flow deleted");
+    EXPECT_FALSE(std::filesystem::exists(data / "default" / "issues" / "PRO-1.yaml"));
+}
+
+TEST_F(FlowsUpdate, AFailedDeleteStillClearsTheItemsAndKeepsTheDialog) {
+    d.app.flows = {flow_of("FLOW-005", 0)};
+    d.app.issues = {item_in<Issue>("PRO-1", "FLOW-005")};
+    d.run(msg::OpenFlowEditor{std::string("FLOW-005")});
+    d.run(msg::DeleteFlow{"FLOW-005"});
+    EXPECT_EQ(d.app.issues[0].scheduling.flow.id, std::nullopt);
+    EXPECT_EQ(d.app.flows.size(), 1u);
+    EXPECT_TRUE(d.app.flow_form.visible);
+    EXPECT_EQ(d.app.toasts.back().text, "Failed to delete flow: path not found: " +
+                                            (data / "**/flows/FLOW-005.yaml").string());
+}
+
+TEST_F(FlowsUpdate, AssigningAnItemSavesItWithTheFlow) {
+    d.app.issues = {item_in<Issue>("PRO-1", std::nullopt)};
+    d.app.bugs = {item_in<Bug>("PRO-1", std::nullopt), item_in<Bug>("BUG-1", "FLOW-001")};
+    d.at(1'700'000'500);
+    d.run(msg::AssignItemToFlow{"PRO-1", std::string("FLOW-002")});
+    d.run(msg::AssignItemToFlow{"BUG-1", std::nullopt});
+    d.run(msg::AssignItemToFlow{"PRO-404", std::string("FLOW-002")});
+    EXPECT_EQ(d.app.issues[0].scheduling.flow, (FlowPosition{"FLOW-002", "PRO-0"}));
+    EXPECT_EQ(d.app.issues[0].timestamps.updated_at, d.clock.now());
+    EXPECT_EQ(d.app.bugs[0].scheduling.flow.id, std::nullopt);  // the issue of that id wins
+    EXPECT_EQ(d.app.bugs[1].scheduling.flow.id, std::nullopt);
+    EXPECT_TRUE(d.app.toasts.empty());
+
+    auto issue = load_issue_file(data / "default" / "issues" / "PRO-1.yaml");
+    ASSERT_TRUE(issue.has_value()) << issue.error().display();
+    EXPECT_EQ(issue->issue.scheduling.flow.id, "FLOW-002");
+    auto bug = load_bug_file(data / "default" / "bugs" / "BUG-1.yaml");
+    ASSERT_TRUE(bug.has_value()) << bug.error().display();
+    EXPECT_EQ(bug->bug.scheduling.flow.id, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(data / "default" / "bugs" / "PRO-1.yaml"));
+}
+
+TEST_F(FlowsUpdate, AFailedAssignmentIsNotifiedAndKeptInMemory) {
+    d.app.issues = {item_in<Issue>("PRO-1", std::nullopt)};
+    std::filesystem::remove_all(data / "default" / "issues");
+    write_file(data / "default" / "issues", "a file where the folder belongs\n");
+    d.run(msg::AssignItemToFlow{"PRO-1", std::string("FLOW-001")});
+    EXPECT_EQ(d.app.issues[0].scheduling.flow.id, "FLOW-001");
+    ASSERT_EQ(d.app.toasts.size(), 1u);
+    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to assign item to flow: "))
+        << d.app.toasts[0].text;
+}
+
+TEST_F(FlowsUpdate, TheNewFlowDialogPresetsAChannel) {
+    d.app.channels.push_back(d.app.channels[0]);
+    d.app.channels[1].id = "web";
+    d.run(msg::OpenFlowEditor{std::nullopt});
+    EXPECT_EQ(d.app.flow_form.channel_id, "default");
+    d.app.selected_channel_id = "web";
+    d.run(msg::OpenFlowEditor{std::nullopt});
+    EXPECT_EQ(d.app.flow_form.channel_id, "web");
+    d.run(msg::CloseFlowEditor{});
+    d.run(msg::OpenFlowEditor{std::string("FLOW-404")});
+    EXPECT_EQ(d.app.flow_form, FlowForm{});
+    d.run(msg::FlowSaved{Unexpected{std::string("I/O error: disk full")}});
+    EXPECT_EQ(d.app.toasts.back().text, "Failed to save flow: I/O error: disk full");
+}
+
+}  // namespace
+}  // namespace varnolith::test
