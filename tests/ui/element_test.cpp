@@ -34,7 +34,8 @@ TEST(ElementQueries, ReadTheMessagesWidgetsWouldSend) {
 }
 
 TEST(ElementQueries, AButtonWithoutMessageIsDisabled) {
-    auto save = test::find_button(form(false, ""), "Save");
+    auto tree = form(false, "");  // the button found points into the tree
+    auto save = test::find_button(tree, "Save");
     ASSERT_TRUE(save);
     EXPECT_FALSE(save->on_press().has_value());
 }
