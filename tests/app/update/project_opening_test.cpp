@@ -266,6 +266,24 @@ TEST_F(Opening, APlainFolderBecomesAProject) {
     EXPECT_TRUE(app_update(d.app, msg::OpenProjectPath{std::nullopt}).is_none());
 }
 
+TEST_F(Opening, AProjectCreatedFromTheDialogIsOpenedAndListed) {
+    std::filesystem::create_directories(dir / "shop");
+    d.run(msg::OpenNewProjectForm{});
+    d.run(msg::NewProjectFolderPicked{dir / "shop"});
+    d.run(msg::NewProjectNameChanged{"Shop"});
+    d.run(msg::NewProjectDefaultViewSelected{ViewMode::Board});
+    d.run(msg::CreateProject{});
+
+    ASSERT_TRUE(d.app.project);
+    EXPECT_EQ(d.app.project->project.prefix, "SHO");
+    EXPECT_EQ(d.app.project_path, dir / "shop");
+    EXPECT_EQ(d.app.active_view, ActiveView::Board);
+    ASSERT_EQ(d.app.projects.size(), 1u);
+    EXPECT_EQ(d.app.current_project_index, 0u);
+    EXPECT_EQ(d.app.labels, d.app.global_labels);  // a new project inherits the global lists
+    EXPECT_FALSE(d.app.project_loading);
+}
+
 TEST_F(Opening, SmallPreferencesAndResults) {
     const auto alpha = make_project(dir / "alpha", "Alpha");
     d.run(msg::OpenProjectPath{alpha});
