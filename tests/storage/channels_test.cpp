@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "channel_helpers.hpp"
 #include "file_helpers.hpp"
 #include "storage/channels.hpp"
 #include "storage/layout.hpp"
@@ -43,15 +44,6 @@ constexpr std::string_view three_channels = R"(channels:
 - {id: backend, name: Backend, alias: backend, colour: '#E06C75', order: 1}
 - {id: x, name: X, alias: shared, colour: '#000000', order: 2}
 )";
-
-Channel channel(std::string id, std::string alias) {
-    return {.id = std::move(id),
-            .name = "Named",
-            .alias = std::move(alias),
-            .colour = "#123456",
-            .description = std::nullopt,
-            .order = 0};
-}
 
 TEST(LoadChannels, MissingFileIsAnEmptyListAndWritesNothing) {
     ChannelsProject p(std::nullopt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "channel_helpers.hpp"
 #include "file_helpers.hpp"
 #include "models/yaml/read_document.hpp"
 #include "storage/flow_files.hpp"
@@ -18,15 +19,6 @@ Flow sample_flow(std::string channel_id) {
             .updated_at = Timestamp::from_parts({2025, 3, 2}, 10, 0, 0, 500'000'000),
             .archived = false,
             .archived_at = std::nullopt};
-}
-
-Channel channel(std::string id, std::string alias) {
-    return {.id = std::move(id),
-            .name = "Named",
-            .alias = std::move(alias),
-            .colour = "#000000",
-            .description = std::nullopt,
-            .order = 0};
 }
 
 const std::vector<Channel> channels = {channel("default", "default"), channel("team", "team-a"),

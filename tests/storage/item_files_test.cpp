@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "channel_helpers.hpp"
 #include "file_helpers.hpp"
 #include "read_helpers.hpp"
 #include "storage/item_documents.hpp"
@@ -25,14 +26,6 @@ Item item(std::string id, std::optional<std::string> channel_id = std::nullopt) 
     i.relationships.channel_id = std::move(channel_id);
     i.timestamps = {created, created, std::nullopt};
     return i;
-}
-
-Channel channel(std::string id, std::string alias) {
-    Channel c;
-    c.id = std::move(id);
-    c.name = c.id;
-    c.alias = std::move(alias);
-    return c;
 }
 
 const std::vector<Channel> channels = {channel("main", "main"), channel("backend", "backend")};

@@ -5,6 +5,7 @@
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
 #include "storage/project_creation.hpp"
+#include "task_answer.hpp"
 #include "temp_dir.hpp"
 
 namespace varnolith::test {
@@ -19,14 +20,7 @@ Channel named(std::string id) {
     return c;
 }
 
-// Runs the task and returns its one message; each channel task must go to the blocking pool.
-Message answer_of(Task task) {
-    EXPECT_NE(task.as<Task::Blocking>(), nullptr);
-    runtime::SyncRunner<Message> runner;
-    auto out = runner.run(std::move(task));
-    EXPECT_EQ(out.size(), 1u);
-    return out.front();
-}
+constexpr auto answer_of = &only_answer<Task::Blocking>;
 
 struct ChannelTasks : testing::Test {
     TempDir dir;

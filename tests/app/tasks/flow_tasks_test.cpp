@@ -1,25 +1,18 @@
 #include "app/tasks/flow_tasks.hpp"
+#include "channel_helpers.hpp"
 
 #include <gtest/gtest.h>
 
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
 #include "storage/item_documents.hpp"
+#include "task_answer.hpp"
 #include "temp_dir.hpp"
 
 namespace varnolith::test {
 namespace {
 
 const Timestamp moment{1'700'000'000, 0};
-
-Channel channel(std::string id, std::string alias) {
-    Channel c;
-    c.id = std::move(id);
-    c.name = c.id;
-    c.alias = std::move(alias);
-    c.colour = "#000000";
-    return c;
-}
 
 const std::vector<Channel> channels = {channel("default", "default"), channel("web", "web-a")};
 
@@ -46,14 +39,7 @@ Item item(std::string id, std::string channel_id) {
     return i;
 }
 
-// The one message the task answers with; the file work of one flow or item runs in place.
-Message answer_of(Task task) {
-    EXPECT_NE(task.as<Task::Job>(), nullptr);
-    runtime::SyncRunner<Message> runner;
-    auto out = runner.run(std::move(task));
-    EXPECT_EQ(out.size(), 1u);
-    return out.front();
-}
+constexpr auto answer_of = &only_answer<Task::Job>;
 
 TEST(FlowTasks, SaveAnswersWithTheFlowAndDeleteWithItsId) {
     TempDir dir;

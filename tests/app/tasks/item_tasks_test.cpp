@@ -1,4 +1,5 @@
 #include "app/tasks/item_tasks.hpp"
+#include "channel_helpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 namespace varnolith::tasks {
 namespace {
 
+using test::channel;
 using test::PrintTo;
 
 template <class Item>
@@ -21,14 +23,6 @@ Item item(std::string id, std::optional<std::string> channel_id) {
     i.title = "Item " + i.id;
     i.relationships.channel_id = std::move(channel_id);
     return i;
-}
-
-Channel channel(std::string id, std::string alias) {
-    Channel c;
-    c.id = std::move(id);
-    c.name = c.id;
-    c.alias = std::move(alias);
-    return c;
 }
 
 const std::vector<Channel> channels = {channel("main", "main"), channel("be", "backend")};

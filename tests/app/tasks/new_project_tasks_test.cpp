@@ -4,6 +4,7 @@
 
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
+#include "task_answer.hpp"
 #include "temp_dir.hpp"
 
 namespace varnolith::tasks {
@@ -23,13 +24,9 @@ ProjectSetup setup_in(const std::filesystem::path& folder) {
             .default_view = ViewMode::Board};
 }
 
-// The one message a task answers with; none when it answered otherwise.
 template <class V>
 std::optional<V> answer_of(Task task) {
-    runtime::SyncRunner<Message> runner;
-    auto out = runner.run(std::move(task));
-    if (out.size() != 1 || !out[0].get_if<V>()) return std::nullopt;
-    return *out[0].get_if<V>();
+    return test::answer_as<V>(std::move(task));
 }
 
 TEST(CreateProjectWithSetupTask, AnswersProjectLoadedWithTheDataOrTheError) {

@@ -6,6 +6,7 @@
 #include "file_helpers.hpp"
 #include "storage/agent_templates_store.hpp"
 #include "storage/terminals_store.hpp"
+#include "task_answer.hpp"
 #include "temp_dir.hpp"
 
 namespace varnolith::tasks {
@@ -13,12 +14,8 @@ namespace {
 
 template <class Answer>
 Answer answer_of(Task task) {
-    runtime::SyncRunner<Message> runner;
-    auto out = runner.run(std::move(task));
-    EXPECT_EQ(out.size(), 1u);
-    const Answer* answer = out.empty() ? nullptr : out[0].get_if<Answer>();
-    EXPECT_NE(answer, nullptr);
-    return answer ? *answer : Answer{Unexpected{std::string("no answer")}};
+    return test::answer_as<Answer>(std::move(task))
+        .value_or(Answer{Unexpected{std::string("no answer")}});
 }
 
 TEST(LoadTerminalsTask, AnswersWithTheSavedListTheEmptyDefaultOrTheErrorText) {
