@@ -3,6 +3,7 @@
 
 #include "app/state/app.hpp"
 #include "app/state/flow_records.hpp"
+#include "app/state/header_menus.hpp"
 #include "app/tasks/channel_tasks.hpp"
 #include "app/tasks/flow_tasks.hpp"
 #include "app/update/context.hpp"
@@ -24,12 +25,6 @@ void notify_error(App& app, const UpdateContext& ctx, std::string_view action,
 Task reload_channels(const App& app) {
     if (!app.project_path) return Task::none();
     return tasks::load_channels_task(*app.project_path);
-}
-
-void close_header_menus(App& app) {
-    for (bool* open : {&app.project_menu_open, &app.new_menu_open, &app.completion_menu_open,
-                       &app.group_by_menu_open, &app.filter_menu_open, &app.sort_menu_open})
-        *open = false;
 }
 
 // In memory only: the item files keep the id until each item is saved again. `parent` stays.

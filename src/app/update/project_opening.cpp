@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/state/app.hpp"
+#include "app/state/header_menus.hpp"
 #include "app/state/view_resets.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
@@ -17,11 +18,9 @@
 namespace varnolith::update {
 namespace {
 
-void close_header_menus(App& app) {
-    for (bool* open : {&app.project_menu_open, &app.new_menu_open, &app.completion_menu_open,
-                       &app.group_by_menu_open, &app.filter_menu_open, &app.sort_menu_open,
-                       &app.channel_menu_open})
-        *open = false;
+void close_every_menu(App& app) {
+    close_header_menus(app);
+    app.channel_menu_open = false;
 }
 
 // The open project's place in the known-projects list follows its folder, so dialogs and the
@@ -167,7 +166,7 @@ Task on(App& app, msg::ViewShortcut m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::OpenRecentProject m, const UpdateContext&) {
-    close_header_menus(app);
+    close_every_menu(app);
     if (m.index >= app.projects.size()) return Task::none();
     app.current_project_index = m.index;
     app.project_loading = true;
@@ -175,7 +174,7 @@ Task on(App& app, msg::OpenRecentProject m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::ShowNewProjectDialog, const UpdateContext&) {
-    close_header_menus(app);
+    close_every_menu(app);
     app.new_project_open = true;
     reset_project_modal(app.project_modal);
     return Task::none();
