@@ -50,6 +50,14 @@ struct Message : MessageOf<msg::window::Any,
                            msg::invalid_files::Any,
                            msg::dashboard::Any> {
     using MessageOf::MessageOf;
+
+    // Out of line: copying or destroying the nested variants is a large instantiation, and
+    // nearly every file of the application handles messages.
+    Message(const Message&);
+    Message(Message&&) noexcept;
+    Message& operator=(const Message&);
+    Message& operator=(Message&&) noexcept;
+    ~Message();
 };
 
 }  // namespace varnolith
