@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/any_message.hpp"
+#include "ui/block_cache.hpp"
 #include "ui/box.hpp"
 #include "ui/editor_content.hpp"
 #include "ui/length.hpp"
@@ -236,6 +237,7 @@ struct RuleProps {
 
 struct Node;
 using NodePtr = std::shared_ptr<Node>;
+using NodeList = std::vector<NodePtr, detail::CachingAllocator<NodePtr>>;
 
 struct ResponsiveProps {
     std::function<NodePtr(Size)> build{};
@@ -261,7 +263,7 @@ struct Node {
     bool clip = false;
     std::string key{};  // matches children across passes when set
     std::string id{};   // addressed by tasks (focus, scroll)
-    std::vector<NodePtr> children{};
+    NodeList children{};
     Props props{};
 
     template <class P>

@@ -34,7 +34,8 @@ TEST(ElementQueries, ReadTheMessagesWidgetsWouldSend) {
 }
 
 TEST(ElementQueries, AButtonWithoutMessageIsDisabled) {
-    auto save = test::find_button(form(false, ""), "Save");
+    const auto tree = form(false, "");
+    auto save = test::find_button(tree, "Save");
     ASSERT_TRUE(save);
     EXPECT_FALSE(save->on_press().has_value());
 }
