@@ -19,22 +19,23 @@ inline thread_local bool block_caches_gone = false;
 // thread's cache, which is fine for plain memory.
 class BlockCache {
 public:
-    explicit BlockCache(std::size_t size) : size_(size) {}
+    explicit BlockCache(std::size_t size, std::size_t align = __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        : size_((size + align - 1) / align * align), align_(align) {}
     BlockCache(const BlockCache&) = delete;
     BlockCache& operator=(const BlockCache&) = delete;
     ~BlockCache() {
         block_caches_gone = true;
-        while (head_) ::operator delete(std::exchange(head_, head_->next), size_);
+        while (head_) release(std::exchange(head_, head_->next));
     }
 
     void* take() {
-        if (!head_) return ::operator new(size_);
+        if (!head_) return ::operator new (size_, std::align_val_t{align_});
         --count_;
         return std::exchange(head_, head_->next);
     }
     void give(void* block) {
         if (count_ >= limit_) {
-            ::operator delete(block, size_);
+            release(block);
             return;
         }
         head_ = ::new (block) Free{head_};
@@ -45,9 +46,11 @@ private:
     struct Free {
         Free* next;
     };
+    void release(void* block) const { ::operator delete (block, size_, std::align_val_t{align_}); }
     // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks go back
     // to the heap.
     std::size_t size_;
+    std::size_t align_;
     std::size_t limit_ = std::max<std::size_t>(64, (std::size_t{16} << 20) / size_);
     Free* head_ = nullptr;
     std::size_t count_ = 0;
@@ -55,31 +58,37 @@ private:
 
 // Arrays of up to 8 elements come from the cache of their exact size; longer ones (a list's
 // growing child vector, layout scratch) from the cache of the next power of two, up to 64Ki
-// elements; anything longer from the heap.
-template <class T>
+// elements; anything longer from the heap. `Align` (a power of two) aligns the cached blocks,
+// so that a node block starts on a cache line.
+template <class T, std::size_t Align = __STDCPP_DEFAULT_NEW_ALIGNMENT__>
 struct CachingAllocator {
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = CachingAllocator<U, Align>;
+    };
 
     CachingAllocator() = default;
     template <class U>
-    CachingAllocator(const CachingAllocator<U>&) {}  // NOLINT: rebinding
+    CachingAllocator(const CachingAllocator<U, Align>&) {}  // NOLINT: rebinding
 
     T* allocate(std::size_t n) {
         const std::size_t b = bucket(n);
-        if (b == none || block_caches_gone) return static_cast<T*>(::operator new(n * sizeof(T)));
+        if (b == none || block_caches_gone)
+            return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{Align}));
         return static_cast<T*>(cache(b).take());
     }
     void deallocate(T* p, std::size_t n) {
         const std::size_t b = bucket(n);
         if (b == none || block_caches_gone)
-            ::operator delete(p);  // a cached block may be larger than n elements
+            ::operator delete (p, std::align_val_t{Align});  // a cached block may hold more than n
         else
             cache(b).give(p);
     }
     friend bool operator==(CachingAllocator, CachingAllocator) { return true; }
 
 private:
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static_assert(alignof(T) <= Align && (Align & (Align - 1)) == 0);
     static constexpr std::size_t exact = 8, largest_shift = 16;
     static constexpr std::size_t buckets = exact + (largest_shift - 3), none = buckets;
     static constexpr std::size_t element = sizeof(T) < sizeof(void*) ? sizeof(void*) : sizeof(T);
@@ -97,7 +106,7 @@ private:
     }
     template <std::size_t... I>
     static auto make_caches(std::index_sequence<I...>) {
-        return std::array<BlockCache, sizeof...(I)>{BlockCache(capacity(I) * element)...};
+        return std::array<BlockCache, sizeof...(I)>{BlockCache(capacity(I) * element, Align)...};
     }
     static BlockCache& cache(std::size_t b) {
         thread_local std::array<BlockCache, buckets> caches =

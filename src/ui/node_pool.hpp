@@ -9,9 +9,12 @@
 
 namespace varnolith::ui {
 
-inline NodePtr make_node() { return std::allocate_shared<Node>(detail::CachingAllocator<Node>{}); }
+// Node blocks start on a cache line: a node and its reference count take exactly three.
+using NodeAllocator = detail::CachingAllocator<Node, 64>;
+
+inline NodePtr make_node() { return std::allocate_shared<Node>(NodeAllocator{}); }
 inline NodePtr make_node(const Node& copy) {
-    return std::allocate_shared<Node>(detail::CachingAllocator<Node>{}, copy);
+    return std::allocate_shared<Node>(NodeAllocator{}, copy);
 }
 
 }  // namespace varnolith::ui

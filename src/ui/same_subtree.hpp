@@ -21,5 +21,10 @@ bool same_function(const std::function<R(A...)>& a, const std::function<R(A...)>
     const Plain* pb = b.template target<Plain>();
     return pa && pb && *pa == *pb;
 }
+template <class F>
+bool same_function(const Rare<F>& a, const Rare<F>& b) {
+    if (!a || !b) return !a && !b;
+    return same_function(*a, *b);
+}
 
 }  // namespace varnolith::ui
