@@ -74,8 +74,12 @@ struct CachingAllocator {
 
     T* allocate(std::size_t n) {
         const std::size_t b = bucket(n);
-        if (b == none || block_caches_gone)
+        if (b == none)
             return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{Align}));
+        // Every block of a class has the class's full size, wherever it came from: one allocated
+        // while this thread's caches are gone may be freed into another thread's cache.
+        if (block_caches_gone)
+            return static_cast<T*>(::operator new (block_bytes(b), std::align_val_t{Align}));
         return static_cast<T*>(cache(b).take());
     }
     void deallocate(T* p, std::size_t n) {
@@ -104,9 +108,12 @@ private:
     static constexpr std::size_t capacity(std::size_t b) {
         return b < exact ? b + 1 : std::size_t{1} << (b - exact + 4);
     }
+    static constexpr std::size_t block_bytes(std::size_t b) {
+        return (capacity(b) * element + Align - 1) / Align * Align;
+    }
     template <std::size_t... I>
     static auto make_caches(std::index_sequence<I...>) {
-        return std::array<BlockCache, sizeof...(I)>{BlockCache(capacity(I) * element, Align)...};
+        return std::array<BlockCache, sizeof...(I)>{BlockCache(block_bytes(I), Align)...};
     }
     static BlockCache& cache(std::size_t b) {
         thread_local std::array<BlockCache, buckets> caches =
