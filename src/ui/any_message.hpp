@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "ui/block_cache.hpp"
+
 namespace varnolith::ui {
 
 namespace detail {
@@ -19,7 +21,8 @@ public:
     template <class M>
     static AnyMessage of(M message) {
         AnyMessage any;
-        any.value_ = std::make_shared<const M>(std::move(message));
+        any.value_ =
+            std::allocate_shared<const M>(detail::CachingAllocator<M>{}, std::move(message));
         any.tag_ = &detail::type_tag<M>;
         return any;
     }

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -22,7 +23,7 @@ class Element {
 public:
     using message_type = M;
 
-    Element() : node_(std::make_shared<Node>()) {}  // an empty space
+    Element() : node_(make_node()) {}  // an empty space
     explicit Element(NodePtr node) : node_(std::move(node)) {}
     template <class B>
     requires std::derived_from<std::decay_t<B>, WidgetBuilder<std::decay_t<B>>> &&
@@ -41,10 +42,18 @@ private:
 
 namespace detail {
 template <class M>
-std::vector<NodePtr> take_all(std::vector<Element<M>>&& elements) {
-    std::vector<NodePtr> nodes;
+NodeList take_all(std::vector<Element<M>>&& elements) {
+    NodeList nodes;
     nodes.reserve(elements.size());
     for (auto& e : elements) nodes.push_back(std::move(e).take());
+    return nodes;
+}
+// A braced list of children: its elements cannot be moved from, sharing them costs no copy.
+template <class M>
+NodeList share_all(std::initializer_list<Element<M>> elements) {
+    NodeList nodes;
+    nodes.reserve(elements.size());
+    for (const auto& e : elements) nodes.push_back(e.share());
     return nodes;
 }
 inline void enclose_children(Node& n) {
@@ -66,6 +75,12 @@ public:
         n.children = detail::take_all(std::move(children));
         detail::enclose_children(n);
     }
+    FlexBuilder(Kind kind, std::initializer_list<Element<M>> children)
+        : TypedBuilder<Derived, M>(kind) {
+        Node& n = this->mut();
+        n.children = detail::share_all(children);
+        detail::enclose_children(n);
+    }
     VARNOLITH_UI_SETTER(spacing, float, n.spacing = value)
     Derived& push(Element<M> child) & {
         Node& n = this->mut();
@@ -81,15 +96,20 @@ template <class M>
 struct Column : FlexBuilder<M, Column<M>> {
     explicit Column(std::vector<Element<M>> c)
         : FlexBuilder<M, Column<M>>(Kind::Column, std::move(c)) {}
+    explicit Column(std::initializer_list<Element<M>> c)
+        : FlexBuilder<M, Column<M>>(Kind::Column, c) {}
 };
 template <class M>
 struct Row : FlexBuilder<M, Row<M>> {
     explicit Row(std::vector<Element<M>> c) : FlexBuilder<M, Row<M>>(Kind::Row, std::move(c)) {}
+    explicit Row(std::initializer_list<Element<M>> c) : FlexBuilder<M, Row<M>>(Kind::Row, c) {}
 };
 template <class M>
 struct Stack : FlexBuilder<M, Stack<M>> {
     explicit Stack(std::vector<Element<M>> c)
         : FlexBuilder<M, Stack<M>>(Kind::Stack, std::move(c)) {}
+    explicit Stack(std::initializer_list<Element<M>> c)
+        : FlexBuilder<M, Stack<M>>(Kind::Stack, c) {}
 };
 
 template <class M>
@@ -97,13 +117,25 @@ Column<M> column(std::vector<Element<M>> children = {}) {
     return Column<M>(std::move(children));
 }
 template <class M>
+Column<M> column(std::initializer_list<Element<M>> children) {
+    return Column<M>(children);
+}
+template <class M>
 Row<M> row(std::vector<Element<M>> children = {}) {
     return Row<M>(std::move(children));
+}
+template <class M>
+Row<M> row(std::initializer_list<Element<M>> children) {
+    return Row<M>(children);
 }
 // Layers: later ones are drawn above earlier ones and get the pointer first.
 template <class M>
 Stack<M> stack(std::vector<Element<M>> layers = {}) {
     return Stack<M>(std::move(layers));
+}
+template <class M>
+Stack<M> stack(std::initializer_list<Element<M>> layers) {
+    return Stack<M>(layers);
 }
 
 template <class M>
@@ -135,7 +167,7 @@ class Text : public UntypedBuilder<Text> {
 public:
     using Self = Text;
     explicit Text(std::string content) : UntypedBuilder<Text>(Kind::Text) {
-        mut().props = TextProps{.content = std::move(content)};
+        mut().props.emplace<TextProps>().content = std::move(content);
     }
     VARNOLITH_UI_SETTER(size, float, props<TextProps>().size = value)
     VARNOLITH_UI_SETTER(line_height, float, props<TextProps>().line_height = value)

@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "ui/any_message.hpp"
+#include "ui/block_cache.hpp"
 #include "ui/box.hpp"
 #include "ui/editor_content.hpp"
 #include "ui/length.hpp"
@@ -66,7 +68,7 @@ struct TextProps {
     Wrapping wrapping = Wrapping::Word;
     Alignment align = Alignment::Start;  // of the lines inside the text's box
     std::optional<Color> color{};
-    TextStyleFn style{};
+    Rare<TextStyleFn> style{};  // most texts take a colour, not a style
 };
 
 struct Span {
@@ -236,6 +238,7 @@ struct RuleProps {
 
 struct Node;
 using NodePtr = std::shared_ptr<Node>;
+using NodeList = std::vector<NodePtr, detail::CachingAllocator<NodePtr>>;
 
 struct ResponsiveProps {
     std::function<NodePtr(Size)> build{};
@@ -248,20 +251,39 @@ using Props =
                  Box<SvgProps>, Box<ImageProps>, Box<CanvasProps>, Box<RuleProps>,
                  Box<ResponsiveProps>>;
 
+// A key or id: empty for most nodes, so kept off the node until set.
+class Name {
+public:
+    Name& operator=(std::string text) {
+        text_ = std::move(text);
+        return *this;
+    }
+    bool empty() const { return !text_; }
+    std::string_view view() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+    operator std::string_view() const { return view(); }  // NOLINT: reads as the text
+    friend bool operator==(const Name& a, const Name& b) { return a.view() == b.view(); }
+    friend bool operator==(const Name& a, std::string_view b) { return a.view() == b; }
+
+private:
+    Rare<std::string> text_;
+};
+
+// Small on purpose (three cache lines with its reference count): every pass builds tens of
+// thousands of nodes and compares them with the last pass's.
 struct Node {
     Kind kind = Kind::Space;
+    Alignment align_x = Alignment::Start;
+    Alignment align_y = Alignment::Start;
+    bool clip = false;
     Length width = Shrink;
     Length height = Shrink;
     Padding padding{};
     float spacing = 0;
     float max_width = unbounded;
     float max_height = unbounded;
-    Alignment align_x = Alignment::Start;
-    Alignment align_y = Alignment::Start;
-    bool clip = false;
-    std::string key{};  // matches children across passes when set
-    std::string id{};   // addressed by tasks (focus, scroll)
-    std::vector<NodePtr> children{};
+    Name key{};  // matches children across passes when set
+    Name id{};   // addressed by tasks (focus, scroll)
+    NodeList children{};
     Props props{};
 
     template <class P>

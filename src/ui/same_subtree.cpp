@@ -3,20 +3,10 @@
 namespace varnolith::ui {
 namespace {
 
-// Style functions compare equal when both are empty or both hold the same plain function.
-template <class R, class... A>
-bool same_fn(const std::function<R(A...)>& a, const std::function<R(A...)>& b) {
-    if (!a || !b) return !a && !b;
-    using Plain = R (*)(A...);
-    const Plain* pa = a.template target<Plain>();
-    const Plain* pb = b.template target<Plain>();
-    return pa && pb && *pa == *pb;
-}
-
 bool same_text(const TextProps& a, const TextProps& b) {
     return a.content == b.content && a.size == b.size && a.line_height == b.line_height &&
            a.font == b.font && a.wrapping == b.wrapping && a.align == b.align &&
-           a.color == b.color && same_fn(a.style, b.style);
+           a.color == b.color && same_function(a.style, b.style);
 }
 
 bool same_spans(const RichTextProps& a, const RichTextProps& b) {
@@ -44,13 +34,13 @@ bool same_props(const Node& a, const Node& b) {
         case Kind::RichText:
             return same_spans(a.get<RichTextProps>(), b.get<RichTextProps>());
         case Kind::Container:
-            return same_fn(a.get<ContainerProps>().style, b.get<ContainerProps>().style);
+            return same_function(a.get<ContainerProps>().style, b.get<ContainerProps>().style);
         case Kind::Rule:
             return a.get<RuleProps>().horizontal == b.get<RuleProps>().horizontal &&
-                   same_fn(a.get<RuleProps>().style, b.get<RuleProps>().style);
+                   same_function(a.get<RuleProps>().style, b.get<RuleProps>().style);
         case Kind::Svg:
             return a.get<SvgProps>().handle == b.get<SvgProps>().handle &&
-                   same_fn(a.get<SvgProps>().style, b.get<SvgProps>().style);
+                   same_function(a.get<SvgProps>().style, b.get<SvgProps>().style);
         case Kind::Image:
             return a.get<ImageProps>().image == b.get<ImageProps>().image;
         default:

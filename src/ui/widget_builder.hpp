@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/node.hpp"
+#include "ui/node_pool.hpp"
 
 namespace varnolith::ui {
 
@@ -18,7 +19,7 @@ template <class Derived>
 class WidgetBuilder {
 public:
     using Self = Derived;
-    explicit WidgetBuilder(Kind kind) : node_(std::make_shared<Node>()) { node_->kind = kind; }
+    explicit WidgetBuilder(Kind kind) : node_(make_node()) { node_->kind = kind; }
 
 #define VARNOLITH_UI_SETTER(name, Type, body)   \
     Self& name(Type value)& {                   \
@@ -46,7 +47,7 @@ public:
 protected:
     // Copy on write: a builder that was copied must not change the copy's node.
     Node& mut() {
-        if (node_.use_count() > 1) node_ = std::make_shared<Node>(*node_);
+        if (node_.use_count() > 1) node_ = make_node(*node_);
         return *node_;
     }
     template <class P>

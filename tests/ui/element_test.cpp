@@ -34,18 +34,21 @@ TEST(ElementQueries, ReadTheMessagesWidgetsWouldSend) {
 }
 
 TEST(ElementQueries, AButtonWithoutMessageIsDisabled) {
-    auto tree = form(false, "");  // the button found points into the tree
+    const auto tree = form(false, "");
     auto save = test::find_button(tree, "Save");
     ASSERT_TRUE(save);
     EXPECT_FALSE(save->on_press().has_value());
 }
 
 TEST(ElementValues, CopiesDoNotShareLaterChanges) {
-    auto a = text("a").size(12);
+    auto a = text("a").size(12).key("k");
     auto b = a;
-    b.size(20);
+    b.size(20).key("other");
     EXPECT_EQ(a.node().get<TextProps>().size, 12);
     EXPECT_EQ(b.node().get<TextProps>().size, 20);
+    EXPECT_EQ(a.node().key, "k");
+    EXPECT_EQ(b.node().key, "other");
+    EXPECT_TRUE(text("x").key("").node().key.empty());
 }
 
 struct Option {

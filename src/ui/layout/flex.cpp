@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ui/block_cache.hpp"
+
 namespace varnolith::ui::layout {
 namespace {
 
@@ -41,8 +43,12 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
     const Length own_main = axis == Axis::Horizontal ? p.width : p.height;
     const Length own_cross = axis == Axis::Horizontal ? p.height : p.width;
 
-    std::vector<Size> sizes(n);
-    std::vector<float> main_limit(n, 0), main_min(n, 0);
+    // Scratch per child; a long list re-laid on every pass reuses the blocks of the last one.
+    struct Slot {
+        Size size{};
+        float main_limit = 0, main_min = 0;
+    };
+    std::vector<Slot, detail::CachingAllocator<Slot>> slots(n);
     float available = main_of(axis, inner.max) - total_spacing;
     float fill_sum = 0;
     float cross = 0;
@@ -53,21 +59,22 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
             fill_sum += main_len(axis, *children[i]).fill_factor();
             continue;
         }
-        main_limit[i] = std::max(0.0f, available);
-        sizes[i] = children[i]->layout(Limits::loose(pack(axis, main_limit[i], max_cross)));
-        available -= main_of(axis, sizes[i]);
-        cross = std::max(cross, cross_of(axis, sizes[i]));
+        slots[i].main_limit = std::max(0.0f, available);
+        slots[i].size =
+            children[i]->layout(Limits::loose(pack(axis, slots[i].main_limit, max_cross)));
+        available -= main_of(axis, slots[i].size);
+        cross = std::max(cross, cross_of(axis, slots[i].size));
     }
     // A shrinking box gives its filling children nothing beyond what they need.
     const float remaining = own_main.kind() == Length::Kind::Shrink ? 0 : std::max(0.0f, available);
     for (std::size_t i = 0; i < n; ++i) {
         const float factor = main_len(axis, *children[i]).fill_factor();
         if (factor == 0) continue;
-        main_limit[i] = remaining == unbounded ? unbounded : remaining * factor / fill_sum;
-        main_min[i] = main_limit[i] == unbounded ? 0 : main_limit[i];
-        sizes[i] =
-            children[i]->layout({pack(axis, main_min[i], 0), pack(axis, main_limit[i], max_cross)});
-        cross = std::max(cross, cross_of(axis, sizes[i]));
+        slots[i].main_limit = remaining == unbounded ? unbounded : remaining * factor / fill_sum;
+        slots[i].main_min = slots[i].main_limit == unbounded ? 0 : slots[i].main_limit;
+        slots[i].size = children[i]->layout(
+            {pack(axis, slots[i].main_min, 0), pack(axis, slots[i].main_limit, max_cross)});
+        cross = std::max(cross, cross_of(axis, slots[i].size));
     }
     // A box that shrinks across gives its cross-filling children the size of the others.
     if (own_cross.kind() == Length::Kind::Shrink) {
@@ -77,20 +84,20 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
             if (cross_len(axis, *children[i]).is_fill())
                 some_fill = true;
             else
-                others = std::max(others, cross_of(axis, sizes[i]));
+                others = std::max(others, cross_of(axis, slots[i].size));
         }
         if (some_fill) {
             cross = others;
             for (std::size_t i = 0; i < n; ++i) {
                 if (!cross_len(axis, *children[i]).is_fill()) continue;
-                sizes[i] = children[i]->layout(
-                    {pack(axis, main_min[i], 0), pack(axis, main_limit[i], cross)});
+                slots[i].size = children[i]->layout(
+                    {pack(axis, slots[i].main_min, 0), pack(axis, slots[i].main_limit, cross)});
             }
         }
     }
 
     float main = 0;
-    for (std::size_t i = 0; i < n; ++i) main += main_of(axis, sizes[i]);
+    for (std::size_t i = 0; i < n; ++i) main += main_of(axis, slots[i].size);
     main += total_spacing;
     const Size own = inner.resolve(p.width, p.height, pack(axis, main, cross));
     const float cross_space = cross_of(axis, own);
@@ -99,10 +106,10 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
     float at = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) at += p.spacing;
-        const float c = align_offset(cross_align, cross_space, cross_of(axis, sizes[i]));
+        const float c = align_offset(cross_align, cross_space, cross_of(axis, slots[i].size));
         const Size pos = pack(axis, at, c);
         children[i]->place({p.padding.left + pos.width, p.padding.top + pos.height});
-        at += main_of(axis, sizes[i]);
+        at += main_of(axis, slots[i].size);
     }
     return {own.width + p.padding.horizontal(), own.height + p.padding.vertical()};
 }

@@ -4,6 +4,7 @@
 
 #include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
+#include "ui/same_subtree.hpp"
 #include "ui/theme/button.hpp"
 
 namespace varnolith::ui::qt {
@@ -33,7 +34,8 @@ BoxWidget::Look BoxWidget::look() const {
 }
 
 Size BoxWidget::measure(const layout::Limits& limits) {
-    std::vector<layout::Item*> items(kids().begin(), kids().end());
+    const std::vector<layout::Item*, detail::CachingAllocator<layout::Item*>> items(kids().begin(),
+                                                                                    kids().end());
     const layout::BoxProps props = box_props(node());
     switch (kind()) {
         case Kind::Column:
@@ -62,8 +64,26 @@ void BoxWidget::paintEvent(QPaintEvent*) {
     paint_shadow_guests(painter);
 }
 
+bool BoxWidget::same_look_as(const Node& prev) const {
+    if (&surface_.theme() != looked_with_) return false;
+    switch (kind()) {
+        case Kind::Container:
+            return same_function(prev.get<ContainerProps>().style,
+                                 node().get<ContainerProps>().style);
+        case Kind::Button:
+            return prev.get<ButtonProps>().on_press.has_value() == enabled_button() &&
+                   same_function(prev.get<ButtonProps>().style, node().get<ButtonProps>().style);
+        default:
+            return true;  // rows, columns, stacks and mouse areas draw nothing of their own
+    }
+}
+
 void BoxWidget::on_apply(const Node* prev) {
     // Styles are re-evaluated at paint time; repaint only when the look of this pass differs.
+    // The same plain style function in the same theme gives the same look: a long list of
+    // unchanged rows costs no style calls.
+    if (prev && prev->kind == kind() && same_look_as(*prev)) return;
+    looked_with_ = &surface_.theme();
     Look now = look();
     if (!prev || !(now == last_look_)) {
         update();

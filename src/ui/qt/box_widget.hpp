@@ -37,7 +37,9 @@ private:
         friend bool operator==(const Look&, const Look&) = default;
     };
     Look last_look_{};
+    const Theme* looked_with_ = nullptr;  // the theme `last_look_` was taken in
     Look look() const;
+    bool same_look_as(const Node& prev) const;
     bool enabled_button() const;
 };
 

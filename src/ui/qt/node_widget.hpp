@@ -45,13 +45,26 @@ public:
         (void)index;
         return this;
     }
-    // The element children to reconcile; responsive content builds its own.
-    virtual const std::vector<NodePtr>& child_nodes() { return node_->children; }
+    // The element children to reconcile; responsive content builds its own. The reconciler may
+    // point an entry at an equal subtree the widgets already show.
+    virtual NodeList& child_nodes() { return node_->children; }
     // Offset of the children inside this widget (scrolled content), for hit testing.
     virtual QPoint child_offset() const { return {}; }
 
     // Pointer routing.
     virtual bool handles_press() const { return false; }
+    // Whether a press at `local` is this widget's (a scroll bar takes only presses on itself).
+    virtual bool takes_press_at(QPointF local) const {
+        (void)local;
+        return handles_press();
+    }
+    // A part drawn over the children at `local` (a scroll bar): the pointer stops here.
+    virtual bool covers_children_at(QPointF local) const {
+        (void)local;
+        return false;
+    }
+    // While dragging, pointer moves reach the widget wherever the pointer is.
+    virtual bool follows_drag() const { return false; }
     virtual bool handles_release() const { return false; }
     // Draws something at its place, so a layer holding it stops the pointer there.
     virtual bool draws() const { return false; }

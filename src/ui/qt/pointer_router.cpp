@@ -16,6 +16,7 @@ bool takes_pointer(const NodeWidget* w) {
 void collect(NodeWidget* w, QPoint p, std::vector<NodeWidget*>& path) {
     if (!w->isVisible() || !w->rect().contains(p)) return;
     path.push_back(w);
+    if (w->covers_children_at(p)) return;
     const auto& kids = w->kids();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         NodeWidget* kid = *it;
@@ -47,8 +48,9 @@ std::vector<NodeWidget*> PointerRouter::hit(QPoint pos) const {
 NodeWidget* PointerRouter::press(QPoint pos) {
     const auto path = hit(pos);
     update_hover(path);
-    auto it =
-        std::find_if(path.rbegin(), path.rend(), [](NodeWidget* w) { return w->handles_press(); });
+    auto it = std::find_if(path.rbegin(), path.rend(), [&](NodeWidget* w) {
+        return w->takes_press_at(local(w, pos, surface_));
+    });
     captured_ = it == path.rend() ? nullptr : *it;
     if (!captured_ || !captured_->focusable())
         surface_.setFocus(Qt::MouseFocusReason);  // unfocus inputs
@@ -72,6 +74,9 @@ void PointerRouter::move(QPoint pos) {
     const auto path = hit(pos);
     update_hover(path);
     for (NodeWidget* w : path) w->move(local(w, pos, surface_));
+    if (captured_ && captured_->follows_drag() &&
+        std::find(path.begin(), path.end(), captured_) == path.end())
+        captured_->move(local(captured_, pos, surface_));
     Qt::CursorShape shape = Qt::ArrowCursor;
     for (auto it = path.rbegin(); it != path.rend(); ++it)
         if ((*it)->cursor() != Qt::ArrowCursor) {

@@ -8,43 +8,40 @@
 
 namespace varnolith::ui::qt {
 
-NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next,
-                      const Node* was) {
-    // Decided on the nodes alone: a large list touches only the widgets of the rows that changed.
-    if (live && was && same_subtree(*was, *next)) return live;
+NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodePtr& next) {
     if (live && live->kind() == next->kind &&
         ((!live->keyed() && next->key.empty()) || live->node().key == next->key)) {
         if (live->node_ptr() == next) return live;  // the same node as last pass: nothing changed
-        const NodePtr prev = live->node_ptr();
+        // Decided on the nodes alone: a large list touches only the widgets of the rows that
+        // changed. The fresh copy goes while it is still in cache, and dropping the last tree
+        // later does not walk the shared subtree again.
+        if (same_subtree(live->node(), *next)) {
+            next = live->node_ptr();
+            return live;
+        }
         live->apply(next);
-        reconcile_children(surface, *live, prev.get());
+        reconcile_children(surface, *live);
         return live;
     }
     NodeWidget* fresh = create_widget(surface, parent, next->kind);
     fresh->apply(next);
-    reconcile_children(surface, *fresh, nullptr);
+    reconcile_children(surface, *fresh);
     fresh->show();
     if (NodeWidget* p = fresh->parent_node()) p->mark_layout_dirty();
     delete live;
     return fresh;
 }
 
-void reconcile_children(Surface& surface, NodeWidget& owner, const Node* prev) {
-    const std::vector<NodePtr>& next = owner.child_nodes();
+void reconcile_children(Surface& surface, NodeWidget& owner) {
+    NodeList& next = owner.child_nodes();
     std::vector<NodeWidget*>& kids = owner.kids();
-    // What each child showed last pass, when the children were those of the previous node.
-    const std::vector<NodePtr>* was =
-        prev && &next == &owner.node().children && prev->children.size() == kids.size()
-            ? &prev->children
-            : nullptr;
     // The common case, children by position with none keyed, needs no bookkeeping.
     if (kids.size() == next.size() &&
         std::none_of(next.begin(), next.end(), [](const NodePtr& n) { return !n->key.empty(); })) {
         bool changed = false;
         for (std::size_t i = 0; i < next.size(); ++i) {
             NodeWidget* before = kids[i];
-            kids[i] = reconcile(surface, owner.child_parent(i), before, next[i],
-                                was ? (*was)[i].get() : nullptr);
+            kids[i] = reconcile(surface, owner.child_parent(i), before, next[i]);
             changed |= kids[i] != before;
         }
         if (changed && owner.kind() == Kind::Stack)

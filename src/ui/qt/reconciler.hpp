@@ -14,13 +14,12 @@ class NodeWidget;
 class Surface;
 
 // Returns the widget now showing `next`: `live` itself or its replacement (`live` is then deleted).
-// `was` is the node `live` showed last pass, when known; an equal subtree is left untouched.
-NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, const NodePtr& next,
-                      const Node* was = nullptr);
+// When `live` already shows a subtree equal to `next`, it is left untouched and `next` is pointed
+// at the nodes `live` shows, so the fresh copy is dropped at once and the tree keeps one copy.
+NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodePtr& next);
 
-// Brings the children of `owner` in line with `owner.child_nodes()`; `prev` is the owner's node of
-// the last pass, if it had one.
-void reconcile_children(Surface& surface, NodeWidget& owner, const Node* prev);
+// Brings the children of `owner` in line with `owner.child_nodes()`.
+void reconcile_children(Surface& surface, NodeWidget& owner);
 
 NodeWidget* create_widget(Surface& surface, QWidget* parent, Kind kind);
 

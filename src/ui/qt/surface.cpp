@@ -65,8 +65,8 @@ void Surface::set_theme(const Theme& theme) {
 }
 
 void Surface::show_view(NodePtr root) {
-    root_ = reconcile(*this, this, root_, root, root_ ? last_root_.get() : nullptr);
-    last_root_ = std::move(root);
+    // The widgets hold the nodes they show; the tree needs no other owner.
+    root_ = reconcile(*this, this, root_, root);
     overlay_->raise();
     relayout();
 }
@@ -193,6 +193,21 @@ bool Surface::already_routed(const QEvent* e, quint64 timestamp, QPointF global)
 }
 
 bool Surface::eventFilter(QObject* watched, QEvent* e) {
+    // Every event of the application passes here (paints of every widget too): the type test
+    // comes before the cost of finding the widget's window.
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Leave:
+            break;
+        default:
+            return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window() || !(w == this || isAncestorOf(w))) return false;
     switch (e->type()) {

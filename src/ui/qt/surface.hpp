@@ -77,7 +77,6 @@ private:
 
     const Theme* theme_ = &Theme::light();
     NodeWidget* root_ = nullptr;
-    NodePtr last_root_;  // the tree the live widgets show
     QWidget* overlay_ = nullptr;
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<KeyRouter> keys_;

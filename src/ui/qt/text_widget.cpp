@@ -144,7 +144,7 @@ Color TextWidget::resolve_color() const {
         const auto& p = node_->get<TextProps>();
         if (p.color) return *p.color;
         if (p.style)
-            if (auto c = p.style(surface_.theme()).color) return *c;
+            if (auto c = (*p.style)(surface_.theme()).color) return *c;
     }
     return inherited_text_color(*this, surface_.theme());
 }

@@ -115,7 +115,7 @@ Size ResponsiveWidget::measure(const layout::Limits& limits) {
     if (!built_for_ || !(*built_for_ == size)) {
         built_ = {node_->get<ResponsiveProps>().build(size)};
         built_for_ = size;
-        reconcile_children(surface_, *this, nullptr);
+        reconcile_children(surface_, *this);
     }
     if (!kids().empty()) {
         kids()[0]->layout(layout::Limits::loose(size));

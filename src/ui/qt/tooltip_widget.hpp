@@ -32,14 +32,14 @@ private:
 class ResponsiveWidget final : public NodeWidget {
 public:
     using NodeWidget::NodeWidget;
-    const std::vector<NodePtr>& child_nodes() override { return built_; }
+    NodeList& child_nodes() override { return built_; }
 
 protected:
     Size measure(const layout::Limits& limits) override;
     void on_apply(const Node* prev) override;
 
 private:
-    std::vector<NodePtr> built_;
+    NodeList built_;
     std::optional<Size> built_for_;
 };
 

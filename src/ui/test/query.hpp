@@ -56,6 +56,9 @@ std::optional<ButtonView<M>> find_button(const Element<M>& tree, std::string_vie
     if (!hit) return std::nullopt;
     return ButtonView<M>{hit};
 }
+// The view points into the tree: a temporary tree would be gone before the view is read.
+template <class M>
+std::optional<ButtonView<M>> find_button(const Element<M>&& tree, std::string_view label) = delete;
 
 // The message a text input would send when its text became `typed`.
 template <class M>

@@ -68,6 +68,27 @@ TEST(Reconcile, KeyedRowsKeepTheirWidgetsWhenOthersAreInserted) {
     EXPECT_GT(b->y(), h.widget_with_text("A")->parent_node()->y());
 }
 
+TEST(Reconcile, AnEqualRowKeepsTheNodesItShowsAndAChangedRowTakesTheNewOnes) {
+    auto rows = [](const std::string& second) {
+        return column<Msg>(
+            {container<Msg>(text("A")).key("a"), container<Msg>(text(second)).key("b")});
+    };
+    Harness h;
+    h.show(rows("B"));
+    NodeWidget* a = h.widget_with_text("A")->parent_node();
+    const NodePtr shown_a = a->node_ptr();
+
+    const El next = rows("B2");
+    h.show(next);
+    // The equal row: untouched, and the new tree now holds the nodes it shows (one copy).
+    EXPECT_EQ(a->node_ptr(), shown_a);
+    EXPECT_EQ(next.node().children[0], shown_a);
+    // The changed row: its widgets show the new nodes.
+    NodeWidget* b = h.widget_with_text("B2");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parent_node()->node_ptr(), next.node().children[1]);
+}
+
 TEST(Reconcile, KeepsTheScrollOffset) {
     std::vector<std::string> ids;
     for (int i = 0; i < 40; ++i) ids.push_back("row " + std::to_string(i));

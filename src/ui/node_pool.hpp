@@ -1,0 +1,20 @@
+#pragma once
+
+// Nodes are allocated through the per-thread block cache: each pass builds a whole tree of them.
+
+#include <memory>
+
+#include "ui/block_cache.hpp"
+#include "ui/node.hpp"
+
+namespace varnolith::ui {
+
+// Node blocks start on a cache line: a node and its reference count take exactly three.
+using NodeAllocator = detail::CachingAllocator<Node, 64>;
+
+inline NodePtr make_node() { return std::allocate_shared<Node>(NodeAllocator{}); }
+inline NodePtr make_node(const Node& copy) {
+    return std::allocate_shared<Node>(NodeAllocator{}, copy);
+}
+
+}  // namespace varnolith::ui

@@ -1,0 +1,137 @@
+// The real window under the offscreen platform, driven by a tiny application: a click reaches
+// `update`, the view is rebuilt once per pass, the title follows the state, and a task's answer
+// comes back through the queue.
+
+#include "app/shell/host.hpp"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/qt/harness.hpp"
+
+namespace varnolith::shell {
+namespace {
+
+struct Msg {
+    std::string what;
+};
+using Task = runtime::Task<Msg>;
+
+struct State {
+    int clicks = 0;
+    std::string project;
+};
+
+// What the application saw, kept outside the state the loop owns.
+struct Probe {
+    std::vector<std::string> applied;
+    int views = 0;
+};
+
+AppFunctions<State, Msg> tiny_app(Probe& probe) {
+    return {.update =
+                [&probe](State& s, Msg m) {
+                    probe.applied.push_back(m.what);
+                    if (m.what == "add") {
+                        ++s.clicks;
+                        return Task::perform([] { return Msg{"loaded Alpha"}; });
+                    }
+                    if (m.what.starts_with("loaded ")) s.project = m.what.substr(7);
+                    return Task::none();
+                },
+            .view =
+                [&probe](const State& s) {
+                    ++probe.views;
+                    return ui::Element<Msg>(
+                        ui::column<Msg>({ui::text("Clicks: " + std::to_string(s.clicks)),
+                                         ui::button<Msg>(ui::text("Add")).on_press(Msg{"add"})}));
+                },
+            .subscription = {},
+            .title =
+                [](const State& s) {
+                    return s.project.empty() ? std::string("Varnolith")
+                                             : s.project + " - Varnolith";
+                },
+            .theme = {}};
+}
+
+// Counts the title changes the platform window receives.
+class TitleChanges final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange) ++count;
+        return false;
+    }
+};
+
+// Runs the event loop until `done` holds. It waits for events instead of sleeping; the guard
+// timer bounds each wait, the round count bounds the whole.
+template <class F>
+bool process_until(F done) {
+    QTimer guard;
+    guard.start(50);
+    for (int round = 0; round < 200 && !done(); ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+ui::qt::NodeWidget* text_widget(ui::qt::Surface& surface, const std::string& content) {
+    return ui::qt::test::find_widget(surface.root(), [&](const ui::qt::NodeWidget& w) {
+        return w.kind() == ui::Kind::Text && w.node().get<ui::TextProps>().content == content;
+    });
+}
+
+TEST(ShellHost, AClickRunsUpdateTheViewTheTitleAndTheTaskThroughTheRealWindow) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, tiny_app(probe), {400, 300}, clock, 1);
+    ui::qt::Surface& surface = host.window().surface();
+    TitleChanges titles;
+    surface.installEventFilter(&titles);
+    host.start(Task::none());
+
+    EXPECT_EQ(surface.windowTitle(), QString("Varnolith"));
+    EXPECT_EQ(probe.views, 1);
+    ui::qt::NodeWidget* add = text_widget(surface, "Add");
+    ASSERT_NE(add, nullptr);
+    const QPoint at = add->mapTo(&surface, add->rect().center());
+
+    // Pointer moves alone change no state and rebuild nothing.
+    QTest::mouseMove(&surface, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probe.views, 1);
+
+    QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(process_until([&] { return !host.state().project.empty(); }));
+
+    EXPECT_EQ(probe.applied, (std::vector<std::string>{"add", "loaded Alpha"}));
+    EXPECT_EQ(host.state().clicks, 1);
+    EXPECT_NE(text_widget(surface, "Clicks: 1"), nullptr);
+    EXPECT_EQ(text_widget(surface, "Clicks: 0"), nullptr);
+    // One view for the click's pass, one for the task's answer.
+    EXPECT_EQ(probe.views, 3);
+    EXPECT_EQ(surface.windowTitle(), QString("Alpha - Varnolith"));
+    // "Varnolith" at start, then the project's title; the click's pass left it alone.
+    EXPECT_EQ(titles.count, 2);
+}
+
+}  // namespace
+}  // namespace varnolith::shell
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests at discovery time runs without the test's environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
