@@ -195,6 +195,8 @@ TEST(DashboardUpdate, OpeningAProjectOrChannelActsAsOpeningTheKnownProject) {
     App direct = dashboard_with_projects();
     const Task direct_task = app_update(direct, msg::OpenRecentProject{1});
     const Opened expected = opened(direct, direct_task);
+    ASSERT_EQ(expected.current_project_index, 1u);
+    ASSERT_TRUE(expected.project_loading);
 
     App project = dashboard_with_projects();
     // Spelled differently from the list: paths compare component by component.
