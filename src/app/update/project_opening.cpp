@@ -79,8 +79,8 @@ Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
 }
 
 void install_project(App& app, ProjectData& data) {
-    if (auto index = find_project_index(app.projects, data.path)) app.current_project_index = index;
     app.project_path = data.path;
+    sync_current_project_index(app);  // none until a reload lists a project opened from a folder
     reset_files_view(app);
     reset_notes_view(app);
 

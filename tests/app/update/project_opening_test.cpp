@@ -220,7 +220,12 @@ TEST_F(Opening, TheIndexFollowsTheOpenProjectWhenTheListIsReloaded) {
     d.run(msg::OpenRecentProject{0});
     EXPECT_EQ(d.app.current_project_index, 0u);
 
-    // Beta is not known yet: opening it registers it, and the reload names it.
+    // Beta is not known yet: until the reload lists it, no entry names it.
+    d.app.projects.push_back(ProjectEntry{dir / "other", "Other"});
+    app_update(d.app, tasks::project_loaded_message(load_project_data(beta)), d.clock);
+    EXPECT_EQ(d.app.project_path, beta);
+    EXPECT_FALSE(d.app.current_project_index);
+    // Opening it registers it, and the reload names it.
     d.run(msg::OpenProjectPath{beta});
     EXPECT_EQ(d.app.project_path, beta);
     ASSERT_EQ(d.app.projects.size(), 2u);
