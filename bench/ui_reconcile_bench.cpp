@@ -20,6 +20,7 @@ using varnolith::ui::qt::Surface;
 
 struct Msg {
     int row = 0;
+    friend bool operator==(const Msg&, const Msg&) = default;  // unchanged rows are skipped whole
 };
 using E = Element<Msg>;
 
@@ -56,6 +57,12 @@ E view(const std::vector<Item>& list) {
                       .width(Fill));
     }
     return scrollable<Msg>(std::move(rows).spacing(2)).height(Fill);
+}
+
+// One view pass: build the tree, reconcile, lay out. Kept out of line so a profiler can count it
+// alone (callgrind --toggle-collect='*rebuild_pass*').
+[[gnu::noinline]] void rebuild_pass(Surface& surface, const std::vector<Item>& list) {
+    surface.show_view(view(list).take());
 }
 
 void show(Surface& s) {
@@ -97,7 +104,7 @@ static void OneFieldChange(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         list[2500].status = (++n % 2) ? "Done" : "In progress";
-        surface.show_view(view(list).take());  // build the tree, reconcile, lay out
+        rebuild_pass(surface, list);
         benchmark::DoNotOptimize(surface.root());
         state.PauseTiming();
         QApplication::processEvents();

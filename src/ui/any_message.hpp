@@ -3,17 +3,49 @@
 // A message of any type, so that the element tree and the renderer are compiled once rather than
 // per message type. Element<M> puts only M in and takes only M out.
 
+#include <concepts>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "ui/block_cache.hpp"
 
 namespace varnolith::ui {
 
 namespace detail {
+// One per message type: its address tells the types apart, and it knows how to compare two
+// messages of the type when the type can be compared.
+struct MessageType {
+    bool (*equal)(const void*, const void*) = nullptr;
+};
+// Whether messages of type T can be compared. The standard containers declare == whatever their
+// elements are, so they are looked into.
 template <class T>
-inline constexpr char type_tag = 0;
+struct comparable : std::bool_constant<std::equality_comparable<T>> {};
+template <class... T>
+struct comparable<std::variant<T...>> : std::conjunction<comparable<T>...> {};
+template <class T>
+struct comparable<std::optional<T>> : comparable<T> {};
+template <class T, class A>
+struct comparable<std::vector<T, A>> : comparable<T> {};
+
+template <class M>
+bool equal_as(const void* a, const void* b) {
+    return *static_cast<const M*>(a) == *static_cast<const M*>(b);
 }
+template <class M>
+constexpr MessageType message_type_of() {
+    if constexpr (comparable<M>::value)
+        return {&equal_as<M>};
+    else
+        return {};
+}
+template <class M>
+inline constexpr MessageType message_type = message_type_of<M>();
+}  // namespace detail
 
 class AnyMessage {
 public:
@@ -23,7 +55,7 @@ public:
         AnyMessage any;
         any.value_ =
             std::allocate_shared<const M>(detail::CachingAllocator<M>{}, std::move(message));
-        any.tag_ = &detail::type_tag<M>;
+        any.type_ = &detail::message_type<M>;
         return any;
     }
 
@@ -31,12 +63,24 @@ public:
     // The message when it holds an M, else null.
     template <class M>
     const M* get() const {
-        return tag_ == &detail::type_tag<M> ? static_cast<const M*>(value_.get()) : nullptr;
+        return type_ == &detail::message_type<M> ? static_cast<const M*>(value_.get()) : nullptr;
     }
+
+    // Whether the message can be compared with another of its type (its type has ==).
+    bool comparable() const { return !value_ || type_->equal; }
+    // The same message: both empty, or of one type and equal. A message whose type cannot be
+    // compared is the same only as itself.
+    bool same_as(const AnyMessage& other) const {
+        if (value_ == other.value_) return true;
+        if (!value_ || !other.value_ || type_ != other.type_ || !type_->equal) return false;
+        return type_->equal(value_.get(), other.value_.get());
+    }
+    // Tells message types apart; null when empty.
+    const void* type() const { return value_ ? type_ : nullptr; }
 
 private:
     std::shared_ptr<const void> value_;
-    const char* tag_ = nullptr;
+    const detail::MessageType* type_ = nullptr;
 };
 
 }  // namespace varnolith::ui

@@ -45,7 +45,7 @@ template <class M>
 NodeList take_all(std::vector<Element<M>>&& elements) {
     NodeList nodes;
     nodes.reserve(elements.size());
-    for (auto& e : elements) nodes.push_back(std::move(e).take());
+    for (auto& e : elements) nodes.push_back(adopt(std::move(e).take()));
     return nodes;
 }
 // A braced list of children: its elements cannot be moved from, sharing them costs no copy.
@@ -53,7 +53,7 @@ template <class M>
 NodeList share_all(std::initializer_list<Element<M>> elements) {
     NodeList nodes;
     nodes.reserve(elements.size());
-    for (const auto& e : elements) nodes.push_back(e.share());
+    for (const auto& e : elements) nodes.push_back(adopt(e.share()));
     return nodes;
 }
 inline void enclose_children(Node& n) {
@@ -84,7 +84,7 @@ public:
     VARNOLITH_UI_SETTER(spacing, float, n.spacing = value)
     Derived& push(Element<M> child) & {
         Node& n = this->mut();
-        n.children.push_back(std::move(child).take());
+        n.children.push_back(detail::adopt(std::move(child).take()));
         n.width = enclose(n.width, n.children.back()->width);
         n.height = enclose(n.height, n.children.back()->height);
         return static_cast<Derived&>(*this);
@@ -145,7 +145,7 @@ public:
     explicit Container(Element<M> content) : TypedBuilder<Container<M>, M>(Kind::Container) {
         Node& n = this->mut();
         n.props = ContainerProps{};
-        n.children.push_back(std::move(content).take());
+        n.children.push_back(detail::adopt(std::move(content).take()));
         n.width = n.children[0]->width.fluid();
         n.height = n.children[0]->height.fluid();
     }

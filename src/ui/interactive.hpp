@@ -30,7 +30,7 @@ public:
         Node& n = this->mut();
         n.props = ButtonProps{};
         n.padding = Padding(5, 10);
-        n.children.push_back(std::move(content).take());
+        n.children.push_back(detail::adopt(std::move(content).take()));
         n.width = n.children[0]->width.fluid();
         n.height = n.children[0]->height.fluid();
     }
@@ -214,7 +214,7 @@ public:
     explicit Scrollable(Element<M> content) : TypedBuilder<Scrollable<M>, M>(Kind::Scrollable) {
         Node& n = this->mut();
         n.props = Box<ScrollableProps>();
-        n.children.push_back(std::move(content).take());
+        n.children.push_back(detail::adopt(std::move(content).take()));
         n.width = n.children[0]->width.fluid();
         n.height = n.children[0]->height.fluid();
     }
@@ -236,8 +236,8 @@ public:
         : TypedBuilder<Tooltip<M>, M>(Kind::Tooltip) {
         Node& n = this->mut();
         n.props = Box<TooltipProps>(TooltipProps{.position = position});
-        n.children.push_back(std::move(target).take());
-        n.children.push_back(std::move(tip).take());
+        n.children.push_back(detail::adopt(std::move(target).take()));
+        n.children.push_back(detail::adopt(std::move(tip).take()));
         n.width = n.children[0]->width;
         n.height = n.children[0]->height;
     }
@@ -259,7 +259,7 @@ public:
     explicit MouseArea(Element<M> content) : TypedBuilder<MouseArea<M>, M>(Kind::MouseArea) {
         Node& n = this->mut();
         n.props = Box<MouseAreaProps>();
-        n.children.push_back(std::move(content).take());
+        n.children.push_back(detail::adopt(std::move(content).take()));
         n.width = n.children[0]->width;
         n.height = n.children[0]->height;
     }

@@ -51,8 +51,9 @@ inline constexpr float default_line_height = 1.3f;
 struct Font {
     enum class Family : std::uint8_t { Sans, Monospace };
     Family family = Family::Sans;
-    bool bold = false;
-    bool italic = false;
+    // Two bytes in all, so that a text's props and with them every node stay small.
+    bool bold : 1 = false;
+    bool italic : 1 = false;
     static constexpr Font monospace() { return {Family::Monospace, false, false}; }
     static constexpr Font bold_sans() { return {Family::Sans, true, false}; }
     friend constexpr bool operator==(const Font&, const Font&) = default;
@@ -285,6 +286,10 @@ struct Node {
     Name id{};   // addressed by tasks (focus, scroll)
     NodeList children{};
     Props props{};
+    // The subtree's digest (ui/digest.hpp), taken when the renderer first compares the node; zero
+    // until then. First, so that comparing an unchanged subtree with the last pass's reads one
+    // cache line of the old one.
+    mutable std::uint64_t digest = 0;
 
     template <class P>
     P& get() {

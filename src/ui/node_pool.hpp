@@ -11,6 +11,7 @@ namespace varnolith::ui {
 
 // Node blocks start on a cache line: a node and its reference count take exactly three.
 using NodeAllocator = detail::CachingAllocator<Node, 64>;
+static_assert(sizeof(Node) <= 176, "a node and its 16-byte reference count fit three cache lines");
 
 inline NodePtr make_node() { return std::allocate_shared<Node>(NodeAllocator{}); }
 inline NodePtr make_node(const Node& copy) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// Whether two element subtrees would show and lay out the same and send nothing. The renderer
-// leaves such a subtree's live widgets untouched between passes; anything that holds a message, a
-// message factory or a style function it cannot compare counts as different.
+// Whether two element subtrees would show and lay out the same and send the same messages. The
+// renderer leaves such a subtree's live widgets untouched between passes. Decided on their
+// digests (ui/digest.hpp) and then their messages: a message whose type has no ==, a message
+// factory or a style function that cannot be compared makes a subtree count as different.
 
 #include <functional>
 

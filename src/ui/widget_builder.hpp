@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/digest.hpp"
 #include "ui/node.hpp"
 #include "ui/node_pool.hpp"
 
@@ -14,6 +15,15 @@ namespace varnolith::ui {
 
 template <class M>
 class Element;
+
+namespace detail {
+// A child is finished when a parent takes it: its digest is taken then, while its nodes are still
+// in cache, rather than by a later walk over the whole tree.
+inline NodePtr adopt(NodePtr child) {
+    subtree_digest(*child);
+    return child;
+}
+}  // namespace detail
 
 template <class Derived>
 class WidgetBuilder {
@@ -48,6 +58,7 @@ protected:
     // Copy on write: a builder that was copied must not change the copy's node.
     Node& mut() {
         if (node_.use_count() > 1) node_ = make_node(*node_);
+        node_->digest = 0;  // the node is changing: a digest taken of it no longer holds
         return *node_;
     }
     template <class P>

@@ -12,6 +12,13 @@ struct Msg {
 };
 using E = Element<Msg>;
 
+// A message type with ==, as the application's may have.
+struct Cmp {
+    int row = 0;
+    friend bool operator==(const Cmp&, const Cmp&) = default;
+};
+using C = Element<Cmp>;
+
 ContainerStyle chip(const Theme&) { return {.background = Color::black()}; }
 ContainerStyle other_chip(const Theme&) { return {.background = Color::white()}; }
 
@@ -47,6 +54,52 @@ TEST(SameSubtree, OnlyComparableUnchangedSubtreesAreTheSame) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(same_subtree(c.a.node(), c.b.node()), c.same);
     }
+}
+
+TEST(SameSubtree, MessagesOfAComparableTypeAreComparedByValue) {
+    struct Case {
+        const char* name;
+        C a, b;
+        bool same;
+    };
+    const auto row_button = [](int n, const std::string& label) {
+        return button<Cmp>(C(row<Cmp>({text(label), text("x")}))).on_press(Cmp{n});
+    };
+    const auto area = [](int press) {
+        return mouse_area<Cmp>(C(text("a"))).on_press(Cmp{press}).on_exit(Cmp{0});
+    };
+    const Case cases[] = {
+        {"equal_buttons", row_button(1, "a"), row_button(1, "a"), true},
+        {"other_message", row_button(1, "a"), row_button(2, "a"), false},
+        {"other_label", row_button(1, "a"), row_button(1, "b"), false},
+        {"disabled_and_enabled", button<Cmp>(C(text("a"))), row_button(1, "a"), false},
+        {"messages_deep_inside", column<Cmp>({text("t"), row_button(1, "a")}),
+         column<Cmp>({text("t"), row_button(2, "a")}), false},
+        {"equal_mouse_areas", area(1), area(1), true},
+        {"other_mouse_area_message", area(1), area(2), false},
+        // A message factory cannot be compared.
+        {"on_move", mouse_area<Cmp>(C(text("a"))).on_move([](Point) { return Cmp{}; }),
+         mouse_area<Cmp>(C(text("a"))).on_move([](Point) { return Cmp{}; }), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(same_subtree(c.a.node(), c.b.node()), c.same);
+    }
+}
+
+// A node's digest is kept on it: a builder that changes a node after its digest was taken must
+// not leave the old digest behind, whether it changes the node in place or a copy of it.
+TEST(SameSubtree, ANodeChangedAfterItsDigestWasTakenIsCompared) {
+    auto label = text("a");
+    const E shared_row = row<Msg>({label});  // takes the digest of the node `label` shares
+    label.size(30);                         // copy on write
+    EXPECT_FALSE(same_subtree(shared_row.node(), E(row<Msg>({label})).node()));
+
+    auto alone = text("a");
+    const E before = text("a");
+    EXPECT_TRUE(same_subtree(alone.node(), before.node()));  // both digests taken
+    alone.size(30);                                           // changed in place
+    EXPECT_FALSE(same_subtree(alone.node(), before.node()));
 }
 
 }  // namespace

@@ -89,6 +89,36 @@ TEST(Reconcile, AnEqualRowKeepsTheNodesItShowsAndAChangedRowTakesTheNewOnes) {
     EXPECT_EQ(b->parent_node()->node_ptr(), next.node().children[1]);
 }
 
+El button_rows(const std::vector<std::pair<std::string, std::string>>& rows) {
+    auto list = column<Msg>({});
+    for (const auto& [label, message] : rows)
+        list.push(button<Msg>(El(row<Msg>({text(label), text("x")}))).on_press(Msg{message}));
+    return list;
+}
+
+// Buttons whose messages compare equal are left alone whole; a changed label or message reaches
+// its row.
+TEST(Reconcile, OnlyChangedButtonRowsAreUpdated) {
+    Harness h;
+    h.show(button_rows({{"A", "a"}, {"B", "b"}, {"C", "c"}}));
+    const auto kids = h.surface.root()->kids();
+    ASSERT_EQ(kids.size(), 3u);
+    std::vector<NodePtr> shown;
+    for (NodeWidget* kid : kids) shown.push_back(kid->node_ptr());
+
+    h.show(button_rows({{"A", "a"}, {"B2", "b"}, {"C", "c2"}}));
+    EXPECT_EQ(h.surface.root()->kids(), kids);
+    EXPECT_EQ(kids[0]->node_ptr(), shown[0]);  // untouched
+    EXPECT_NE(kids[1]->node_ptr(), shown[1]);
+    EXPECT_NE(kids[2]->node_ptr(), shown[2]);
+    ASSERT_NE(h.widget_with_text("B2"), nullptr);
+    EXPECT_EQ(h.widget_with_text("B"), nullptr);
+
+    h.click(h.center_of("C"));
+    h.click(h.center_of("A"));
+    EXPECT_EQ(h.take(), (std::vector<std::string>{"c2", "a"}));
+}
+
 TEST(Reconcile, KeepsTheScrollOffset) {
     std::vector<std::string> ids;
     for (int i = 0; i < 40; ++i) ids.push_back("row " + std::to_string(i));

@@ -1,0 +1,173 @@
+#include "ui/digest.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace varnolith::ui {
+namespace {
+
+// Mixes two 64-bit words at a time with a folded 128-bit product, as wyhash does: a handful of
+// instructions per 16 bytes, and every input bit reaches every output bit.
+std::uint64_t mum(std::uint64_t a, std::uint64_t b) {
+    using U128 = unsigned __int128;
+    const U128 r = U128(a) * U128(b);
+    return std::uint64_t(r) ^ std::uint64_t(r >> 64);
+}
+constexpr std::uint64_t k0 = 0xa0761d6478bd642fULL, k1 = 0xe7037ed1a0b428dbULL;
+
+std::uint64_t load(const char* p, std::size_t n) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, n);
+    return v;
+}
+
+std::uint64_t hash_text(std::string_view s) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = k1 ^ n;
+    for (; n > 16; p += 16, n -= 16) h = mum(load(p, 8) ^ k0, load(p + 8, 8) ^ h);
+    return mum(load(p, std::min<std::size_t>(n, 8)) ^ k0,
+               (n > 8 ? load(p + 8, n - 8) : 0) ^ h);
+}
+
+std::uint64_t bits(float f) { return std::bit_cast<std::uint32_t>(f == 0 ? 0.0f : f); }
+std::uint64_t pair(float a, float b) { return bits(a) << 32 | bits(b); }
+
+class Hasher {
+public:
+    void words(std::uint64_t a, std::uint64_t b) { h_ = mum(a ^ k0, b ^ h_ ^ k1); }
+    void text(std::string_view s) { words(s.empty() ? 0 : hash_text(s), s.size()); }
+    // 0 and -0 compare equal, so they hash alike.
+    void color(const std::optional<Color>& c) {
+        if (!c) return words(0, 0);
+        words(pair(c->r, c->g), pair(c->b, c->a) ^ 1);
+    }
+    static std::uint64_t font(Font f) {
+        return std::uint64_t(f.family) | std::uint64_t(f.bold) << 8 | std::uint64_t(f.italic) << 9;
+    }
+    // A style function: none (0), a plain function (its address), or one that cannot be
+    // compared.
+    template <class R, class... A>
+    std::uint64_t function(const std::function<R(A...)>& f) {
+        if (!f) return 0;
+        using Plain = R (*)(A...);
+        if (const Plain* p = f.template target<Plain>()) return reinterpret_cast<std::uintptr_t>(*p);
+        marks |= digest_mark::opaque;
+        return 1;
+    }
+    template <class F>
+    std::uint64_t function(const Rare<F>& f) {
+        return f ? function(*f) : 0;
+    }
+    // Messages are compared, not hashed: their type goes in, the mark says to compare them.
+    std::uint64_t message(const AnyMessage& m) {
+        if (m.has_value()) marks |= m.comparable() ? digest_mark::messages : digest_mark::opaque;
+        return reinterpret_cast<std::uintptr_t>(m.type());
+    }
+
+    std::uint64_t value() const { return (h_ & ~digest_mark::all) | digest_mark::taken | marks; }
+    std::uint64_t marks = 0;
+
+private:
+    std::uint64_t h_ = 0;
+};
+
+void hash_props(Hasher& h, const Node& n) {
+    switch (n.kind) {
+        case Kind::Column:
+        case Kind::Row:
+        case Kind::Stack:
+        case Kind::Space:
+            return;
+        case Kind::Text: {
+            const auto& p = n.get<TextProps>();
+            h.text(p.content);
+            h.words(pair(p.size, p.line_height), Hasher::font(p.font) |
+                                                     std::uint64_t(p.wrapping) << 16 |
+                                                     std::uint64_t(p.align) << 24);
+            if (p.color || p.style) {
+                h.color(p.color);
+                h.words(h.function(p.style), 2);
+            }
+            return;
+        }
+        case Kind::RichText: {
+            const auto& p = n.get<RichTextProps>();
+            h.words(pair(p.size, p.line_height), Hasher::font(p.font) | p.spans.size() << 16);
+            for (const Span& s : p.spans) {
+                h.text(s.text);
+                h.words(pair(s.size.value_or(0), s.size ? 1 : 0),
+                        (s.font ? Hasher::font(*s.font) | 1 << 16 : 0) |
+                            std::uint64_t(s.underline) << 17 |
+                            std::uint64_t(s.strikethrough) << 18);
+                h.color(s.color);
+            }
+            return;
+        }
+        case Kind::Container:
+            return h.words(h.function(n.get<ContainerProps>().style), 3);
+        case Kind::Button: {
+            const auto& p = n.get<ButtonProps>();
+            return h.words(h.function(p.style), h.message(p.on_press));
+        }
+        case Kind::MouseArea: {
+            const auto& p = n.get<MouseAreaProps>();
+            h.words(h.message(p.on_press), h.message(p.on_release));
+            h.words(h.message(p.on_enter), h.message(p.on_exit));
+            if (p.on_move) h.marks |= digest_mark::opaque;
+            return;
+        }
+        case Kind::Rule: {
+            const auto& p = n.get<RuleProps>();
+            return h.words(h.function(p.style), p.horizontal ? 5 : 4);
+        }
+        case Kind::Svg: {
+            const auto& p = n.get<SvgProps>();
+            h.text(p.handle.resource);
+            return h.words(h.function(p.style),
+                           reinterpret_cast<std::uintptr_t>(p.handle.data.get()));
+        }
+        case Kind::Image:
+            return h.words(reinterpret_cast<std::uintptr_t>(n.get<ImageProps>().image.get()), 6);
+        default:
+            // Message factories or widget state of their own.
+            h.marks |= digest_mark::opaque;
+            return;
+    }
+}
+
+}  // namespace
+
+std::uint64_t subtree_digest(const Node& n) {
+    if (n.digest) return n.digest;
+    Hasher h;
+    hash_props(h, n);
+    if (h.marks & digest_mark::opaque) return n.digest = h.value();  // unlike anything anyway
+    const bool names = !n.key.empty() || !n.id.empty();
+    h.words(std::uint64_t(n.kind) | std::uint64_t(n.align_x) << 8 | std::uint64_t(n.align_y) << 16 |
+                std::uint64_t(n.clip) << 24 | std::uint64_t(n.width.kind()) << 32 |
+                std::uint64_t(n.height.kind()) << 40 | std::uint64_t(names) << 48,
+            pair(n.width.value(), n.height.value()));
+    h.words(pair(n.padding.top, n.padding.right), pair(n.padding.bottom, n.padding.left));
+    h.words(pair(n.spacing, n.max_width), pair(n.max_height, 0) | n.children.size());
+    if (names) {
+        h.text(n.key);
+        h.text(n.id);
+    }
+    const auto take = [&h](const NodePtr& child) {
+        const std::uint64_t d = subtree_digest(*child);
+        h.marks |= d & (digest_mark::opaque | digest_mark::messages);
+        return d;
+    };
+    const std::size_t count = n.children.size();
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2) h.words(take(n.children[i]), take(n.children[i + 1]));
+    if (i < count) h.words(take(n.children[i]), 7);
+    return n.digest = h.value();
+}
+
+}  // namespace varnolith::ui
