@@ -1,6 +1,6 @@
 #include <cstdio>
 
 int main() {
-    std::puts("Varnolith: the window arrives with the toolkit layer.");
+    std::puts("Varnolith: the application window arrives with its views; see README, Limitations.");
     return 0;
 }
