@@ -166,7 +166,7 @@ Container<M> container(Element<M> content) {
 class Text : public UntypedBuilder<Text> {
 public:
     using Self = Text;
-    explicit Text(std::string content) : UntypedBuilder<Text>(Kind::Text) {
+    explicit Text(TextContent content) : UntypedBuilder<Text>(Kind::Text) {
         mut().props.emplace<TextProps>().content = std::move(content);
     }
     VARNOLITH_UI_SETTER(size, float, props<TextProps>().size = value)
@@ -177,7 +177,7 @@ public:
     VARNOLITH_UI_SETTER(wrapping, Wrapping, props<TextProps>().wrapping = value)
     VARNOLITH_UI_SETTER(align, Alignment, props<TextProps>().align = value)
 };
-inline Text text(std::string content) { return Text(std::move(content)); }
+inline Text text(TextContent content) { return Text(std::move(content)); }
 
 class RichText : public UntypedBuilder<RichText> {
 public:

@@ -18,6 +18,7 @@
 #include "ui/editor_content.hpp"
 #include "ui/length.hpp"
 #include "ui/style.hpp"
+#include "ui/text_content.hpp"
 
 namespace varnolith::ui {
 
@@ -62,7 +63,7 @@ struct Font {
 enum class Wrapping : std::uint8_t { Word, None };
 
 struct TextProps {
-    std::string content{};
+    TextContent content{};
     float size = default_text_size;
     float line_height = default_line_height;  // a multiple of the size
     Font font{};
