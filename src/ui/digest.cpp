@@ -1,6 +1,5 @@
 #include "ui/digest.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -19,10 +18,23 @@ std::uint64_t mum(std::uint64_t a, std::uint64_t b) {
 }
 constexpr std::uint64_t k0 = 0xa0761d6478bd642fULL, k1 = 0xe7037ed1a0b428dbULL;
 
-std::uint64_t load(const char* p, std::size_t n) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, n);
+std::uint64_t load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
     return v;
+}
+std::uint64_t load4(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+// The last 0..8 bytes without a byte-wise copy: two overlapping words, or three single bytes (the
+// length is hashed too, so overlaps cannot make two texts alike).
+std::uint64_t load_tail(const char* p, std::size_t n) {
+    if (n >= 4) return load4(p) << 32 | load4(p + n - 4);
+    if (n == 0) return 0;
+    const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+    return byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1);
 }
 
 // Seeded with the hash so far, so that a text costs no extra mixing step of its own.
@@ -30,9 +42,9 @@ std::uint64_t hash_text(std::string_view s, std::uint64_t seed) {
     const char* p = s.data();
     std::size_t n = s.size();
     std::uint64_t h = seed ^ k1 ^ n;
-    for (; n > 16; p += 16, n -= 16) h = mum(load(p, 8) ^ k0, load(p + 8, 8) ^ h);
-    return mum(load(p, std::min<std::size_t>(n, 8)) ^ k0,
-               (n > 8 ? load(p + 8, n - 8) : 0) ^ h);
+    for (; n > 16; p += 16, n -= 16) h = mum(load8(p) ^ k0, load8(p + 8) ^ h);
+    if (n <= 8) return mum(load_tail(p, n) ^ k0, h);
+    return mum(load8(p) ^ k0, load_tail(p + 8, n - 8) ^ h);
 }
 
 // The bits as they are: a -0 where another pass has 0 only costs that subtree a fresh look.
