@@ -1,6 +1,5 @@
 #include "ui/digest.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -19,29 +18,43 @@ std::uint64_t mum(std::uint64_t a, std::uint64_t b) {
 }
 constexpr std::uint64_t k0 = 0xa0761d6478bd642fULL, k1 = 0xe7037ed1a0b428dbULL;
 
-std::uint64_t load(const char* p, std::size_t n) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, n);
+std::uint64_t load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
     return v;
 }
-
-std::uint64_t hash_text(std::string_view s) {
-    const char* p = s.data();
-    std::size_t n = s.size();
-    std::uint64_t h = k1 ^ n;
-    for (; n > 16; p += 16, n -= 16) h = mum(load(p, 8) ^ k0, load(p + 8, 8) ^ h);
-    return mum(load(p, std::min<std::size_t>(n, 8)) ^ k0,
-               (n > 8 ? load(p + 8, n - 8) : 0) ^ h);
+std::uint64_t load4(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+// The last 0..8 bytes without a byte-wise copy: two overlapping words, or three single bytes (the
+// length is hashed too, so overlaps cannot make two texts alike).
+std::uint64_t load_tail(const char* p, std::size_t n) {
+    if (n >= 4) return load4(p) << 32 | load4(p + n - 4);
+    if (n == 0) return 0;
+    const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+    return byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1);
 }
 
-std::uint64_t bits(float f) { return std::bit_cast<std::uint32_t>(f == 0 ? 0.0f : f); }
+// Seeded with the hash so far, so that a text costs no extra mixing step of its own.
+std::uint64_t hash_text(std::string_view s, std::uint64_t seed) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = seed ^ k1 ^ n;
+    for (; n > 16; p += 16, n -= 16) h = mum(load8(p) ^ k0, load8(p + 8) ^ h);
+    if (n <= 8) return mum(load_tail(p, n) ^ k0, h);
+    return mum(load8(p) ^ k0, load_tail(p + 8, n - 8) ^ h);
+}
+
+// The bits as they are: a -0 where another pass has 0 only costs that subtree a fresh look.
+std::uint64_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 std::uint64_t pair(float a, float b) { return bits(a) << 32 | bits(b); }
 
 class Hasher {
 public:
     void words(std::uint64_t a, std::uint64_t b) { h_ = mum(a ^ k0, b ^ h_ ^ k1); }
-    void text(std::string_view s) { words(s.empty() ? 0 : hash_text(s), s.size()); }
-    // 0 and -0 compare equal, so they hash alike.
+    void text(std::string_view s) { h_ = hash_text(s, h_); }
     void color(const std::optional<Color>& c) {
         if (!c) return words(0, 0);
         words(pair(c->r, c->g), pair(c->b, c->a) ^ 1);
@@ -148,12 +161,19 @@ std::uint64_t subtree_digest(const Node& n) {
     hash_props(h, n);
     if (h.marks & digest_mark::opaque) return n.digest = h.value();  // unlike anything anyway
     const bool names = !n.key.empty() || !n.id.empty();
-    h.words(std::uint64_t(n.kind) | std::uint64_t(n.align_x) << 8 | std::uint64_t(n.align_y) << 16 |
-                std::uint64_t(n.clip) << 24 | std::uint64_t(n.width.kind()) << 32 |
-                std::uint64_t(n.height.kind()) << 40 | std::uint64_t(names) << 48,
+    // Most nodes keep the default spacing, padding and bounds: one bit stands for all of them.
+    const Padding& pad = n.padding;
+    const bool plain = pad.top == 0 && pad.right == 0 && pad.bottom == 0 && pad.left == 0 &&
+                       n.spacing == 0 && n.max_width == unbounded && n.max_height == unbounded;
+    h.words(std::uint64_t(n.kind) | std::uint64_t(n.align_x) << 8 | std::uint64_t(n.align_y) << 12 |
+                std::uint64_t(n.width.kind()) << 16 | std::uint64_t(n.height.kind()) << 20 |
+                std::uint64_t(n.clip) << 24 | std::uint64_t(names) << 25 |
+                std::uint64_t(plain) << 26 | std::uint64_t(n.children.size()) << 32,
             pair(n.width.value(), n.height.value()));
-    h.words(pair(n.padding.top, n.padding.right), pair(n.padding.bottom, n.padding.left));
-    h.words(pair(n.spacing, n.max_width), pair(n.max_height, 0) | n.children.size());
+    if (!plain) {
+        h.words(pair(pad.top, pad.right), pair(pad.bottom, pad.left));
+        h.words(pair(n.spacing, n.max_width), bits(n.max_height));
+    }
     if (names) {
         h.text(n.key);
         h.text(n.id);

@@ -4,6 +4,7 @@
 // Kinds that carry messages or children are typed by the message M; the others (text, space,
 // rule, svg, image) convert to an element of any M.
 
+#include <cassert>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,13 @@
 #include "ui/widget_builder.hpp"
 
 namespace varnolith::ui {
+
+template <class M>
+class Element;
+namespace detail {
+template <class M>
+NodeList take_listed(std::initializer_list<Element<M>> elements);
+}  // namespace detail
 
 template <class M>
 class Element {
@@ -37,7 +45,15 @@ public:
     NodePtr take() && { return std::move(node_); }
 
 private:
-    NodePtr node_;
+    template <class N>
+    friend NodeList detail::take_listed(std::initializer_list<Element<N>> elements);
+    // A braced list's elements are const, yet the list is their only user: its children are
+    // taken from it rather than shared, sparing two atomic count updates per child.
+    NodePtr take_listed() const {
+        assert(node_ && "a braced list of elements builds one parent");
+        return std::move(node_);
+    }
+    mutable NodePtr node_;
 };
 
 namespace detail {
@@ -48,12 +64,11 @@ NodeList take_all(std::vector<Element<M>>&& elements) {
     for (auto& e : elements) nodes.push_back(adopt(std::move(e).take()));
     return nodes;
 }
-// A braced list of children: its elements cannot be moved from, sharing them costs no copy.
 template <class M>
-NodeList share_all(std::initializer_list<Element<M>> elements) {
+NodeList take_listed(std::initializer_list<Element<M>> elements) {
     NodeList nodes;
     nodes.reserve(elements.size());
-    for (const auto& e : elements) nodes.push_back(adopt(e.share()));
+    for (const auto& e : elements) nodes.push_back(adopt(e.take_listed()));
     return nodes;
 }
 inline void enclose_children(Node& n) {
@@ -78,7 +93,7 @@ public:
     FlexBuilder(Kind kind, std::initializer_list<Element<M>> children)
         : TypedBuilder<Derived, M>(kind) {
         Node& n = this->mut();
-        n.children = detail::share_all(children);
+        n.children = detail::take_listed(children);
         detail::enclose_children(n);
     }
     VARNOLITH_UI_SETTER(spacing, float, n.spacing = value)
@@ -166,7 +181,7 @@ Container<M> container(Element<M> content) {
 class Text : public UntypedBuilder<Text> {
 public:
     using Self = Text;
-    explicit Text(std::string content) : UntypedBuilder<Text>(Kind::Text) {
+    explicit Text(TextContent content) : UntypedBuilder<Text>(Kind::Text) {
         mut().props.emplace<TextProps>().content = std::move(content);
     }
     VARNOLITH_UI_SETTER(size, float, props<TextProps>().size = value)
@@ -177,7 +192,7 @@ public:
     VARNOLITH_UI_SETTER(wrapping, Wrapping, props<TextProps>().wrapping = value)
     VARNOLITH_UI_SETTER(align, Alignment, props<TextProps>().align = value)
 };
-inline Text text(std::string content) { return Text(std::move(content)); }
+inline Text text(TextContent content) { return Text(std::move(content)); }
 
 class RichText : public UntypedBuilder<RichText> {
 public:

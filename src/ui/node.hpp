@@ -18,6 +18,7 @@
 #include "ui/editor_content.hpp"
 #include "ui/length.hpp"
 #include "ui/style.hpp"
+#include "ui/text_content.hpp"
 
 namespace varnolith::ui {
 
@@ -62,7 +63,7 @@ struct Font {
 enum class Wrapping : std::uint8_t { Word, None };
 
 struct TextProps {
-    std::string content{};
+    TextContent content{};
     float size = default_text_size;
     float line_height = default_line_height;  // a multiple of the size
     Font font{};
@@ -272,6 +273,10 @@ private:
 // Small on purpose (three cache lines with its reference count): every pass builds tens of
 // thousands of nodes and compares them with the last pass's.
 struct Node {
+    // The subtree's digest (ui/digest.hpp), taken when the renderer first compares the node; zero
+    // until then. First, so that comparing an unchanged subtree with the last pass's reads one
+    // cache line of the old one.
+    mutable std::uint64_t digest = 0;
     Kind kind = Kind::Space;
     Alignment align_x = Alignment::Start;
     Alignment align_y = Alignment::Start;
@@ -286,10 +291,6 @@ struct Node {
     Name id{};   // addressed by tasks (focus, scroll)
     NodeList children{};
     Props props{};
-    // The subtree's digest (ui/digest.hpp), taken when the renderer first compares the node; zero
-    // until then. First, so that comparing an unchanged subtree with the last pass's reads one
-    // cache line of the old one.
-    mutable std::uint64_t digest = 0;
 
     template <class P>
     P& get() {

@@ -65,5 +65,20 @@ TEST(PickListElement, ShowsASelectionThatIsNotAnOption) {
     EXPECT_EQ(test::message<Msg>(props.on_select(1)), Msg{"2"});
 }
 
+// A braced list hands its children over to the parent; elements named outside it stay whole and
+// can be listed again.
+TEST(ElementLists, NamedElementsSurviveBeingListed) {
+    const Element<Msg> label = text("a");
+    const Element<Msg> first = row<Msg>({label, label, text("b")});
+    const Element<Msg> second = column<Msg>({label});
+    EXPECT_TRUE(label.node().get<TextProps>().content == "a");
+    ASSERT_EQ(first.node().children.size(), 3u);
+    EXPECT_EQ(first.node().children[0], label.share());
+    EXPECT_EQ(first.node().children[1], label.share());
+    EXPECT_TRUE(first.node().children[2]->get<TextProps>().content == "b");
+    ASSERT_EQ(second.node().children.size(), 1u);
+    EXPECT_EQ(second.node().children[0], label.share());
+}
+
 }  // namespace
 }  // namespace varnolith::ui

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ui/element.hpp"
 
 namespace varnolith::ui {
@@ -100,6 +102,22 @@ TEST(SameSubtree, ANodeChangedAfterItsDigestWasTakenIsCompared) {
     EXPECT_TRUE(same_subtree(alone.node(), before.node()));  // both digests taken
     alone.size(30);                                           // changed in place
     EXPECT_FALSE(same_subtree(alone.node(), before.node()));
+}
+
+// Texts are hashed a word at a time with the shorter tails read specially: a change to any one
+// byte, at every length around those word sizes, still tells two texts apart.
+TEST(SameSubtree, TextsDifferingInAnyByteDiffer) {
+    for (std::size_t n = 1; n <= 40; ++n) {
+        const std::string base(n, 'a');
+        EXPECT_TRUE(same_subtree(E(text(base)).node(), E(text(base)).node())) << n;
+        EXPECT_FALSE(same_subtree(E(text(base)).node(), E(text(base + "a")).node())) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string changed = base;
+            changed[i] = 'b';
+            EXPECT_FALSE(same_subtree(E(text(base)).node(), E(text(changed)).node()))
+                << n << " at " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace varnolith::ui::qt {
 namespace {
 
-QString to_layout_text(const std::string& s) {
+QString to_layout_text(std::string_view s) {
     QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);  // explicit line breaks are kept
     return text;
