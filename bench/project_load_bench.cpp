@@ -6,7 +6,6 @@
 
 #include <stdlib.h>
 #include <sys/resource.h>
-#include <yaml.h>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_libyaml.hpp"
 #include "models/metadata.hpp"
 #include "models/writers/item_writers.hpp"
 #include "models/yaml/read_document.hpp"
@@ -144,21 +144,10 @@ void BM_ReadAndParseWithLibyaml(benchmark::State& state) {
             std::ifstream in(file, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-            yaml_parser_t parser;
-            yaml_parser_initialize(&parser);
-            yaml_parser_set_input_string(
-                &parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
-            yaml_event_t event;
-            bool done = false;
-            while (!done) {
-                if (!yaml_parser_parse(&parser, &event)) {
-                    state.SkipWithError("libyaml failed");
-                    break;
-                }
-                done = event.type == YAML_STREAM_END_EVENT;
-                yaml_event_delete(&event);
+            if (!varnolith::bench::parse_with_bare_libyaml(text)) {
+                state.SkipWithError("libyaml failed");
+                return;
             }
-            yaml_parser_delete(&parser);
         }
     }
 }

@@ -2,7 +2,6 @@
 // same text with libyaml alone (events only, nothing kept), so the reader's own cost shows as a
 // ratio. Not run by CI: `build/bench/reader_bench`.
 
-#include <yaml.h>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_libyaml.hpp"
 #include "models/work_items/issue.hpp"
 #include "models/yaml/read_document.hpp"
 
@@ -94,21 +94,10 @@ void BM_DeserializeIssueFile(benchmark::State& state) {
 void BM_LibyamlEvents(benchmark::State& state) {
     const std::string& text = document(state.range(0));
     for (auto _ : state) {
-        yaml_parser_t parser;
-        yaml_parser_initialize(&parser);
-        yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()),
-                                     text.size());
-        yaml_event_t event;
-        bool done = false;
-        while (!done) {
-            if (!yaml_parser_parse(&parser, &event)) {
-                state.SkipWithError("libyaml failed");
-                break;
-            }
-            done = event.type == YAML_STREAM_END_EVENT;
-            yaml_event_delete(&event);
+        if (!varnolith::bench::parse_with_bare_libyaml(text)) {
+            state.SkipWithError("libyaml failed");
+            break;
         }
-        yaml_parser_delete(&parser);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
