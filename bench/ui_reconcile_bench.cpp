@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,13 @@ static void OneFieldChange(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OneFieldChange)->Unit(benchmark::kMillisecond);
+// On a shared machine the best of several repetitions (--benchmark_repetitions=10) tells the
+// code's cost; the mean tells the neighbours'.
+BENCHMARK(OneFieldChange)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace varnolith::ui::detail {
 
@@ -16,7 +17,9 @@ namespace varnolith::ui::detail {
 inline thread_local bool block_caches_gone = false;
 
 // Freed blocks of one size. Per thread, so no lock; a block freed on another thread joins that
-// thread's cache, which is fine for plain memory.
+// thread's cache, which is fine for plain memory. The free blocks are listed in an array rather
+// than linked through themselves: taking one then reads the array, not the block, so the blocks
+// of a large tree (long out of cache) are not visited one dependent miss after another.
 class BlockCache {
 public:
     explicit BlockCache(std::size_t size, std::size_t align = __STDCPP_DEFAULT_NEW_ALIGNMENT__)
@@ -25,35 +28,35 @@ public:
     BlockCache& operator=(const BlockCache&) = delete;
     ~BlockCache() {
         block_caches_gone = true;
-        while (head_) release(std::exchange(head_, head_->next));
+        for (void* block : free_) release(block);
     }
 
     void* take() {
-        if (!head_) return ::operator new (size_, std::align_val_t{align_});
-        --count_;
-        return std::exchange(head_, head_->next);
+        if (free_.empty()) return ::operator new (size_, std::align_val_t{align_});
+        void* block = free_.back();
+        free_.pop_back();
+        return block;
     }
     void give(void* block) {
-        if (count_ >= limit_) {
+        if (free_.size() >= limit_) {
             release(block);
             return;
         }
-        head_ = ::new (block) Free{head_};
-        ++count_;
+        try {
+            free_.push_back(block);
+        } catch (const std::bad_alloc&) {
+            release(block);  // no room to list it: freeing must not fail
+        }
     }
 
 private:
-    struct Free {
-        Free* next;
-    };
     void release(void* block) const { ::operator delete (block, size_, std::align_val_t{align_}); }
     // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks go back
     // to the heap.
     std::size_t size_;
     std::size_t align_;
     std::size_t limit_ = std::max<std::size_t>(64, (std::size_t{16} << 20) / size_);
-    Free* head_ = nullptr;
-    std::size_t count_ = 0;
+    std::vector<void*> free_;
 };
 
 // Arrays of up to 8 elements come from the cache of their exact size; longer ones (a list's

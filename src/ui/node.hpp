@@ -3,12 +3,15 @@
 // The untyped element tree: one Node per widget, messages held as AnyMessage. Element<M> is the
 // typed face of it; the renderer reads Nodes.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -239,8 +242,59 @@ struct RuleProps {
 };
 
 struct Node;
-using NodePtr = std::shared_ptr<Node>;
+
+// A counted hold on a node. A tree belongs to the thread that builds and shows it, so the count
+// is a plain integer: every pass takes and drops tens of thousands of holds.
+class NodePtr {
+public:
+    NodePtr() = default;
+    NodePtr(std::nullptr_t) {}  // NOLINT: as a null pointer
+    NodePtr(const NodePtr& other);
+    NodePtr(NodePtr&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    NodePtr& operator=(const NodePtr& other) {
+        NodePtr(other).swap(*this);
+        return *this;
+    }
+    NodePtr& operator=(NodePtr&& other) noexcept {
+        NodePtr(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~NodePtr();
+
+    // Takes the first hold on a node just made from the node allocator.
+    static NodePtr adopt(Node* fresh) {
+        NodePtr p;
+        p.node_ = fresh;
+        p.hold();
+        return p;
+    }
+
+    Node* get() const { return node_; }
+    Node& operator*() const { return *node_; }
+    Node* operator->() const { return node_; }
+    explicit operator bool() const { return node_ != nullptr; }
+    long use_count() const;
+    void reset() { NodePtr().swap(*this); }
+    void swap(NodePtr& other) noexcept { std::swap(node_, other.node_); }
+    friend bool operator==(const NodePtr& a, const NodePtr& b) { return a.node_ == b.node_; }
+    friend bool operator==(const NodePtr& a, std::nullptr_t) { return a.node_ == nullptr; }
+
+private:
+    void hold() const;
+    Node* node_ = nullptr;
+};
+
 using NodeList = std::vector<NodePtr, detail::CachingAllocator<NodePtr>>;
+
+namespace detail {
+// The holds on a node. A copy of a node is a new node: nobody holds it yet.
+struct Holders {
+    std::uint32_t count = 0;
+    Holders() = default;
+    Holders(const Holders&) {}
+    Holders& operator=(const Holders&) { return *this; }
+};
+}  // namespace detail
 
 struct ResponsiveProps {
     std::function<NodePtr(Size)> build{};
@@ -270,8 +324,8 @@ private:
     Rare<std::string> text_;
 };
 
-// Small on purpose (three cache lines with its reference count): every pass builds tens of
-// thousands of nodes and compares them with the last pass's.
+// Small on purpose (three cache lines): every pass builds tens of thousands of nodes and
+// compares them with the last pass's.
 struct Node {
     // The subtree's digest (ui/digest.hpp), taken when the renderer first compares the node; zero
     // until then. First, so that comparing an unchanged subtree with the last pass's reads one
@@ -281,6 +335,7 @@ struct Node {
     Alignment align_x = Alignment::Start;
     Alignment align_y = Alignment::Start;
     bool clip = false;
+    mutable detail::Holders holders{};
     Length width = Shrink;
     Length height = Shrink;
     Padding padding{};
@@ -291,6 +346,33 @@ struct Node {
     Name id{};   // addressed by tasks (focus, scroll)
     NodeList children{};
     Props props{};
+
+    Node() = default;
+    Node(const Node&) = default;
+    Node(Node&&) = default;
+    Node& operator=(const Node&) = default;
+    Node& operator=(Node&&) = default;
+    ~Node() { release_all(children); }
+
+    // Asks for the node's cache lines, all of which releasing it reads.
+    static void prefetch_node(const Node* node) {
+        const char* p = reinterpret_cast<const char*>(node);
+        __builtin_prefetch(p, 1);
+        __builtin_prefetch(p + 64, 1);
+        __builtin_prefetch(p + 128, 1);
+    }
+    // Drops the list's holds in order. Dropped trees are visited long after they were built:
+    // asking for the nodes a few places ahead overlaps their cache misses.
+    static void release_all(NodeList& nodes) {
+        constexpr std::size_t ahead = 4;
+        const std::size_t n = nodes.size();
+        for (std::size_t i = 0; i < std::min(n, ahead); ++i) prefetch_node(nodes[i].get());
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + ahead < n) prefetch_node(nodes[i + ahead].get());
+            nodes[i].reset();
+        }
+        nodes.clear();
+    }
 
     template <class P>
     P& get() {
@@ -305,6 +387,22 @@ struct Node {
         return const_cast<Node*>(this)->get<P>();
     }
 };
+
+// Node blocks start on a cache line: a node takes exactly three.
+using NodeAllocator = detail::CachingAllocator<Node, 64>;
+static_assert(sizeof(Node) <= 192, "a node fits three cache lines");
+
+inline NodePtr::NodePtr(const NodePtr& other) : node_(other.node_) {
+    if (node_) hold();
+}
+inline void NodePtr::hold() const { ++node_->holders.count; }
+inline long NodePtr::use_count() const { return node_ ? long(node_->holders.count) : 0; }
+inline NodePtr::~NodePtr() {
+    if (node_ && --node_->holders.count == 0) {
+        node_->~Node();
+        NodeAllocator().deallocate(node_, 1);
+    }
+}
 
 // Iced's rule for a parent that did not set its own length: it fills along an axis when a child
 // fills along it.

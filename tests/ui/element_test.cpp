@@ -51,6 +51,30 @@ TEST(ElementValues, CopiesDoNotShareLaterChanges) {
     EXPECT_TRUE(text("x").key("").node().key.empty());
 }
 
+// Nodes go when their last holder does, whole subtrees with them, and not before.
+TEST(ElementValues, ATreeIsFreedWithItsLastHolder) {
+    auto pixels = std::make_shared<const RgbaImage>(RgbaImage{.width = 1, .height = 1});
+    const std::weak_ptr<const RgbaImage> watch = pixels;
+    NodePtr tree =
+        column<Msg>({text("a"), row<Msg>({image(std::move(pixels)), text("b")})}).take();
+    NodePtr subtree = tree->children[1];
+    EXPECT_EQ(subtree.use_count(), 2);
+    NodePtr copy = tree;
+    EXPECT_EQ(tree.use_count(), 2);
+    tree.reset();
+    copy.reset();
+    EXPECT_FALSE(watch.expired());  // the row is still held
+    EXPECT_EQ(subtree.use_count(), 1);
+    subtree = nullptr;
+    EXPECT_TRUE(watch.expired());
+
+    auto label = text("x");
+    auto changed = label;  // shares the node until one side changes it
+    changed.size(20);
+    EXPECT_NE(label.share(), changed.share());
+    EXPECT_EQ(changed.share().use_count(), 2);  // the builder and this copy: none from `label`
+}
+
 struct Option {
     int id;
 };

@@ -58,6 +58,11 @@ struct Message : MessageOf<msg::window::Any,
     Message& operator=(const Message&);
     Message& operator=(Message&&) noexcept;
     ~Message();
+
+    // Lets the view toolkit leave a row alone when its messages did not change. Variants with
+    // == compare by value and those without data are all alike; any other variant is unlike
+    // every other message, so a row sending it is refreshed on each pass (never left stale).
+    friend bool operator==(const Message& a, const Message& b);
 };
 
 }  // namespace varnolith

@@ -14,6 +14,7 @@ struct ShowToast {
 };
 struct DismissToast {
     std::uint64_t id = 0;
+    friend bool operator==(const DismissToast&, const DismissToast&) = default;
 };
 struct ExpireToasts {};
 struct ToggleThemeMode {};

@@ -12,6 +12,7 @@ struct NoopAlt {};
 struct WindowResized {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    friend bool operator==(const WindowResized&, const WindowResized&) = default;
 };
 struct WindowCloseRequested {};
 

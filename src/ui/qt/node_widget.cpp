@@ -38,7 +38,10 @@ NodeWidget::NodeWidget(Surface& surface, QWidget* parent) : QWidget(parent), sur
     setFocusPolicy(Qt::NoFocus);
 }
 
-NodeWidget::~NodeWidget() { surface_.forget(this); }
+NodeWidget::~NodeWidget() {
+    if (NodeWidget* parent = parent_node()) std::erase(parent->dirty_kids_, this);
+    surface_.forget(this);
+}
 
 NodeWidget* NodeWidget::parent_node() const { return dynamic_cast<NodeWidget*>(parentWidget()); }
 
@@ -52,17 +55,40 @@ void NodeWidget::apply(NodePtr next) {
 }
 
 void NodeWidget::mark_layout_dirty() {
-    for (NodeWidget* w = this; w && !w->layout_dirty_; w = w->parent_node())
+    self_dirty_ = true;
+    dirty_kids_.clear();  // laid out whole anyway
+    for (NodeWidget* w = this; !w->layout_dirty_;) {
         w->layout_dirty_ = true;
+        NodeWidget* parent = w->parent_node();
+        if (!parent) break;
+        if (!parent->self_dirty_) parent->dirty_kids_.push_back(w);
+        w = parent;
+    }
     surface_.request_layout();
 }
 
 Size NodeWidget::layout(const layout::Limits& limits) {
-    if (!layout_dirty_ && same_limits(limits, last_limits_)) return size_;
+    const bool same = same_limits(limits, last_limits_);
+    if (same && (!layout_dirty_ || (!self_dirty_ && kids_keep_sizes()))) {
+        layout_dirty_ = false;
+        dirty_kids_.clear();
+        return size_;
+    }
     size_ = measure(limits);
     last_limits_ = limits;
-    layout_dirty_ = false;
+    layout_dirty_ = self_dirty_ = false;
+    dirty_kids_.clear();
     return size_;
+}
+
+// Kids laid out again within the limits they had keep their places when they keep their sizes:
+// every other kid then gets the limits it had, so a long list re-lays only the rows that changed.
+bool NodeWidget::kids_keep_sizes() {
+    for (NodeWidget* kid : dirty_kids_) {
+        const Size before = kid->size_;
+        if (!(kid->layout(kid->last_limits_) == before)) return false;
+    }
+    return true;
 }
 
 void NodeWidget::place(Point p) {

@@ -109,7 +109,13 @@ private:
     std::vector<QPointer<NodeWidget>> shadow_guests_;
     Kind kind_ = Kind::Space;
     bool keyed_ = false;
+    bool kids_keep_sizes();
+
+    // Whether the layout must be redone: for the widget itself (its props or kids changed), or
+    // only for the kids listed in `dirty_kids_`.
     bool layout_dirty_ = true;
+    bool self_dirty_ = true;
+    std::vector<NodeWidget*> dirty_kids_;
     bool hovered_ = false, pressed_ = false;
     layout::Limits last_limits_{};
     Size size_{};

@@ -2,21 +2,36 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "ui/qt/node_widget.hpp"
+#include "ui/qt/surface.hpp"
 #include "ui/same_subtree.hpp"
 
 namespace varnolith::ui::qt {
+namespace {
+
+// A long list is compared row by row against widgets and nodes long out of cache: asking for
+// the rows a little ahead overlaps their misses. Widgets first, their nodes once the widget is in.
+void prefetch_ahead(const std::vector<NodeWidget*>& kids, const NodeList& next, std::size_t i) {
+    constexpr std::size_t widgets_ahead = 8, nodes_ahead = 4;
+    if (i + widgets_ahead < kids.size()) __builtin_prefetch(&kids[i + widgets_ahead]->node_ptr());
+    if (i + nodes_ahead < kids.size()) {
+        Node::prefetch_node(kids[i + nodes_ahead]->node_ptr().get());
+        Node::prefetch_node(next[i + nodes_ahead].get());
+    }
+}
+
+}  // namespace
 
 NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodePtr& next) {
     if (live && live->kind() == next->kind &&
         ((!live->keyed() && next->key.empty()) || live->node().key == next->key)) {
         if (live->node_ptr() == next) return live;  // the same node as last pass: nothing changed
         // Decided on the nodes alone: a large list touches only the widgets of the rows that
-        // changed. The fresh copy goes while it is still in cache, and dropping the last tree
-        // later does not walk the shared subtree again.
+        // changed. The tree keeps the shown subtree, so dropping it later does not walk it again.
         if (same_subtree(live->node(), *next)) {
-            next = live->node_ptr();
+            surface.discard(std::exchange(next, live->node_ptr()));
             return live;
         }
         live->apply(next);
@@ -40,6 +55,7 @@ void reconcile_children(Surface& surface, NodeWidget& owner) {
         std::none_of(next.begin(), next.end(), [](const NodePtr& n) { return !n->key.empty(); })) {
         bool changed = false;
         for (std::size_t i = 0; i < next.size(); ++i) {
+            prefetch_ahead(kids, next, i);
             NodeWidget* before = kids[i];
             kids[i] = reconcile(surface, owner.child_parent(i), before, next[i]);
             changed |= kids[i] != before;

@@ -67,6 +67,7 @@ void Surface::set_theme(const Theme& theme) {
 void Surface::show_view(NodePtr root) {
     // The widgets hold the nodes they show; the tree needs no other owner.
     root_ = reconcile(*this, this, root_, root);
+    Node::release_all(discarded_);
     overlay_->raise();
     relayout();
 }

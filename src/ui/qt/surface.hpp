@@ -61,6 +61,9 @@ public:
     QWidget* overlay() const { return overlay_; }
 
     void forget(NodeWidget* widget);
+    // A subtree of the new pass the widgets need not keep (they show an equal one): released
+    // together with the others at the end of the pass.
+    void discard(NodePtr subtree) { discarded_.push_back(std::move(subtree)); }
     // Widgets with a shadow get it painted by an ancestor large enough to hold it.
     void note_shadow(NodeWidget* widget, bool has_shadow);
     PointerRouter& pointer() { return *pointer_; }
@@ -83,6 +86,7 @@ private:
     std::function<void(const AnyMessage&)> publish_;
     std::function<void(const Event&, EventStatus)> event_sink_;
     bool layout_requested_ = false;
+    NodeList discarded_;
     std::vector<NodeWidget*> shadowed_;
     std::vector<QPointer<NodeWidget>> shadow_hosts_;
     // The last pointer event routed, to tell an event passed on to a parent from a new one.
