@@ -55,8 +55,7 @@ TEST(ElementValues, CopiesDoNotShareLaterChanges) {
 TEST(ElementValues, ATreeIsFreedWithItsLastHolder) {
     auto pixels = std::make_shared<const RgbaImage>(RgbaImage{.width = 1, .height = 1});
     const std::weak_ptr<const RgbaImage> watch = pixels;
-    NodePtr tree =
-        column<Msg>({text("a"), row<Msg>({image(std::move(pixels)), text("b")})}).take();
+    NodePtr tree = column<Msg>({text("a"), row<Msg>({image(std::move(pixels)), text("b")})}).take();
     NodePtr subtree = tree->children[1];
     EXPECT_EQ(subtree.use_count(), 2);
     NodePtr copy = tree;

@@ -145,19 +145,19 @@ TEST(ContainerLayout, FixedSizeClampsToTheParent) {
     EXPECT_EQ(inner.size, (Size{300, 50}));
 }
 
-struct Msg {
+struct LengthMsg {
     int value = 0;
 };
 
 TEST(ElementLengths, ParentsFillWhenAChildFills) {
-    auto r = row<Msg>({text("a"), horizontal_space()});
+    auto r = row<LengthMsg>({text("a"), horizontal_space()});
     EXPECT_EQ(r.node().width, Fill);
     EXPECT_EQ(r.node().height, Shrink);
-    auto c = container<Msg>(column<Msg>({text("x"), vertical_space()}));
+    auto c = container<LengthMsg>(column<LengthMsg>({text("x"), vertical_space()}));
     EXPECT_EQ(c.node().height, Fill);
     EXPECT_EQ(c.node().width, Shrink);
     // A length set by the view wins over the one inherited.
-    auto fixed = row<Msg>({horizontal_space()}).width(Shrink);
+    auto fixed = row<LengthMsg>({horizontal_space()}).width(Shrink);
     EXPECT_EQ(fixed.node().width, Shrink);
 }
 

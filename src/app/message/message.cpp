@@ -25,10 +25,7 @@ template <class Variant>
 bool same_alternative(const Variant& a, const Variant& b) {
     if (a.index() != b.index()) return false;
     return std::visit(
-        [&b](const auto& x) {
-            return same_variant(x, std::get<std::decay_t<decltype(x)>>(b));
-        },
-        a);
+        [&b](const auto& x) { return same_variant(x, std::get<std::decay_t<decltype(x)>>(b)); }, a);
 }
 
 }  // namespace

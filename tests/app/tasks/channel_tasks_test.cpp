@@ -20,7 +20,7 @@ Channel named(std::string id) {
     return c;
 }
 
-constexpr auto answer_of = &only_answer<Task::Blocking>;
+constexpr auto channel_answer = &only_answer<Task::Blocking>;
 
 struct ChannelTasks : testing::Test {
     TempDir dir;
@@ -29,7 +29,7 @@ struct ChannelTasks : testing::Test {
         ASSERT_TRUE(create_project(project, "Proj", "PRO", ViewMode::List).has_value());
     }
     std::vector<std::string> listed_ids() {
-        const Message answer = answer_of(tasks::load_channels_task(project));
+        const Message answer = channel_answer(tasks::load_channels_task(project));
         const auto* loaded = answer.get_if<msg::ChannelsLoaded>();
         std::vector<std::string> ids;
         if (loaded && loaded->result)
@@ -39,7 +39,7 @@ struct ChannelTasks : testing::Test {
 };
 
 TEST_F(ChannelTasks, CreateUpdateAndDeleteAnswerWithoutErrorAndChangeTheFile) {
-    auto created = answer_of(tasks::create_channel_task(project, named("web")));
+    auto created = channel_answer(tasks::create_channel_task(project, named("web")));
     ASSERT_NE(created.get_if<msg::ChannelSaved>(), nullptr);
     EXPECT_EQ(created.get_if<msg::ChannelSaved>()->error, std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(project / ".varnolith" / "web" / "issues"));
@@ -47,12 +47,12 @@ TEST_F(ChannelTasks, CreateUpdateAndDeleteAnswerWithoutErrorAndChangeTheFile) {
 
     Channel renamed = named("web");
     renamed.name = "Web front";
-    auto updated = answer_of(tasks::update_channel_task(project, renamed));
+    auto updated = channel_answer(tasks::update_channel_task(project, renamed));
     EXPECT_EQ(updated.get_if<msg::ChannelSaved>()->error, std::nullopt);
     EXPECT_NE(file_text(project / ".varnolith" / "channels.yaml").find("Web front"),
               std::string::npos);
 
-    auto deleted = answer_of(tasks::delete_channel_task(project, "web", true));
+    auto deleted = channel_answer(tasks::delete_channel_task(project, "web", true));
     ASSERT_NE(deleted.get_if<msg::ChannelDeleted>(), nullptr);
     EXPECT_EQ(deleted.get_if<msg::ChannelDeleted>()->error, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(project / ".varnolith" / "web"));
@@ -74,7 +74,7 @@ TEST_F(ChannelTasks, FailuresTravelAsTheStorageText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Message m = answer_of(c.task);
+        const Message m = channel_answer(c.task);
         const auto* saved = m.get_if<msg::ChannelSaved>();
         const auto* deleted = m.get_if<msg::ChannelDeleted>();
         ASSERT_TRUE(saved || deleted);
@@ -84,7 +84,7 @@ TEST_F(ChannelTasks, FailuresTravelAsTheStorageText) {
 
 TEST_F(ChannelTasks, AnUnreadableListIsALoadFailure) {
     write_file(project / ".varnolith" / "channels.yaml", "channels: [unclosed\n");
-    const Message answer = answer_of(tasks::load_channels_task(project));
+    const Message answer = channel_answer(tasks::load_channels_task(project));
     const auto* loaded = answer.get_if<msg::ChannelsLoaded>();
     ASSERT_NE(loaded, nullptr);
     ASSERT_FALSE(loaded->result.has_value());

@@ -39,18 +39,18 @@ Item item(std::string id, std::string channel_id) {
     return i;
 }
 
-constexpr auto answer_of = &only_answer<Task::Job>;
+constexpr auto flow_answer = &only_answer<Task::Job>;
 
 TEST(FlowTasks, SaveAnswersWithTheFlowAndDeleteWithItsId) {
     TempDir dir;
     const Flow saved_flow = flow("FLOW-001", "web");
-    auto saved = answer_of(tasks::save_flow_task(dir.path(), saved_flow, channels));
+    auto saved = flow_answer(tasks::save_flow_task(dir.path(), saved_flow, channels));
     ASSERT_NE(saved.get_if<msg::FlowSaved>(), nullptr);
     ASSERT_TRUE(saved.get_if<msg::FlowSaved>()->result.has_value());
     EXPECT_EQ(*saved.get_if<msg::FlowSaved>()->result, saved_flow);
     EXPECT_TRUE(std::filesystem::exists(dir / "web-a" / "flows" / "FLOW-001.yaml"));
 
-    auto deleted = answer_of(tasks::delete_flow_task(dir.path(), "FLOW-001"));
+    auto deleted = flow_answer(tasks::delete_flow_task(dir.path(), "FLOW-001"));
     ASSERT_NE(deleted.get_if<msg::FlowDeleted>(), nullptr);
     ASSERT_TRUE(deleted.get_if<msg::FlowDeleted>()->result.has_value());
     EXPECT_EQ(*deleted.get_if<msg::FlowDeleted>()->result, "FLOW-001");
@@ -60,13 +60,13 @@ TEST(FlowTasks, SaveAnswersWithTheFlowAndDeleteWithItsId) {
 TEST(FlowTasks, FailuresAreTheDisplayTextWithoutPrefix) {
     TempDir dir;
     write_file(dir / "default" / "flows" / "FLOW-002.yaml", "kept\n");
-    auto taken = answer_of(
+    auto taken = flow_answer(
         tasks::save_flow_task(dir.path(), flow("FLOW-002", ""), channels, WriteMode::CreateNew));
     EXPECT_EQ(taken.get_if<msg::FlowSaved>()->result.error(),
               "invalid project structure: flow already exists: FLOW-002.yaml");
     EXPECT_EQ(file_text(dir / "default" / "flows" / "FLOW-002.yaml"), "kept\n");
 
-    auto missing = answer_of(tasks::delete_flow_task(dir.path(), "FLOW-404"));
+    auto missing = flow_answer(tasks::delete_flow_task(dir.path(), "FLOW-404"));
     EXPECT_EQ(missing.get_if<msg::FlowDeleted>()->result.error(),
               "path not found: " + (dir / "**/flows/FLOW-404.yaml").string());
 }
@@ -84,7 +84,7 @@ TEST(SaveItemsTask, WritesIssuesAndBugsButNeverEpics) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto answer = answer_of(tasks::save_items_task(dir.path(), channels, c.item));
+        auto answer = flow_answer(tasks::save_items_task(dir.path(), channels, c.item));
         ASSERT_NE(answer.get_if<msg::ItemAssignedToFlow>(), nullptr);
         EXPECT_EQ(answer.get_if<msg::ItemAssignedToFlow>()->error, std::nullopt);
         if (c.file) {
@@ -100,7 +100,8 @@ TEST(SaveItemsTask, WritesIssuesAndBugsButNeverEpics) {
 TEST(SaveItemsTask, AFailedWriteAnswersWithItsText) {
     TempDir dir;
     write_file(dir / "default", "a file where the channel folder belongs\n");
-    auto answer = answer_of(tasks::save_items_task(dir.path(), channels, item<Issue>("PRO-2", "")));
+    auto answer =
+        flow_answer(tasks::save_items_task(dir.path(), channels, item<Issue>("PRO-2", "")));
     const auto& error = answer.get_if<msg::ItemAssignedToFlow>()->error;
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->starts_with("I/O error: ")) << *error;

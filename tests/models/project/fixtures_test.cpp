@@ -18,12 +18,12 @@ using test::PrintTo;
 
 // A complete document of each kind, as the system and agents write them, next to the dump it
 // must read as ("<file>.dump").
-struct FixtureCase {
+struct ProjectFixtureCase {
     const char* name;  // the file name without ".yaml"
     std::string (*read)(std::string_view text);
 };
 
-const FixtureCase fixture_cases[] = {
+const ProjectFixtureCase project_fixture_cases[] = {
     {"project", &read_outcome<ProjectFile>},
     {"statuses", &read_outcome<StatusConfig>},
     {"labels", &read_outcome<LabelsFile>},
@@ -43,7 +43,7 @@ std::string file_text(const std::string& name) {
     return text.str();
 }
 
-class FullDocument : public testing::TestWithParam<FixtureCase> {};
+class FullDocument : public testing::TestWithParam<ProjectFixtureCase> {};
 
 TEST_P(FullDocument, ReadsWholeAsItsGoldenDump) {
     const std::string golden = file_text(std::string(GetParam().name) + ".dump");
@@ -51,7 +51,7 @@ TEST_P(FullDocument, ReadsWholeAsItsGoldenDump) {
     EXPECT_EQ(GetParam().read(file_text(std::string(GetParam().name) + ".yaml")), golden);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProjectDocuments, FullDocument, testing::ValuesIn(fixture_cases),
+INSTANTIATE_TEST_SUITE_P(ProjectDocuments, FullDocument, testing::ValuesIn(project_fixture_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

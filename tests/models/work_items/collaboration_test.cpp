@@ -6,9 +6,6 @@ namespace varnolith::test {
 namespace {
 
 using test::PrintTo;
-constexpr ItemKind I = ItemKind::Issue;
-constexpr ItemKind B = ItemKind::Bug;
-constexpr ItemKind E = ItemKind::Epic;
 
 #define TS "2024-01-15T10:30:00Z"
 

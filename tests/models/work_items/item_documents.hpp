@@ -15,6 +15,10 @@
 namespace varnolith::test {
 
 enum class ItemKind { Issue, Bug, Epic };
+// Short names for the tables of cases.
+inline constexpr ItemKind I = ItemKind::Issue;
+inline constexpr ItemKind B = ItemKind::Bug;
+inline constexpr ItemKind E = ItemKind::Epic;
 
 // A document of `kind` with its required keys and `extra` (lines indented by two spaces, from
 // line 4 on). The required timestamps come last unless `extra` writes its own.

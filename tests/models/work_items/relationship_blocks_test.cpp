@@ -6,9 +6,6 @@ namespace varnolith::test {
 namespace {
 
 using test::PrintTo;
-constexpr ItemKind I = ItemKind::Issue;
-constexpr ItemKind B = ItemKind::Bug;
-constexpr ItemKind E = ItemKind::Epic;
 
 const BlockCase relationship_cases[] = {
     {"empty_value", I, "  relationships:\n",

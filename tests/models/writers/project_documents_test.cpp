@@ -229,13 +229,13 @@ TEST(AppDataWriter, PathsThatAreNotUtf8FailTheWholeText) {
     EXPECT_TRUE(reads_back_equal(app));
 }
 
-struct FixtureCase {
+struct ProjectWriterFixtureCase {
     const char* name;
     const char* file;
     testing::AssertionResult (*check)(const std::filesystem::path&);
 };
 
-const FixtureCase fixture_cases[] = {
+const ProjectWriterFixtureCase project_writer_fixture_cases[] = {
     {"project", "project/project.yaml", &fixture_round_trip<ProjectFile>},
     {"statuses", "project/statuses.yaml", &fixture_round_trip<StatusConfig>},
     {"labels", "project/labels.yaml", &fixture_round_trip<LabelsFile>},
@@ -247,13 +247,14 @@ const FixtureCase fixture_cases[] = {
     {"app_data", "project/projects.yaml", &fixture_round_trip<AppDataFile>},
 };
 
-class ProjectDocumentFixtures : public testing::TestWithParam<FixtureCase> {};
+class ProjectDocumentFixtures : public testing::TestWithParam<ProjectWriterFixtureCase> {};
 
 TEST_P(ProjectDocumentFixtures, WriteWhatWasReadAndReadItBackEqual) {
     EXPECT_TRUE(GetParam().check(GetParam().file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, ProjectDocumentFixtures, testing::ValuesIn(fixture_cases),
+INSTANTIATE_TEST_SUITE_P(Writers, ProjectDocumentFixtures,
+                         testing::ValuesIn(project_writer_fixture_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -261,13 +261,13 @@ TEST(IssueFileWriter, AwkwardTextsReadBackEqual) {
     EXPECT_TRUE(reads_back_equal(file));
 }
 
-struct FixtureCase {
+struct ItemWriterFixtureCase {
     const char* name;
     const char* file;
     testing::AssertionResult (*check)(const std::filesystem::path&);
 };
 
-const FixtureCase fixture_cases[] = {
+const ItemWriterFixtureCase item_writer_fixture_cases[] = {
     {"issue_full", "work_items/issue_full.yaml", &fixture_round_trip<IssueFile>},
     {"issue_minimal", "work_items/issue_minimal.yaml", &fixture_round_trip<IssueFile>},
     {"bug_full", "work_items/bug_full.yaml", &fixture_round_trip<BugFile>},
@@ -278,13 +278,14 @@ const FixtureCase fixture_cases[] = {
     {"flow_minimal", "work_items/flow_minimal.yaml", &fixture_round_trip<FlowFile>},
 };
 
-class WorkItemDocumentFixtures : public testing::TestWithParam<FixtureCase> {};
+class WorkItemDocumentFixtures : public testing::TestWithParam<ItemWriterFixtureCase> {};
 
 TEST_P(WorkItemDocumentFixtures, WriteWhatWasReadAndReadItBackEqual) {
     EXPECT_TRUE(GetParam().check(GetParam().file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, WorkItemDocumentFixtures, testing::ValuesIn(fixture_cases),
+INSTANTIATE_TEST_SUITE_P(Writers, WorkItemDocumentFixtures,
+                         testing::ValuesIn(item_writer_fixture_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

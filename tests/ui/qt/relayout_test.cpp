@@ -89,8 +89,7 @@ TEST(Relayout, RowsBelowAGrowingRowMoveDownByItsGrowthAndThoseAboveStay) {
     const auto& was = reference.surface.root()->kids()[0]->kids();
     ASSERT_EQ(now.size(), was.size());
     constexpr std::size_t grown = 6;  // the third row's button
-    const float growth =
-        now[grown]->laid_out_size().height - was[grown]->laid_out_size().height;
+    const float growth = now[grown]->laid_out_size().height - was[grown]->laid_out_size().height;
     EXPECT_GT(growth, 10);
     for (std::size_t i = 0; i < now.size(); ++i) {
         SCOPED_TRACE(i);
