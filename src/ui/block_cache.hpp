@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/block_memory.hpp"
+
 namespace varnolith::ui::detail {
 
-// Set when this thread's caches are gone (thread exit): blocks freed later go to the heap.
+// Set when this thread's caches are gone (thread exit): blocks are then taken and given back
+// directly.
 inline thread_local bool block_caches_gone = false;
 
 // Freed blocks of one size. Per thread, so no lock; a block freed on another thread joins that
@@ -32,7 +35,7 @@ public:
     }
 
     void* take() {
-        if (free_.empty()) return ::operator new (size_, std::align_val_t{align_});
+        if (free_.empty()) return new_block(size_, align_);
         void* block = free_.back();
         free_.pop_back();
         return block;
@@ -50,7 +53,7 @@ public:
     }
 
 private:
-    void release(void* block) const { ::operator delete (block, size_, std::align_val_t{align_}); }
+    void release(void* block) const { free_block(block, size_, align_); }
     // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks go back
     // to the heap.
     std::size_t size_;
@@ -81,14 +84,15 @@ struct CachingAllocator {
             return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{Align}));
         // Every block of a class has the class's full size, wherever it came from: one allocated
         // while this thread's caches are gone may be freed into another thread's cache.
-        if (block_caches_gone)
-            return static_cast<T*>(::operator new (block_bytes(b), std::align_val_t{Align}));
+        if (block_caches_gone) return static_cast<T*>(new_block(block_bytes(b), Align));
         return static_cast<T*>(cache(b).take());
     }
     void deallocate(T* p, std::size_t n) {
         const std::size_t b = bucket(n);
-        if (b == none || block_caches_gone)
-            ::operator delete (p, std::align_val_t{Align});  // a cached block may hold more than n
+        if (b == none)
+            ::operator delete (p, std::align_val_t{Align});
+        else if (block_caches_gone)
+            free_block(p, block_bytes(b), Align);  // a cached block may hold more than n
         else
             cache(b).give(p);
     }
