@@ -54,8 +54,8 @@ public:
 
 private:
     void release(void* block) const { free_block(block, size_, align_); }
-    // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks go back
-    // to the heap.
+    // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks are given
+    // back (a carved one to its chunk, which is freed once all its blocks are back).
     std::size_t size_;
     std::size_t align_;
     std::size_t limit_ = std::max<std::size_t>(64, (std::size_t{16} << 20) / size_);
