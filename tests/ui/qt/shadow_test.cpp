@@ -34,6 +34,8 @@ const ShadowCase shadow_cases[] = {
     {"thin_line", 400, 1, Radius{}, {Color::black(), {0, 2}, 5}},
 };
 
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
+
 QString fixture(const ShadowCase& c) {
     return QStringLiteral(VARNOLITH_FIXTURES "/ui/shadows/%1.png").arg(c.name);
 }
@@ -56,6 +58,7 @@ TEST_P(ShadowPixels, EqualTheReferenceImage) {
     ASSERT_FALSE(expected.isNull()) << fixture(c).toStdString();
     const QImage actual = render(c);
     ASSERT_EQ(actual.size(), expected.size());
+    if (actual == expected) return;
     for (int y = 0; y < actual.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
@@ -66,6 +69,20 @@ TEST_P(ShadowPixels, EqualTheReferenceImage) {
 
 INSTANTIATE_TEST_SUITE_P(Shadows, ShadowPixels, testing::ValuesIn(shadow_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window resize gives every card a new width: it must not blur every shadow anew.
+TEST(ShadowSource, BoxesThatDifferInLengthShareOneBlurredImage) {
+    const Shadow shadow{Color::black(), {0, 4}, 16};
+    const Radius radius = Radius::all(8);
+    const QSize wide = shadow_source_size({800, 300}, radius, shadow);
+    EXPECT_EQ(shadow_source_size({801, 300}, radius, shadow), wide);
+    EXPECT_EQ(shadow_source_size({1600, 900}, radius, shadow), wide);
+    EXPECT_LT(wide.width(), 200);
+
+    // Too short to have a middle along an axis, or of a fractional length: drawn whole there.
+    EXPECT_EQ(shadow_source_size({40, 300}, radius, shadow), QSize(72, wide.height()));
+    EXPECT_EQ(shadow_source_size({800.5, 300}, radius, shadow).width(), 801 + 32);
+}
 
 }  // namespace
 }  // namespace varnolith::ui::qt
