@@ -5,6 +5,7 @@
 #include "app/shell/host.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -125,6 +126,53 @@ TEST(ShellHost, AClickRunsUpdateTheViewTheTitleAndTheTaskThroughTheRealWindow) {
     EXPECT_EQ(titles.count, 2);
 }
 
+// The tiny application with the window filter's close rule: a close request becomes a message,
+// and the message's handling closes the window.
+AppFunctions<State, Msg> closing_app(Probe& probe) {
+    AppFunctions<State, Msg> fns = tiny_app(probe);
+    fns.update = [&probe](State&, Msg m) {
+        probe.applied.push_back(m.what);
+        return m.what == "close requested" ? Task::exit() : Task::none();
+    };
+    fns.subscription = [](const State&) {
+        return std::vector<runtime::Subscription<Msg>>{runtime::Subscription<Msg>::on_event(
+            "window", [](const ui::Event& e, ui::EventStatus) -> std::optional<Msg> {
+                if (std::holds_alternative<ui::event::WindowCloseRequested>(e))
+                    return Msg{"close requested"};
+                return std::nullopt;
+            })};
+    };
+    return fns;
+}
+
+TEST(ShellHost, ClosingTheWindowReachesUpdateWhoseExitClosesIt) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, closing_app(probe), {400, 300}, clock, 1);
+    ui::qt::Surface& surface = host.window().surface();
+    host.start(Task::none());
+    ASSERT_TRUE(surface.isVisible());
+
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&surface, &close);
+    EXPECT_FALSE(close.isAccepted());  // the application decides
+    EXPECT_TRUE(surface.isVisible());
+
+    ASSERT_TRUE(process_until([&] { return !surface.isVisible(); }));
+    EXPECT_EQ(probe.applied, std::vector<std::string>{"close requested"});
+}
+
+TEST(ShellHost, WithoutACloseSubscriptionTheWindowClosesAtOnce) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, tiny_app(probe), {400, 300}, clock, 1);
+    host.start(Task::none());
+    ui::qt::Surface& surface = host.window().surface();
+    ASSERT_TRUE(surface.isVisible());
+    EXPECT_TRUE(surface.close());
+    EXPECT_FALSE(surface.isVisible());
+}
+
 }  // namespace
 }  // namespace varnolith::shell
 
@@ -133,5 +181,6 @@ int main(int argc, char** argv) {
     // Listing the tests at discovery time runs without the test's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the tests close windows of their own
     return RUN_ALL_TESTS();
 }
