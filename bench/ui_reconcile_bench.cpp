@@ -99,9 +99,9 @@ static void FirstBuild(benchmark::State& state) {
         QApplication::processEvents();  // what the event loop does between passes
         const auto start = std::chrono::steady_clock::now();
         surface.reset();
-        teardown_ms += std::chrono::duration<double, std::milli>(
-                           std::chrono::steady_clock::now() - start)
-                           .count();
+        teardown_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         state.ResumeTiming();
     }
     state.counters["teardown_ms"] = teardown_ms / static_cast<double>(state.iterations());

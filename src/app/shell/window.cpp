@@ -21,7 +21,8 @@ protected:
 };
 
 Window::Window(ui::Size size)
-    : surface_(std::make_unique<ui::qt::Surface>()), close_filter_(std::make_unique<CloseFilter>()) {
+    : surface_(std::make_unique<ui::qt::Surface>()),
+      close_filter_(std::make_unique<CloseFilter>()) {
     surface_->resize(static_cast<int>(size.width), static_cast<int>(size.height));
     surface_->installEventFilter(close_filter_.get());
 }

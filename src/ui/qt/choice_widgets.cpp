@@ -10,6 +10,7 @@
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
+#include "ui/qt/text_line.hpp"
 #include "ui/qt/text_widget.hpp"
 #include "ui/theme/widgets.hpp"
 
@@ -94,10 +95,10 @@ void ChoiceWidget::paint_pick_list(QPainter& painter) {
     paint_box(painter, QRectF(rect()), s.background, s.border);
     const Padding& pad = node_->padding;
     const QRectF inner(pad.left, pad.top, width() - pad.horizontal(), height() - pad.vertical());
-    painter.setFont(make_font(Font{}, p.text_size));
     painter.setPen(to_qcolor(p.selected ? s.text_color : s.placeholder_color));
-    painter.drawText(inner.adjusted(0, 0, -p.text_size, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(p.selected.value_or(p.placeholder)));
+    draw_text_line(painter, inner.adjusted(0, 0, -p.text_size, 0),
+                   QString::fromStdString(p.selected.value_or(p.placeholder)),
+                   make_font(Font{}, p.text_size));
     // The handle: a small downward triangle at the right.
     const float h = p.text_size * 0.3f;
     const QPointF c(inner.right() - p.text_size / 2, inner.center().y());
@@ -149,10 +150,9 @@ void ChoiceWidget::paint_toggle(QPainter& painter) {
         painter.drawEllipse(QRectF(x, control.top() + 2, knob, knob));
     }
     if (t.label.empty()) return;
-    painter.setFont(make_font(Font{}, t.text_size));
     painter.setPen(to_qcolor(label_color.value_or(inherited_text_color(*this, surface_.theme()))));
-    painter.drawText(QRectF(w + t.spacing, 0, width() - w - t.spacing, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(t.label));
+    draw_text_line(painter, QRectF(w + t.spacing, 0, width() - w - t.spacing, height()),
+                   QString::fromStdString(t.label), make_font(Font{}, t.text_size));
 }
 
 void ChoiceWidget::press(QPointF) {

@@ -63,9 +63,8 @@ Cut cut_axis(qreal length, int blur, float corner) {
     const int image = static_cast<int>(std::ceil(length)) + 2 * blur;
     const int reach = 3 * box_blur_radius(blur) + 2;  // two more for the antialiased edge
     const int end = blur + static_cast<int>(std::ceil(corner)) + reach;
-    return {.head = end,
-            .tail = end,
-            .stretch = length == std::floor(length) && image > 2 * end + 1};
+    return {
+        .head = end, .tail = end, .stretch = length == std::floor(length) && image > 2 * end + 1};
 }
 
 struct Slices {

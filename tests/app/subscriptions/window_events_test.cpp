@@ -24,9 +24,8 @@ constexpr ResizeCase resize_cases[] = {
 TEST(WindowEventMessage, ResizeGivesTheSizeInWholePixels) {
     for (const ResizeCase& c : resize_cases) {
         SCOPED_TRACE(c.name);
-        const auto m =
-            window_event_message(ui::event::WindowResized{c.width, c.height},
-                                 ui::EventStatus::Captured);
+        const auto m = window_event_message(ui::event::WindowResized{c.width, c.height},
+                                            ui::EventStatus::Captured);
         ASSERT_TRUE(m.has_value());
         const auto* resized = m->get_if<msg::WindowResized>();
         ASSERT_NE(resized, nullptr);
@@ -42,8 +41,8 @@ TEST(WindowEventMessage, CloseRequestGivesItsMessageAndOtherEventsNone) {
 
     EXPECT_FALSE(window_event_message(ui::event::KeyPressed{{ui::NamedKey::Escape, {}}, {}},
                                       ui::EventStatus::Ignored));
-    EXPECT_FALSE(window_event_message(ui::event::WheelScrolled{0, 1, true},
-                                      ui::EventStatus::Ignored));
+    EXPECT_FALSE(
+        window_event_message(ui::event::WheelScrolled{0, 1, true}, ui::EventStatus::Ignored));
 }
 
 }  // namespace
