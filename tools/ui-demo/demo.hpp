@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/runtime/task.hpp"
+#include "app/shell/run_loop.hpp"
 #include "ui/element.hpp"
 #include "ui/theme/theme.hpp"
 
@@ -58,5 +59,7 @@ struct State {
 runtime::Task<Message> update(State& state, Message message);
 ui::Element<Message> view(const State& state);
 std::string title(const State& state);
+// The demo as the run loop takes it: update, view, title and theme.
+shell::AppFunctions<State, Message> app_functions();
 
 }  // namespace varnolith::demo

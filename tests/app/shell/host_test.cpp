@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -74,16 +73,7 @@ protected:
     }
 };
 
-// Runs the event loop until `done` holds. It waits for events instead of sleeping; the guard
-// timer bounds each wait, the round count bounds the whole.
-template <class F>
-bool process_until(F done) {
-    QTimer guard;
-    guard.start(50);
-    for (int round = 0; round < 200 && !done(); ++round)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
+using ui::qt::test::process_until;
 
 ui::qt::NodeWidget* text_widget(ui::qt::Surface& surface, const std::string& content) {
     return ui::qt::test::find_widget(surface.root(), [&](const ui::qt::NodeWidget& w) {
