@@ -9,11 +9,14 @@
 #include <QRectF>
 #include <QString>
 
+#include <cmath>
+
 namespace varnolith::ui::qt {
 
 // The baseline of a line of the given ascent and descent centred in a box `height` tall at `top`.
+// The line is as tall as Qt makes it: ascent and descent rounded up to whole pixels.
 inline qreal centred_baseline(qreal ascent, qreal descent, qreal top, qreal height) {
-    return top + (height - (ascent + descent)) / 2 + ascent;
+    return top + (height - std::ceil(ascent + descent)) / 2 + ascent;
 }
 
 // One line of `text` from the left of `box`, centred vertically by `font`'s own metrics and
