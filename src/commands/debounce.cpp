@@ -11,24 +11,38 @@ void run_debounce(DebounceInput& events, const std::function<void(std::filesyste
     for (;;) {
         Received<std::filesystem::path> next = events.next_path(watch_wait_period);
         if (next.status == ReceiveStatus::Closed) return;
-        if (next.status == ReceiveStatus::Value) pending.try_emplace(*next.value, events.now());
+        if (next.status == ReceiveStatus::Value) pending.add(std::move(*next.value), events.now());
 
         // Checked after every arriving path as well, so a busy channel cannot delay reports.
         std::vector<std::filesystem::path> due =
             take_due_paths(pending, events.now(), watch_due_delay);
-        for (const auto& path : due) pending.erase(path);
+        pending.drop_oldest(due.size());
         for (auto& path : due) report(std::move(path));
     }
 }
 
 }  // namespace
 
+void PendingTable::add(std::filesystem::path path, MonotonicInstant first_event) {
+    if (!index_.insert(path).second) return;
+    queue_.push_back({std::move(path), first_event});
+}
+
+void PendingTable::drop_oldest(std::size_t count) {
+    for (; count > 0 && !queue_.empty(); --count) {
+        index_.erase(queue_.front().path);
+        queue_.pop_front();
+    }
+}
+
 std::vector<std::filesystem::path> take_due_paths(const PendingTable& pending, MonotonicInstant now,
                                                   std::chrono::milliseconds due_delay) {
     std::vector<std::filesystem::path> due;
-    for (const auto& [path, first_event] : pending) {
+    for (const auto& [path, first_event] : pending.oldest_first()) {
         const auto age = now > first_event ? now - first_event : MonotonicInstant::duration{};
-        if (age >= due_delay) due.push_back(path);
+        // Every later entry arrived no earlier than this one.
+        if (age < due_delay) break;
+        due.push_back(path);
     }
     return due;
 }

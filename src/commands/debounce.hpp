@@ -5,9 +5,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/channel.hpp"
@@ -28,11 +29,32 @@ struct PathHash {
         return std::filesystem::hash_value(p);
     }
 };
-// Each pending path with the instant of its first event since it was last reported.
-using PendingTable = std::unordered_map<std::filesystem::path, MonotonicInstant, PathHash>;
 
-// Copies of the paths due at `now`, in the table's order; the table is left unchanged. An entry
-// later than `now` counts as not yet aged.
+// The pending paths in the order of their first event since they were last reported, with an
+// index, so that an arriving path costs one lookup however many are pending. The instants are
+// taken from one monotonic clock, so they never decrease along the table.
+class PendingTable {
+public:
+    struct Entry {
+        std::filesystem::path path;
+        MonotonicInstant first_event;
+    };
+
+    // A path already pending keeps its place and its instant.
+    void add(std::filesystem::path path, MonotonicInstant first_event);
+    // Takes the `count` oldest entries out.
+    void drop_oldest(std::size_t count);
+
+    [[nodiscard]] const std::deque<Entry>& oldest_first() const { return queue_; }
+    [[nodiscard]] std::size_t size() const { return queue_.size(); }
+
+private:
+    std::deque<Entry> queue_;
+    std::unordered_set<std::filesystem::path, PathHash> index_;
+};
+
+// Copies of the paths due at `now`, oldest first; the table is left unchanged. An entry later
+// than `now` counts as not yet aged. Only the due entries and the first one not due are looked at.
 [[nodiscard]] std::vector<std::filesystem::path> take_due_paths(
     const PendingTable& pending, MonotonicInstant now, std::chrono::milliseconds due_delay);
 
