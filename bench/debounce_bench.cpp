@@ -37,10 +37,10 @@ void BM_DebounceBurst(benchmark::State& state) {
         auto [sender, receiver] = make_channel<FileChange>();
         DebounceInput input{
             [&](std::chrono::milliseconds timeout) {
-                if (next < paths.size()) return Received<std::filesystem::path>::of(paths[next++]);
-                if (now >= close_at) return Received<std::filesystem::path>::closed();
+                if (next < paths.size()) return Received<WatchEvent>::of(paths[next++]);
+                if (now >= close_at) return Received<WatchEvent>::closed();
                 now += timeout;
-                return Received<std::filesystem::path>::timeout();
+                return Received<WatchEvent>::timeout();
             },
             [&] { return now; }};
         debounce_project_changes(std::move(input), std::move(sender));

@@ -8,10 +8,17 @@ namespace {
 
 void run_debounce(DebounceInput& events, const std::function<void(std::filesystem::path)>& report) {
     PendingTable pending;
-    for (;;) {
-        Received<std::filesystem::path> next = events.next_path(watch_wait_period);
+    bool ended = false;
+    while (!ended || pending.size() > 0) {
+        Received<WatchEvent> next = events.next_event(watch_wait_period);
         if (next.status == ReceiveStatus::Closed) return;
-        if (next.status == ReceiveStatus::Value) pending.add(std::move(*next.value), events.now());
+        if (next.status == ReceiveStatus::Value) {
+            if (auto* path = std::get_if<std::filesystem::path>(&*next.value)) {
+                pending.add(std::move(*path), events.now());
+            } else {
+                ended = true;
+            }
+        }
 
         // Checked after every arriving path as well, so a busy channel cannot delay reports.
         std::vector<std::filesystem::path> due =
@@ -47,9 +54,9 @@ std::vector<std::filesystem::path> take_due_paths(const PendingTable& pending, M
     return due;
 }
 
-DebounceInput debounce_input(Receiver<std::filesystem::path> events) {
+DebounceInput debounce_input(Receiver<WatchEvent> events) {
     // std::function needs a copyable callable; the one receiver is shared by its copies.
-    auto shared = std::make_shared<Receiver<std::filesystem::path>>(std::move(events));
+    auto shared = std::make_shared<Receiver<WatchEvent>>(std::move(events));
     return {[shared](std::chrono::milliseconds timeout) { return shared->receive_for(timeout); },
             [] { return std::chrono::steady_clock::now(); }};
 }

@@ -13,6 +13,7 @@
 
 #include "commands/channel.hpp"
 #include "commands/file_change.hpp"
+#include "commands/fs_event.hpp"
 
 namespace varnolith {
 
@@ -60,15 +61,16 @@ private:
 
 // Where a debounce thread gets its paths and its time. Tests script both, so nothing sleeps.
 struct DebounceInput {
-    std::function<Received<std::filesystem::path>(std::chrono::milliseconds)> next_path;
+    std::function<Received<WatchEvent>(std::chrono::milliseconds)> next_event;
     MonotonicClock now;
 };
 
 // The event channel's receiving end, waited on in real time on the steady clock.
-[[nodiscard]] DebounceInput debounce_input(Receiver<std::filesystem::path> events);
+[[nodiscard]] DebounceInput debounce_input(Receiver<WatchEvent> events);
 
-// Both return when the event channel closes; paths still pending then are never reported.
-// A change the receiving side no longer takes is dropped and the loop goes on.
+// Both return when the event channel closes (the watcher is dropped); paths still pending then
+// are never reported. After `WatchEnded` they return once every pending path has been reported,
+// on time as ever. A change the receiving side no longer takes is dropped and the loop goes on.
 void debounce_project_changes(DebounceInput events, Sender<FileChange> changes);
 void debounce_agent_task_changes(DebounceInput events, Sender<std::filesystem::path> changes);
 

@@ -21,7 +21,7 @@ using std::chrono::milliseconds;
 
 struct Arrival {
     milliseconds at;
-    std::filesystem::path path;
+    WatchEvent event;  // mostly a path
 };
 
 // Paths arriving at set moments and the channel closing at another. Time moves only when the
@@ -50,21 +50,24 @@ public:
         return reports_;
     }
 
+    // The moment the loop returned.
+    milliseconds ended_at() const { return now_; }
+
 private:
-    Received<std::filesystem::path> next(milliseconds timeout) {
+    Received<WatchEvent> next(milliseconds timeout) {
         collect();  // whatever the loop sent since its last wait was sent at `now_`
         if (!arrivals_.empty() && arrivals_.front().at <= now_ + timeout) {
             now_ = std::max(now_, arrivals_.front().at);
-            auto path = std::move(arrivals_.front().path);
+            WatchEvent event = std::move(arrivals_.front().event);
             arrivals_.pop_front();
-            return Received<std::filesystem::path>::of(std::move(path));
+            return Received<WatchEvent>::of(std::move(event));
         }
         if (close_at_ <= now_ + timeout) {
             now_ = std::max(now_, close_at_);
-            return Received<std::filesystem::path>::closed();
+            return Received<WatchEvent>::closed();
         }
         now_ += timeout;
-        return Received<std::filesystem::path>::timeout();
+        return Received<WatchEvent>::timeout();
     }
 
     void collect() {
@@ -151,6 +154,31 @@ TEST(DebounceProjectChanges, ClosingTheEventChannelDropsWhatIsPending) {
     EXPECT_TRUE(reports.empty());
 }
 
+// A watch whose folder is gone ends after its last report, without waiting for the channel.
+TEST(DebounceProjectChanges, AnEndedWatchReportsWhatIsPendingOnTimeAndThenReturns) {
+    const std::string bug = "/p/.varnolith/default/bugs/PQ-3.yaml";
+    const struct {
+        const char* name;
+        std::vector<Arrival> arrivals;
+        std::vector<std::string> reports;  // "<moment> <change>"
+        milliseconds ended_at;
+    } cases[] = {
+        {"pending_paths", {{0ms, issue}, {250ms, bug}, {300ms, WatchEnded{}}},
+         {"500 IssueChanged PQ-12", "800 BugChanged PQ-3"}, 800ms},
+        {"nothing_pending", {{0ms, issue}, {600ms, WatchEnded{}}}, {"500 IssueChanged PQ-12"},
+         600ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectScript script(c.arrivals, 10s);
+        std::vector<std::string> reports;
+        for (const auto& r : script.run(debounce_project_changes))
+            reports.push_back(std::to_string(r.at.count()) + " " + r.text);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(script.ended_at(), c.ended_at);
+    }
+}
+
 TEST(DebounceProjectChanges, ReportsOnlyTheFilesItClassifies) {
     auto reports = ProjectScript({{0ms, issue},
                                   {0ms, "/p/.varnolith/default/notes/todo.md"},
@@ -169,9 +197,10 @@ TEST(DebounceProjectChanges, ReportsOnlyTheFilesItClassifies) {
 void scanning_debounce(DebounceInput events, Sender<std::filesystem::path> changes) {
     std::unordered_map<std::filesystem::path, MonotonicInstant, PathHash> pending;
     for (;;) {
-        Received<std::filesystem::path> next = events.next_path(watch_wait_period);
+        Received<WatchEvent> next = events.next_event(watch_wait_period);
         if (next.status == ReceiveStatus::Closed) return;
-        if (next.status == ReceiveStatus::Value) pending.try_emplace(*next.value, events.now());
+        if (next.status == ReceiveStatus::Value)
+            pending.try_emplace(std::get<std::filesystem::path>(*next.value), events.now());
         const MonotonicInstant now = events.now();
         std::vector<std::filesystem::path> due;
         for (const auto& [path, first_event] : pending) {
