@@ -285,24 +285,18 @@ TEST(Watcher, AWatchedFolderDeletedOrMovedAwayEndsTheWatcher) {
         test::write_file(root / "default/issues/PQ-1.yaml");
         CapturedStderr captured;
         std::pair<std::vector<std::string>, bool> outcome;
-        const auto act = [&] {
+        // The watcher lives only inside, so its threads are done before the line is read.
+        const auto watch_and_act = [&](auto watcher) -> std::pair<std::vector<std::string>, bool> {
+            if (!watcher) return {{"start failed: " + watcher.error().display()}, false};
             if (c.move) {
                 fs::rename(root, temp.path() / "elsewhere");
             } else {
                 fs::remove_all(root);
             }
+            return until_closed(*watcher, root, 3s);
         };
-        if (c.project) {
-            auto watcher = ProjectFileWatcher::start(root);
-            ASSERT_TRUE(watcher) << watcher.error().display();
-            act();
-            outcome = until_closed(*watcher, root, 3s);
-        } else {
-            auto watcher = AgentTasksWatcher::start(root);
-            ASSERT_TRUE(watcher) << watcher.error().display();
-            act();
-            outcome = until_closed(*watcher, root, 3s);
-        }
+        outcome = c.project ? watch_and_act(ProjectFileWatcher::start(root))
+                            : watch_and_act(AgentTasksWatcher::start(root));
         EXPECT_TRUE(outcome.second) << "still open";
         EXPECT_EQ(outcome.first, c.changes);
         EXPECT_EQ(captured.text(), c.line + "file watch error: " + root.string() +

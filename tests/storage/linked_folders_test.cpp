@@ -9,6 +9,7 @@
 
 #include "channel_helpers.hpp"
 #include "file_helpers.hpp"
+#include "item_records.hpp"
 #include "read_helpers.hpp"
 #include "storage/flow_files.hpp"
 #include "storage/item_files.hpp"
@@ -24,16 +25,6 @@ using test::PrintTo;
 
 const Timestamp moment = *parse_timestamp("2024-03-01T12:00:00Z");
 const std::vector<Channel> channels = {channel("default", "default"), channel("team", "team")};
-
-template <class Item>
-Item item(std::string id, std::string channel_id) {
-    Item i;
-    i.id = std::move(id);
-    i.title = "Item " + i.id;
-    i.relationships.channel_id = std::move(channel_id);
-    i.timestamps = {moment, moment, std::nullopt};
-    return i;
-}
 
 Flow flow(std::string channel_id) {
     Flow f;
