@@ -35,14 +35,14 @@ void BM_DebounceBurst(benchmark::State& state) {
         MonotonicInstant now{};
         const MonotonicInstant close_at = now + std::chrono::seconds(1);
         auto [sender, receiver] = make_channel<FileChange>();
-        DebounceInput input{
-            [&](std::chrono::milliseconds timeout) {
-                if (next < paths.size()) return Received<WatchEvent>::of(paths[next++]);
-                if (now >= close_at) return Received<WatchEvent>::closed();
-                now += timeout;
-                return Received<WatchEvent>::timeout();
-            },
-            [&] { return now; }};
+        DebounceInput input{[&](std::chrono::milliseconds timeout) {
+                                if (next < paths.size())
+                                    return Received<WatchEvent>::of(paths[next++]);
+                                if (now >= close_at) return Received<WatchEvent>::closed();
+                                now += timeout;
+                                return Received<WatchEvent>::timeout();
+                            },
+                            [&] { return now; }};
         debounce_project_changes(std::move(input), std::move(sender));
         reported = 0;
         while (receiver.receive_for(std::chrono::milliseconds(0)).value) ++reported;

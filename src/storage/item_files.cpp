@@ -119,7 +119,8 @@ Result<void, StorageError> archive_item(const std::filesystem::path& data_folder
     auto archive_folder = ensure_folder(data_folder, *relative / "archive");
     if (!archive_folder) return Unexpected{std::move(archive_folder).error()};
     // Looked at before anything changes, so a move that could not be finished is never begun.
-    const std::optional<std::filesystem::path> active = find_active_file(data_folder, kind, item.id);
+    const std::optional<std::filesystem::path> active =
+        find_active_file(data_folder, kind, item.id);
     if (active) {
         if (auto ok = check_no_linked_folder(data_folder, active->parent_path()); !ok) return ok;
     }

@@ -215,10 +215,12 @@ void scanning_debounce(DebounceInput events, Sender<std::filesystem::path> chang
 
 // Reports with the paths of one moment sorted: the scanning loop gave them in no defined order.
 std::vector<std::string> by_moment(std::vector<ScriptedEvents<std::filesystem::path>::Report> r) {
-    std::sort(r.begin(), r.end(),
-              [](const auto& a, const auto& b) { return std::tie(a.at, a.text) < std::tie(b.at, b.text); });
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.at, a.text) < std::tie(b.at, b.text);
+    });
     std::vector<std::string> out;
-    for (const auto& report : r) out.push_back(std::to_string(report.at.count()) + " " + report.text);
+    for (const auto& report : r)
+        out.push_back(std::to_string(report.at.count()) + " " + report.text);
     return out;
 }
 

@@ -96,10 +96,12 @@ TEST(SaveNewItem, ALinkAtTheNewNameIsAnExistingItem) {
     TempDir dir;
     const auto data = dir / "project" / ".varnolith";
     std::filesystem::create_directories(data / "default" / "issues");
-    std::filesystem::create_symlink(dir / "elsewhere.yaml", data / "default" / "issues" / "PQ-1.yaml");
+    std::filesystem::create_symlink(dir / "elsewhere.yaml",
+                                    data / "default" / "issues" / "PQ-1.yaml");
     auto saved = save_new_issue(data, item<Issue>("PQ-1"), channels);
     ASSERT_FALSE(saved.has_value());
-    EXPECT_EQ(saved.error().display(), "invalid project structure: issue already exists: PQ-1.yaml");
+    EXPECT_EQ(saved.error().display(),
+              "invalid project structure: issue already exists: PQ-1.yaml");
     EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.yaml"));
 }
 

@@ -50,8 +50,8 @@ std::map<std::string, std::string> tree_of(const fs::path& folder) {
 class LinkedProject {
 public:
     LinkedProject() {
-        for (const char* file : {"issues/PQ-1.yaml", "bugs/BUG-1.yaml", "epics/EPIC-1.yaml",
-                                 "flows/FLOW-001.yaml"}) {
+        for (const char* file :
+             {"issues/PQ-1.yaml", "bugs/BUG-1.yaml", "epics/EPIC-1.yaml", "flows/FLOW-001.yaml"}) {
             write_file(outside() / file, "theirs\n");
         }
         write_file(outside() / "issues" / "PQ-9.yaml",

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class Projects {
 public:
     Projects() {
-        for (const char* name : {"shop", "cafe", "new"}) fs::create_directories(path(name) / ".varnolith");
+        for (const char* name : {"shop", "cafe", "new"})
+            fs::create_directories(path(name) / ".varnolith");
         fs::create_directories(path("gone"));
     }
     fs::path path(const char* name) const { return temp_.path() / name; }
