@@ -28,6 +28,7 @@ namespace varnolith::ui {
 enum class Kind : std::uint8_t {
     Column,
     Row,
+    WrappingRow,
     Container,
     Stack,
     Text,
