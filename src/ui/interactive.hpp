@@ -220,6 +220,14 @@ public:
     }
     VARNOLITH_UI_SETTER(direction, Direction,
                         this->template props<ScrollableProps>().direction = value)
+    // The same bar on both axes, or each axis its own.
+    VARNOLITH_UI_SETTER(scrollbar, Scrollbar,
+                        this->template props<ScrollableProps>().vertical =
+                            this->template props<ScrollableProps>().horizontal = value)
+    VARNOLITH_UI_SETTER(vertical_scrollbar, Scrollbar,
+                        this->template props<ScrollableProps>().vertical = value)
+    VARNOLITH_UI_SETTER(horizontal_scrollbar, Scrollbar,
+                        this->template props<ScrollableProps>().horizontal = value)
     VARNOLITH_UI_SETTER(style, ScrollableStyleFn,
                         this->template props<ScrollableProps>().style = std::move(value))
 };

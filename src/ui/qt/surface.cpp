@@ -247,12 +247,16 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
             const bool lines = we->pixelDelta().isNull();
             const QPointF delta =
                 lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
+            // Shift turns the wheel sideways, for content that scrolls horizontally.
+            const QPointF scroll = we->modifiers() & Qt::ShiftModifier
+                                       ? QPointF(delta.y(), delta.x())
+                                       : delta;
             const bool editor = qobject_cast<QPlainTextEdit*>(w->parentWidget()) != nullptr;
             bool moved = editor;
             if (!editor) {
                 const float scale = lines ? pixels_per_line : 1;
                 moved = pointer_->wheel(mapFromGlobal(we->globalPosition().toPoint()),
-                                        float(-delta.x()) * scale, float(-delta.y()) * scale);
+                                        float(-scroll.x()) * scale, float(-scroll.y()) * scale);
             }
             emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
                        moved ? EventStatus::Captured : EventStatus::Ignored);
