@@ -111,6 +111,8 @@ public:
     VARNOLITH_UI_SETTER(placeholder, std::string,
                         this->template props<TextEditorProps>().placeholder = std::move(value))
     VARNOLITH_UI_SETTER(size, float, this->template props<TextEditorProps>().size = value)
+    VARNOLITH_UI_SETTER(line_height, float,
+                        this->template props<TextEditorProps>().line_height = value)
     VARNOLITH_UI_SETTER(font, Font, this->template props<TextEditorProps>().font = value)
     VARNOLITH_UI_SETTER(style, TextInputStyleFn,
                         this->template props<TextEditorProps>().style = std::move(value))

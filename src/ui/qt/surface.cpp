@@ -4,11 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <algorithm>
 
+#include "ui/qt/input_widgets.hpp"
 #include "ui/qt/key_router.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/paint.hpp"
@@ -176,6 +177,11 @@ bool Surface::scroll_by(std::string_view id, float dx, float dy) {
     return s && s->scroll_by(dx, dy);
 }
 
+bool Surface::scroll_lines(std::string_view id, float lines) {
+    auto* editor = dynamic_cast<InputWidget*>(find_id(id));
+    return editor && editor->scroll_lines(lines);
+}
+
 void Surface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), to_qcolor(theme_->toolkit.background));
@@ -248,10 +254,9 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
             const QPointF delta =
                 lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
             // Shift turns the wheel sideways, for content that scrolls horizontally.
-            const QPointF scroll = we->modifiers() & Qt::ShiftModifier
-                                       ? QPointF(delta.y(), delta.x())
-                                       : delta;
-            const bool editor = qobject_cast<QPlainTextEdit*>(w->parentWidget()) != nullptr;
+            const QPointF scroll =
+                we->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
+            const bool editor = qobject_cast<QTextEdit*>(w->parentWidget()) != nullptr;
             bool moved = editor;
             if (!editor) {
                 const float scale = lines ? pixels_per_line : 1;

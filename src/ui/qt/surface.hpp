@@ -53,6 +53,8 @@ public:
     void focus_previous();
     bool focus_id(std::string_view id);
     bool scroll_by(std::string_view id, float dx, float dy);
+    // Scrolls a multi-line editor's view by whole lines.
+    bool scroll_lines(std::string_view id, float lines);
     NodeWidget* find_id(std::string_view id) const;
 
     void request_layout();
