@@ -12,9 +12,9 @@ namespace varnolith::ui {
 
 struct ScrollBar {
     layout::Axis axis = layout::Axis::Vertical;
-    Rect area{};      // the rail with its margins: presses here belong to the bar
+    Rect area{};  // the rail with its margins: presses here belong to the bar
     Rect rail{};
-    Rect scroller{};  // the part that moves
+    Rect scroller{};   // the part that moves
     float travel = 0;  // how far the scroller can move along the rail
 };
 

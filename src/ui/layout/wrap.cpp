@@ -26,9 +26,8 @@ Size wrap(const Limits& outer, const BoxProps& p, std::span<Item* const> childre
     for (std::size_t i = 0; i < children.size(); ++i) {
         sizes[i] = children[i]->layout(child_limits);
         const bool starts_line =
-            lines.empty() ||
-            (lines.back().end > lines.back().first &&
-             lines.back().width + p.spacing + sizes[i].width > line_max);
+            lines.empty() || (lines.back().end > lines.back().first &&
+                              lines.back().width + p.spacing + sizes[i].width > line_max);
         if (starts_line) lines.push_back({i, i, 0, 0});
         Line& line = lines.back();
         line.width += (line.end > line.first ? p.spacing : 0) + sizes[i].width;

@@ -93,9 +93,7 @@ std::optional<ScrollBar> ScrollableWidget::bar_at(QPointF local) const {
     return std::nullopt;
 }
 
-bool ScrollableWidget::covers_children_at(QPointF local) const {
-    return bar_at(local).has_value();
-}
+bool ScrollableWidget::covers_children_at(QPointF local) const { return bar_at(local).has_value(); }
 
 bool ScrollableWidget::takes_press_at(QPointF local) const { return bar_at(local).has_value(); }
 
@@ -124,8 +122,8 @@ void ScrollableWidget::move(QPointF local) {
     // The scroller's leading edge follows the pointer; the offset is the same share of what can
     // scroll.
     const Axis axis = grab_->axis;
-    const float to = offset_at(*bar, along(axis, local) - grab_->from_start,
-                               along(axis, max_offset()));
+    const float to =
+        offset_at(*bar, along(axis, local) - grab_->from_start, along(axis, max_offset()));
     const Point by = step(axis, to - along(axis, offset_));
     scroll_by(by.x, by.y);
 }

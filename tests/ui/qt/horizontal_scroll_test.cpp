@@ -67,10 +67,10 @@ TEST_F(HorizontalScroll, TheScrollerFollowsThePointerAndTheOffsetIsClamped) {
         QPoint by;
         float offset;
     };
-    for (const Step& s : {Step{"right", {40, 0}, 40 / travel() * strip_max},
-                          Step{"far_right_and_below", {600, 200}, strip_max},
-                          Step{"far_left", {-600, 0}, 0},
-                          Step{"back_a_little", {25, -3}, 25 / travel() * strip_max}}) {
+    for (const Step& s :
+         {Step{"right", {40, 0}, 40 / travel() * strip_max},
+          Step{"far_right_and_below", {600, 200}, strip_max}, Step{"far_left", {-600, 0}, 0},
+          Step{"back_a_little", {25, -3}, 25 / travel() * strip_max}}) {
         SCOPED_TRACE(s.name);
         h.move(start + s.by);
         EXPECT_NEAR(scroll->offset().x, s.offset, 1.0f);
@@ -103,16 +103,36 @@ TEST_F(HorizontalScroll, WheelTurnsSidewaysWithShift) {
     };
     // A line is 60 px; a wheel turning towards the user scrolls forwards.
     for (const Case& c : {
-             Case{"plain_wheel_leaves_a_horizontal_strip", Direction::Horizontal, {0, -120}, {},
-                  Qt::NoModifier, {0, 0}},
-             Case{"shift_wheel_scrolls_it_sideways", Direction::Horizontal, {0, -120}, {},
-                  Qt::ShiftModifier, {60, 0}},
-             Case{"shift_with_pixels", Direction::Horizontal, {0, -15}, {0, -15},
-                  Qt::ShiftModifier, {15, 0}},
-             Case{"sideways_wheel_needs_no_shift", Direction::Horizontal, {-240, 0}, {},
-                  Qt::NoModifier, {120, 0}},
-             Case{"shift_backwards_at_the_start_stays", Direction::Horizontal, {0, 120}, {},
-                  Qt::ShiftModifier, {0, 0}},
+             Case{"plain_wheel_leaves_a_horizontal_strip",
+                  Direction::Horizontal,
+                  {0, -120},
+                  {},
+                  Qt::NoModifier,
+                  {0, 0}},
+             Case{"shift_wheel_scrolls_it_sideways",
+                  Direction::Horizontal,
+                  {0, -120},
+                  {},
+                  Qt::ShiftModifier,
+                  {60, 0}},
+             Case{"shift_with_pixels",
+                  Direction::Horizontal,
+                  {0, -15},
+                  {0, -15},
+                  Qt::ShiftModifier,
+                  {15, 0}},
+             Case{"sideways_wheel_needs_no_shift",
+                  Direction::Horizontal,
+                  {-240, 0},
+                  {},
+                  Qt::NoModifier,
+                  {120, 0}},
+             Case{"shift_backwards_at_the_start_stays",
+                  Direction::Horizontal,
+                  {0, 120},
+                  {},
+                  Qt::ShiftModifier,
+                  {0, 0}},
          }) {
         SCOPED_TRACE(c.name);
         h.show(text("placeholder"));  // a fresh strip next, scrolled to the start
