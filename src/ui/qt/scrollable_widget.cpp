@@ -23,6 +23,24 @@ Point step(Axis axis, float by) { return axis == Axis::Vertical ? Point{0, by} :
 
 }  // namespace
 
+// Draws the bars over the content: a child widget drawn after the content one.
+class BarsLayer final : public QWidget {
+public:
+    explicit BarsLayer(ScrollableWidget& owner) : QWidget(&owner), owner_(owner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        owner_.paint_bars(painter);
+    }
+
+private:
+    ScrollableWidget& owner_;
+};
+
 bool ScrollableWidget::layout_changed(const Node& prev, const Node& next) const {
     return prev.get<ScrollableProps>().direction != next.get<ScrollableProps>().direction;
 }
@@ -50,6 +68,12 @@ Size ScrollableWidget::measure(const layout::Limits& limits) {
     offset_ = {std::clamp(offset_.x, 0.0f, max_offset().x),
                std::clamp(offset_.y, 0.0f, max_offset().y)};
     place_content();
+    if (!bars_layer_) {
+        bars_layer_ = new BarsLayer(*this);
+        bars_layer_->show();
+    }
+    bars_layer_->setGeometry(0, 0, qRound(viewport_.width), qRound(viewport_.height));
+    bars_layer_->raise();  // content made since is above it otherwise
     return viewport_;
 }
 
@@ -135,7 +159,7 @@ void ScrollableWidget::release(QPointF, bool) {
     update();
 }
 
-void ScrollableWidget::paintEvent(QPaintEvent*) {
+void ScrollableWidget::paint_bars(QPainter& painter) const {
     const ScrollBars all = bars();
     if (!all.vertical && !all.horizontal) return;
     const auto& style_fn = node_->get<ScrollableProps>().style;
@@ -144,7 +168,6 @@ void ScrollableWidget::paintEvent(QPaintEvent*) {
                                                 : ScrollableStatus::Active;
     const ScrollableStyle style = style_fn ? style_fn(surface_.theme(), status)
                                            : theme::scrollable::standard(surface_.theme(), status);
-    QPainter painter(this);
     for (const auto& bar : {all.vertical, all.horizontal}) {
         if (!bar) continue;
         paint_box(painter, to_qrect(bar->rail), style.rail, {});

@@ -34,9 +34,10 @@ protected:
     Size measure(const layout::Limits& limits) override;
     bool layout_changed(const Node& prev, const Node& next) const override;
     void on_apply(const Node* prev) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class BarsLayer;
+    void paint_bars(QPainter& painter) const;
     Point max_offset() const;
     ScrollBars bars() const;
     // The shown bar whose area holds `local`, if any.
@@ -51,6 +52,7 @@ private:
         float from_start;  // the pointer's distance past the scroller's leading edge
     };
     std::optional<Grab> grab_;
+    QWidget* bars_layer_ = nullptr;  // above the content, as the bars take the pointer there
 };
 
 }  // namespace varnolith::ui::qt
