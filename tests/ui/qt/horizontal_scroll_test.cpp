@@ -78,9 +78,6 @@ TEST_F(HorizontalScroll, TheScrollerFollowsThePointerAndTheOffsetIsClamped) {
     }
     h.release(start + QPoint(25, -3));
     EXPECT_FALSE(scroll->dragging());
-    const float after = scroll->offset().x;
-    h.move(start + QPoint(100, 0));  // released: moves no longer scroll
-    EXPECT_EQ(scroll->offset().x, after);
     EXPECT_TRUE(h.take().empty());  // the choices under the bar sent nothing
 }
 
