@@ -274,9 +274,10 @@ void InputWidget::apply_editor(const TextEditorProps& p) {
     edit->setReadOnly(!p.on_action);
     // An editor as high as its text never scrolls: a bar shown while it is still small would
     // narrow the lines and wrap them otherwise than they were counted.
-    edit->setVerticalScrollBarPolicy(node_->height.kind() == Length::Kind::Shrink
-                                         ? Qt::ScrollBarAlwaysOff
-                                         : Qt::ScrollBarAsNeeded);
+    const Qt::ScrollBarPolicy bar = node_->height.kind() == Length::Kind::Shrink
+                                        ? Qt::ScrollBarAlwaysOff
+                                        : Qt::ScrollBarAsNeeded;
+    if (edit->verticalScrollBarPolicy() != bar) edit->setVerticalScrollBarPolicy(bar);
     edit->setFont(make_font(p.font, p.size));
     if (reformat) {
         updating_ = true;  // a format, not an edit
