@@ -211,6 +211,11 @@ void InputWidget::on_apply(const Node* prev) {
             auto* edit = new ReportingEditor<QTextEdit>(surface_, this, {});
             edit->setAcceptRichText(false);
             edit->setFrameShape(QFrame::NoFrame);
+            // The editor scrolls by wheel, cursor and task without a bar of its own: a native
+            // bar would ignore the theme, and one shown while an editor as high as its text is
+            // still small would narrow its lines and wrap them otherwise than they were counted.
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setTabChangesFocus(true);
             edit->document()->setDocumentMargin(0);
             QObject::connect(
@@ -272,12 +277,6 @@ void InputWidget::apply_editor(const TextEditorProps& p) {
     }
     edit->setPlaceholderText(QString::fromStdString(p.placeholder));
     edit->setReadOnly(!p.on_action);
-    // An editor as high as its text never scrolls: a bar shown while it is still small would
-    // narrow the lines and wrap them otherwise than they were counted.
-    const Qt::ScrollBarPolicy bar = node_->height.kind() == Length::Kind::Shrink
-                                        ? Qt::ScrollBarAlwaysOff
-                                        : Qt::ScrollBarAsNeeded;
-    if (edit->verticalScrollBarPolicy() != bar) edit->setVerticalScrollBarPolicy(bar);
     edit->setFont(make_font(p.font, p.size));
     if (reformat) {
         updating_ = true;  // a format, not an edit

@@ -28,6 +28,13 @@ void collect_focusable(NodeWidget* w, std::vector<NodeWidget*>& out) {
     for (NodeWidget* kid : w->kids()) collect_focusable(kid, out);
 }
 
+// Whether `w` is part of a multi-line editor (its viewport or scroll bars).
+bool inside_editor(const QWidget* w) {
+    for (; w && !dynamic_cast<const NodeWidget*>(w); w = w->parentWidget())
+        if (qobject_cast<const QTextEdit*>(w)) return true;
+    return false;
+}
+
 NodeWidget* find_in(NodeWidget* w, std::string_view id) {
     if (!w) return nullptr;
     if (w->node().id == id) return w;
@@ -249,14 +256,16 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
         }
         case QEvent::Wheel: {
             auto* we = static_cast<QWheelEvent*>(e);
-            if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
+            // An editor scrolls itself: Qt hands the event on to the scroll bar inside it, which
+            // must get it although the event was routed already.
+            const bool editor = inside_editor(w);
+            if (already_routed(we, we->timestamp(), we->globalPosition())) return !editor;
             const bool lines = we->pixelDelta().isNull();
             const QPointF delta =
                 lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
             // Shift turns the wheel sideways, for content that scrolls horizontally.
             const QPointF scroll =
                 we->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
-            const bool editor = qobject_cast<QTextEdit*>(w->parentWidget()) != nullptr;
             bool moved = editor;
             if (!editor) {
                 const float scale = lines ? pixels_per_line : 1;

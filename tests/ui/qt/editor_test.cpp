@@ -2,6 +2,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,24 @@ TEST_F(EditorTest, ScrollsByWholeLinesById) {
         EXPECT_EQ(bar->value(), s.value);
     }
     EXPECT_FALSE(h.surface.scroll_lines("no such editor", 1));
+}
+
+TEST_F(EditorTest, TheWheelScrollsAnEditorWithoutABarToSee) {
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += "line " + std::to_string(i) + "\n";
+    show(editor(lines, 20, 1.3f).height(100));
+    h.surface.relayout();
+    QScrollBar* bar = edit->verticalScrollBar();
+    EXPECT_FALSE(bar->isVisible());
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, edit->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    h.events.clear();
+    QApplication::sendEvent(edit->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+    // Reported once, as used.
+    ASSERT_EQ(h.events.size(), 1u);
+    EXPECT_EQ(h.events[0].second, EventStatus::Captured);
 }
 
 }  // namespace
