@@ -134,11 +134,12 @@ TEST_F(EditorTest, TheWheelScrollsAnEditorWithoutABarToSee) {
     h.surface.relayout();
     QScrollBar* bar = edit->verticalScrollBar();
     EXPECT_FALSE(bar->isVisible());
-    const QPointF at(20, 20);
-    QWheelEvent wheel(at, edit->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Qt brings the wheel to the surface: the editor's widget lets the pointer through.
+    const QPointF at = widget->mapTo(&h.surface, QPointF(20, 20));
+    QWheelEvent wheel(at, h.surface.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     h.events.clear();
-    QApplication::sendEvent(edit->viewport(), &wheel);
+    QApplication::sendEvent(&h.surface, &wheel);
     EXPECT_GT(bar->value(), 0);
     // Reported once, as used.
     ASSERT_EQ(h.events.size(), 1u);
