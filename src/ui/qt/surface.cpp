@@ -206,6 +206,36 @@ bool Surface::already_routed(const QEvent* e, quint64 timestamp, QPointF global)
     return false;
 }
 
+bool Surface::route_wheel(QWidget* target, QWheelEvent* we) {
+    // A turn handed to an editor below, and by it to the scroll bar inside it, is its own.
+    if (inside_editor(target)) return false;
+    if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
+    const bool lines = we->pixelDelta().isNull();
+    const QPointF delta = lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
+    // Shift turns the wheel sideways, for content that scrolls horizontally.
+    const QPointF scroll =
+        we->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
+    const QPoint pos = mapFromGlobal(we->globalPosition().toPoint());
+    // Inputs sit in widgets the pointer passes through, so Qt brings the wheel here: an
+    // editor under the pointer scrolls itself, as it would have got the event.
+    const auto path = pointer_->hit(pos);
+    auto* edit = path.empty() ? nullptr : qobject_cast<QTextEdit*>(path.back()->native_target());
+    bool moved = edit != nullptr;
+    if (edit) {
+        QWidget* view = edit->viewport();
+        QWheelEvent copy(view->mapFrom(this, QPointF(pos)), we->globalPosition(), we->pixelDelta(),
+                         we->angleDelta(), we->buttons(), we->modifiers(), we->phase(),
+                         we->inverted());
+        QApplication::sendEvent(view, &copy);
+    } else {
+        const float scale = lines ? pixels_per_line : 1;
+        moved = pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
+    }
+    emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
+               moved ? EventStatus::Captured : EventStatus::Ignored);
+    return true;
+}
+
 bool Surface::eventFilter(QObject* watched, QEvent* e) {
     // Every event of the application passes here (paints of every widget too): the type test
     // comes before the cost of finding the widget's window.
@@ -254,40 +284,8 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
             if (input) target->take_focus();
             return true;
         }
-        case QEvent::Wheel: {
-            auto* we = static_cast<QWheelEvent*>(e);
-            // An editor's own handling of a wheel turn handed to it below, which passes it on to
-            // the scroll bar inside it.
-            if (inside_editor(w)) return false;
-            if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
-            const bool lines = we->pixelDelta().isNull();
-            const QPointF delta =
-                lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
-            // Shift turns the wheel sideways, for content that scrolls horizontally.
-            const QPointF scroll =
-                we->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
-            const QPoint pos = mapFromGlobal(we->globalPosition().toPoint());
-            // Inputs sit in widgets the pointer passes through, so Qt brings the wheel here: an
-            // editor under the pointer scrolls itself, as it would have got the event.
-            const auto path = pointer_->hit(pos);
-            auto* edit =
-                path.empty() ? nullptr : qobject_cast<QTextEdit*>(path.back()->native_target());
-            bool moved = edit != nullptr;
-            if (edit) {
-                QWidget* view = edit->viewport();
-                QWheelEvent copy(view->mapFrom(this, QPointF(pos)), we->globalPosition(),
-                                 we->pixelDelta(), we->angleDelta(), we->buttons(), we->modifiers(),
-                                 we->phase(), we->inverted());
-                QApplication::sendEvent(view, &copy);
-            } else {
-                const float scale = lines ? pixels_per_line : 1;
-                moved =
-                    pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
-            }
-            emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
-                       moved ? EventStatus::Captured : EventStatus::Ignored);
-            return true;
-        }
+        case QEvent::Wheel:
+            return route_wheel(w, static_cast<QWheelEvent*>(e));
         case QEvent::Leave:
             if (w == this) pointer_->leave();
             return false;

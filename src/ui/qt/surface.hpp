@@ -17,6 +17,7 @@
 #include "ui/theme/theme.hpp"
 
 class QKeyEvent;
+class QWheelEvent;
 
 namespace varnolith::ui::qt {
 
@@ -101,6 +102,8 @@ private:
     };
     Routed last_routed_{};
     bool already_routed(const QEvent* e, quint64 timestamp, QPointF global);
+    // Scrolls what is under the pointer; true when the event was handled here.
+    bool route_wheel(QWidget* target, QWheelEvent* we);
 };
 
 }  // namespace varnolith::ui::qt
