@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/runtime/task.hpp"
+#include "app/shell/run_loop.hpp"
 #include "ui/element.hpp"
 #include "ui/theme/theme.hpp"
 
@@ -85,5 +86,7 @@ ui::Element<Message> view(const State& state);
 // The wrapping chips, the sideways template choices and a board that scrolls both ways.
 ui::Element<Message> layout_view(const State& state);
 std::string title(const State& state);
+// The demo as the run loop takes it: update, view, title and theme.
+shell::AppFunctions<State, Message> app_functions();
 
 }  // namespace varnolith::demo

@@ -75,4 +75,14 @@ runtime::Task<Message> update(State& state, Message message) {
 
 std::string title(const State& state) { return state.title + " - Varnolith toolkit demo"; }
 
+shell::AppFunctions<State, Message> app_functions() {
+    return {.update = update,
+            .view = view,
+            .subscription = {},
+            .title = title,
+            .theme = [](const State& s) {
+                return s.dark ? ui::ThemeKind::Dark : ui::ThemeKind::Light;
+            }};
+}
+
 }  // namespace varnolith::demo

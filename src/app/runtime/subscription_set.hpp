@@ -68,12 +68,18 @@ public:
         }
     }
 
-    void broadcast(const ui::Event& event, ui::EventStatus status) {
+    // Hands the event to every filter; true when one of them turned it into a message.
+    bool broadcast(const ui::Event& event, ui::EventStatus status) {
+        bool delivered = false;
         for (const auto& id : order_) {
             Running& r = running_.at(id);
             if (!r.filter) continue;
-            if (auto m = r.filter(event, status)) deliver_(std::move(*m), nullptr);
+            if (auto m = r.filter(event, status)) {
+                deliver_(std::move(*m), nullptr);
+                delivered = true;
+            }
         }
+        return delivered;
     }
 
 private:

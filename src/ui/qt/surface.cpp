@@ -13,6 +13,7 @@
 #include "ui/qt/key_router.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/paint.hpp"
+#include "ui/qt/pick_menu.hpp"
 #include "ui/qt/pointer_router.hpp"
 #include "ui/qt/reconciler.hpp"
 #include "ui/qt/scrollable_widget.hpp"
@@ -93,6 +94,15 @@ void Surface::report_key(const QKeyEvent* e, bool used) const {
     emit_event(event::KeyPressed{to_key(*e), to_modifiers(*e)}, status);
 }
 
+void Surface::show_menu(PickMenu* menu) {
+    if (menu_ && menu_ != menu) menu_->close_menu();
+    menu_ = menu;
+}
+
+PickMenu* Surface::open_menu() const {
+    return menu_ && menu_->isVisible() ? menu_.data() : nullptr;
+}
+
 void Surface::request_layout() {
     if (layout_requested_) return;
     layout_requested_ = true;
@@ -112,6 +122,7 @@ void Surface::relayout() {
     root_->place({});
     layout_requested_ = false;
     assign_shadow_hosts();
+    if (PickMenu* menu = open_menu()) menu->refresh();  // its pick list may have moved
 }
 
 void Surface::forget(NodeWidget* widget) {
@@ -195,6 +206,7 @@ void Surface::paintEvent(QPaintEvent*) {
 }
 
 void Surface::resizeEvent(QResizeEvent*) {
+    if (PickMenu* menu = open_menu()) menu->close_menu();
     relayout();
     emit_event(event::WindowResized{float(width()), float(height())}, EventStatus::Ignored);
 }
@@ -254,6 +266,7 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
     }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window() || !(w == this || isAncestorOf(w))) return false;
+    if (PickMenu* menu = open_menu(); menu && menu->take(e)) return true;
     switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

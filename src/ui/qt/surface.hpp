@@ -22,6 +22,7 @@ class QWheelEvent;
 namespace varnolith::ui::qt {
 
 class NodeWidget;
+class PickMenu;
 class PointerRouter;
 class KeyRouter;
 
@@ -62,6 +63,10 @@ public:
     void relayout();
     // Floating content (tooltips, open menus) above the tree.
     QWidget* overlay() const { return overlay_; }
+    // The open menu of a pick list takes the pointer and the keys before the widgets; one at a
+    // time, so showing one closes another.
+    void show_menu(PickMenu* menu);
+    PickMenu* open_menu() const;
 
     void forget(NodeWidget* widget);
     // A subtree of the new pass the widgets need not keep (they show an equal one): released
@@ -84,6 +89,7 @@ private:
     const Theme* theme_ = &Theme::light();
     NodeWidget* root_ = nullptr;
     QWidget* overlay_ = nullptr;
+    QPointer<PickMenu> menu_;
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<KeyRouter> keys_;
     std::function<void(const AnyMessage&)> publish_;

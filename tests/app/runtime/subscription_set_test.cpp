@@ -81,11 +81,11 @@ TEST(SubscriptionSet, KeyFilterSeesOnlyKeysNoWidgetConsumed) {
             return std::nullopt;
         })});
     const ui::Event ctrl_k = ui::event::KeyPressed{{std::nullopt, "k"}, {.command = true}};
-    set.broadcast(ctrl_k, ui::EventStatus::Captured);
-    set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}},
-                  ui::EventStatus::Ignored);
+    EXPECT_FALSE(set.broadcast(ctrl_k, ui::EventStatus::Captured));
+    EXPECT_FALSE(set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}},
+                               ui::EventStatus::Ignored));
     EXPECT_TRUE(got.take().empty());
-    set.broadcast(ctrl_k, ui::EventStatus::Ignored);
+    EXPECT_TRUE(set.broadcast(ctrl_k, ui::EventStatus::Ignored));  // it says a message came of it
     EXPECT_EQ(got.take(), std::vector<std::string>{"palette"});
 }
 

@@ -5,9 +5,9 @@
 #include "app/shell/host.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -75,16 +75,7 @@ protected:
     }
 };
 
-// Runs the event loop until `done` holds. It waits for events instead of sleeping; the guard
-// timer bounds each wait, the round count bounds the whole.
-template <class F>
-bool process_until(F done) {
-    QTimer guard;
-    guard.start(50);
-    for (int round = 0; round < 200 && !done(); ++round)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
+using ui::qt::test::process_until;
 
 ui::qt::NodeWidget* text_widget(ui::qt::Surface& surface, const std::string& content) {
     return ui::qt::test::find_widget(surface.root(), [&](const ui::qt::NodeWidget& w) {
@@ -177,6 +168,53 @@ TEST(ShellHost, ATaskScrollsAnEditorByLines) {
     EXPECT_EQ(bar->value(), bar->maximum());  // nine lines down is past the end: held there
 }
 
+// The tiny application with the window filter's close rule: a close request becomes a message,
+// and the message's handling closes the window.
+AppFunctions<State, Msg> closing_app(Probe& probe) {
+    AppFunctions<State, Msg> fns = tiny_app(probe);
+    fns.update = [&probe](State&, Msg m) {
+        probe.applied.push_back(m.what);
+        return m.what == "close requested" ? Task::exit() : Task::none();
+    };
+    fns.subscription = [](const State&) {
+        return std::vector<runtime::Subscription<Msg>>{runtime::Subscription<Msg>::on_event(
+            "window", [](const ui::Event& e, ui::EventStatus) -> std::optional<Msg> {
+                if (std::holds_alternative<ui::event::WindowCloseRequested>(e))
+                    return Msg{"close requested"};
+                return std::nullopt;
+            })};
+    };
+    return fns;
+}
+
+TEST(ShellHost, ClosingTheWindowReachesUpdateWhoseExitClosesIt) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, closing_app(probe), {400, 300}, clock, 1);
+    ui::qt::Surface& surface = host.window().surface();
+    host.start(Task::none());
+    ASSERT_TRUE(surface.isVisible());
+
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&surface, &close);
+    EXPECT_FALSE(close.isAccepted());  // the application decides
+    EXPECT_TRUE(surface.isVisible());
+
+    ASSERT_TRUE(process_until([&] { return !surface.isVisible(); }));
+    EXPECT_EQ(probe.applied, std::vector<std::string>{"close requested"});
+}
+
+TEST(ShellHost, WithoutACloseSubscriptionTheWindowClosesAtOnce) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, tiny_app(probe), {400, 300}, clock, 1);
+    host.start(Task::none());
+    ui::qt::Surface& surface = host.window().surface();
+    ASSERT_TRUE(surface.isVisible());
+    EXPECT_TRUE(surface.close());
+    EXPECT_FALSE(surface.isVisible());
+}
+
 }  // namespace
 }  // namespace varnolith::shell
 
@@ -185,5 +223,6 @@ int main(int argc, char** argv) {
     // Listing the tests at discovery time runs without the test's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the tests close windows of their own
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,87 @@
+// The demo in a real X server (run under xvfb-run), driven as a user drives it: the pointer and
+// the keys go through the server with xdotool, and what the test looks at is what the server
+// shows. In the dark theme the pick list opens in the dark menu colours and is chosen with the
+// keyboard.
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "app/shell/host.hpp"
+#include "demo.hpp"
+#include "ui/qt/fonts.hpp"
+#include "ui/qt/harness.hpp"
+#include "ui/qt/paint.hpp"
+#include "ui/qt/pick_menu.hpp"
+#include "ui/theme/widgets.hpp"
+
+namespace varnolith {
+namespace {
+
+using ui::qt::test::process_until;
+
+bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+
+QString number(int n) { return QString::number(n); }
+
+// The colour the X server shows at a point of the screen.
+QRgb on_screen(QPoint global) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, global.x(), global.y(), 1, 1)
+        .toImage()
+        .pixel(0, 0);
+}
+
+TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) {
+    ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
+    demo::State state;
+    state.dark = true;
+    runtime::SystemClock clock;
+    shell::Host<demo::State, demo::Message> host(std::move(state), demo::app_functions(),
+                                                 {1200, 800}, clock, 1);
+    ui::qt::Surface& surface = host.window().surface();
+    host.start(runtime::Task<demo::Message>::none());
+    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+
+    ui::qt::NodeWidget* list = ui::qt::test::find_widget(
+        surface.root(), [](const ui::qt::NodeWidget& w) { return w.kind() == ui::Kind::PickList; });
+    ASSERT_NE(list, nullptr);
+    const QPoint at = list->mapToGlobal(list->rect().center());
+    ASSERT_TRUE(xdotool({"mousemove", number(at.x()), number(at.y()), "click", "1"}));
+    ASSERT_TRUE(process_until([&] { return surface.open_menu() != nullptr; }));
+    QPointer<ui::qt::PickMenu> menu = surface.open_menu();
+
+    const ui::MenuStyle dark = ui::theme::pick_list::menu(ui::Theme::dark());
+    const int rows = 3;             // High, Medium, Low
+    auto row_spot = [&](int row) {  // right of the option's text
+        const int row_height = (menu->height() - 2) / rows;
+        return menu->mapToGlobal(QPoint(menu->width() - 6, 1 + row * row_height + row_height / 2));
+    };
+    const QRgb background = ui::qt::to_qcolor(dark.background).rgb();
+    ASSERT_TRUE(process_until([&] { return on_screen(row_spot(1)) == background; }));
+
+    ASSERT_TRUE(xdotool({"key", "Down", "Down"}));
+    ASSERT_TRUE(process_until([&] { return menu && menu->highlighted() == 1u; }));
+    const QRgb lit = ui::qt::to_qcolor(dark.selected_background).rgb();
+    EXPECT_TRUE(process_until([&] { return on_screen(row_spot(1)) == lit; }));
+    EXPECT_EQ(on_screen(row_spot(0)), background);
+
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    ASSERT_TRUE(process_until([&] { return host.state().priority == std::string("Medium"); }));
+    EXPECT_EQ(surface.open_menu(), nullptr);
+}
+
+}  // namespace
+}  // namespace varnolith
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    varnolith::ui::qt::install_font_fallbacks();
+    return RUN_ALL_TESTS();
+}
