@@ -1,7 +1,7 @@
 // The demo in a real X server (run under xvfb-run), driven as a user drives it: the pointer and
 // the keys go through the server with xdotool, and what the test looks at is what the server
 // shows. In the dark theme the pick list opens in the dark menu colours and is chosen with the
-// keyboard.
+// keyboard; a horizontal list scrolls with its bar.
 
 #include <QApplication>
 #include <QPointer>
