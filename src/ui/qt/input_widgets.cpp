@@ -123,6 +123,15 @@ void InputWidget::apply_line_height() {
     formatted_line_px_ = editor_line_px();
 }
 
+// The lines a paragraph wrapped to, kept on the paragraph: a keystroke in a long text counts the
+// paragraph it changed again, not all of them.
+struct CountedLines final : QTextBlockUserData {
+    int revision = -1;
+    float width = 0, size = 0;
+    Font font{};
+    int lines = 1;
+};
+
 // The lines the editor's text takes at `width`, long paragraphs wrapped as the editor wraps them.
 int InputWidget::wrapped_lines(float width) const {
     const auto& p = node_->get<TextEditorProps>();
@@ -132,16 +141,29 @@ int InputWidget::wrapped_lines(float width) const {
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     int lines = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextLayout layout(block.text(), font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int in_block = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++in_block;
+        auto* counted = static_cast<CountedLines*>(block.userData());
+        if (!counted) {
+            counted = new CountedLines;
+            block.setUserData(counted);  // the paragraph owns it
         }
-        layout.endLayout();
-        lines += std::max(1, in_block);
+        if (counted->revision != block.revision() || counted->width != width ||
+            counted->size != p.size || !(counted->font == p.font)) {
+            QTextLayout layout(block.text(), font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int in_block = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++in_block;
+            }
+            layout.endLayout();
+            counted->revision = block.revision();
+            counted->width = width;
+            counted->size = p.size;
+            counted->font = p.font;
+            counted->lines = std::max(1, in_block);
+        }
+        lines += counted->lines;
     }
     return std::max(1, lines);
 }
