@@ -1,7 +1,6 @@
 // A keystroke in a long multi-line editor: the edit, its report and the layout after it. An
 // editor as high as its text counts its wrapped lines again; one of fixed height does not.
 
-#include <QApplication>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -52,12 +51,3 @@ BENCHMARK(KeystrokeAsHighAsText)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark
 
 static void KeystrokeFixedHeight(benchmark::State& state) { keystroke(state, false); }
 BENCHMARK(KeystrokeFixedHeight)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
