@@ -1,7 +1,6 @@
 // Painting card shadows: the first frame of a window of cards (every shadow blurred anew) and a
 // window being resized (every frame gives every card a new width).
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -53,12 +52,3 @@ static void Resize(benchmark::State& state) {
     }
 }
 BENCHMARK(Resize)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

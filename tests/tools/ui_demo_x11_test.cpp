@@ -1,7 +1,7 @@
 // The demo in a real X server (run under xvfb-run), driven as a user drives it: the pointer and
 // the keys go through the server with xdotool, and what the test looks at is what the server
 // shows. In the dark theme the pick list opens in the dark menu colours and is chosen with the
-// keyboard.
+// keyboard; a horizontal list scrolls with its bar.
 
 #include <QApplication>
 #include <QPointer>
@@ -17,6 +17,7 @@
 #include "ui/qt/harness.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/pick_menu.hpp"
+#include "ui/qt/scrollable_widget.hpp"
 #include "ui/theme/widgets.hpp"
 
 namespace varnolith {
@@ -73,6 +74,42 @@ TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) 
     ASSERT_TRUE(xdotool({"key", "Return"}));
     ASSERT_TRUE(process_until([&] { return host.state().priority == std::string("Medium"); }));
     EXPECT_EQ(surface.open_menu(), nullptr);
+}
+
+// The board scrolls sideways when its bar is dragged: the offset follows the pointer and the server
+// shows the scroller where the pointer left it.
+TEST(UiDemoUnderX, AHorizontalListScrollsWithItsBar) {
+    ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
+    runtime::SystemClock clock;
+    shell::Host<demo::State, demo::Message> host(demo::State{}, demo::app_functions(), {1200, 800},
+                                                 clock, 1);
+    ui::qt::Surface& surface = host.window().surface();
+    host.start(runtime::Task<demo::Message>::none());
+    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+
+    auto* board = dynamic_cast<ui::qt::ScrollableWidget*>(surface.find_id("board"));
+    ASSERT_NE(board, nullptr);
+    const QRectF scroller = board->thumb_rect(ui::layout::Axis::Horizontal);
+    ASSERT_FALSE(scroller.isEmpty());
+    const QRgb resting = ui::qt::to_qcolor(ui::theme::scrollable::standard(
+                                               ui::Theme::light(), ui::ScrollableStatus::Active)
+                                               .scroller)
+                             .rgb();
+    const QPoint from = board->mapToGlobal(scroller.center().toPoint());
+    ASSERT_TRUE(process_until([&] { return on_screen(from) == resting; }));
+
+    constexpr int by = 150;
+    const QPoint to = from + QPoint(by, 0);
+    ASSERT_TRUE(xdotool({"mousemove", number(from.x()), number(from.y()), "mousedown", "1",
+                         "mousemove", number(to.x()), number(to.y()), "mouseup", "1", "mousemove",
+                         number(to.x()), number(to.y() - 200)}));
+    const float travel = float(board->width() - scroller.width());
+    const float max_offset = float(board->kids()[0]->width() - board->width());
+    ASSERT_TRUE(process_until([&] { return board->offset().x > 0 && !board->dragging(); }));
+    EXPECT_NEAR(board->offset().x, by / travel * max_offset, 1.0f);
+    // Drawn at rest where the pointer left it, and gone from where it was.
+    EXPECT_TRUE(process_until([&] { return on_screen(to) == resting; }));
+    EXPECT_NE(on_screen(from), resting);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/theme/theme.hpp"
 
 class QKeyEvent;
+class QWheelEvent;
 
 namespace varnolith::ui::qt {
 
@@ -54,6 +55,8 @@ public:
     void focus_previous();
     bool focus_id(std::string_view id);
     bool scroll_by(std::string_view id, float dx, float dy);
+    // Scrolls a multi-line editor's view by whole lines.
+    bool scroll_lines(std::string_view id, float lines);
     NodeWidget* find_id(std::string_view id) const;
 
     void request_layout();
@@ -105,6 +108,8 @@ private:
     };
     Routed last_routed_{};
     bool already_routed(const QEvent* e, quint64 timestamp, QPointF global);
+    // Scrolls what is under the pointer; true when the event was handled here.
+    bool route_wheel(QWidget* target, QWheelEvent* we);
 };
 
 }  // namespace varnolith::ui::qt

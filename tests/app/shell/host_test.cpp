@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ui/qt/harness.hpp"
+#include "ui/qt/input_widgets.hpp"
 
 namespace varnolith::shell {
 namespace {
@@ -114,6 +116,56 @@ TEST(ShellHost, AClickRunsUpdateTheViewTheTitleAndTheTaskThroughTheRealWindow) {
     EXPECT_EQ(surface.windowTitle(), QString("Alpha - Varnolith"));
     // "Varnolith" at start, then the project's title; the click's pass left it alone.
     EXPECT_EQ(titles.count, 2);
+}
+
+// The create dialog's steps editor: a typed line break in a text of five or more lines scrolls the
+// editor down by that many lines, through a task addressed to the editor's id.
+struct Edited {
+    ui::EditorAction action;
+};
+struct Notes {
+    ui::EditorContent steps{"a\nb\nc\nd\ne\nf\ng\nh"};
+};
+
+AppFunctions<Notes, Edited> notes_app() {
+    return {.update =
+                [](Notes& s, Edited m) {
+                    s.steps.apply(m.action);
+                    const auto* edit = std::get_if<ui::editor::Edit>(&m.action);
+                    const auto lines =
+                        std::count(s.steps.text().begin(), s.steps.text().end(), '\n') + 1;
+                    if (edit && edit->text == "\n" && lines >= 5)
+                        return runtime::Task<Edited>::scroll_lines("steps", float(lines));
+                    return runtime::Task<Edited>::none();
+                },
+            .view =
+                [](const Notes& s) {
+                    return ui::Element<Edited>(
+                        ui::text_editor<Edited>(s.steps).id("steps").height(70).on_action(
+                            [](ui::EditorAction a) { return Edited{std::move(a)}; }));
+                },
+            .subscription = {},
+            .title = {},
+            .theme = {}};
+}
+
+TEST(ShellHost, ATaskScrollsAnEditorByLines) {
+    runtime::SystemClock clock;
+    Host<Notes, Edited> host(Notes{}, notes_app(), {400, 300}, clock, 1);
+    host.start(runtime::Task<Edited>::none());
+    ui::qt::Surface& surface = host.window().surface();
+    auto* editor = dynamic_cast<ui::qt::InputWidget*>(surface.find_id("steps"));
+    ASSERT_NE(editor, nullptr);
+    auto* native = qobject_cast<QTextEdit*>(editor->native());
+    QScrollBar* bar = native->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    // A break at the very start: the cursor stays in view, so only the task moves the view.
+    ASSERT_TRUE(surface.focus_id("steps"));
+    native->moveCursor(QTextCursor::Start);
+    QTest::keyClick(native, Qt::Key_Return);
+    ASSERT_TRUE(process_until([&] { return host.state().steps.text().starts_with("\n"); }));
+    ASSERT_TRUE(process_until([&] { return bar->value() > 0; }));
+    EXPECT_EQ(bar->value(), bar->maximum());  // nine lines down is past the end: held there
 }
 
 // The tiny application with the window filter's close rule: a close request becomes a message,
