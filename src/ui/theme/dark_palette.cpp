@@ -31,6 +31,10 @@ const Theme& Theme::dark() {
                     .danger = Color::from_hex(0xC3423F),
                     .danger_text = Color::from_hex(0xFFFFFF),
                     .strong_danger = Color::from_hex(0xCF6866)},
+        .tints = {.info = {0.0f, 0.6f, 1.0f, 0.15f},
+                  .warning = {1.0f, 0.5f, 0.0f, 0.15f},
+                  .success = {0.133f, 0.773f, 0.369f, 0.15f},
+                  .primary = {0.231f, 0.51f, 0.965f, 0.15f}},
     };
     return theme;
 }

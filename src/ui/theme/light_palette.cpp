@@ -31,6 +31,10 @@ const Theme& Theme::light() {
                     .danger = Color::from_hex(0xC3423F),
                     .danger_text = Color::from_hex(0xFFFFFF),
                     .strong_danger = Color::from_hex(0xCF6866)},
+        .tints = {.info = {0.0f, 0.6f, 1.0f, 0.25f},
+                  .warning = {1.0f, 0.5f, 0.0f, 0.25f},
+                  .success = {0.937f, 0.988f, 0.953f, 1},
+                  .primary = {0.937f, 0.949f, 0.996f, 1}},
     };
     return theme;
 }

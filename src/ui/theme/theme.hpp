@@ -24,10 +24,29 @@ struct ToolkitColors {
     Color danger, danger_text, strong_danger;
 };
 
+// Washes behind notices and states: not palette roles, but with a light and a dark value like them.
+struct Tints {
+    Color info, warning, success, primary;
+};
+
+// The level of a notice or of a task's state; the same in both themes.
+struct LevelColors {
+    Color info, success, warning, error;
+};
+inline constexpr LevelColors level_colors{.info = {0.23f, 0.51f, 0.97f, 1},
+                                          .success = {0.06f, 0.73f, 0.51f, 1},
+                                          .warning = {0.96f, 0.62f, 0.04f, 1},
+                                          .error = {0.94f, 0.27f, 0.27f, 1}};
+// The onboarding accent, also the colour of the Getting Started pulse; the same in both themes.
+inline constexpr Color getting_started_accent{0.38f, 0.65f, 0.87f, 1};
+
 struct Theme {
     ThemeKind kind = ThemeKind::Light;
     Palette palette{};
     ToolkitColors toolkit{};
+    Tints tints{};
+    LevelColors levels = level_colors;
+    Color getting_started = getting_started_accent;
 
     static const Theme& light();
     static const Theme& dark();

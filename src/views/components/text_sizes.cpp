@@ -1,0 +1,29 @@
+#include "views/components/text_sizes.hpp"
+
+#include <cmath>
+
+namespace varnolith {
+namespace {
+
+float factor(TextSize size) {
+    switch (size) {
+        case TextSize::Small:
+            return 0.85f;
+        case TextSize::Medium:
+            return 1.0f;
+        case TextSize::Large:
+            return 1.15f;
+        case TextSize::ExtraLarge:
+            return 1.3f;
+    }
+    return 1.0f;
+}
+
+}  // namespace
+
+std::uint16_t text_size_scale(std::uint16_t base, TextSize size) {
+    // Float on purpose: 13 x 1.15 must land on 14.95 as the sizes were chosen, not on a double.
+    return static_cast<std::uint16_t>(std::lround(static_cast<float>(base) * factor(size)));
+}
+
+}  // namespace varnolith
