@@ -1,0 +1,33 @@
+#include "views/components/text_sizes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace varnolith {
+namespace {
+
+struct SizeRow {
+    std::uint16_t base, small, medium, large, extra_large;
+};
+
+// Every base size at every text size, as the sizes were chosen.
+constexpr SizeRow size_rows[] = {
+    {32, 27, 32, 37, 42}, {24, 20, 24, 28, 31}, {20, 17, 20, 23, 26}, {16, 14, 16, 18, 21},
+    {14, 12, 14, 16, 18}, {13, 11, 13, 15, 17}, {12, 10, 12, 14, 16}, {11, 9, 11, 13, 14},
+    {10, 9, 10, 12, 13},  {9, 8, 9, 10, 12},
+};
+
+TEST(TextSizeScale, EveryBaseAtEveryTextSize) {
+    for (const SizeRow& row : size_rows) {
+        SCOPED_TRACE("base " + std::to_string(row.base));
+        EXPECT_EQ(text_size_scale(row.base, TextSize::Small), row.small);
+        EXPECT_EQ(text_size_scale(row.base, TextSize::Medium), row.medium);
+        EXPECT_EQ(text_size_scale(row.base, TextSize::Large), row.large);
+        EXPECT_EQ(text_size_scale(row.base, TextSize::ExtraLarge), row.extra_large);
+    }
+}
+
+}  // namespace
+}  // namespace varnolith
