@@ -62,7 +62,11 @@ inline const std::vector<std::string> all_labels{
     "bug", "frontend",      "needs design",     "performance", "backend",
     "ux",  "documentation", "good first issue", "security",    "infrastructure"};
 
+// The toolkit's widgets, or the application's style catalogue.
+enum class Page { Toolkit, Styles };
+
 struct State {
+    Page page = Page::Toolkit;
     std::string title = "Write the toolkit layer";
     ui::EditorContent notes{
         "Rows keep their widgets across passes.\nFocus, cursor and scroll survive."};
@@ -85,6 +89,7 @@ runtime::Task<Message> update(State& state, Message message);
 ui::Element<Message> view(const State& state);
 // The wrapping chips, the sideways template choices and a board that scrolls both ways.
 ui::Element<Message> layout_view(const State& state);
+ui::Element<Message> style_page(const State& state);
 std::string title(const State& state);
 // The demo as the run loop takes it: update, view, title and theme.
 shell::AppFunctions<State, Message> app_functions();

@@ -1,5 +1,6 @@
 // The toolkit demo: runs as an application, or renders one screenshot offscreen with
-// `--screenshot out.png [--theme light|dark] [--size 1200x800]`.
+// `--screenshot out.png [--theme light|dark] [--size 1200x800]`; `--page styles` shows the style
+// catalogue instead of the toolkit's widgets.
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ struct Options {
     std::optional<std::string> screenshot;
     varnolith::ui::ThemeKind theme = varnolith::ui::ThemeKind::Light;
     varnolith::ui::Size size{1200, 800};
+    varnolith::demo::Page page = varnolith::demo::Page::Toolkit;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -31,6 +33,9 @@ std::optional<Options> parse(int argc, char** argv) {
         } else if (arg == "--theme" && (value == "light" || value == "dark")) {
             o.theme =
                 value == "dark" ? varnolith::ui::ThemeKind::Dark : varnolith::ui::ThemeKind::Light;
+        } else if (arg == "--page" && (value == "toolkit" || value == "styles")) {
+            o.page =
+                value == "styles" ? varnolith::demo::Page::Styles : varnolith::demo::Page::Toolkit;
         } else if (arg == "--size") {
             int w = 0, h = 0;
             if (std::sscanf(value.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0 || w > 10000 ||
@@ -51,7 +56,8 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: ui-demo [--screenshot out.png] [--theme light|dark] [--size WxH]\n");
+                     "usage: ui-demo [--screenshot out.png] [--theme light|dark] [--size WxH] "
+                     "[--page toolkit|styles]\n");
         return 2;
     }
     // A screenshot needs no display.
@@ -60,6 +66,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     demo::State state;
     state.dark = options->theme == ui::ThemeKind::Dark;
+    state.page = options->page;
 
     if (options->screenshot) {
         ui::qt::install_font_fallbacks();

@@ -196,6 +196,7 @@ E toast_layer(const State& s) {
 }  // namespace
 
 ui::Element<Message> view(const State& s) {
+    if (s.page == Page::Styles) return style_page(s);
     auto left = scrollable<M>(column<M>({card("Inputs", fields(s)), card("Buttons", buttons(s)),
                                          card("Drag targets", zones(s)),
                                          card("Pictures", drawing()), card("Text", rich())})
