@@ -45,8 +45,8 @@ inline std::string edge_text(const ui::Border& b) {
 
 inline std::string shadow_text(const ui::Shadow& s) {
     if (!s.is_visible()) return "";
-    return " shadow " + colour_text(s.color) + " " + number(s.offset.x) + "," +
-           number(s.offset.y) + " blur " + number(s.blur);
+    return " shadow " + colour_text(s.color) + " " + number(s.offset.x) + "," + number(s.offset.y) +
+           " blur " + number(s.blur);
 }
 
 inline std::string trimmed(std::string text) {
@@ -69,8 +69,8 @@ inline std::string describe(const ui::ButtonStyle& s) {
 
 inline std::string describe(const ui::TextInputStyle& s) {
     return trimmed(" fill " + colour_text(s.background) + edge_text(s.border) + " icon " +
-                   colour_text(s.icon) + " placeholder " + colour_text(s.placeholder) +
-                   " value " + colour_text(s.value) + " selection " + colour_text(s.selection));
+                   colour_text(s.icon) + " placeholder " + colour_text(s.placeholder) + " value " +
+                   colour_text(s.value) + " selection " + colour_text(s.selection));
 }
 
 // Nothing is drawn: no visible fill, no border width, no visible shadow.

@@ -39,19 +39,23 @@ E spread(std::vector<E> items) { return row<M>(std::move(items)).spacing(8).alig
 
 E palette_row() {
     const std::pair<const char*, Color Palette::*> roles[] = {
-        {"background", &Palette::background},       {"surface", &Palette::surface},
-        {"surface_muted", &Palette::surface_muted}, {"border", &Palette::border},
-        {"border_strong", &Palette::border_strong}, {"text", &Palette::text},
-        {"text_muted", &Palette::text_muted},       {"text_faint", &Palette::text_faint},
-        {"primary", &Palette::primary},             {"primary_hover", &Palette::primary_hover},
+        {"background", &Palette::background},
+        {"surface", &Palette::surface},
+        {"surface_muted", &Palette::surface_muted},
+        {"border", &Palette::border},
+        {"border_strong", &Palette::border_strong},
+        {"text", &Palette::text},
+        {"text_muted", &Palette::text_muted},
+        {"text_faint", &Palette::text_faint},
+        {"primary", &Palette::primary},
+        {"primary_hover", &Palette::primary_hover},
         {"highlight", &Palette::highlight}};
     std::vector<E> swatches;
     for (const auto& [name, role] : roles) {
         auto fill = [role](const Theme& t) {
-            return ContainerStyle{.background = t.palette.*role,
-                                  .border = {.color = t.palette.border_strong,
-                                             .width = 1,
-                                             .radius = Radius::all(4)}};
+            return ContainerStyle{
+                .background = t.palette.*role,
+                .border = {.color = t.palette.border_strong, .width = 1, .radius = Radius::all(4)}};
         };
         swatches.push_back(column<M>({container<M>(space()).width(Fill).height(24).style(fill),
                                       text(name).size(10).style(muted_text_style)})
@@ -167,22 +171,21 @@ E texts_and_icons() {
     auto icon = [](const char* file, SvgStyleFn style) {
         return svg(file).width(18).height(18).style(std::move(style));
     };
-    return section(
-        "Text colours, icons and check boxes",
-        {spread(std::move(words)),
-         spread({icon(":/icons/folder.svg", muted_icon_style),
-                 icon(":/icons/check.svg", done_icon_style),
-                 icon(":/icons/bolt.svg", help_icon_style),
-                 icon(":/icons/bolt.svg", pulse_icon_style(true, 0.0f)),
-                 icon(":/icons/folder.svg", active_icon_style(true)),
-                 checkbox<M>("Show on board", true)
-                     .text_size(13)
-                     .style(status_checkbox_style)
-                     .on_toggle([](bool on) { return msg::DoneToggled{on}; }),
-                 checkbox<M>("Completed", false)
-                     .text_size(13)
-                     .style(status_checkbox_style)
-                     .on_toggle([](bool on) { return msg::DoneToggled{on}; })})});
+    return section("Text colours, icons and check boxes",
+                   {spread(std::move(words)),
+                    spread({icon(":/icons/folder.svg", muted_icon_style),
+                            icon(":/icons/check.svg", done_icon_style),
+                            icon(":/icons/bolt.svg", help_icon_style),
+                            icon(":/icons/bolt.svg", pulse_icon_style(true, 0.0f)),
+                            icon(":/icons/folder.svg", active_icon_style(true)),
+                            checkbox<M>("Show on board", true)
+                                .text_size(13)
+                                .style(status_checkbox_style)
+                                .on_toggle([](bool on) { return msg::DoneToggled{on}; }),
+                            checkbox<M>("Completed", false)
+                                .text_size(13)
+                                .style(status_checkbox_style)
+                                .on_toggle([](bool on) { return msg::DoneToggled{on}; })})});
 }
 
 E hints_and_sizes() {
@@ -191,15 +194,14 @@ E hints_and_sizes() {
         sizes.push_back(text(std::string(yaml_name(size)))
                             .size(text_size_scale(14, size))
                             .style(body_text_style));
-    return section("Shortcut hints and text sizes",
-                   {row<M>({styled_text_block<M>("Ctrl+K", "Command Palette",
-                                                 text_size_scale(11, TextSize::Medium)),
-                            styled_text_block<M>("Ctrl+R", "Refresh",
-                                                 text_size_scale(11, TextSize::Medium)),
-                            styled_text_block<M>("Ctrl+N", "New",
-                                                 text_size_scale(11, TextSize::Medium))})
-                        .spacing(16),
-                    spread(std::move(sizes))});
+    return section(
+        "Shortcut hints and text sizes",
+        {row<M>({styled_text_block<M>("Ctrl+K", "Command Palette",
+                                      text_size_scale(11, TextSize::Medium)),
+                 styled_text_block<M>("Ctrl+R", "Refresh", text_size_scale(11, TextSize::Medium)),
+                 styled_text_block<M>("Ctrl+N", "New", text_size_scale(11, TextSize::Medium))})
+             .spacing(16),
+         spread(std::move(sizes))});
 }
 
 }  // namespace

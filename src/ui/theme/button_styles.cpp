@@ -13,18 +13,17 @@ constexpr Paint alert = level_colors.error;
 
 }  // namespace
 
-#define VARNOLITH_BUTTON(name, ...)                                  \
-    ButtonStyle name(const Theme& theme, ButtonStatus status) {      \
-        static constexpr ButtonLook look{__VA_ARGS__};               \
-        return draw(look, theme, status);                            \
+#define VARNOLITH_BUTTON(name, ...)                             \
+    ButtonStyle name(const Theme& theme, ButtonStatus status) { \
+        static constexpr ButtonLook look{__VA_ARGS__};          \
+        return draw(look, theme, status);                       \
     }
 
 // Filled buttons.
 VARNOLITH_BUTTON(primary_button_style, .fill = primary, .text = white, .radius = round(6),
                  .hovered = Change{.fill = primary_hover})
-VARNOLITH_BUTTON(primary_pressable_button_style, .fill = primary, .text = white,
-                 .radius = round(6), .hovered = Change{.fill = primary_hover},
-                 .pressed = Change{.fill = primary_hover})
+VARNOLITH_BUTTON(primary_pressable_button_style, .fill = primary, .text = white, .radius = round(6),
+                 .hovered = Change{.fill = primary_hover}, .pressed = Change{.fill = primary_hover})
 VARNOLITH_BUTTON(small_primary_button_style, .fill = primary, .text = white, .radius = round(4),
                  .hovered = Change{.fill = primary_hover})
 VARNOLITH_BUTTON(dialog_primary_button_style, .fill = primary, .text = white, .radius = round(4),
@@ -62,7 +61,8 @@ VARNOLITH_BUTTON(strong_secondary_button_style, .fill = surface, .text = text,
                  .border = Edge{border_strong}, .radius = round(6),
                  .hovered = Change{.fill = surface_muted})
 VARNOLITH_BUTTON(small_secondary_button_style, .fill = surface, .text = text,
-                 .border = Edge{border}, .radius = round(4), .hovered = Change{.fill = surface_muted})
+                 .border = Edge{border}, .radius = round(4),
+                 .hovered = Change{.fill = surface_muted})
 VARNOLITH_BUTTON(muted_secondary_button_style, .fill = surface, .text = text_muted,
                  .border = Edge{border_strong}, .radius = round(6),
                  .hovered = Change{.fill = surface_muted})
@@ -81,8 +81,8 @@ VARNOLITH_BUTTON(project_card_button_style, .fill = surface_muted, .text = text,
                  .hovered = Change{.fill = surface, .border = Edge{toolkit_primary}},
                  .pressed = Change{.fill = background, .border = Edge{toolkit_primary}},
                  .disabled = Change{.text = text_muted})
-VARNOLITH_BUTTON(inactive_button_style, .fill = surface, .text = text_faint,
-                 .border = Edge{border}, .radius = round(6))
+VARNOLITH_BUTTON(inactive_button_style, .fill = surface, .text = text_faint, .border = Edge{border},
+                 .radius = round(6))
 VARNOLITH_BUTTON(disabled_button_style, .fill = surface_muted, .text = text_muted,
                  .border = Edge{border_strong}, .radius = round(6))
 VARNOLITH_BUTTON(segment_left_button_style, .fill = surface, .text = text, .border = Edge{border},
@@ -106,15 +106,13 @@ VARNOLITH_BUTTON(column_add_button_style, .text = text_muted, .border = Edge{bor
                  .pressed = Change{.fill = highlight})
 VARNOLITH_BUTTON(lane_button_style, .text = text_muted, .border = Edge{border}, .radius = round(4),
                  .hovered = Change{.fill = surface_muted, .text = text, .border = Edge{primary}})
-VARNOLITH_BUTTON(danger_outline_button_style, .text = hex(0xEF4444),
-                 .border = Edge{hex(0xEF4444)}, .radius = round(6),
-                 .hovered = Change{.fill = hex(0xFEE2E2)})
+VARNOLITH_BUTTON(danger_outline_button_style, .text = hex(0xEF4444), .border = Edge{hex(0xEF4444)},
+                 .radius = round(6), .hovered = Change{.fill = hex(0xFEE2E2)})
 VARNOLITH_BUTTON(small_danger_outline_button_style, .text = hex(0xEF4444),
                  .border = Edge{hex(0xEF4444)}, .radius = round(4),
                  .hovered = Change{.fill = surface_muted})
-VARNOLITH_BUTTON(delete_outline_button_style, .text = hex(0xEF4444),
-                 .border = Edge{hex(0xEF4444)}, .radius = round(4),
-                 .hovered = Change{.fill = hex(0xEF4444, 0.1f)})
+VARNOLITH_BUTTON(delete_outline_button_style, .text = hex(0xEF4444), .border = Edge{hex(0xEF4444)},
+                 .radius = round(4), .hovered = Change{.fill = hex(0xEF4444, 0.1f)})
 VARNOLITH_BUTTON(delete_folder_button_style, .text = hex(0xE54D4D), .border = Edge{border},
                  .radius = round(6), .hovered = Change{.fill = surface_muted})
 VARNOLITH_BUTTON(dismiss_error_button_style, .text = alert,
@@ -162,7 +160,8 @@ VARNOLITH_BUTTON(plain_row_button_style, .text = black, .radius = round(4),
 VARNOLITH_BUTTON(collapsible_header_button_style, .text = black,
                  .hovered = Change{.fill = surface_muted})
 VARNOLITH_BUTTON(toast_close_button_style, .text = white, .radius = round(4),
-                 .hovered = Change{.fill = white.at(0.3f)}, .pressed = Change{.fill = white.at(0.4f)})
+                 .hovered = Change{.fill = white.at(0.3f)},
+                 .pressed = Change{.fill = white.at(0.4f)})
 VARNOLITH_BUTTON(chip_remove_button_style, .text = white)
 VARNOLITH_BUTTON(muted_button_style, .fill = surface_muted, .text = text, .radius = round(6))
 

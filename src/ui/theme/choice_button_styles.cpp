@@ -12,21 +12,21 @@ using namespace roles;
 
 constexpr Change hover_muted{.fill = surface_muted};
 
-constexpr ButtonLook primary_look{.fill = primary, .text = white, .radius = round(6),
-                                  .hovered = Change{.fill = primary_hover}};
+constexpr ButtonLook primary_look{
+    .fill = primary, .text = white, .radius = round(6), .hovered = Change{.fill = primary_hover}};
 constexpr ButtonLook inactive_look{.fill = surface_muted, .text = text_faint, .radius = round(6)};
 constexpr ButtonLook greyed_look{.fill = hex(0xB2B2B2), .text = white, .radius = round(6)};
 
 constexpr ButtonLook tab_selected{.fill = primary, .text = white, .radius = round(4)};
 constexpr ButtonLook tab_other{.text = text_muted, .radius = round(4), .hovered = hover_muted};
 
-constexpr ButtonLook menu_row_selected{.fill = highlight, .text = text, .radius = round(4)};
-constexpr ButtonLook menu_row_other{.text = text, .radius = round(4), .hovered = hover_muted,
-                                    .pressed = Change{.fill = highlight}};
-
-constexpr ButtonLook pulsing_icon{.text = text_muted, .radius = round(4), .hovered = hover_muted,
+constexpr ButtonLook pulsing_icon{.text = text_muted,
+                                  .radius = round(4),
+                                  .hovered = hover_muted,
                                   .pressed = Change{.fill = highlight}};
-constexpr ButtonLook new_item{.fill = primary, .text = white, .radius = round(6),
+constexpr ButtonLook new_item{.fill = primary,
+                              .text = white,
+                              .radius = round(6),
                               .hovered = Change{.fill = primary_hover},
                               .pressed = Change{.fill = primary_hover}};
 
@@ -59,130 +59,126 @@ ButtonStyleFn glowing(const ButtonLook& look, float p) {
 
 }  // namespace
 
-ButtonStyleFn toggle_primary_button_style(bool live) {
-    return either(live, primary_look, inactive_look);
-}
+// A style of two looks, the first while the captured flag is set.
+#define VARNOLITH_CHOICE(name, on, off)             \
+    ButtonStyleFn name(bool flag) {                 \
+        static constexpr ButtonLook on_look = on;   \
+        static constexpr ButtonLook off_look = off; \
+        return either(flag, on_look, off_look);     \
+    }
 
-ButtonStyleFn confirm_danger_button_style(bool can_confirm) {
-    static constexpr ButtonLook live{.fill = level_colors.error, .text = white, .radius = round(6),
-                                     .hovered = Change{.fill = hex(0xD62B2B)}};
-    return either(can_confirm, live, greyed_look);
-}
-
-ButtonStyleFn submit_request_button_style(bool can_submit) {
-    static constexpr ButtonLook live{.fill = hex(0x3D78F5), .text = white, .radius = round(6),
-                                     .hovered = Change{.fill = hex(0x2E61D1)}};
-    return either(can_submit, live, greyed_look);
-}
-
-ButtonStyleFn view_tab_style(bool selected) { return either(selected, tab_selected, tab_other); }
-
-ButtonStyleFn menu_row_style(bool selected) {
-    return either(selected, menu_row_selected, menu_row_other);
-}
+VARNOLITH_CHOICE(toggle_primary_button_style, primary_look, inactive_look)
+VARNOLITH_CHOICE(confirm_danger_button_style,
+                 (ButtonLook{.fill = level_colors.error,
+                             .text = white,
+                             .radius = round(6),
+                             .hovered = Change{.fill = hex(0xD62B2B)}}),
+                 greyed_look)
+VARNOLITH_CHOICE(submit_request_button_style,
+                 (ButtonLook{.fill = hex(0x3D78F5),
+                             .text = white,
+                             .radius = round(6),
+                             .hovered = Change{.fill = hex(0x2E61D1)}}),
+                 greyed_look)
+VARNOLITH_CHOICE(view_tab_style, tab_selected, tab_other)
+VARNOLITH_CHOICE(menu_row_style, (ButtonLook{.fill = highlight, .text = text, .radius = round(4)}),
+                 (ButtonLook{.text = text,
+                             .radius = round(4),
+                             .hovered = hover_muted,
+                             .pressed = Change{.fill = highlight}}))
 
 ButtonStyleFn all_channels_row_style(const std::optional<std::string>& selected_channel) {
     return menu_row_style(!selected_channel.has_value());
 }
 
-ButtonStyleFn tree_row_style(bool selected) {
-    static constexpr ButtonLook on{.fill = highlight, .text = text, .radius = round(4)};
-    static constexpr ButtonLook off{.text = text, .radius = round(4), .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(tree_row_style, (ButtonLook{.fill = highlight, .text = text, .radius = round(4)}),
+                 (ButtonLook{.text = text, .radius = round(4), .hovered = hover_muted}))
 
-ButtonStyleFn template_row_style(bool selected) {
-    static constexpr ButtonLook on{.fill = highlight, .text = text, .radius = round(6)};
-    static constexpr ButtonLook off{.text = text, .radius = round(6), .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(template_row_style,
+                 (ButtonLook{.fill = highlight, .text = text, .radius = round(6)}),
+                 (ButtonLook{.text = text, .radius = round(6), .hovered = hover_muted}))
 
-ButtonStyleFn list_row_style(bool selected) {
-    static constexpr ButtonLook on{.fill = surface_muted, .text = text, .radius = round(4)};
-    static constexpr ButtonLook off{.text = text, .radius = round(4), .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(list_row_style,
+                 (ButtonLook{.fill = surface_muted, .text = text, .radius = round(4)}),
+                 (ButtonLook{.text = text, .radius = round(4), .hovered = hover_muted}))
 
-ButtonStyleFn settings_tab_style(bool selected) {
-    static constexpr ButtonLook on{.fill = surface_muted, .text = text,
-                                   .border = Edge{border_strong}, .radius = round(4)};
-    static constexpr ButtonLook off{.text = text, .border = Edge{none}, .radius = round(4),
-                                    .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(
+    settings_tab_style,
+    (ButtonLook{
+        .fill = surface_muted, .text = text, .border = Edge{border_strong}, .radius = round(4)}),
+    (ButtonLook{.text = text, .border = Edge{none}, .radius = round(4), .hovered = hover_muted}))
 
-ButtonStyleFn sidebar_choice_style(bool selected) {
-    static constexpr ButtonLook on{.fill = surface_muted, .text = text, .border = Edge{primary, 2}};
-    static constexpr ButtonLook off{.text = text, .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(sidebar_choice_style,
+                 (ButtonLook{.fill = surface_muted, .text = text, .border = Edge{primary, 2}}),
+                 (ButtonLook{.text = text, .hovered = hover_muted}))
 
-ButtonStyleFn choice_button_style(bool selected) {
-    static constexpr ButtonLook on{.fill = primary, .text = text, .border = Edge{none},
-                                   .radius = round(6)};
-    static constexpr ButtonLook off{.fill = surface, .text = text, .border = Edge{border_strong},
-                                    .radius = round(6), .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(choice_button_style,
+                 (ButtonLook{
+                     .fill = primary, .text = text, .border = Edge{none}, .radius = round(6)}),
+                 (ButtonLook{.fill = surface,
+                             .text = text,
+                             .border = Edge{border_strong},
+                             .radius = round(6),
+                             .hovered = hover_muted}))
 
-ButtonStyleFn template_choice_style(bool selected) {
-    static constexpr ButtonLook on{.fill = primary, .text = white, .border = Edge{primary},
-                                   .radius = round(6)};
-    static constexpr ButtonLook off{.fill = surface, .text = text, .border = Edge{border},
-                                    .radius = round(6), .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(template_choice_style,
+                 (ButtonLook{
+                     .fill = primary, .text = white, .border = Edge{primary}, .radius = round(6)}),
+                 (ButtonLook{.fill = surface,
+                             .text = text,
+                             .border = Edge{border},
+                             .radius = round(6),
+                             .hovered = hover_muted}))
 
-ButtonStyleFn tool_button_style(bool selected) {
-    static constexpr ButtonLook on{.fill = highlight, .text = white, .radius = round(6)};
-    static constexpr ButtonLook off{.text = text, .radius = round(6), .hovered = hover_muted};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(tool_button_style,
+                 (ButtonLook{.fill = highlight, .text = white, .radius = round(6)}),
+                 (ButtonLook{.text = text, .radius = round(6), .hovered = hover_muted}))
 
-ButtonStyleFn terminal_tab_style(bool active) {
-    static constexpr ButtonLook on{.text = text, .border = Edge{primary}, .radius = round(6),
-                                   .hovered = hover_muted};
-    static constexpr ButtonLook off{.text = text, .border = Edge{border}, .radius = round(6),
-                                    .hovered = hover_muted};
-    return either(active, on, off);
-}
+VARNOLITH_CHOICE(
+    terminal_tab_style,
+    (ButtonLook{.text = text, .border = Edge{primary}, .radius = round(6), .hovered = hover_muted}),
+    (ButtonLook{.text = text, .border = Edge{border}, .radius = round(6), .hovered = hover_muted}))
 
-ButtonStyleFn status_row_button_style(bool flag) {
-    static constexpr ButtonLook still{.text = text_muted, .radius = round(4)};
-    static constexpr ButtonLook hovering{.text = text_muted, .radius = round(4),
-                                         .hovered = hover_muted};
-    return either(flag, still, hovering);
-}
+VARNOLITH_CHOICE(status_row_button_style, (ButtonLook{.text = text_muted, .radius = round(4)}),
+                 (ButtonLook{.text = text_muted, .radius = round(4), .hovered = hover_muted}))
 
-ButtonStyleFn wizard_option_style(bool selected) {
-    static constexpr ButtonLook on{.fill = accent.at(0.1f), .text = toolkit_text,
-                                   .border = Edge{accent.at(0.5f)}, .radius = round(8)};
-    static constexpr ButtonLook off{.text = toolkit_text, .radius = round(8),
-                                    .hovered = Change{.fill = toolkit_weak_background}};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(wizard_option_style,
+                 (ButtonLook{.fill = accent.at(0.1f),
+                             .text = toolkit_text,
+                             .border = Edge{accent.at(0.5f)},
+                             .radius = round(8)}),
+                 (ButtonLook{.text = toolkit_text,
+                             .radius = round(8),
+                             .hovered = Change{.fill = toolkit_weak_background}}))
 
-ButtonStyleFn wizard_chip_style(bool selected) {
-    static constexpr ButtonLook on{.fill = accent.at(0.2f), .text = toolkit_text,
-                                   .border = Edge{accent.at(0.6f)}, .radius = round(16)};
-    static constexpr ButtonLook off{.text = toolkit_text, .border = Edge{toolkit_strong_background},
-                                    .radius = round(16),
-                                    .hovered = Change{.fill = toolkit_weak_background}};
-    return either(selected, on, off);
-}
+VARNOLITH_CHOICE(wizard_chip_style,
+                 (ButtonLook{.fill = accent.at(0.2f),
+                             .text = toolkit_text,
+                             .border = Edge{accent.at(0.6f)},
+                             .radius = round(16)}),
+                 (ButtonLook{.text = toolkit_text,
+                             .border = Edge{toolkit_strong_background},
+                             .radius = round(16),
+                             .hovered = Change{.fill = toolkit_weak_background}}))
+
+#undef VARNOLITH_CHOICE
 
 ButtonStyleFn note_row_style(bool marked, bool dimmed, bool selected) {
-    static constexpr ButtonLook marked_look{.fill = hex(0x4D80E5, 0.3f), .text = text,
-                                            .border = Edge{hex(0x4D80E5), 2}, .radius = round(4)};
-    static constexpr ButtonLook marked_dimmed{.fill = hex(0x4D80E5, 0.3f), .text = text_faint,
+    static constexpr ButtonLook marked_look{.fill = hex(0x4D80E5, 0.3f),
+                                            .text = text,
+                                            .border = Edge{hex(0x4D80E5), 2},
+                                            .radius = round(4)};
+    static constexpr ButtonLook marked_dimmed{.fill = hex(0x4D80E5, 0.3f),
+                                              .text = text_faint,
                                               .border = Edge{hex(0x4D80E5), 2},
                                               .radius = round(4)};
-    static constexpr ButtonLook dimmed_look{.fill = hex(0x808080, 0.2f), .text = text_faint,
-                                            .radius = round(4)};
-    static constexpr ButtonLook selected_look{.fill = highlight, .text = text, .radius = round(4),
-                                              .hovered = hover_muted};
-    static constexpr ButtonLook plain_look{.text = text, .radius = round(4), .hovered = hover_muted};
-    const ButtonLook& look = marked   ? (dimmed ? marked_dimmed : marked_look)
+    static constexpr ButtonLook dimmed_look{
+        .fill = hex(0x808080, 0.2f), .text = text_faint, .radius = round(4)};
+    static constexpr ButtonLook selected_look{
+        .fill = highlight, .text = text, .radius = round(4), .hovered = hover_muted};
+    static constexpr ButtonLook plain_look{
+        .text = text, .radius = round(4), .hovered = hover_muted};
+    const ButtonLook& look = marked     ? (dimmed ? marked_dimmed : marked_look)
                              : dimmed   ? dimmed_look
                              : selected ? selected_look
                                         : plain_look;
@@ -203,12 +199,11 @@ ButtonStyleFn template_colour_button_style(Color hovered, Color at_rest) {
 
 ButtonStyleFn colour_swatch_style(Color colour, bool selected) {
     return [=](const Theme& theme, ButtonStatus) {
-        return ButtonStyle{
-            .background = colour,
-            .text_color = Color::black(),
-            .border = {.color = selected ? theme.palette.text : Color::transparent(),
-                       .width = 2,
-                       .radius = Radius::all(12)}};
+        return ButtonStyle{.background = colour,
+                           .text_color = Color::black(),
+                           .border = {.color = selected ? theme.palette.text : Color::transparent(),
+                                      .width = 2,
+                                      .radius = Radius::all(12)}};
     };
 }
 

@@ -43,9 +43,9 @@ ContainerStyleFn colour_fill(Color colour) {
 
 ContainerStyleFn outline_at(float radius, Paint colour, float width) {
     return [=](const Theme& theme) {
-        return ContainerStyle{.background = Color::transparent(),
-                              .border = {.color = colour(theme), .width = width,
-                                         .radius = Radius::all(radius)}};
+        return ContainerStyle{
+            .background = Color::transparent(),
+            .border = {.color = colour(theme), .width = width, .radius = Radius::all(radius)}};
     };
 }
 
@@ -56,10 +56,10 @@ ContainerStyle channel_colour(const std::string& colour_text, const Theme& theme
 
 }  // namespace
 
-#define VARNOLITH_LOOK(name, ...)                               \
-    ContainerStyle name(const Theme& theme) {                   \
-        static constexpr ContainerLook look{__VA_ARGS__};       \
-        return draw(look, theme);                               \
+#define VARNOLITH_LOOK(name, ...)                         \
+    ContainerStyle name(const Theme& theme) {             \
+        static constexpr ContainerLook look{__VA_ARGS__}; \
+        return draw(look, theme);                         \
     }
 
 // Page fills, backdrops and lines.
@@ -106,8 +106,9 @@ VARNOLITH_LOOK(plain_tooltip_style, .fill = surface_muted, .border = Edge{border
                .radius = round(4))
 
 // Dialogs, menus and floating panels.
-VARNOLITH_LOOK(modal_card_style, .fill = toolkit_background, .border = Edge{toolkit_strong_background},
-               .radius = round(8), .shadow = Drop{0.3f, {0, 4}, 20})
+VARNOLITH_LOOK(modal_card_style, .fill = toolkit_background,
+               .border = Edge{toolkit_strong_background}, .radius = round(8),
+               .shadow = Drop{0.3f, {0, 4}, 20})
 VARNOLITH_LOOK(large_modal_card_style, .fill = toolkit_background,
                .border = Edge{toolkit_strong_background}, .radius = round(12),
                .shadow = Drop{0.4f, {0, 8}, 32})
@@ -204,9 +205,8 @@ ContainerStyleFn channel_swatch_style(std::string colour_text, bool selected) {
 }
 
 ContainerStyleFn channel_dot_style(std::string colour_text) {
-    return [text = std::move(colour_text)](const Theme& theme) {
-        return channel_colour(text, theme);
-    };
+    return
+        [text = std::move(colour_text)](const Theme& theme) { return channel_colour(text, theme); };
 }
 
 // Fixed chips, badges and dots.
@@ -220,9 +220,8 @@ VARNOLITH_LOOK(grey_chip_style, .fill = hex(0x808080), .radius = round(3))
 
 // Drop targets and selection.
 ContainerStyleFn connector_drop_style(bool active) {
-    static constexpr ContainerLook on{.fill = hex(0x4D80E5, 0.2f),
-                                      .border = Edge{hex(0x61ADED), 2},
-                                      .radius = round(4)};
+    static constexpr ContainerLook on{
+        .fill = hex(0x4D80E5, 0.2f), .border = Edge{hex(0x61ADED), 2}, .radius = round(4)};
     static constexpr ContainerLook off{.radius = round(4)};
     return either(active, on, off);
 }
@@ -256,7 +255,8 @@ ContainerStyleFn flow_card_style(bool active) {
 }
 
 ContainerStyleFn board_column_style(bool active) {
-    static constexpr ContainerLook on{.fill = surface, .border = Edge{primary, 2}, .radius = round(8)};
+    static constexpr ContainerLook on{
+        .fill = surface, .border = Edge{primary, 2}, .radius = round(8)};
     static constexpr ContainerLook off{.fill = surface, .border = Edge{border}, .radius = round(8)};
     return either(active, on, off);
 }
@@ -271,9 +271,7 @@ ContainerStyleFn accent_fill_style(float radius) {
 VARNOLITH_LOOK(accent_box_style, .fill = accent.at(0.1f), .border = Edge{accent.at(0.3f)},
                .radius = round(8))
 ContainerStyleFn accent_outline_style(float radius) { return outline_at(radius, accent, 1.5f); }
-ContainerStyleFn accent_option_outline_style(float radius) {
-    return outline_at(radius, accent, 2);
-}
+ContainerStyleFn accent_option_outline_style(float radius) { return outline_at(radius, accent, 2); }
 ContainerStyleFn option_outline_style(float radius) { return outline_at(radius, hex(0x999999), 2); }
 
 #undef VARNOLITH_LOOK

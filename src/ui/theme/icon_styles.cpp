@@ -8,11 +8,6 @@ namespace {
 
 using namespace roles;
 
-SvgStyleFn either(bool flag, Paint on, Paint off) {
-    const Paint& paint = flag ? on : off;
-    return [paint](const Theme& theme) { return SvgStyle{.color = paint(theme)}; };
-}
-
 }  // namespace
 
 #define VARNOLITH_ICON(name, paint) \
@@ -34,18 +29,20 @@ VARNOLITH_ICON(unsaved_icon_style, hex(0xEF4444))
 
 #undef VARNOLITH_ICON
 
-SvgStyleFn tinted_icon_style(Color colour) {
-    return [colour](const Theme&) { return SvgStyle{.color = colour}; };
+SvgStyleFn tinted_icon_style(Color colour) { return coloured<SvgStyle>(colour); }
+SvgStyleFn active_icon_style(bool active) {
+    return coloured<SvgStyle>(active ? primary : text_muted);
 }
-SvgStyleFn active_icon_style(bool active) { return either(active, primary, text_muted); }
 SvgStyleFn selected_tree_icon_style(bool selected) {
-    return either(selected, primary, text_faint);
+    return coloured<SvgStyle>(selected ? primary : text_faint);
 }
-SvgStyleFn header_icon_style(bool selected) { return either(selected, white, text_muted); }
+SvgStyleFn header_icon_style(bool selected) {
+    return coloured<SvgStyle>(selected ? white : text_muted);
+}
 
 SvgStyleFn pulse_icon_style(bool pulsing, float phase) {
-    if (!pulsing) return either(false, accent, text_muted);
-    return either(true, accent.at(0.7f + 0.3f * pulse_intensity(phase)), text_muted);
+    if (!pulsing) return coloured<SvgStyle>(text_muted);
+    return coloured<SvgStyle>(accent.at(0.7f + 0.3f * pulse_intensity(phase)));
 }
 
 CheckboxStyle status_checkbox_style(const Theme& theme, CheckboxStatus status, bool ticked) {

@@ -5,6 +5,7 @@
 // in the theme a style is drawn with, and the borders and shadows built from such colours.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "ui/style.hpp"
@@ -14,10 +15,10 @@ namespace varnolith::ui::theme {
 
 class Paint {
 public:
-    constexpr Paint(Color fixed) : fixed_(fixed) {}  // NOLINT: a colour paints itself
+    constexpr Paint(Color fixed) : fixed_(fixed) {}            // NOLINT: a colour paints itself
     constexpr Paint(Color Palette::*role) : palette_(role) {}  // NOLINT
     constexpr Paint(Color ToolkitColors::*role) : toolkit_(role) {}  // NOLINT
-    constexpr Paint(Color Tints::*role) : tint_(role) {}  // NOLINT
+    constexpr Paint(Color Tints::*role) : tint_(role) {}             // NOLINT
 
     // The same colour with its alpha replaced.
     constexpr Paint at(float alpha) const {
@@ -69,6 +70,13 @@ constexpr Shadow shadow_of(const std::optional<Drop>& drop) {
     return {.color = Color::black().with_alpha(drop->alpha),
             .offset = drop->offset,
             .blur = drop->blur};
+}
+
+// A style whose record is one colour (a text's, an icon's tint), kept as the paint so that it
+// follows the theme it is drawn with.
+template <class Record>
+std::function<Record(const Theme&)> coloured(Paint paint) {
+    return [paint](const Theme& theme) { return Record{.color = paint(theme)}; };
 }
 
 // The roles by their short names, as the looks write them.

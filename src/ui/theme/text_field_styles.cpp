@@ -32,10 +32,10 @@ TextInputStyle draw(const FieldLook& look, const Theme& theme, TextInputStatus s
 
 }  // namespace
 
-#define VARNOLITH_FIELD(name, ...)                                     \
-    TextInputStyle name(const Theme& theme, TextInputStatus status) {  \
-        static constexpr FieldLook look{__VA_ARGS__};                  \
-        return draw(look, theme, status);                              \
+#define VARNOLITH_FIELD(name, ...)                                    \
+    TextInputStyle name(const Theme& theme, TextInputStatus status) { \
+        static constexpr FieldLook look{__VA_ARGS__};                 \
+        return draw(look, theme, status);                             \
     }
 
 VARNOLITH_FIELD(form_input_style, .fill = surface_muted, .border = Edge{border_strong},
@@ -46,7 +46,8 @@ VARNOLITH_FIELD(status_input_style, .fill = surface, .border = Edge{border}, .ra
 VARNOLITH_FIELD(note_input_style, .fill = surface_muted, .border = Edge{border}, .radius = round(6))
 VARNOLITH_FIELD(sidebar_filter_input_style, .fill = surface_muted, .border = Edge{border},
                 .radius = round(4))
-VARNOLITH_FIELD(note_editor_style, .fill = surface_muted, .border = Edge{border}, .radius = round(8))
+VARNOLITH_FIELD(note_editor_style, .fill = surface_muted, .border = Edge{border},
+                .radius = round(8))
 VARNOLITH_FIELD(palette_input_style)
 VARNOLITH_FIELD(annotation_text_input_style, .fill = surface, .border = Edge{primary, 2},
                 .radius = round(6))

@@ -7,11 +7,6 @@ namespace {
 
 using namespace roles;
 
-TextStyleFn either(bool flag, Paint on, Paint off) {
-    const Paint& paint = flag ? on : off;
-    return [paint](const Theme& theme) { return TextStyle{.color = paint(theme)}; };
-}
-
 }  // namespace
 
 #define VARNOLITH_TEXT(name, paint) \
@@ -39,13 +34,20 @@ VARNOLITH_TEXT(faded_white_text_style, white.at(0.7f))
 
 TextStyleFn contrast_text_style(Color background) {
     const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
-    const Color colour = luminance > 0.5f ? Color::black() : Color::white();
-    return [colour](const Theme&) { return TextStyle{.color = colour}; };
+    return coloured<TextStyle>(luminance > 0.5f ? Color::black() : Color::white());
 }
 
-TextStyleFn choice_label_text_style(bool selected) { return either(selected, white, text); }
-TextStyleFn tab_label_text_style(bool selected) { return either(selected, text, text_muted); }
-TextStyleFn toggle_state_text_style(bool on) { return either(on, hex(0x22C55E), text_faint); }
-TextStyleFn status_row_text_style(bool flag) { return either(flag, text_faint, text_muted); }
+TextStyleFn choice_label_text_style(bool selected) {
+    return coloured<TextStyle>(selected ? white : text);
+}
+TextStyleFn tab_label_text_style(bool selected) {
+    return coloured<TextStyle>(selected ? text : text_muted);
+}
+TextStyleFn toggle_state_text_style(bool on) {
+    return coloured<TextStyle>(on ? Paint(hex(0x22C55E)) : text_faint);
+}
+TextStyleFn status_row_text_style(bool flag) {
+    return coloured<TextStyle>(flag ? text_faint : text_muted);
+}
 
 }  // namespace varnolith::ui::theme

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +14,25 @@ namespace {
 
 using test::colour_text;
 
-struct RoleCase {
+// A colour of one group of the theme (palette, toolkit colours, tints) in either theme.
+template <class Group>
+struct ThemedCase {
     const char* name;
-    Color Palette::*role;
+    Color Group::*colour;
     const char* light;
     const char* dark;
 };
-constexpr RoleCase role_cases[] = {
+
+template <class Group, std::size_t n>
+void expect_per_theme(Group Theme::*group, const ThemedCase<Group> (&cases)[n]) {
+    for (const ThemedCase<Group>& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colour_text((Theme::light().*group).*c.colour), c.light);
+        EXPECT_EQ(colour_text((Theme::dark().*group).*c.colour), c.dark);
+    }
+}
+
+constexpr ThemedCase<Palette> role_cases[] = {
     {"background", &Palette::background, "#F9FAFB", "#0F0F0F"},
     {"surface", &Palette::surface, "#FFFFFF", "#111827"},
     {"surface_muted", &Palette::surface_muted, "#F2F4F6", "#1F2937"},
@@ -33,13 +46,7 @@ constexpr RoleCase role_cases[] = {
     {"highlight", &Palette::highlight, "#3874E3", "#1E3A5F"},
 };
 
-TEST(Palette, EachRoleHasItsLightAndDarkValue) {
-    for (const RoleCase& c : role_cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(colour_text(Theme::light().palette.*c.role), c.light);
-        EXPECT_EQ(colour_text(Theme::dark().palette.*c.role), c.dark);
-    }
-}
+TEST(Palette, EachRoleHasItsLightAndDarkValue) { expect_per_theme(&Theme::palette, role_cases); }
 
 // Two roles share a colour in the dark theme only: styles must not assume they differ.
 TEST(Palette, MutedSurfaceAndBorderMeetOnlyInTheDark) {
@@ -47,13 +54,7 @@ TEST(Palette, MutedSurfaceAndBorderMeetOnlyInTheDark) {
     EXPECT_NE(Theme::light().palette.surface_muted, Theme::light().palette.border);
 }
 
-struct ToolkitCase {
-    const char* name;
-    Color ToolkitColors::*colour;
-    const char* light;
-    const char* dark;
-};
-constexpr ToolkitCase toolkit_cases[] = {
+constexpr ThemedCase<ToolkitColors> toolkit_cases[] = {
     {"background", &ToolkitColors::background, "#FFFFFF", "#202225"},
     {"text", &ToolkitColors::text, "#000000", "#E5E5E5"},
     {"weak_background", &ToolkitColors::weak_background, "#EDEDED", "#656666"},
@@ -68,34 +69,16 @@ constexpr ToolkitCase toolkit_cases[] = {
     {"strong_danger", &ToolkitColors::strong_danger, "#CF6866", "#CF6866"},
 };
 
-TEST(ToolkitColors, FixedPerTheme) {
-    for (const ToolkitCase& c : toolkit_cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(colour_text(Theme::light().toolkit.*c.colour), c.light);
-        EXPECT_EQ(colour_text(Theme::dark().toolkit.*c.colour), c.dark);
-    }
-}
+TEST(ToolkitColors, FixedPerTheme) { expect_per_theme(&Theme::toolkit, toolkit_cases); }
 
-struct TintCase {
-    const char* name;
-    Color Tints::*tint;
-    const char* light;
-    const char* dark;
-};
-constexpr TintCase tint_cases[] = {
+constexpr ThemedCase<Tints> tint_cases[] = {
     {"info", &Tints::info, "#0099FF@0.25", "#0099FF@0.15"},
     {"warning", &Tints::warning, "#FF8000@0.25", "#FF8000@0.15"},
     {"success", &Tints::success, "#EFFCF3", "#22C55E@0.15"},
     {"primary", &Tints::primary, "#EFF2FE", "#3B82F6@0.15"},
 };
 
-TEST(Tints, TakeTheirDarkValueUnderTheDarkTheme) {
-    for (const TintCase& c : tint_cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(colour_text(Theme::light().tints.*c.tint), c.light);
-        EXPECT_EQ(colour_text(Theme::dark().tints.*c.tint), c.dark);
-    }
-}
+TEST(Tints, TakeTheirDarkValueUnderTheDarkTheme) { expect_per_theme(&Theme::tints, tint_cases); }
 
 TEST(LevelColors, AreTheSameInBothThemes) {
     for (const Theme* theme : {&Theme::light(), &Theme::dark()}) {

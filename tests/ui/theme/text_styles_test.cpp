@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "style_text.hpp"
@@ -23,7 +25,6 @@ struct FieldCase {
     std::string expected;
 };
 
-
 const FieldCase field_cases[] = {
     {"form_input_light", form_input_style, ThemeKind::Light, TextInputStatus::Active,
      "fill #F2F4F6 border #D1D5DB/1 r6 icon #9CA3AF placeholder #9CA3AF value #111827 "
@@ -31,7 +32,8 @@ const FieldCase field_cases[] = {
     {"form_input_focused_unchanged", form_input_style, ThemeKind::Dark, TextInputStatus::Focused,
      "fill #1F2937 border #374151/1 r6 icon #6B7280 placeholder #6B7280 value #F9FAFB "
      "selection #3B82F6"},
-    {"template_input_muted_placeholder", template_input_style, ThemeKind::Light, TextInputStatus::Active,
+    {"template_input_muted_placeholder", template_input_style, ThemeKind::Light,
+     TextInputStatus::Active,
      "fill #F2F4F6 border #D1D5DB/1 r6 icon #6B7280 placeholder #6B7280 value #111827 "
      "selection #2563EB"},
     {"palette_input_bare", palette_input_style, ThemeKind::Dark, TextInputStatus::Active,
@@ -64,14 +66,25 @@ TEST_P(FieldLooks, MatchTheCatalogue) {
 INSTANTIATE_TEST_SUITE_P(TextFields, FieldLooks, testing::ValuesIn(field_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A style whose record is one colour (a text's or an icon's), in either theme.
+template <class Record>
 struct ColourCase {
     const char* name;
-    TextStyleFn style;
+    std::function<Record(const Theme&)> style;
     const char* light;
     const char* dark;
 };
 
-const ColourCase text_cases[] = {
+template <class Record, std::size_t n>
+void expect_per_theme(const ColourCase<Record> (&cases)[n]) {
+    for (const ColourCase<Record>& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colour_text(*c.style(Theme::light()).color), c.light);
+        EXPECT_EQ(colour_text(*c.style(Theme::dark()).color), c.dark);
+    }
+}
+
+const ColourCase<TextStyle> text_cases[] = {
     {"body", body_text_style, "#111827", "#F9FAFB"},
     {"muted", muted_text_style, "#6B7280", "#9CA3AF"},
     {"faint", faint_text_style, "#9CA3AF", "#6B7280"},
@@ -92,22 +105,9 @@ const ColourCase text_cases[] = {
     {"status_row_flag", status_row_text_style(true), "#9CA3AF", "#6B7280"},
 };
 
-TEST(TextColours, PerTheme) {
-    for (const ColourCase& c : text_cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(colour_text(*c.style(Theme::light()).color), c.light);
-        EXPECT_EQ(colour_text(*c.style(Theme::dark()).color), c.dark);
-    }
-}
+TEST(TextColours, PerTheme) { expect_per_theme(text_cases); }
 
-struct IconCase {
-    const char* name;
-    SvgStyleFn style;
-    const char* light;
-    const char* dark;
-};
-
-const IconCase icon_cases[] = {
+const ColourCase<SvgStyle> icon_cases[] = {
     {"muted", muted_icon_style, "#6B7280", "#9CA3AF"},
     {"toolkit_text", toolkit_text_icon_style, "#000000", "#E5E5E5"},
     {"dim_white", dim_white_icon_style, "#FFFFFF@0.8", "#FFFFFF@0.8"},
@@ -118,13 +118,7 @@ const IconCase icon_cases[] = {
     {"header_on", header_icon_style(true), "#FFFFFF", "#FFFFFF"},
 };
 
-TEST(IconColours, PerTheme) {
-    for (const IconCase& c : icon_cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(colour_text(*c.style(Theme::light()).color), c.light);
-        EXPECT_EQ(colour_text(*c.style(Theme::dark()).color), c.dark);
-    }
-}
+TEST(IconColours, PerTheme) { expect_per_theme(icon_cases); }
 
 TEST(StatusCheckbox, FillAndBorderPerStatus) {
     const struct {

@@ -12,7 +12,8 @@ namespace {
 struct NoMessage {};
 
 TEST(StyledTextBlock, KeyCapThenFaintLabelAtOneSize) {
-    const ui::Element<NoMessage> hint = styled_text_block<NoMessage>("Ctrl+K", "Command Palette", 13);
+    const ui::Element<NoMessage> hint =
+        styled_text_block<NoMessage>("Ctrl+K", "Command Palette", 13);
     const ui::Node& row = hint.node();
     ASSERT_EQ(row.kind, ui::Kind::Row);
     EXPECT_EQ(row.spacing, 4);
