@@ -257,4 +257,5 @@ inline Image image(std::shared_ptr<const RgbaImage> img) { return Image(std::mov
 
 }  // namespace varnolith::ui
 
+#include "ui/lazy_column.hpp"  // IWYU pragma: export
 #include "ui/interactive.hpp"  // IWYU pragma: export

@@ -220,6 +220,8 @@ public:
     }
     VARNOLITH_UI_SETTER(direction, Direction,
                         this->template props<ScrollableProps>().direction = value)
+    VARNOLITH_UI_SETTER(anchor_bottom, bool,
+                        this->template props<ScrollableProps>().anchor_bottom = value)
     VARNOLITH_UI_SETTER(style, ScrollableStyleFn,
                         this->template props<ScrollableProps>().style = std::move(value))
 };

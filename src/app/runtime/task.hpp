@@ -14,10 +14,10 @@
 namespace varnolith::runtime {
 
 struct WidgetOp {
-    enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy };
+    enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy, ScrollTo };
     Kind kind = Kind::FocusNext;
-    std::string id{};      // Focus and ScrollBy: the widget's id
-    float dx = 0, dy = 0;  // ScrollBy: logical pixels
+    std::string id{};      // Focus and scrolling: the widget's id
+    float dx = 0, dy = 0;  // ScrollBy: logical pixels; ScrollTo: the offset from the top-left
     friend bool operator==(const WidgetOp&, const WidgetOp&) = default;
 };
 
@@ -79,6 +79,9 @@ public:
     }
     static Task scroll_by(std::string id, float dx, float dy) {
         return Task(WidgetOp{WidgetOp::Kind::ScrollBy, std::move(id), dx, dy});
+    }
+    static Task scroll_to(std::string id, float x, float y) {
+        return Task(WidgetOp{WidgetOp::Kind::ScrollTo, std::move(id), x, y});
     }
     static Task exit() { return Task(WindowOp::Exit); }
     template <class F>

@@ -34,6 +34,9 @@ void Window::perform(const runtime::WidgetOp& op) {
         case runtime::WidgetOp::Kind::ScrollBy:
             surface_->scroll_by(op.id, op.dx, op.dy);
             break;
+        case runtime::WidgetOp::Kind::ScrollTo:
+            surface_->scroll_to(op.id, op.dx, op.dy);
+            break;
     }
 }
 

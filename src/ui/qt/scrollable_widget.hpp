@@ -14,7 +14,11 @@ public:
 
     // Moves the content by (dx, dy) within its bounds; false when it could not move.
     bool scroll_by(float dx, float dy);
+    bool scroll_to(Point offset) { return scroll_by(offset.x - offset_.x, offset.y - offset_.y); }
     Point offset() const { return offset_; }
+    bool scrolls_vertically() const {
+        return node_->get<ScrollableProps>().direction != Direction::Horizontal;
+    }
 
     // The scroll bar's rail and thumb in widget coordinates; empty when the content fits.
     QRectF rail_rect() const;
@@ -40,6 +44,7 @@ private:
     void scroll_to_y(float y);
 
     Point offset_{};
+    float from_bottom_ = 0;  // the offset's distance from the end, kept when anchored there
     Size content_{};
     Size viewport_{};
     std::optional<float> grab_;  // while dragging: the pointer's distance below the thumb's top
