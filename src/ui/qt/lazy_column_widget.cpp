@@ -90,27 +90,39 @@ void LazyColumnWidget::update_rows() {
     if (want == have) return;
     const auto& build = node_->get<LazyColumnProps>().build;
     std::vector<NodeWidget*>& old = kids();
+    std::vector<NodeWidget*> leaving;
+    for (std::size_t k = 0; k < old.size(); ++k)
+        if (!want.contains(have.first + k)) leaving.push_back(old[k]);
     std::vector<NodeWidget*> widgets;
     NodeList nodes;
     widgets.reserve(want.size());
     nodes.reserve(want.size());
+    std::size_t spare = 0;
     for (std::size_t i = want.first; i < want.last; ++i) {
         if (have.contains(i)) {
-            widgets.push_back(std::exchange(old[i - have.first], nullptr));
+            widgets.push_back(old[i - have.first]);
             nodes.push_back(std::move(built_[i - have.first]));
             continue;
         }
-        // A fresh row is laid out here and now: nothing else about the column changes.
         NodePtr node = build(i);
-        NodeWidget* row = create_widget(surface_, this, node->kind);
-        row->apply(node);
-        reconcile_children(surface_, *row);
+        while (spare < leaving.size() &&
+               (leaving[spare]->kind() != node->kind || holds_user_state(*leaving[spare])))
+            ++spare;
+        NodeWidget* row = nullptr;
+        if (spare < leaving.size()) {
+            row = reuse(surface_, *std::exchange(leaving[spare++], nullptr), node);
+        } else {
+            row = create_widget(surface_, this, node->kind);
+            row->apply(node);
+            reconcile_children(surface_, *row);
+            row->show();
+        }
+        // Laid out here and now: nothing else about the column changes.
         lay_out_row(*row, i);
-        row->show();
         widgets.push_back(row);
         nodes.push_back(std::move(node));
     }
-    for (NodeWidget* gone : old) delete gone;
+    for (NodeWidget* gone : leaving) delete gone;
     old = std::move(widgets);
     built_ = std::move(nodes);
     first_ = want.first;

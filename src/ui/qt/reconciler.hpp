@@ -18,6 +18,13 @@ class Surface;
 // at the nodes `live` shows, so the fresh copy is dropped at once and the tree keeps one copy.
 NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodePtr& next);
 
+// Shows `next` in `spare`, a live widget of the same kind, in place whatever its key was: a row
+// that has gone makes way for a new one at a fraction of the cost of new widgets.
+NodeWidget* reuse(Surface& surface, NodeWidget& spare, NodePtr& next);
+// Whether the user left something in the widget's subtree (hover, a press, focus, a scroll
+// offset) that must not pass to another row.
+bool holds_user_state(const NodeWidget& widget);
+
 // Brings the children of `owner` in line with `owner.child_nodes()`.
 void reconcile_children(Surface& surface, NodeWidget& owner);
 

@@ -210,5 +210,20 @@ TEST_F(LazyColumnTest, TheWheelBringsInRowsThatTakeThePointer) {
     EXPECT_EQ(h.take(), std::vector<std::string>{name_of(under)});
 }
 
+TEST_F(LazyColumnTest, RowsScrolledOutOfReachCarryTheRowsScrolledIn) {
+    h.show(lazy_list(first_shown(10000)));
+    std::vector<QPointer<NodeWidget>> before(lazy()->kids().begin(), lazy()->kids().end());
+    h.surface.scroll_to("list", 0, 100000);
+    // Every row is new, and every widget that showed a row before shows one of them (a viewport
+    // above the middle takes more rows than there are above the top).
+    ASSERT_GT(lazy()->kids().size(), before.size());
+    for (const auto& row : before) {
+        ASSERT_FALSE(row.isNull());
+        EXPECT_TRUE(std::count(lazy()->kids().begin(), lazy()->kids().end(), row.data()));
+    }
+    const std::size_t first = lazy()->built().first;
+    EXPECT_EQ(shown_at(first + 10), int(row_top(first + 10) - 100000));
+}
+
 }  // namespace
 }  // namespace varnolith::ui::qt::test
