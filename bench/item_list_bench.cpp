@@ -7,6 +7,8 @@
 // window. Goals: first frame <= 100 ms, every other pass <= 16 ms, memory <= 100 MB.
 //
 //   item_list_bench [rows]
+//
+// Repeated passes show their median and their best of 15.
 
 #include <QApplication>
 
@@ -221,7 +223,7 @@ struct PaintCounter : QObject {
 };
 
 struct Timing {
-    double ms = 0;
+    double ms = 0, best = 0;
     long paints = 0;
 };
 
@@ -231,12 +233,13 @@ Timing time_pass(PaintCounter& counter, const std::function<void()>& pass) {
     pass();
     QApplication::processEvents();  // layout requests and the repaint
     const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double, std::milli>(end - start).count(),
-            counter.paints - paints};
+    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+    return {ms, ms, counter.paints - paints};
 }
 
-// The median of a few runs: the passes after the first repeat, and the machine is shared. The
-// state's change before each is not timed: it is the update's work, not the view's.
+// The median and the best of a few runs: the passes after the first repeat, and on a shared
+// machine the best tells the code's cost. The state's change before each is not timed: it is the
+// update's work, not the view's.
 Timing median_pass(PaintCounter& counter, int runs, const std::function<void()>& change,
                    const std::function<void()>& pass) {
     std::vector<Timing> t;
@@ -245,7 +248,7 @@ Timing median_pass(PaintCounter& counter, int runs, const std::function<void()>&
         t.push_back(time_pass(counter, pass));
     }
     std::sort(t.begin(), t.end(), [](const Timing& a, const Timing& b) { return a.ms < b.ms; });
-    return t[t.size() / 2];
+    return {t[t.size() / 2].ms, t[0].ms, t[t.size() / 2].paints};
 }
 
 }  // namespace
@@ -274,6 +277,7 @@ int main(int argc, char** argv) {
         ++state.revision;
     };
     const auto nothing = [] {};
+    const int runs = 15;
 
     PaintCounter counter;
     app.installEventFilter(&counter);
@@ -283,12 +287,12 @@ int main(int argc, char** argv) {
     };
     std::vector<Step> steps;
     steps.push_back({"first frame", time_pass(counter, pass)});
-    steps.push_back({"one row changed", median_pass(counter, 5, change_one_row, pass)});
-    steps.push_back({"one wheel step", median_pass(counter, 5, nothing, [&] {
+    steps.push_back({"one row changed", median_pass(counter, runs, change_one_row, pass)});
+    steps.push_back({"one wheel step", median_pass(counter, runs, nothing, [&] {
                          surface.scroll_by("list", 0, 60);
                      })});
     bool dark = false;
-    steps.push_back({"theme switch", median_pass(counter, 5, nothing, [&] {
+    steps.push_back({"theme switch", median_pass(counter, runs, nothing, [&] {
                          dark = !dark;
                          surface.set_theme(dark ? Theme::dark() : Theme::light());
                          pass();
@@ -301,10 +305,10 @@ int main(int argc, char** argv) {
     steps.push_back({"filter cleared", time_pass(counter, pass)});
 
     std::printf("%zu item-card rows, 1200x800, %s\n", count, qPrintable(qApp->platformName()));
-    std::printf("%-18s %10s %10s %10s\n", "pass", "ms", "x first", "paints");
+    std::printf("%-18s %10s %10s %10s %10s\n", "pass", "ms", "best ms", "x first", "paints");
     for (const Step& s : steps)
-        std::printf("%-18s %10.2f %10.3f %10ld\n", s.name, s.t.ms, s.t.ms / steps[0].t.ms,
-                    s.t.paints);
+        std::printf("%-18s %10.2f %10.2f %10.3f %10ld\n", s.name, s.t.ms, s.t.best,
+                    s.t.ms / steps[0].t.ms, s.t.paints);
     std::printf("peak memory above an empty window: %.1f MB\n",
                 double(status_kib("VmHWM:") - empty_kib) / 1024);
     return 0;
