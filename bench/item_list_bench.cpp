@@ -47,7 +47,7 @@ struct Item {
 
 struct State {
     std::shared_ptr<const std::vector<Item>> items;
-    std::string filter;    // a row shows when its title holds this text
+    std::string filter;          // a row shows when its title holds this text
     std::uint64_t revision = 1;  // moves on whenever the items or the filter change
 };
 
@@ -109,7 +109,9 @@ ButtonStyle card(const Theme& t, ButtonStatus s) {
 E chip(const std::string& label, Color colour, float size) {
     return container<Msg>(text(label).size(size)).padding(Padding(1, 4)).style(pill(colour));
 }
-E cell(E content, float width) { return container<Msg>(std::move(content)).width(width).center_x(); }
+E cell(E content, float width) {
+    return container<Msg>(std::move(content)).width(width).center_x();
+}
 
 bool second_line(const Item& it) { return !it.labels.empty() || !it.progress.empty(); }
 float card_height(const Item& it) { return second_line(it) ? 58 : 38; }
@@ -125,41 +127,43 @@ E item_card(const Item& it) {
     const Color colour = kind_colour(it.kind);
     auto title = row<Msg>({text(it.title).size(13).font(Font::bold_sans())}).spacing(6);
     if (it.blocked) title.push(chip("Blocked", Color::from_hex(0xD93333), 10));
-    auto meta = row<Msg>({
-                             cell(chip(it.channel, Color::from_hex(0x0FBA82), 9), 90),
-                             container<Msg>(text(it.due).size(10).style(muted)),
-                             cell(chip(it.sprint, Color::from_hex(0x3B82F6), 9), 90),
-                             cell(text(std::to_string(it.effort) + " pt").size(10), 60),
-                             container<Msg>(row<Msg>({svg(SvgHandle{.data = grip}).width(10).height(10),
-                                                      text("P" + std::to_string(it.priority))
-                                                          .size(9)
-                                                          .color(priorities[it.priority])})
-                                                .spacing(4))
-                                 .width(75),
-                             cell(chip(it.status, colour, 10), 85),
-                             tooltip<Msg>(container<Msg>(text(it.initials).size(9))
-                                              .width(22)
-                                              .height(22)
-                                              .center_x()
-                                              .center_y()
-                                              .style(avatar),
-                                          text("Assigned to: " + it.assignee).size(11),
-                                          TooltipPosition::Top)
-                                 .padding(5)
-                                 .style(tip),
-                         })
-                    .spacing(6)
-                    .align_y(Center);
-    auto first = row<Msg>({mouse_area<Msg>(container<Msg>(svg(SvgHandle{.data = grip}).width(14).height(14))
-                                               .padding(Padding(0, 4)))
-                               .on_press(Msg{Msg::Kind::DragStart, it.id})
-                               .on_release(Msg{Msg::Kind::DragDrop, {}}),
-                           text("●").size(10).color(colour), chip(it.kind, colour, 10),
-                           text("[" + it.id + "]").size(12).style(muted),
-                           container<Msg>(std::move(title)).width(FillPortion(3)).clip(true),
-                           space(FillPortion(1), 0), std::move(meta)})
-                     .spacing(6)
-                     .align_y(Center);
+    auto meta =
+        row<Msg>(
+            {
+                cell(chip(it.channel, Color::from_hex(0x0FBA82), 9), 90),
+                container<Msg>(text(it.due).size(10).style(muted)),
+                cell(chip(it.sprint, Color::from_hex(0x3B82F6), 9), 90),
+                cell(text(std::to_string(it.effort) + " pt").size(10), 60),
+                container<Msg>(row<Msg>({svg(SvgHandle{.data = grip}).width(10).height(10),
+                                         text("P" + std::to_string(it.priority))
+                                             .size(9)
+                                             .color(priorities[it.priority])})
+                                   .spacing(4))
+                    .width(75),
+                cell(chip(it.status, colour, 10), 85),
+                tooltip<Msg>(container<Msg>(text(it.initials).size(9))
+                                 .width(22)
+                                 .height(22)
+                                 .center_x()
+                                 .center_y()
+                                 .style(avatar),
+                             text("Assigned to: " + it.assignee).size(11), TooltipPosition::Top)
+                    .padding(5)
+                    .style(tip),
+            })
+            .spacing(6)
+            .align_y(Center);
+    auto first =
+        row<Msg>({mouse_area<Msg>(container<Msg>(svg(SvgHandle{.data = grip}).width(14).height(14))
+                                      .padding(Padding(0, 4)))
+                      .on_press(Msg{Msg::Kind::DragStart, it.id})
+                      .on_release(Msg{Msg::Kind::DragDrop, {}}),
+                  text("●").size(10).color(colour), chip(it.kind, colour, 10),
+                  text("[" + it.id + "]").size(12).style(muted),
+                  container<Msg>(std::move(title)).width(FillPortion(3)).clip(true),
+                  space(FillPortion(1), 0), std::move(meta)})
+            .spacing(6)
+            .align_y(Center);
     auto lines = column<Msg>({std::move(first)}).spacing(4).padding(Padding(8, 12));
     if (second_line(it)) {
         auto chips = row<Msg>({}).spacing(4);
@@ -186,17 +190,14 @@ E view(const State& s) {
     for (std::size_t i = 0; i < s.items->size(); ++i)
         if (s.filter.empty() || (*s.items)[i].title.find(s.filter) != std::string::npos)
             shown->push_back(i);
-    auto rows = lazy_column<Msg>(
-                    shown->size(),
-                    [items = s.items, shown](std::size_t i) {
-                        return card_height((*items)[(*shown)[i]]);
-                    },
-                    [items = s.items, shown](std::size_t i) {
-                        return item_card((*items)[(*shown)[i]]);
-                    })
-                    .spacing(2)
-                    .padding(Padding(8, 16))
-                    .version(s.revision);
+    auto rows =
+        lazy_column<Msg>(
+            shown->size(),
+            [items = s.items, shown](std::size_t i) { return card_height((*items)[(*shown)[i]]); },
+            [items = s.items, shown](std::size_t i) { return item_card((*items)[(*shown)[i]]); })
+            .spacing(2)
+            .padding(Padding(8, 16))
+            .version(s.revision);
     return column<Msg>({text(std::to_string(shown->size()) + " items").size(14),
                         scrollable<Msg>(std::move(rows)).id("list").height(Fill)})
         .spacing(8)
@@ -288,9 +289,8 @@ int main(int argc, char** argv) {
     std::vector<Step> steps;
     steps.push_back({"first frame", time_pass(counter, pass)});
     steps.push_back({"one row changed", median_pass(counter, runs, change_one_row, pass)});
-    steps.push_back({"one wheel step", median_pass(counter, runs, nothing, [&] {
-                         surface.scroll_by("list", 0, 60);
-                     })});
+    steps.push_back({"one wheel step", median_pass(counter, runs, nothing,
+                                                   [&] { surface.scroll_by("list", 0, 60); })});
     bool dark = false;
     steps.push_back({"theme switch", median_pass(counter, runs, nothing, [&] {
                          dark = !dark;

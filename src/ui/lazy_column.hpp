@@ -30,9 +30,8 @@ public:
         n.props = Box<LazyColumnProps>(LazyColumnProps{
             .count = count,
             .height_of = [h = std::move(height_of)](std::size_t i) { return float(h(i)); },
-            .build = [b = std::move(build)](std::size_t i) {
-                return detail::adopt(Element<M>(b(i)).take());
-            }});
+            .build = [b = std::move(build)](
+                         std::size_t i) { return detail::adopt(Element<M>(b(i)).take()); }});
         n.width = Fill;
     }
     VARNOLITH_UI_SETTER(spacing, float, n.spacing = value)

@@ -11,7 +11,8 @@ namespace {
 
 RowOffsets offsets_of(const std::vector<float>& heights, float spacing) {
     RowOffsets rows;
-    rows.assign(heights.size(), [&](std::size_t i) { return heights[i]; }, spacing);
+    rows.assign(
+        heights.size(), [&](std::size_t i) { return heights[i]; }, spacing);
     return rows;
 }
 

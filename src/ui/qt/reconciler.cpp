@@ -47,7 +47,8 @@ void take_spares(std::vector<NodeWidget*>& old, const NodeList& next,
 
 bool holds_user_state(const NodeWidget& widget) {
     if (widget.hovered() || widget.pressed()) return true;
-    if (const auto* s = dynamic_cast<const ScrollableWidget*>(&widget); s && !(s->offset() == Point{}))
+    if (const auto* s = dynamic_cast<const ScrollableWidget*>(&widget);
+        s && !(s->offset() == Point{}))
         return true;
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == &widget || widget.isAncestorOf(focus))) return true;

@@ -54,9 +54,8 @@ El lazy_list(const Shown& r, bool anchor_bottom = false) {
 
 struct LazyColumnTest : ::testing::Test {
     LazyColumnWidget* lazy() {
-        return dynamic_cast<LazyColumnWidget*>(find_widget(h.surface.root(), [](const auto& w) {
-            return w.kind() == Kind::LazyColumn;
-        }));
+        return dynamic_cast<LazyColumnWidget*>(find_widget(
+            h.surface.root(), [](const auto& w) { return w.kind() == Kind::LazyColumn; }));
     }
     ScrollableWidget* scroll() { return dynamic_cast<ScrollableWidget*>(h.widget_with_id("list")); }
     // Where row i's text sits, relative to the scrollable's viewport; null when it is not built.
@@ -81,9 +80,9 @@ TEST_F(LazyColumnTest, BuildsTheRowsNearTheViewportAtAnyOffset) {
         layout::RowRange built;
         std::size_t at_top;  // the row at the viewport's top
     };
-    for (const Case& c : {Case{"top", 0, {0, 18}, 0}, Case{"middle", 51000, {1491, 1518}, 1500},
-                          Case{"bottom", max_offset, {9982, 10000}, 9991},
-                          Case{"back_to_top", 0, {0, 18}, 0}}) {
+    for (const Case& c :
+         {Case{"top", 0, {0, 18}, 0}, Case{"middle", 51000, {1491, 1518}, 1500},
+          Case{"bottom", max_offset, {9982, 10000}, 9991}, Case{"back_to_top", 0, {0, 18}, 0}}) {
         SCOPED_TRACE(c.name);
         h.surface.scroll_to("list", 0, c.offset == max_offset ? 1e9f : c.offset);
         EXPECT_EQ(scroll()->offset().y, c.offset);
@@ -97,7 +96,8 @@ TEST_F(LazyColumnTest, BuildsTheRowsNearTheViewportAtAnyOffset) {
 
 TEST_F(LazyColumnTest, AsTheBodyOfAColumnBelowOtherContent) {
     const Shown rows = first_shown(10000);
-    h.show(scrollable<Msg>(column<Msg>({space(Fill, 500), lazy_rows(rows)})).id("list").height(Fill));
+    h.show(
+        scrollable<Msg>(column<Msg>({space(Fill, 500), lazy_rows(rows)})).id("list").height(Fill));
     ASSERT_NE(lazy(), nullptr);
     struct Case {
         const char* name;
@@ -196,8 +196,8 @@ TEST_F(LazyColumnTest, TheWheelBringsInRowsThatTakeThePointer) {
     const QPoint at(100, 150);
     h.move(at);
     for (int i = 0; i < 50; ++i) {
-        QWheelEvent wheel(QPointF(at), QPointF(h.surface.mapToGlobal(at)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(at), QPointF(h.surface.mapToGlobal(at)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         wheel.setTimestamp(ulong(i + 1));
         QApplication::sendEvent(&h.surface, &wheel);
     }

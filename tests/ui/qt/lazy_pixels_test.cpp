@@ -38,9 +38,7 @@ El pixel_row(std::size_t i) {
         .key(id);
 }
 
-El in_scrollable(El content) {
-    return scrollable<Msg>(std::move(content)).id("list").height(Fill);
-}
+El in_scrollable(El content) { return scrollable<Msg>(std::move(content)).id("list").height(Fill); }
 
 El full_list() {
     auto rows = column<Msg>({});
@@ -67,8 +65,10 @@ TEST(LazyColumnPixels, EqualAFullBuildAtTopMiddleAndBottom) {
         ThemeKind theme;
     };
     const Case cases[] = {
-        {"top", 0, ThemeKind::Light},       {"middle", 180000.5f, ThemeKind::Light},
-        {"middle_dark", 180000, ThemeKind::Dark}, {"bottom", 1e9f, ThemeKind::Dark},
+        {"top", 0, ThemeKind::Light},
+        {"middle", 180000.5f, ThemeKind::Light},
+        {"middle_dark", 180000, ThemeKind::Dark},
+        {"bottom", 1e9f, ThemeKind::Dark},
         {"bottom_light", 1e9f, ThemeKind::Light},
     };
     for (const Case& c : cases) {
