@@ -97,7 +97,7 @@ void LazyColumnWidget::update_rows() {
     NodeList nodes;
     widgets.reserve(want.size());
     nodes.reserve(want.size());
-    std::size_t spare = 0;
+    std::size_t from = 0;
     for (std::size_t i = want.first; i < want.last; ++i) {
         if (have.contains(i)) {
             widgets.push_back(old[i - have.first]);
@@ -105,18 +105,9 @@ void LazyColumnWidget::update_rows() {
             continue;
         }
         NodePtr node = build(i);
-        while (spare < leaving.size() &&
-               (leaving[spare]->kind() != node->kind || holds_user_state(*leaving[spare])))
-            ++spare;
-        NodeWidget* row = nullptr;
-        if (spare < leaving.size()) {
-            row = reuse(surface_, *std::exchange(leaving[spare++], nullptr), node);
-        } else {
-            row = create_widget(surface_, this, node->kind);
-            row->apply(node);
-            reconcile_children(surface_, *row);
-            row->show();
-        }
+        NodeWidget* spare = take_spare(leaving, from, node->kind);
+        NodeWidget* row =
+            spare ? reuse(surface_, *spare, node) : build_widget(surface_, this, node);
         // Laid out here and now: nothing else about the column changes.
         lay_out_row(*row, i);
         widgets.push_back(row);

@@ -26,25 +26,7 @@ void prefetch_ahead(const std::vector<NodeWidget*>& kids, const NodeList& next, 
     }
 }
 
-// Keyed rows that found no widget of their key take, in order, the widgets of rows that have
-// gone, when nothing the user did lives in them: updating a row in place costs a fraction of
-// dropping one tree of widgets and building another.
-void take_spares(std::vector<NodeWidget*>& old, const NodeList& next,
-                 std::vector<NodeWidget*>& kids) {
-    std::size_t spare = 0;
-    for (std::size_t i = 0; i < next.size(); ++i) {
-        if (kids[i] || next[i]->key.empty()) continue;
-        while (spare < old.size() &&
-               (!old[spare] || !old[spare]->keyed() || old[spare]->kind() != next[i]->kind ||
-                holds_user_state(*old[spare])))
-            ++spare;
-        if (spare == old.size()) return;
-        kids[i] = std::exchange(old[spare++], nullptr);
-    }
-}
-
-}  // namespace
-
+// Whether the user left something in the widget's subtree that must not pass to another row.
 bool holds_user_state(const NodeWidget& widget) {
     if (widget.hovered() || widget.pressed()) return true;
     if (const auto* s = dynamic_cast<const ScrollableWidget*>(&widget);
@@ -54,6 +36,37 @@ bool holds_user_state(const NodeWidget& widget) {
     if (focus && (focus == &widget || widget.isAncestorOf(focus))) return true;
     return std::any_of(widget.kids().begin(), widget.kids().end(),
                        [](const NodeWidget* kid) { return holds_user_state(*kid); });
+}
+
+// Keyed rows that found no widget of their key take, in order, the widgets of rows that have
+// gone.
+void take_spares(std::vector<NodeWidget*>& old, const NodeList& next,
+                 std::vector<NodeWidget*>& kids) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < next.size(); ++i)
+        if (!kids[i] && !next[i]->key.empty())
+            if (!(kids[i] = take_spare(old, from, next[i]->kind))) return;
+}
+
+}  // namespace
+
+NodeWidget* take_spare(std::vector<NodeWidget*>& spares, std::size_t& from, Kind kind) {
+    for (; from < spares.size(); ++from) {
+        NodeWidget* w = spares[from];
+        if (w && w->kind() == kind && !holds_user_state(*w)) {
+            spares[from++] = nullptr;
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+NodeWidget* build_widget(Surface& surface, QWidget* parent, NodePtr& next) {
+    NodeWidget* fresh = create_widget(surface, parent, next->kind);
+    fresh->apply(next);
+    reconcile_children(surface, *fresh);
+    fresh->show();
+    return fresh;
 }
 
 NodeWidget* reuse(Surface& surface, NodeWidget& spare, NodePtr& next) {
@@ -74,10 +87,7 @@ NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodeP
     if (live && live->kind() == next->kind &&
         ((!live->keyed() && next->key.empty()) || live->node().key == next->key))
         return reuse(surface, *live, next);
-    NodeWidget* fresh = create_widget(surface, parent, next->kind);
-    fresh->apply(next);
-    reconcile_children(surface, *fresh);
-    fresh->show();
+    NodeWidget* fresh = build_widget(surface, parent, next);
     if (NodeWidget* p = fresh->parent_node()) p->mark_layout_dirty();
     delete live;
     return fresh;
