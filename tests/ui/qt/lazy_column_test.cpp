@@ -225,5 +225,23 @@ TEST_F(LazyColumnTest, RowsScrolledOutOfReachCarryTheRowsScrolledIn) {
     EXPECT_EQ(shown_at(first + 10), int(row_top(first + 10) - 100000));
 }
 
+// The thumb dragged with the pointer over the rows: the rows under the pointer go while the move
+// is handed out.
+TEST_F(LazyColumnTest, DraggingTheThumbOverTheRowsReplacesThemSafely) {
+    h.show(lazy_list(first_shown(10000)));
+    const QPointF thumb = scroll()->thumb_rect().center();
+    const QPoint start = scroll()->mapTo(&h.surface, thumb.toPoint());
+    h.move(start);
+    h.press(start);
+    ASSERT_TRUE(scroll()->dragging());
+    for (int dy : {40, 80, 120, 200, 280})
+        h.move(QPoint(100, start.y() + dy));  // over the rows, left of the bar
+    h.release(QPoint(100, start.y() + 280));
+    EXPECT_GT(scroll()->offset().y, 100000);
+    const std::size_t first = lazy()->built().first;
+    EXPECT_GT(first, 0u);
+    EXPECT_TRUE(shown_at(first));
+}
+
 }  // namespace
 }  // namespace varnolith::ui::qt::test
