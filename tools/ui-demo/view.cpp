@@ -57,12 +57,18 @@ E fields(const State& s) {
                        .padding(8)
                        .on_input([](std::string t) { return msg::TitleChanged{std::move(t)}; }),
                    text_editor<M>(s.notes)
+                       .id("notes")
                        .height(80)
                        .style(styles::field)
                        .padding(8)
                        .font(Font::monospace())
                        .size(13)
                        .on_action([](EditorAction a) { return msg::NotesEdited{std::move(a)}; }),
+                   text_editor<M>(s.summary)
+                       .style(styles::field)
+                       .padding(8)
+                       .size(14)
+                       .on_action([](EditorAction a) { return msg::SummaryEdited{std::move(a)}; }),
                    row<M>(
                        {pick_list<M>(
                             priorities, s.priority,
@@ -173,7 +179,9 @@ ui::Element<Message> view(const State& s) {
                     .id("controls")
                     .width(FillPortion(3))
                     .height(Fill);
-    auto right = card("10,000 keyed rows, built near the view", long_list());
+    auto right = column<M>({card("Layout", layout_view(s)),
+                            card("10,000 keyed rows, built near the view", long_list())})
+                     .spacing(16);
     auto page =
         container<M>(
             column<M>({header(s), horizontal_rule(1),
