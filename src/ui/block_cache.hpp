@@ -11,9 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "ui/block_memory.hpp"
-
 namespace varnolith::ui::detail {
+
+inline void* new_block(std::size_t bytes, std::size_t align) {
+    return ::operator new (bytes, std::align_val_t{align});
+}
+inline void free_block(void* block, std::size_t bytes, std::size_t align) {
+    ::operator delete (block, bytes, std::align_val_t{align});
+}
 
 // Set when this thread's caches are gone (thread exit): blocks are then taken and given back
 // directly.
@@ -54,8 +59,8 @@ public:
 
 private:
     void release(void* block) const { free_block(block, size_, align_); }
-    // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks are given
-    // back (a carved one to its chunk, which is freed once all its blocks are back).
+    // Up to 16 MiB per size, enough for the largest trees views build; beyond it blocks go back
+    // to the heap.
     std::size_t size_;
     std::size_t align_;
     std::size_t limit_ = std::max<std::size_t>(64, (std::size_t{16} << 20) / size_);

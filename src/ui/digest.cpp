@@ -147,6 +147,12 @@ void hash_props(Hasher& h, const Node& n) {
         }
         case Kind::Image:
             return h.words(reinterpret_cast<std::uintptr_t>(n.get<ImageProps>().image.get()), 6);
+        case Kind::LazyColumn: {
+            // The view's version stands for the rows; without one they cannot be compared.
+            const auto& p = n.get<LazyColumnProps>();
+            if (p.version == 0) h.marks |= digest_mark::opaque;
+            return h.words(p.count, p.version);
+        }
         default:
             // Message factories or widget state of their own.
             h.marks |= digest_mark::opaque;

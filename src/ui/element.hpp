@@ -264,4 +264,7 @@ inline Image image(std::shared_ptr<const RgbaImage> img) { return Image(std::mov
 
 }  // namespace varnolith::ui
 
+// Before interactive.hpp, which ends the setter macro both use.
+#include "ui/lazy_column.hpp"  // IWYU pragma: export
+
 #include "ui/interactive.hpp"  // IWYU pragma: export

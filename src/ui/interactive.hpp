@@ -222,6 +222,8 @@ public:
     }
     VARNOLITH_UI_SETTER(direction, Direction,
                         this->template props<ScrollableProps>().direction = value)
+    VARNOLITH_UI_SETTER(anchor_bottom, bool,
+                        this->template props<ScrollableProps>().anchor_bottom = value)
     // The same bar on both axes, or each axis its own.
     VARNOLITH_UI_SETTER(scrollbar, Scrollbar,
                         this->template props<ScrollableProps>().vertical =

@@ -47,7 +47,8 @@ enum class Kind : std::uint8_t {
     Canvas,
     Space,
     Rule,
-    Responsive
+    Responsive,
+    LazyColumn
 };
 
 inline constexpr float default_text_size = 16;
@@ -168,6 +169,9 @@ struct ScrollableProps {
     Direction direction = Direction::Vertical;
     Scrollbar vertical{};
     Scrollbar horizontal{};
+    // The offset is kept from the bottom: content that grows or shrinks leaves the view where
+    // it was from the end, and a new view starts at the end.
+    bool anchor_bottom = false;
     ScrollableStyleFn style{};
 };
 
@@ -312,12 +316,22 @@ struct ResponsiveProps {
     std::function<NodePtr(Size)> build{};
 };
 
+// Rows built only where they can be seen; the others are empty space of their height.
+struct LazyColumnProps {
+    std::size_t count = 0;
+    std::function<float(std::size_t)> height_of{};  // exact, known without building the row
+    std::function<NodePtr(std::size_t)> build{};
+    // Stands for every row and height: while it stays the same (and is not 0) a pass keeps the
+    // rows built and builds none. 0: unknown, the rows near the viewport are built every pass.
+    std::uint64_t version = 0;
+};
+
 using Props =
     std::variant<std::monostate, TextProps, ContainerProps, ButtonProps, Box<RichTextProps>,
                  Box<TextInputProps>, Box<TextEditorProps>, Box<PickListProps>, Box<CheckboxProps>,
                  Box<TogglerProps>, Box<ScrollableProps>, Box<TooltipProps>, Box<MouseAreaProps>,
                  Box<SvgProps>, Box<ImageProps>, Box<CanvasProps>, Box<RuleProps>,
-                 Box<ResponsiveProps>>;
+                 Box<ResponsiveProps>, Box<LazyColumnProps>>;
 
 // A key or id: empty for most nodes, so kept off the node until set.
 class Name {

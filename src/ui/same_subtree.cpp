@@ -80,6 +80,9 @@ bool same_props(const Node& a, const Node& b) {
                    same_function(a.get<SvgProps>().style, b.get<SvgProps>().style);
         case Kind::Image:
             return a.get<ImageProps>().image == b.get<ImageProps>().image;
+        case Kind::LazyColumn:
+            return a.get<LazyColumnProps>().count == b.get<LazyColumnProps>().count &&
+                   a.get<LazyColumnProps>().version == b.get<LazyColumnProps>().version;
         default:
             return false;
     }

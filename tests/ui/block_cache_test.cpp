@@ -4,12 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <set>
-#include <thread>
 #include <vector>
-
-#include "ui/block_memory.hpp"
 
 namespace varnolith::ui {
 namespace {
@@ -44,41 +39,6 @@ TEST(CachingAllocator, ArraysBeyondTheLargestClassComeFromTheHeap) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 64, 0u);
     std::fill(p, p + 65537, 1u);
     alloc.deallocate(p, 65537);
-}
-
-// Small blocks are carved from shared chunks: they must not overlap, must keep their alignment
-// across chunk boundaries, and a chunk must outlive the thread that carved it while any of its
-// blocks is still in use.
-TEST(BlockMemory, CarvedBlocksAreDistinctAlignedAndOutliveTheirThread) {
-    constexpr std::size_t size = 192, count = 3 * (std::size_t{2} << 20) / size;  // 3+ chunks
-    std::vector<void*> blocks;
-    std::thread([&] {
-        for (std::size_t i = 0; i < count; ++i) {
-            void* b = detail::new_block(size, 64);
-            std::memset(b, int(i % 251), size);
-            blocks.push_back(b);
-        }
-    }).join();  // the carving thread is gone; its chunks must not be
-    std::set<char*> starts;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        char* b = static_cast<char*>(blocks[i]);
-        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(b) % 64, 0u);
-        ASSERT_EQ(b[0], char(i % 251));
-        ASSERT_EQ(b[size - 1], char(i % 251));
-        starts.insert(b);
-    }
-    ASSERT_EQ(starts.size(), count);
-    for (auto it = starts.begin(); std::next(it) != starts.end(); ++it)
-        ASSERT_GE(*std::next(it) - *it, std::ptrdiff_t(size));  // no two overlap
-    for (void* b : blocks) detail::free_block(b, size, 64);
-}
-
-TEST(BlockMemory, LargeBlocksComeFromTheHeap) {
-    const std::size_t size = detail::largest_carved_block * 4;
-    void* b = detail::new_block(size, 64);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 64, 0u);
-    std::memset(b, 1, size);
-    detail::free_block(b, size, 64);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "demo.hpp"
+#include "long_list.hpp"
 #include "styles.hpp"
 #include "ui/theme/button.hpp"
 
@@ -144,32 +145,6 @@ E rich() {
         .size(14);
 }
 
-E list_row(int i) {
-    static const Color colours[] = {Color::from_hex(0x3B82F7), Color::from_hex(0x0FBA82),
-                                    Color::from_hex(0xF59E0A), Color::from_hex(0xF04545)};
-    const std::string id = "VN-" + std::to_string(100 + i);
-    auto badge = container<M>(text(i % 2 ? "bug" : "task").size(10))
-                     .padding(Padding(2, 8))
-                     .style(styles::badge(colours[i % 4]));
-    return button<M>(row<M>({text(id).size(12).style(styles::muted).width(60),
-                             text("Item number " + std::to_string(i)).size(14).width(Fill),
-                             std::move(badge)})
-                         .spacing(10)
-                         .align_y(Center))
-        .style(styles::row)
-        .width(Fill)
-        .on_press(msg::Saved{})
-        .key(id);
-}
-
-E list() {
-    auto rows = column<M>({});
-    for (int i = 0; i < 30; ++i) rows.push(list_row(i));
-    return scrollable<M>(std::move(rows).spacing(2).padding(Padding(0, 12, 0, 0)))
-        .id("items")
-        .height(Fill);
-}
-
 E toast_layer(const State& s) {
     if (!s.toast) return space(0, 0);
     auto card = container<M>(
@@ -205,9 +180,9 @@ ui::Element<Message> view(const State& s) {
                     .id("controls")
                     .width(FillPortion(3))
                     .height(Fill);
-    auto right =
-        column<M>({card("Layout", layout_view(s)), card("Keyed rows in a scrollable", list())})
-            .spacing(16);
+    auto right = column<M>({card("Layout", layout_view(s)),
+                            card("10,000 keyed rows, built near the view", long_list())})
+                     .spacing(16);
     auto page =
         container<M>(
             column<M>({header(s), horizontal_rule(1),

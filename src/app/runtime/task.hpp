@@ -14,10 +14,12 @@
 namespace varnolith::runtime {
 
 struct WidgetOp {
-    enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy, ScrollLines };
+    enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy, ScrollTo, ScrollLines };
     Kind kind = Kind::FocusNext;
-    std::string id{};      // Focus, ScrollBy and ScrollLines: the widget's id
-    float dx = 0, dy = 0;  // ScrollBy: logical pixels; ScrollLines: `dy` lines of a text editor
+    std::string id{};      // Focus and scrolling: the widget's id
+    // ScrollBy: logical pixels; ScrollTo: the offset from the top-left; ScrollLines: `dy` lines of
+    // a text editor
+    float dx = 0, dy = 0;
     friend bool operator==(const WidgetOp&, const WidgetOp&) = default;
 };
 
@@ -79,6 +81,9 @@ public:
     }
     static Task scroll_by(std::string id, float dx, float dy) {
         return Task(WidgetOp{WidgetOp::Kind::ScrollBy, std::move(id), dx, dy});
+    }
+    static Task scroll_to(std::string id, float x, float y) {
+        return Task(WidgetOp{WidgetOp::Kind::ScrollTo, std::move(id), x, y});
     }
     // Moves a multi-line editor's view by whole lines (down when positive).
     static Task scroll_lines(std::string id, float lines) {

@@ -57,6 +57,9 @@ void Window::perform(const runtime::WidgetOp& op) {
         case runtime::WidgetOp::Kind::ScrollBy:
             surface_->scroll_by(op.id, op.dx, op.dy);
             break;
+        case runtime::WidgetOp::Kind::ScrollTo:
+            surface_->scroll_to(op.id, op.dx, op.dy);
+            break;
         case runtime::WidgetOp::Kind::ScrollLines:
             surface_->scroll_lines(op.id, op.dy);
             break;

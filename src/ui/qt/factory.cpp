@@ -1,6 +1,7 @@
 #include "ui/qt/box_widget.hpp"
 #include "ui/qt/choice_widgets.hpp"
 #include "ui/qt/input_widgets.hpp"
+#include "ui/qt/lazy_column_widget.hpp"
 #include "ui/qt/leaf_widgets.hpp"
 #include "ui/qt/reconciler.hpp"
 #include "ui/qt/scrollable_widget.hpp"
@@ -35,6 +36,8 @@ NodeWidget* create_widget(Surface& surface, QWidget* parent, Kind kind) {
             return new TooltipWidget(surface, parent);
         case Kind::Responsive:
             return new ResponsiveWidget(surface, parent);
+        case Kind::LazyColumn:
+            return new LazyColumnWidget(surface, parent);
         case Kind::Svg:
         case Kind::Image:
             return new PictureWidget(surface, parent);

@@ -71,15 +71,19 @@ void PointerRouter::release(QPoint pos) {
 }
 
 void PointerRouter::move(QPoint pos) {
-    const auto path = hit(pos);
-    update_hover(path);
-    for (NodeWidget* w : path) w->move(local(w, pos, surface_));
+    const auto hits = hit(pos);
+    update_hover(hits);
+    // A scroll bar dragged here scrolls at once, and a lazy list then drops the rows that left:
+    // some of those below the pointer may be gone before their turn.
+    const std::vector<QPointer<NodeWidget>> path(hits.begin(), hits.end());
+    for (const auto& w : path)
+        if (w) w->move(local(w, pos, surface_));
     if (captured_ && captured_->follows_drag() &&
         std::find(path.begin(), path.end(), captured_) == path.end())
         captured_->move(local(captured_, pos, surface_));
     Qt::CursorShape shape = Qt::ArrowCursor;
     for (auto it = path.rbegin(); it != path.rend(); ++it)
-        if ((*it)->cursor() != Qt::ArrowCursor) {
+        if (*it && (*it)->cursor() != Qt::ArrowCursor) {
             shape = (*it)->cursor();
             break;
         }

@@ -1,10 +1,14 @@
 #include "ui/qt/reconciler.hpp"
 
+#include <QApplication>
+
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 #include <utility>
 
 #include "ui/qt/node_widget.hpp"
+#include "ui/qt/scrollable_widget.hpp"
 #include "ui/qt/surface.hpp"
 #include "ui/same_subtree.hpp"
 
@@ -22,26 +26,68 @@ void prefetch_ahead(const std::vector<NodeWidget*>& kids, const NodeList& next, 
     }
 }
 
+// Whether the user left something in the widget's subtree that must not pass to another row.
+bool holds_user_state(const NodeWidget& widget) {
+    if (widget.hovered() || widget.pressed()) return true;
+    if (const auto* s = dynamic_cast<const ScrollableWidget*>(&widget);
+        s && !(s->offset() == Point{}))
+        return true;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == &widget || widget.isAncestorOf(focus))) return true;
+    return std::any_of(widget.kids().begin(), widget.kids().end(),
+                       [](const NodeWidget* kid) { return holds_user_state(*kid); });
+}
+
+// Keyed rows that found no widget of their key take, in order, the widgets of rows that have
+// gone.
+void take_spares(std::vector<NodeWidget*>& old, const NodeList& next,
+                 std::vector<NodeWidget*>& kids) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < next.size(); ++i)
+        if (!kids[i] && !next[i]->key.empty())
+            if (!(kids[i] = take_spare(old, from, next[i]->kind))) return;
+}
+
 }  // namespace
 
-NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodePtr& next) {
-    if (live && live->kind() == next->kind &&
-        ((!live->keyed() && next->key.empty()) || live->node().key == next->key)) {
-        if (live->node_ptr() == next) return live;  // the same node as last pass: nothing changed
-        // Decided on the nodes alone: a large list touches only the widgets of the rows that
-        // changed. The tree keeps the shown subtree, so dropping it later does not walk it again.
-        if (same_subtree(live->node(), *next)) {
-            surface.discard(std::exchange(next, live->node_ptr()));
-            return live;
+NodeWidget* take_spare(std::vector<NodeWidget*>& spares, std::size_t& from, Kind kind) {
+    for (; from < spares.size(); ++from) {
+        NodeWidget* w = spares[from];
+        if (w && w->kind() == kind && !holds_user_state(*w)) {
+            spares[from++] = nullptr;
+            return w;
         }
-        live->apply(next);
-        reconcile_children(surface, *live);
-        return live;
     }
+    return nullptr;
+}
+
+NodeWidget* build_widget(Surface& surface, QWidget* parent, NodePtr& next) {
     NodeWidget* fresh = create_widget(surface, parent, next->kind);
     fresh->apply(next);
     reconcile_children(surface, *fresh);
     fresh->show();
+    return fresh;
+}
+
+NodeWidget* reuse(Surface& surface, NodeWidget& spare, NodePtr& next) {
+    assert(spare.kind() == next->kind);
+    if (spare.node_ptr() == next) return &spare;  // the same node as last pass: nothing changed
+    // Decided on the nodes alone: a large list touches only the widgets of the rows that
+    // changed. The tree keeps the shown subtree, so dropping it later does not walk it again.
+    if (same_subtree(spare.node(), *next)) {
+        surface.discard(std::exchange(next, spare.node_ptr()));
+        return &spare;
+    }
+    spare.apply(next);
+    reconcile_children(surface, spare);
+    return &spare;
+}
+
+NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodePtr& next) {
+    if (live && live->kind() == next->kind &&
+        ((!live->keyed() && next->key.empty()) || live->node().key == next->key))
+        return reuse(surface, *live, next);
+    NodeWidget* fresh = build_widget(surface, parent, next);
     if (NodeWidget* p = fresh->parent_node()) p->mark_layout_dirty();
     delete live;
     return fresh;
@@ -85,6 +131,7 @@ void reconcile_children(Surface& surface, NodeWidget& owner) {
             }
             if (old[from] && old[from]->kind() == next[i]->kind) std::swap(kids[i], old[from]);
         }
+        take_spares(old, next, kids);
     } else {
         for (std::size_t i = 0; i < std::min(old.size(), next.size()); ++i)
             std::swap(kids[i], old[i]);
@@ -93,8 +140,11 @@ void reconcile_children(Surface& surface, NodeWidget& owner) {
     bool changed = old.size() != next.size();
     for (std::size_t i = 0; i < next.size(); ++i) {
         NodeWidget* before = kids[i];
-        kids[i] = reconcile(surface, owner.child_parent(i), before, next[i]);
-        changed |= kids[i] != before;
+        const bool spare = before && before->keyed() && !next[i]->key.empty() &&
+                           before->node().key != next[i]->key;
+        kids[i] = spare ? reuse(surface, *before, next[i])
+                        : reconcile(surface, owner.child_parent(i), before, next[i]);
+        changed |= kids[i] != before || spare;
     }
     for (NodeWidget* gone : old) delete gone;
     if (changed) {

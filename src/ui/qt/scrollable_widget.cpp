@@ -42,7 +42,8 @@ private:
 };
 
 bool ScrollableWidget::layout_changed(const Node& prev, const Node& next) const {
-    return prev.get<ScrollableProps>().direction != next.get<ScrollableProps>().direction;
+    const auto &a = prev.get<ScrollableProps>(), &b = next.get<ScrollableProps>();
+    return a.direction != b.direction || a.anchor_bottom != b.anchor_bottom;
 }
 
 void ScrollableWidget::on_apply(const Node* prev) {
@@ -65,6 +66,7 @@ Size ScrollableWidget::measure(const layout::Limits& limits) {
     NodeWidget* content = kids().at(0);
     content_ = content->layout(layout::Limits::loose(max));
     viewport_ = own.resolve(node_->width, node_->height, content_);
+    if (node_->get<ScrollableProps>().anchor_bottom) offset_.y = max_offset().y - from_bottom_;
     offset_ = {std::clamp(offset_.x, 0.0f, max_offset().x),
                std::clamp(offset_.y, 0.0f, max_offset().y)};
     place_content();
@@ -91,8 +93,10 @@ bool ScrollableWidget::scroll_by(float dx, float dy) {
     offset_ = {std::clamp(offset_.x + dx, 0.0f, max_offset().x),
                std::clamp(offset_.y + dy, 0.0f, max_offset().y)};
     if (offset_ == before) return false;
+    from_bottom_ = max_offset().y - offset_.y;
     place_content();
     update();
+    surface_.update_lazy_rows();
     return true;
 }
 

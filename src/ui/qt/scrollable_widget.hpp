@@ -15,7 +15,11 @@ public:
 
     // Moves the content by (dx, dy) within its bounds; false when it could not move.
     bool scroll_by(float dx, float dy);
+    bool scroll_to(Point offset) { return scroll_by(offset.x - offset_.x, offset.y - offset_.y); }
     Point offset() const { return offset_; }
+    bool scrolls_vertically() const {
+        return node_->get<ScrollableProps>().direction != Direction::Horizontal;
+    }
 
     // A scroll bar's rail and scroller in widget coordinates; empty when that bar is not shown.
     QRectF rail_rect(layout::Axis axis = layout::Axis::Vertical) const;
@@ -45,6 +49,7 @@ private:
     void place_content();
 
     Point offset_{};
+    float from_bottom_ = 0;  // the offset's distance from the end, kept when anchored there
     Size content_{};
     Size viewport_{};
     struct Grab {

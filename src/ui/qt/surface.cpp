@@ -11,6 +11,7 @@
 
 #include "ui/qt/input_widgets.hpp"
 #include "ui/qt/key_router.hpp"
+#include "ui/qt/lazy_column_widget.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/pick_menu.hpp"
@@ -68,8 +69,8 @@ Surface::~Surface() {
 void Surface::set_theme(const Theme& theme) {
     if (theme_ == &theme) return;
     theme_ = &theme;
-    // Every style takes the theme at paint time: a repaint of everything shows the new one.
-    for (QWidget* w : findChildren<QWidget*>()) w->update();
+    // Every style takes the theme at paint time: one repaint of the window repaints every widget
+    // in it. Asking each widget instead costs Qt time that grows with the square of their number.
     update();
 }
 
@@ -123,6 +124,29 @@ void Surface::relayout() {
     layout_requested_ = false;
     assign_shadow_hosts();
     if (PickMenu* menu = open_menu()) menu->refresh();  // its pick list may have moved
+    update_lazy_rows();
+}
+
+void Surface::update_lazy_rows() {
+    // Rows built now may hold lazy columns of their own, and rows dropped may take some along.
+    std::vector<QPointer<LazyColumnWidget>> done;
+    for (bool fresh = true; fresh;) {
+        fresh = false;
+        const std::vector<QPointer<LazyColumnWidget>> now(lazy_.begin(), lazy_.end());
+        for (const auto& lazy : now) {
+            if (!lazy || std::find(done.begin(), done.end(), lazy) != done.end()) continue;
+            done.push_back(lazy);
+            lazy->update_rows();
+            fresh = true;
+        }
+    }
+}
+
+void Surface::watch_lazy(LazyColumnWidget* widget, bool alive) {
+    if (alive)
+        lazy_.push_back(widget);
+    else
+        std::erase(lazy_, widget);
 }
 
 void Surface::forget(NodeWidget* widget) {
@@ -193,6 +217,11 @@ void Surface::move_focus(int step) {
 bool Surface::scroll_by(std::string_view id, float dx, float dy) {
     auto* s = dynamic_cast<ScrollableWidget*>(find_id(id));
     return s && s->scroll_by(dx, dy);
+}
+
+bool Surface::scroll_to(std::string_view id, float x, float y) {
+    auto* s = dynamic_cast<ScrollableWidget*>(find_id(id));
+    return s && s->scroll_to({x, y});
 }
 
 bool Surface::scroll_lines(std::string_view id, float lines) {

@@ -21,6 +21,7 @@ class QWheelEvent;
 
 namespace varnolith::ui::qt {
 
+class LazyColumnWidget;
 class NodeWidget;
 class PickMenu;
 class PointerRouter;
@@ -55,12 +56,17 @@ public:
     void focus_previous();
     bool focus_id(std::string_view id);
     bool scroll_by(std::string_view id, float dx, float dy);
+    // Scrolls to the offset (x, y) from the content's top-left, within bounds.
+    bool scroll_to(std::string_view id, float x, float y);
     // Scrolls a multi-line editor's view by whole lines.
     bool scroll_lines(std::string_view id, float lines);
     NodeWidget* find_id(std::string_view id) const;
 
     void request_layout();
     void relayout();
+    // Lazy columns build the rows near what is seen now; after every layout and scroll.
+    void update_lazy_rows();
+    void watch_lazy(LazyColumnWidget* widget, bool alive);
     // Floating content (tooltips, open menus) above the tree.
     QWidget* overlay() const { return overlay_; }
     // The open menu of a pick list takes the pointer and the keys before the widgets; one at a
@@ -97,6 +103,7 @@ private:
     bool layout_requested_ = false;
     NodeList discarded_;
     std::vector<NodeWidget*> shadowed_;
+    std::vector<LazyColumnWidget*> lazy_;
     std::vector<QPointer<NodeWidget>> shadow_hosts_;
     // The last pointer event routed, to tell an event passed on to a parent from a new one.
     struct Routed {

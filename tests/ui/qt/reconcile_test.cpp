@@ -133,5 +133,42 @@ TEST(Reconcile, KeepsTheScrollOffset) {
     EXPECT_EQ(scroll->kids()[0]->y(), -120);
 }
 
+El input_rows(const std::vector<std::string>& ids) {
+    auto rows = column<Msg>({});
+    for (const auto& id : ids)
+        rows.push(row<Msg>({text(id), text_input<Msg>("", id).id("in " + id)}).key(id));
+    return rows;
+}
+
+// A new row takes the widgets of a row that went, in place, unless the user left something in
+// them: hover or focus must not pass to another row.
+TEST(Reconcile, RowsThatWentLendTheirWidgetsUnlessTheUserLeftStateInThem) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> touch_b;
+    };
+    const Case cases[] = {
+        {"hovered", [](Harness& h) { h.move(h.center_of("B")); }},
+        {"focused", [](Harness& h) { ASSERT_TRUE(h.surface.focus_id("in B")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.show(input_rows({"A", "B", "C"}));
+        const auto row_of = [&](const std::string& id) {
+            NodeWidget* label = h.widget_with_text(id);
+            return QPointer<NodeWidget>(label ? label->parent_node() : nullptr);
+        };
+        const QPointer<NodeWidget> a = row_of("A"), b = row_of("B"), c_row = row_of("C");
+        c.touch_b(h);
+        h.show(input_rows({"C", "X", "Y"}));
+        EXPECT_EQ(row_of("C"), c_row);  // by key
+        EXPECT_EQ(row_of("X"), a);      // A's widgets, updated in place
+        EXPECT_TRUE(b.isNull());        // held by the user: dropped, not passed on
+        ASSERT_NE(row_of("Y"), nullptr);
+        EXPECT_EQ(h.widget_with_text("A"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace varnolith::ui::qt::test
