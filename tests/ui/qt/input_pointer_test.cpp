@@ -198,8 +198,8 @@ TEST(InputPointer, PressesOnInputsKeepTheRoutingRules) {
         bool drag_to_zone = false;
         bool focused = false;
         int position = 0;
-        std::string selected;
-        std::vector<std::string> messages;
+        std::string selected = {};
+        std::vector<std::string> messages = {};
     };
     Case cases[] = {
         {.name = "the_input_captures_the_press_of_a_button_around_it",
