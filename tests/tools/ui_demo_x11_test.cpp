@@ -39,16 +39,28 @@ QRgb on_screen(QPoint global) {
         .pixel(0, 0);
 }
 
+// The demo's window in the X server, started with `state`.
+struct Demo {
+    explicit Demo(demo::State state = {})
+        : host(std::move(state), demo::app_functions(), {1200, 800}, clock, 1) {
+        host.start(runtime::Task<demo::Message>::none());
+    }
+    bool exposed() {
+        return process_until([&] { return surface().windowHandle()->isExposed(); });
+    }
+    ui::qt::Surface& surface() { return host.window().surface(); }
+
+    runtime::SystemClock clock;
+    shell::Host<demo::State, demo::Message> host;
+};
+
 TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) {
     ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
     demo::State state;
     state.dark = true;
-    runtime::SystemClock clock;
-    shell::Host<demo::State, demo::Message> host(std::move(state), demo::app_functions(),
-                                                 {1200, 800}, clock, 1);
-    ui::qt::Surface& surface = host.window().surface();
-    host.start(runtime::Task<demo::Message>::none());
-    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+    Demo shown(std::move(state));
+    ASSERT_TRUE(shown.exposed());
+    ui::qt::Surface& surface = shown.surface();
 
     ui::qt::NodeWidget* list = ui::qt::test::find_widget(
         surface.root(), [](const ui::qt::NodeWidget& w) { return w.kind() == ui::Kind::PickList; });
@@ -74,7 +86,8 @@ TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) 
     EXPECT_EQ(on_screen(row_spot(0)), background);
 
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    ASSERT_TRUE(process_until([&] { return host.state().priority == std::string("Medium"); }));
+    ASSERT_TRUE(
+        process_until([&] { return shown.host.state().priority == std::string("Medium"); }));
     EXPECT_EQ(surface.open_menu(), nullptr);
 }
 
@@ -82,12 +95,9 @@ TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) 
 // shows the scroller where the pointer left it.
 TEST(UiDemoUnderX, AHorizontalListScrollsWithItsBar) {
     ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
-    runtime::SystemClock clock;
-    shell::Host<demo::State, demo::Message> host(demo::State{}, demo::app_functions(), {1200, 800},
-                                                 clock, 1);
-    ui::qt::Surface& surface = host.window().surface();
-    host.start(runtime::Task<demo::Message>::none());
-    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+    Demo shown;
+    ASSERT_TRUE(shown.exposed());
+    ui::qt::Surface& surface = shown.surface();
 
     auto* board = dynamic_cast<ui::qt::ScrollableWidget*>(surface.find_id("board"));
     ASSERT_NE(board, nullptr);
@@ -118,12 +128,9 @@ TEST(UiDemoUnderX, AHorizontalListScrollsWithItsBar) {
 // and in the notes editor whose content the state holds: what is typed next lands there.
 TEST(UiDemoUnderX, ClicksAndDragsInFieldsPlaceTheCursorAndSelect) {
     ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
-    runtime::SystemClock clock;
-    shell::Host<demo::State, demo::Message> host(demo::State{}, demo::app_functions(), {1200, 800},
-                                                 clock, 1);
-    ui::qt::Surface& surface = host.window().surface();
-    host.start(runtime::Task<demo::Message>::none());
-    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+    Demo shown;
+    ASSERT_TRUE(shown.exposed());
+    ui::qt::Surface& surface = shown.surface();
     auto field = [&](const char* id) {
         auto* input = dynamic_cast<ui::qt::InputWidget*>(surface.find_id(id));
         return input ? input->native() : nullptr;
@@ -132,7 +139,7 @@ TEST(UiDemoUnderX, ClicksAndDragsInFieldsPlaceTheCursorAndSelect) {
         const QPoint p = ui::qt::test::cursor_spot(input, index);
         return QStringList{"mousemove", number(p.x()), number(p.y())};
     };
-    const demo::State& state = host.state();
+    const demo::State& state = shown.host.state();
 
     QWidget* title = field("title");
     ASSERT_NE(title, nullptr);
