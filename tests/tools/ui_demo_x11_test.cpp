@@ -1,7 +1,8 @@
 // The demo in a real X server (run under xvfb-run), driven as a user drives it: the pointer and
 // the keys go through the server with xdotool, and what the test looks at is what the server
 // shows. In the dark theme the pick list opens in the dark menu colours and is chosen with the
-// keyboard; a horizontal list scrolls with its bar.
+// keyboard; a horizontal list scrolls with its bar; clicks and drags in fields place the cursor
+// and select.
 
 #include <QApplication>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include "demo.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/harness.hpp"
+#include "ui/qt/input_widgets.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/pick_menu.hpp"
 #include "ui/qt/scrollable_widget.hpp"
@@ -37,16 +39,28 @@ QRgb on_screen(QPoint global) {
         .pixel(0, 0);
 }
 
+// The demo's window in the X server, started with `state`.
+struct Demo {
+    explicit Demo(demo::State state = {})
+        : host(std::move(state), demo::app_functions(), {1200, 800}, clock, 1) {
+        host.start(runtime::Task<demo::Message>::none());
+    }
+    bool exposed() {
+        return process_until([&] { return surface().windowHandle()->isExposed(); });
+    }
+    ui::qt::Surface& surface() { return host.window().surface(); }
+
+    runtime::SystemClock clock;
+    shell::Host<demo::State, demo::Message> host;
+};
+
 TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) {
     ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
     demo::State state;
     state.dark = true;
-    runtime::SystemClock clock;
-    shell::Host<demo::State, demo::Message> host(std::move(state), demo::app_functions(),
-                                                 {1200, 800}, clock, 1);
-    ui::qt::Surface& surface = host.window().surface();
-    host.start(runtime::Task<demo::Message>::none());
-    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+    Demo shown(std::move(state));
+    ASSERT_TRUE(shown.exposed());
+    ui::qt::Surface& surface = shown.surface();
 
     ui::qt::NodeWidget* list = ui::qt::test::find_widget(
         surface.root(), [](const ui::qt::NodeWidget& w) { return w.kind() == ui::Kind::PickList; });
@@ -72,7 +86,8 @@ TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) 
     EXPECT_EQ(on_screen(row_spot(0)), background);
 
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    ASSERT_TRUE(process_until([&] { return host.state().priority == std::string("Medium"); }));
+    ASSERT_TRUE(
+        process_until([&] { return shown.host.state().priority == std::string("Medium"); }));
     EXPECT_EQ(surface.open_menu(), nullptr);
 }
 
@@ -80,12 +95,9 @@ TEST(UiDemoUnderX, PickListOpensInTheDarkMenuColoursAndIsChosenWithTheKeyboard) 
 // shows the scroller where the pointer left it.
 TEST(UiDemoUnderX, AHorizontalListScrollsWithItsBar) {
     ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
-    runtime::SystemClock clock;
-    shell::Host<demo::State, demo::Message> host(demo::State{}, demo::app_functions(), {1200, 800},
-                                                 clock, 1);
-    ui::qt::Surface& surface = host.window().surface();
-    host.start(runtime::Task<demo::Message>::none());
-    ASSERT_TRUE(process_until([&] { return surface.windowHandle()->isExposed(); }));
+    Demo shown;
+    ASSERT_TRUE(shown.exposed());
+    ui::qt::Surface& surface = shown.surface();
 
     auto* board = dynamic_cast<ui::qt::ScrollableWidget*>(surface.find_id("board"));
     ASSERT_NE(board, nullptr);
@@ -110,6 +122,47 @@ TEST(UiDemoUnderX, AHorizontalListScrollsWithItsBar) {
     // Drawn at rest where the pointer left it, and gone from where it was.
     EXPECT_TRUE(process_until([&] { return on_screen(to) == resting; }));
     EXPECT_NE(on_screen(from), resting);
+}
+
+// A click puts the cursor under the pointer, a drag and a double click select, in the title input
+// and in the notes editor whose content the state holds: what is typed next lands there.
+TEST(UiDemoUnderX, ClicksAndDragsInFieldsPlaceTheCursorAndSelect) {
+    ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
+    Demo shown;
+    ASSERT_TRUE(shown.exposed());
+    ui::qt::Surface& surface = shown.surface();
+    auto field = [&](const char* id) {
+        auto* input = dynamic_cast<ui::qt::InputWidget*>(surface.find_id(id));
+        return input ? input->native() : nullptr;
+    };
+    auto at = [](QWidget* input, int index) {
+        const QPoint p = ui::qt::test::cursor_spot(input, index);
+        return QStringList{"mousemove", number(p.x()), number(p.y())};
+    };
+    const demo::State& state = shown.host.state();
+
+    QWidget* title = field("title");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(xdotool(at(title, 10) + QStringList{"click", "1"}));  // before "toolkit"
+    ASSERT_TRUE(process_until([&] { return title->hasFocus(); }));
+    ASSERT_TRUE(xdotool({"key", "x"}));
+    EXPECT_TRUE(process_until([&] { return state.title == "Write the xtoolkit layer"; }));
+
+    QWidget* notes = field("notes");
+    ASSERT_NE(notes, nullptr);
+    constexpr int cursor_word = 46;  // "cursor" on the second line
+    ASSERT_TRUE(xdotool(at(notes, cursor_word) + QStringList{"mousedown", "1"} +
+                        at(notes, cursor_word + 6) + QStringList{"mouseup", "1"}));
+    ASSERT_TRUE(process_until([&] { return state.notes.selected_text() == "cursor"; }));
+    ASSERT_TRUE(xdotool({"key", "x"}));
+    EXPECT_TRUE(process_until([&] {
+        return state.notes.text() ==
+               "Rows keep their widgets across passes.\nFocus, x and scroll survive.";
+    }));
+
+    constexpr int survive_word = 59;
+    ASSERT_TRUE(xdotool(at(notes, survive_word + 2) + QStringList{"click", "--repeat", "2", "1"}));
+    EXPECT_TRUE(process_until([&] { return state.notes.selected_text() == "survive"; }));
 }
 
 }  // namespace

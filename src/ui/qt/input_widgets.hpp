@@ -44,12 +44,11 @@ private:
     void apply_line_height();
     int wrapped_lines(float width) const;
 
-    QWidget* native_ = nullptr;  // a QLineEdit or a QTextEdit
-    std::string shown_;          // the editor's text as last reported or set
-    bool updating_ = false;      // our own changes are not reported back as edits
-    float formatted_line_px_ = 0;
-    bool placed_ =
-        false;  // given its size by a layout  // the line height the editor's paragraphs were given
+    QWidget* native_ = nullptr;    // a QLineEdit or a QTextEdit
+    std::string shown_;            // the editor's text as last reported or set
+    bool updating_ = false;        // our own changes are not reported back as edits
+    float formatted_line_px_ = 0;  // the line height the editor's paragraphs were given
+    bool placed_ = false;          // given its size by a layout
 };
 
 }  // namespace varnolith::ui::qt

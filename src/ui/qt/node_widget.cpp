@@ -32,7 +32,8 @@ layout::BoxProps box_props(const Node& n) {
 }
 
 NodeWidget::NodeWidget(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
-    // The router hit-tests our own tree; Qt delivers the pointer to the surface or a native input.
+    // The router hit-tests our own tree: Qt delivers the pointer to the surface, which hands a
+    // press an input captures on to the input's editor.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

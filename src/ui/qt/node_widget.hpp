@@ -74,7 +74,7 @@ public:
     virtual void exit() {}
     virtual void move(QPointF) {}
     virtual Qt::CursorShape cursor() const { return Qt::ArrowCursor; }
-    // The widget Qt should deliver the press to (text inputs and editors), if any.
+    // The Qt editor a press this widget captures goes on to (text inputs and editors), if any.
     virtual QWidget* native_target() { return nullptr; }
     virtual bool focusable() const { return false; }
     virtual void take_focus() {}

@@ -1,5 +1,10 @@
 #include "ui/qt/pointer_router.hpp"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 #include "ui/qt/node_widget.hpp"
@@ -37,12 +42,69 @@ QPointF local(const NodeWidget* w, QPoint surface_pos, const Surface& surface) {
     return QPointF(w->mapFrom(&surface, surface_pos));
 }
 
+// An input's Qt editor, or the viewport of a multi-line one.
+bool part_of_input(const QWidget* w) {
+    return w->property("varnolith_input").toBool() ||
+           (w->parentWidget() && w->parentWidget()->property("varnolith_input").toBool());
+}
+
+// Where Qt would have delivered the pointer on `editor`: a multi-line editor takes it on its
+// viewport and ignores it on its frame.
+QWidget* pointer_receiver(QWidget* editor) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(editor);
+    return area ? area->viewport() : editor;
+}
+
 }  // namespace
 
 std::vector<NodeWidget*> PointerRouter::hit(QPoint pos) const {
     std::vector<NodeWidget*> path;
     if (NodeWidget* root = surface_.root()) collect(root, pos - root->pos(), path);
     return path;
+}
+
+bool PointerRouter::filter(QWidget* watched, const QMouseEvent& e) {
+    const QPoint pos = surface_.mapFromGlobal(e.globalPosition().toPoint());
+    // Our widgets let the pointer through, so Qt delivers it to the surface; an editor gets it
+    // straight only when it was sent there directly, and then Qt's own grab keeps it there.
+    const bool native = part_of_input(watched);
+    const bool left = e.button() == Qt::LeftButton;
+    switch (e.type()) {
+        case QEvent::MouseMove:
+            move(pos);
+            if (!e.buttons().testFlag(Qt::LeftButton)) editor_ = nullptr;  // a release missed
+            forward(e);
+            return !native;
+        case QEvent::MouseButtonRelease:
+            if (left) {
+                forward(e);
+                editor_ = nullptr;
+                release(pos);
+            }
+            return !native;
+        default:  // a press, or the second press of a double click
+            break;
+    }
+    if (!left) return !native;
+    NodeWidget* target = press(pos);
+    QWidget* input = target ? target->native_target() : nullptr;
+    if (!input) return true;
+    if (input == watched || input->isAncestorOf(watched)) return false;
+    // Focus before the press, as Qt gives it: the editor places its cursor in a focused field.
+    input->setFocus(Qt::MouseFocusReason);
+    editor_ = pointer_receiver(input);
+    forward(e);
+    return true;
+}
+
+void PointerRouter::forward(const QMouseEvent& e) {
+    if (!editor_) return;
+    QMouseEvent copy(e.type(), editor_->mapFromGlobal(e.globalPosition()), e.scenePosition(),
+                     e.globalPosition(), e.button(), e.buttons(), e.modifiers(),
+                     e.pointingDevice());
+    copy.setTimestamp(e.timestamp());
+    const QScopedValueRollback<bool> guard(forwarding_, true);
+    QApplication::sendEvent(editor_, &copy);
 }
 
 NodeWidget* PointerRouter::press(QPoint pos) {

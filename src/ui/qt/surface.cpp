@@ -305,26 +305,10 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(e);
+            if (pointer_->forwarding()) return false;  // the router's copy for an input's editor
             // An event an input did not use travels on to its parents: it was routed already.
             if (already_routed(me, me->timestamp(), me->globalPosition())) return true;
-            const QPoint pos = mapFromGlobal(me->globalPosition().toPoint());
-            const bool native =
-                w->property("varnolith_input").toBool() ||
-                (w->parentWidget() && w->parentWidget()->property("varnolith_input").toBool());
-            if (e->type() == QEvent::MouseMove) {
-                pointer_->move(pos);
-                return !native;
-            }
-            if (e->type() == QEvent::MouseButtonRelease) {
-                if (me->button() == Qt::LeftButton) pointer_->release(pos);
-                return !native;
-            }
-            if (me->button() != Qt::LeftButton) return !native;
-            NodeWidget* target = pointer_->press(pos);
-            QWidget* input = target ? target->native_target() : nullptr;
-            if (input && (input == w || input->isAncestorOf(w))) return false;
-            if (input) target->take_focus();
-            return true;
+            return pointer_->filter(w, *me);
         }
         case QEvent::Wheel:
             return route_wheel(w, static_cast<QWheelEvent*>(e));

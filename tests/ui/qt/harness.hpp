@@ -4,7 +4,9 @@
 // way Qt delivers them.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <string>
@@ -29,6 +31,21 @@ inline NodeWidget* find_widget(NodeWidget* w, const std::function<bool(const Nod
     for (NodeWidget* kid : w->kids())
         if (NodeWidget* hit = find_widget(kid, match)) return hit;
     return nullptr;
+}
+
+// Where the text cursor of a line input or an editor stands at `index` (UTF-16), on the screen.
+inline QPoint cursor_spot(QWidget* input, int index) {
+    if (auto* edit = qobject_cast<QTextEdit*>(input)) {
+        QTextCursor at(edit->document());
+        at.setPosition(index);
+        return edit->viewport()->mapToGlobal(edit->cursorRect(at).center());
+    }
+    auto* line = qobject_cast<QLineEdit*>(input);
+    const int keep = line->cursorPosition();
+    line->setCursorPosition(index);
+    const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    line->setCursorPosition(keep);
+    return line->mapToGlobal(cursor.center());
 }
 
 // Runs the event loop until `done` holds. It waits for events instead of sleeping; the guard
@@ -68,13 +85,31 @@ public:
         return w ? w->mapTo(&surface, w->rect().center()) : QPoint(-1, -1);
     }
 
-    void press(QPoint p) { QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, p); }
-    void release(QPoint p) { QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, p); }
+    void press(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTest::mousePress(&surface, Qt::LeftButton, keys, p);
+    }
+    void release(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTest::mouseRelease(&surface, Qt::LeftButton, keys, p);
+    }
     void move(QPoint p) { QTest::mouseMove(&surface, p); }
-    void click(QPoint p) {
+    void click(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier) {
         move(p);
+        press(p, keys);
+        release(p, keys);
+    }
+    // What Qt sends for a double click: the second press is followed by a double click event.
+    void double_click(QPoint p) {
+        click(p);
         press(p);
+        QTest::mouseDClick(&surface, Qt::LeftButton, Qt::NoModifier, p);
         release(p);
+    }
+    void drag(QPoint from, QPoint to) {
+        move(from);
+        press(from);
+        move((from + to) / 2);
+        move(to);
+        release(to);
     }
     std::vector<std::string> take() { return std::exchange(messages, {}); }
 
