@@ -2,6 +2,8 @@
 
 #include "models/yaml/scalar.hpp"
 
+#include <algorithm>
+
 namespace varnolith::yaml {
 
 std::string render_path(const PathSegment* segment) {
@@ -12,9 +14,16 @@ std::string render_path(const PathSegment* segment) {
     return parent + "." + std::string(segment->key);
 }
 
+namespace {
+// Replayed events are bounded by a fixed ceiling too: an alias to a list of empty mappings replays
+// many events without a byte of text, and each one costs a node in memory.
+constexpr std::uint64_t max_replayed_events = 100'000;
+}  // namespace
+
 ReadState::ReadState(const ParsedDocument& doc)
     : doc_(doc),
-      event_budget_(100 * static_cast<std::uint64_t>(doc.events.size())),
+      event_budget_(std::min(100 * static_cast<std::uint64_t>(doc.events.size()),
+                             max_replayed_events)),
       // Replayed characters are bounded too: an anchored large text behind many aliases would
       // otherwise turn a small file into gigabytes.
       byte_budget_(16 * static_cast<std::uint64_t>(doc.text_store.size()) + (1u << 20)) {}

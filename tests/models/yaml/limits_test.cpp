@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "read_helpers.hpp"
@@ -55,6 +57,27 @@ TEST(ReadingLimits, BillionLaughsStopsAtTheRepetitionLimit) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(read_error<SampleIssueFile>(text), "repetition limit exceeded");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+long peak_resident_kib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(ReadingLimits, AliasesToTextlessNodesStopAtTheLimitQuickly) {
+    // Empty mappings replay events without a byte of text, so only a bound on replayed events
+    // stops them before every copy is held in memory.
+    std::string text = "a: &a [";
+    for (int i = 0; i < 250'000; ++i) text += "{},";
+    text += "{}]\nissue:\n  id: A-1\n  title: t\n  old_value: [";
+    for (int i = 0; i < 120; ++i) text += "*a, ";
+    text += "*a]\n";
+    const long resident_before = peak_resident_kib();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(read_error<SampleIssueFile>(text), "repetition limit exceeded");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(peak_resident_kib() - resident_before, 50 * 1024);
 }
 
 TEST(ReadingLimits, LargeAnchoredTextRepeatedStopsAtTheLimit) {
