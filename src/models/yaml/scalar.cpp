@@ -66,6 +66,13 @@ std::optional<unsigned __int128> parse_unsigned(std::string_view scalar, unsigne
     return parse_magnitude(unpositive, 10, limit);
 }
 
+// 0x, 0o or 0b after an optional sign; only digits of that radix can follow for an integer.
+bool has_radix_prefix(std::string_view scalar) {
+    if (!scalar.empty() && (scalar[0] == '+' || scalar[0] == '-')) scalar.remove_prefix(1);
+    return scalar.size() > 2 && scalar[0] == '0' &&
+           (scalar[1] == 'x' || scalar[1] == 'o' || scalar[1] == 'b');
+}
+
 // A negative number: the magnitude, at most `limit` (2^63 or 2^127).
 std::optional<unsigned __int128> parse_negative(std::string_view scalar, unsigned __int128 limit) {
     static constexpr struct {
@@ -179,6 +186,7 @@ PlainScalar classify_plain(std::string_view c) {
     const bool may_be_number = !c.empty() && (is_digit(c[0]) || c[0] == '+' || c[0] == '-' ||
                                               c[0] == '.');
     if (!may_be_number) return out;
+    out.prefixed = has_radix_prefix(c);
     if (auto n = parse_unsigned(c, std::numeric_limits<std::uint64_t>::max())) {
         out.kind = K::Unsigned;
         out.unsigned_value = static_cast<std::uint64_t>(*n);

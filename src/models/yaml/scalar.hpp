@@ -16,6 +16,9 @@ struct PlainScalar {
     unsigned __int128 unsigned128 = 0;
     __int128 negative128 = 0;
     double number = 0;
+    // An integer written after a 0x, 0o or 0b prefix: a number to custom values, but not to
+    // floating-point fields.
+    bool prefixed = false;
 };
 
 PlainScalar classify_plain(std::string_view characters);

@@ -47,6 +47,8 @@ Result<double, ReadError> read_float(const Node& node, std::string_view expected
     if (!n->is_plain()) return Unexpected{n->invalid_type(expected)};
     const PlainScalar s = classify_plain(n->characters());
     using K = PlainScalar::Kind;
+    // Only decimal integers are whole numbers here; 0x10 is refused as an integer.
+    if (s.prefixed && s.kind != K::Text) return Unexpected{n->invalid_type(expected)};
     switch (s.kind) {
     case K::Unsigned: return static_cast<double>(s.unsigned_value);
     case K::Negative: return static_cast<double>(s.negative_value);
