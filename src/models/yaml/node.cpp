@@ -10,8 +10,8 @@ std::string render_path(const PathSegment* segment) {
     if (!segment) return {};
     std::string parent = render_path(segment->parent);
     if (segment->is_index) return parent + "[" + std::to_string(segment->index) + "]";
-    if (parent.empty()) return std::string(segment->key);
-    return parent + "." + std::string(segment->key);
+    if (parent.empty()) return excerpt(segment->key);
+    return parent + "." + excerpt(segment->key);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "models/yaml/read_error.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -166,6 +167,14 @@ std::optional<double> parse_f64(std::string_view scalar) {
 
 }  // namespace
 
+std::optional<std::string_view> decimal_integer_text(std::string_view characters) {
+    std::string_view digits = characters;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+    if (digits.empty() || digits_but_not_number(characters)) return std::nullopt;
+    if (!std::all_of(digits.begin(), digits.end(), is_digit)) return std::nullopt;
+    return characters[0] == '+' ? characters.substr(1) : characters;
+}
+
 bool is_null_characters(std::string_view c) {
     return c.empty() || c == "~" || c == "null" || c == "Null" || c == "NULL";
 }
@@ -269,7 +278,7 @@ std::string display_double(double value) {
 }
 
 std::string describe_scalar(std::string_view characters, bool plain) {
-    if (!plain) return "string " + quote_string(characters);
+    if (!plain) return "string " + quote_string(excerpt(characters));
     const PlainScalar s = classify_plain(characters);
     using K = PlainScalar::Kind;
     switch (s.kind) {
@@ -282,11 +291,11 @@ std::string describe_scalar(std::string_view characters, bool plain) {
     case K::Float: {
         std::string shown = display_double(s.number);
         if (std::isfinite(s.number) && shown.find('.') == std::string::npos) shown += ".0";
-        return "floating point `" + shown + "`";
+        return "floating point `" + excerpt(shown) + "`";
     }
     case K::Text: break;
     }
-    return "string " + quote_string(characters);
+    return "string " + quote_string(excerpt(characters));
 }
 
 }  // namespace varnolith::yaml

@@ -80,6 +80,47 @@ TEST(ReadingLimits, AliasesToTextlessNodesStopAtTheLimitQuickly) {
     EXPECT_LT(peak_resident_kib() - resident_before, 50 * 1024);
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(ReadingLimits, ValuesBeyond200CharactersAreCutInMessages) {
+    const std::string ellipsis = "\u2026";
+    const std::string key(1 << 20, 'k');
+    const struct {
+        const char* name;
+        std::string field;  // a line of the issue block
+        std::string expected;
+    } cases[] = {
+        {"huge_unsigned_number", "order: " + std::string(100'000, '9'),
+         "issue.order: invalid value: integer `" + std::string(200, '9') + ellipsis +
+             "` as u128, expected u32 at line 4 column 10"},
+        {"huge_negative_number", "delta: -" + std::string(100'000, '9'),
+         "issue.delta: invalid value: integer `-" + std::string(199, '9') + ellipsis +
+             "` as i128, expected i32 at line 4 column 10"},
+        {"text_of_200_kept_whole", "pinned: '" + std::string(200, 'x') + "'",
+         "issue.pinned: invalid type: string \"" + std::string(200, 'x') +
+             "\", expected a boolean at line 4 column 11"},
+        {"text_cut_between_characters", "pinned: '" + repeated("\xC3\xA9", 300) + "'",
+         "issue.pinned: invalid type: string \"" + repeated("\xC3\xA9", 200) + ellipsis +
+             "\", expected a boolean at line 4 column 11"},
+        {"long_floating_point", "pinned: 1e300",
+         "issue.pinned: invalid type: floating point `1" + std::string(199, '0') + ellipsis +
+             "`, expected a boolean at line 4 column 11"},
+        {"huge_key_in_path", "extras:\n    ? " + key + "\n    : [x]",
+         "issue.extras." + std::string(200, 'k') + ellipsis +
+             ": invalid type: sequence, expected a string at line 6 column 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error =
+            read_error<SampleIssueFile>("issue:\n  id: A-1\n  title: t\n  " + c.field + "\n");
+        EXPECT_EQ(error, c.expected);
+    }
+}
+
 TEST(ReadingLimits, LargeAnchoredTextRepeatedStopsAtTheLimit) {
     std::string text = "big: &big " + std::string(1 << 20, 'x') + "\nissue:\n  id: A-1\n  title: t\n  labels: [";
     for (int i = 0; i < 2000; ++i) text += "*big, ";
