@@ -82,8 +82,9 @@ void* new_block(std::size_t bytes, std::size_t align) {
 }
 
 void free_block(void* block, std::size_t bytes, std::size_t align) {
+    // The unsized form: clang declares sized deallocation only with -fsized-deallocation.
     if (bytes > largest_carved_block || align > 64)
-        ::operator delete (block, bytes, std::align_val_t{align});
+        ::operator delete (block, std::align_val_t{align});
     else
         Chunk::of(block)->drop();
 }

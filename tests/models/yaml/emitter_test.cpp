@@ -343,12 +343,23 @@ TEST(EmitterNumbers, FractionalNumbersReadBackBitForBit) {
     }
 }
 
+template <class F>
+struct WrittenNumber {
+    const char* name;
+    F value;
+    std::string_view written;
+};
+
+template <class F, std::size_t N>
+void expect_written(const WrittenNumber<F> (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(emitted([&](Emitter& e) { e.number(c.value); }), c.written);
+    }
+}
+
 TEST(EmitterNumbers, ShortestFormWithAPointOrAPlainExponent) {
-    const struct {
-        const char* name;
-        double value;
-        std::string_view written;
-    } doubles[] = {
+    const WrittenNumber<double> doubles[] = {
         {"whole", 3.0, "3.0\n"},
         {"negative_zero", -0.0, "-0.0\n"},
         {"hundred", 100.0, "100.0\n"},
@@ -362,24 +373,14 @@ TEST(EmitterNumbers, ShortestFormWithAPointOrAPlainExponent) {
         {"large_whole_beyond_shortest_digits", 12345678901234567168.0, "1.2345678901234567e19\n"},
         {"large_whole_exact", 9007199254740992.0, "9007199254740992.0\n"},
     };
-    for (const auto& c : doubles) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(emitted([&](Emitter& e) { e.number(c.value); }), c.written);
-    }
-    const struct {
-        const char* name;
-        float value;
-        std::string_view written;
-    } floats[] = {
+    expect_written(doubles);
+    const WrittenNumber<float> floats[] = {
         {"fraction", 1.5f, "1.5\n"},
         {"small", 1e-7f, "1e-7\n"},
         {"large_whole_beyond_shortest_digits", 123456792.0f, "1.2345679e8\n"},
         {"negative_infinity", -std::numeric_limits<float>::infinity(), "-.inf\n"},
     };
-    for (const auto& c : floats) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(emitted([&](Emitter& e) { e.number(c.value); }), c.written);
-    }
+    expect_written(floats);
 }
 
 TEST(EmitterTimes, TimestampsKeepTheirFractionAndDatesAreYearMonthDay) {
