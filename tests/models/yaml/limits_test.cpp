@@ -59,11 +59,18 @@ TEST(ReadingLimits, BillionLaughsStopsAtTheRepetitionLimit) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
-long peak_resident_kib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+// CPU time rather than wall time, so a busy machine does not fail the test.
+struct ResourceUse {
+    double cpu_seconds = 0;
+    long peak_resident_kib = 0;
+
+    static ResourceUse now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
+    }
+};
 
 TEST(ReadingLimits, AliasesToTextlessNodesStopAtTheLimitQuickly) {
     // Empty mappings replay events without a byte of text, so only a bound on replayed events
@@ -73,11 +80,11 @@ TEST(ReadingLimits, AliasesToTextlessNodesStopAtTheLimitQuickly) {
     text += "{}]\nissue:\n  id: A-1\n  title: t\n  old_value: [";
     for (int i = 0; i < 120; ++i) text += "*a, ";
     text += "*a]\n";
-    const long resident_before = peak_resident_kib();
-    const auto start = std::chrono::steady_clock::now();
+    const ResourceUse before = ResourceUse::now();
     EXPECT_EQ(read_error<SampleIssueFile>(text), "repetition limit exceeded");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_LT(peak_resident_kib() - resident_before, 50 * 1024);
+    const ResourceUse after = ResourceUse::now();
+    EXPECT_LT(after.cpu_seconds - before.cpu_seconds, 1.0);
+    EXPECT_LT(after.peak_resident_kib - before.peak_resident_kib, 50 * 1024);
 }
 
 std::string repeated(std::string_view piece, std::size_t times) {
