@@ -4,10 +4,13 @@
 #include <QApplication>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,20 +75,37 @@ void show(Surface& s) {
     s.show();
 }
 
+long peak_resident_kib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 }  // namespace
 
+// The time is the build, reconcile and layout of the first pass into an empty window; tearing the
+// window down is timed apart (teardown_ms). peak_MiB is the process's peak resident memory.
 static void FirstBuild(benchmark::State& state) {
     const auto list = items();
+    double teardown_ms = 0;
     for (auto _ : state) {
-        Surface surface;
-        show(surface);
-        surface.show_view(view(list).take());
-        benchmark::DoNotOptimize(surface.root());
+        state.PauseTiming();
+        auto surface = std::make_unique<Surface>();
+        show(*surface);
+        state.ResumeTiming();
+        surface->show_view(view(list).take());
+        benchmark::DoNotOptimize(surface->root());
         state.PauseTiming();
         QApplication::processEvents();  // what the event loop does between passes
-        surface.hide();
+        const auto start = std::chrono::steady_clock::now();
+        surface.reset();
+        teardown_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         state.ResumeTiming();
     }
+    state.counters["teardown_ms"] = teardown_ms / static_cast<double>(state.iterations());
+    state.counters["peak_MiB"] = static_cast<double>(peak_resident_kib()) / 1024.0;
 }
 BENCHMARK(FirstBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,13 +5,15 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/channel.hpp"
 #include "commands/file_change.hpp"
+#include "commands/fs_event.hpp"
 
 namespace varnolith {
 
@@ -28,25 +30,47 @@ struct PathHash {
         return std::filesystem::hash_value(p);
     }
 };
-// Each pending path with the instant of its first event since it was last reported.
-using PendingTable = std::unordered_map<std::filesystem::path, MonotonicInstant, PathHash>;
 
-// Copies of the paths due at `now`, in the table's order; the table is left unchanged. An entry
-// later than `now` counts as not yet aged.
+// The pending paths in the order of their first event since they were last reported, with an
+// index, so that an arriving path costs one lookup however many are pending. The instants are
+// taken from one monotonic clock, so they never decrease along the table.
+class PendingTable {
+public:
+    struct Entry {
+        std::filesystem::path path;
+        MonotonicInstant first_event;
+    };
+
+    // A path already pending keeps its place and its instant.
+    void add(std::filesystem::path path, MonotonicInstant first_event);
+    // Takes the `count` oldest entries out.
+    void drop_oldest(std::size_t count);
+
+    [[nodiscard]] const std::deque<Entry>& oldest_first() const { return queue_; }
+    [[nodiscard]] std::size_t size() const { return queue_.size(); }
+
+private:
+    std::deque<Entry> queue_;
+    std::unordered_set<std::filesystem::path, PathHash> index_;
+};
+
+// Copies of the paths due at `now`, oldest first; the table is left unchanged. An entry later
+// than `now` counts as not yet aged. Only the due entries and the first one not due are looked at.
 [[nodiscard]] std::vector<std::filesystem::path> take_due_paths(
     const PendingTable& pending, MonotonicInstant now, std::chrono::milliseconds due_delay);
 
 // Where a debounce thread gets its paths and its time. Tests script both, so nothing sleeps.
 struct DebounceInput {
-    std::function<Received<std::filesystem::path>(std::chrono::milliseconds)> next_path;
+    std::function<Received<WatchEvent>(std::chrono::milliseconds)> next_event;
     MonotonicClock now;
 };
 
 // The event channel's receiving end, waited on in real time on the steady clock.
-[[nodiscard]] DebounceInput debounce_input(Receiver<std::filesystem::path> events);
+[[nodiscard]] DebounceInput debounce_input(Receiver<WatchEvent> events);
 
-// Both return when the event channel closes; paths still pending then are never reported.
-// A change the receiving side no longer takes is dropped and the loop goes on.
+// Both return when the event channel closes (the watcher is dropped); paths still pending then
+// are never reported. After `WatchEnded` they return once every pending path has been reported,
+// on time as ever. A change the receiving side no longer takes is dropped and the loop goes on.
 void debounce_project_changes(DebounceInput events, Sender<FileChange> changes);
 void debounce_agent_task_changes(DebounceInput events, Sender<std::filesystem::path> changes);
 

@@ -43,6 +43,7 @@ struct FolderNotifier::Impl {
     Impl(UniqueFd inotify_fd, UniqueFd wake_fd, const std::filesystem::path& folder, Handler h)
         : inotify(std::move(inotify_fd)),
           wake(std::move(wake_fd)),
+          root(folder),
           handler(std::move(h)),
           tree(inotify.get(), folder, handler) {}
 
@@ -57,10 +58,12 @@ struct FolderNotifier::Impl {
 
     void run();
     bool read_events();
-    void handle(const inotify_event& event);
+    bool handle(const inotify_event& event);
+    bool root_gone();
 
     UniqueFd inotify;
     UniqueFd wake;
+    std::filesystem::path root;
     Handler handler;
     WatchTree tree;
     std::thread thread;  // last: it runs on everything above
@@ -83,7 +86,7 @@ void FolderNotifier::Impl::run() {
     }
 }
 
-// False when reading failed for good; the thread then ends and the watch goes quiet.
+// False when reading failed for good or the watched folder is gone; the thread then ends.
 bool FolderNotifier::Impl::read_events() {
     alignas(inotify_event) char buffer[16 * 1024];
     for (;;) {
@@ -98,31 +101,47 @@ bool FolderNotifier::Impl::read_events() {
         for (ssize_t at = 0; at < length;) {
             // The kernel pads every record so that the next one stays aligned.
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            handle(*event);
+            if (!handle(*event)) return false;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
 }
 
-void FolderNotifier::Impl::handle(const inotify_event& event) {
-    if (event.mask & IN_Q_OVERFLOW) return tree.rescan();
-    if (event.mask & IN_IGNORED) return tree.forget(event.wd);
+// False once the watched folder is gone.
+bool FolderNotifier::Impl::handle(const inotify_event& event) {
+    if (event.mask & IN_Q_OVERFLOW) return tree.rescan() || root_gone();
+    // A root moved away still has its watch, but every path built from its old name is wrong.
+    if (tree.is_root(event.wd) && (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)))
+        return root_gone();
+    if (event.mask & IN_IGNORED) {
+        tree.forget(event.wd);
+        return true;
+    }
     // Events about a watched folder itself are also reported by its parent, under its name.
-    if (event.len == 0) return;
+    if (event.len == 0) return true;
     const std::optional<std::filesystem::path> folder = tree.folder_of(event.wd);
-    if (!folder) return;
-    const std::filesystem::path path = *folder / event.name;
+    if (!folder) return true;
+    const std::string name = event.name;
+    const std::filesystem::path path = *folder / name;
     const bool is_folder = (event.mask & IN_ISDIR) != 0;
 
     if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
+        tree.entry_added(event.wd, name);
         handler(FsEvent{FsEventKind::Create, {path}});
         if (is_folder) tree.add_folder(path, FsEventKind::Create);
     } else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
+        tree.entry_removed(event.wd, name);
         handler(FsEvent{FsEventKind::Remove, {path}});
         if (is_folder && (event.mask & IN_MOVED_FROM)) tree.remove_below(path);
     } else if (event.mask & (IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB)) {
         handler(FsEvent{FsEventKind::Modify, {path}});
     }
+    return true;
+}
+
+bool FolderNotifier::Impl::root_gone() {
+    handler(FsEvent{FsEventKind::FolderGone, {root}});
+    return false;
 }
 
 FolderNotifier::FolderNotifier(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

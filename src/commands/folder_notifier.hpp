@@ -17,8 +17,9 @@ public:
     using Handler = std::function<void(const FsNotification&)>;
 
     // Watches `folder` and every folder below it, including folders that appear later, and calls
-    // `handler` on the event thread for each change. The error text says why the folder cannot be
-    // watched (missing, not a folder, no inotify).
+    // `handler` on the event thread for each change. When `folder` itself is deleted or moved
+    // away, the last call is a `FolderGone` event and the watch ends. The error text says why
+    // the folder cannot be watched (missing, not a folder, no inotify).
     [[nodiscard]] static Result<FolderNotifier, std::string> watch(
         const std::filesystem::path& folder, Handler handler);
 

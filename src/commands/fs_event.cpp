@@ -4,14 +4,16 @@
 
 namespace varnolith {
 
-void forward_fs_event_paths(const Sender<std::filesystem::path>& events,
-                            const FsNotification& notification) {
+void forward_fs_event_paths(const Sender<WatchEvent>& events, const FsNotification& notification) {
     if (!notification) return;
     switch (notification->kind) {
         case FsEventKind::Create:
         case FsEventKind::Modify:
         case FsEventKind::Remove:
             break;
+        case FsEventKind::FolderGone:
+            events.send(WatchEnded{});
+            return;
         case FsEventKind::Other:
             return;
     }

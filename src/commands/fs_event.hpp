@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/result.hpp"
@@ -11,7 +12,9 @@
 
 namespace varnolith {
 
-enum class FsEventKind { Create, Modify, Remove, Other };
+// `FolderGone`: the watched folder itself was deleted or moved away; its one path is that folder,
+// and no event follows it.
+enum class FsEventKind { Create, Modify, Remove, FolderGone, Other };
 
 struct FsEvent {
     FsEventKind kind = FsEventKind::Other;
@@ -21,11 +24,17 @@ struct FsEvent {
 // An event, or the text of an error the notifier met after it was set up.
 using FsNotification = Result<FsEvent, std::string>;
 
-// Sends the paths of create, modify and remove events, in order, on the event channel. Errors,
-// other kinds and the temporary files of atomic saves (whose final rename is reported under the
-// real name) are dropped; a path the channel refuses is dropped
-// and the rest are still tried.
-void forward_fs_event_paths(const Sender<std::filesystem::path>& events,
-                            const FsNotification& notification);
+// The last element of an event channel whose watched folder is gone.
+struct WatchEnded {
+    bool operator==(const WatchEnded&) const = default;
+};
+// One element of the event channel: a changed path, or the end of the watch.
+using WatchEvent = std::variant<std::filesystem::path, WatchEnded>;
+
+// Sends the paths of create, modify and remove events, in order, on the event channel, and
+// `WatchEnded` when the folder is gone. Errors, other kinds and the temporary files of atomic
+// saves (whose final rename is reported under the real name) are dropped; a path the channel
+// refuses is dropped and the rest are still tried.
+void forward_fs_event_paths(const Sender<WatchEvent>& events, const FsNotification& notification);
 
 }  // namespace varnolith

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/result.hpp"
 #include "commands/fs_event.hpp"
@@ -31,18 +32,33 @@ public:
     void remove_below(const std::filesystem::path& folder);
     // The kernel dropped this watch (its folder is gone).
     void forget(int watch);
-    // After a queue overflow: every entry of the tree is reported, nothing is known to be current.
-    void rescan();
+    // What the events say about the names in a watched folder, kept for `rescan`.
+    void entry_added(int watch, const std::string& name);
+    void entry_removed(int watch, const std::string& name);
+    // After a queue overflow nothing is known to be current: every entry of the tree is reported,
+    // and so is every name known before that is gone now. False when the root itself is gone.
+    [[nodiscard]] bool rescan();
 
     [[nodiscard]] std::optional<std::filesystem::path> folder_of(int watch) const;
+    [[nodiscard]] bool is_root(int watch) const { return watch == root_watch_; }
 
 private:
+    struct Folder {
+        std::filesystem::path path;
+        std::unordered_set<std::string> names;
+    };
+
+    [[nodiscard]] Result<void, std::string> watch_root();
     void add(const std::filesystem::path& folder, std::optional<FsEventKind> found_kind);
+    // Lists a watched folder: keeps its names, reports them as `found_kind` and adds its folders.
+    void fill(int watch, const std::filesystem::path& folder,
+              std::optional<FsEventKind> found_kind);
 
     int inotify_fd_;
     std::filesystem::path root_;
     const Handler& handler_;
-    std::unordered_map<int, std::filesystem::path> folders_;
+    int root_watch_ = -1;
+    std::unordered_map<int, Folder> folders_;
 };
 
 }  // namespace varnolith

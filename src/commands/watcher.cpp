@@ -4,6 +4,7 @@
 #include "commands/fs_event.hpp"
 
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -26,18 +27,28 @@ WatchThreads::~WatchThreads() {
     if (debounce_.joinable()) debounce_.join();
 }
 
+namespace {
+
+// One line on standard error naming the watcher, what happened and the error.
+template <class Change>
+void tell(std::string_view project_what, std::string_view agent_what, const StorageError& error) {
+    constexpr bool project = std::is_same_v<Change, FileChange>;
+    std::cerr << (project ? project_what : agent_what) << error.display() << '\n';
+}
+
+}  // namespace
+
 template <class Change>
 Result<FolderWatcher<Change>, StorageError> FolderWatcher<Change>::start(
     const std::filesystem::path& folder) {
     constexpr bool project = std::is_same_v<Change, FileChange>;
     const auto failed = [](const std::string& reason) {
         StorageError error = StorageError::watch_failed(reason);
-        std::cerr << (project ? "Failed to create file watcher: "
-                              : "Failed to create agent tasks watcher: ")
-                  << error.display() << '\n';
+        tell<Change>("Failed to create file watcher: ", "Failed to create agent tasks watcher: ",
+                     error);
         return Unexpected{std::move(error)};
     };
-    auto events = make_channel<std::filesystem::path>();
+    auto events = make_channel<WatchEvent>();
     auto changes = make_channel<Change>();
 
     // Started before the notifier, so no path waits on a thread that is not there yet.
@@ -56,7 +67,12 @@ Result<FolderWatcher<Change>, StorageError> FolderWatcher<Change>::start(
     }
 
     auto notifier = FolderNotifier::watch(
-        folder, [sender = std::move(events.sender)](const FsNotification& notification) {
+        folder, [sender = std::move(events.sender), folder](const FsNotification& notification) {
+            if (notification && notification->kind == FsEventKind::FolderGone) {
+                tell<Change>("File watcher stopped: ", "Agent tasks watcher stopped: ",
+                             StorageError::watch_failed(display_path(folder) +
+                                                        " was deleted or moved away"));
+            }
             forward_fs_event_paths(sender, notification);
         });
     if (!notifier) {

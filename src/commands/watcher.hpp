@@ -46,7 +46,9 @@ public:
         const std::filesystem::path& folder);
 
     // What a subscription stream polls: wait at most `timeout` for the next change. Closed means
-    // the debounce thread has ended and nothing more will come.
+    // the debounce thread has ended and nothing more will come: the watched folder was deleted
+    // or moved away (one line on standard error has said so, and every change seen before it has
+    // been delivered).
     Received<Change> receive_for(std::chrono::milliseconds timeout) {
         return changes_.receive_for(timeout);
     }

@@ -120,7 +120,9 @@ bool is_temporary_file_name(std::string_view file_name) {
 
 Result<void, StorageError> write_file_atomically(const std::filesystem::path& file,
                                                  std::string_view bytes, WriteMode mode) {
-    auto target = final_target(file);
+    // A link at a new name may point anywhere, even outside the project: it is never followed.
+    Result<std::filesystem::path, StorageError> target = file;
+    if (mode == WriteMode::Replace) target = final_target(file);
     if (!target) return Unexpected{std::move(target).error()};
     std::filesystem::path folder = target->parent_path();
     if (folder.empty()) folder = ".";

@@ -21,8 +21,9 @@ enum class WriteMode {
     CreateNew,  // an existing file of that name is never replaced (fails with "File exists")
 };
 
-// Writes `bytes` to `file` as one step. A symbolic link is kept: the text goes beside the link's
-// final target and replaces that. The parent folder must exist.
+// Writes `bytes` to `file` as one step. When replacing, a symbolic link is kept: the text goes
+// beside the link's final target and replaces that. A new file's own name is never followed:
+// anything there, a dangling link included, already exists. The parent folder must exist.
 Result<void, StorageError> write_file_atomically(const std::filesystem::path& file,
                                                  std::string_view bytes,
                                                  WriteMode mode = WriteMode::Replace);

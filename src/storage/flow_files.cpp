@@ -25,7 +25,10 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
         return Unexpected{std::move(ok).error()};
     if (auto ok = check_plain_component(flow.id, "Flow id"); !ok)
         return Unexpected{std::move(ok).error()};
-    const std::filesystem::path flows = data_folder / folder / "flows";
+    const std::filesystem::path relative = std::filesystem::path(folder) / "flows";
+    if (auto ok = check_no_linked_folder(data_folder, relative); !ok)
+        return Unexpected{std::move(ok).error()};
+    const std::filesystem::path flows = data_folder / relative;
     std::error_code ec;
     std::filesystem::create_directories(flows, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
@@ -46,9 +49,12 @@ Result<std::string, StorageError> delete_flow_file(const std::filesystem::path& 
     auto folders = list_channel_folders(data_folder);
     if (!folders) return Unexpected{std::move(folders).error()};
     for (const std::string& folder : *folders) {
-        const std::filesystem::path file = data_folder / folder / "flows" / flow_file_name(id);
+        const std::filesystem::path relative = std::filesystem::path(folder) / "flows";
+        const std::filesystem::path file = data_folder / relative / flow_file_name(id);
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::status(file, ec))) continue;
+        if (auto ok = check_no_linked_folder(data_folder, relative); !ok)
+            return Unexpected{std::move(ok).error()};
         std::filesystem::remove(file, ec);
         if (ec) return Unexpected{StorageError::io(ec)};
         return std::string(id);

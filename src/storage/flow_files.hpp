@@ -1,6 +1,7 @@
 #pragma once
 
-// One YAML document per flow: `<data folder>/<channel folder>/flows/<id>.yaml`.
+// One YAML document per flow: `<data folder>/<channel folder>/flows/<id>.yaml`. Nothing is
+// written or removed through a channel or flows folder that is a symbolic link.
 
 #include <filesystem>
 #include <span>

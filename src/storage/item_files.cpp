@@ -35,25 +35,30 @@ bool can_examine(const std::filesystem::path& path) {
     return !ec && std::filesystem::exists(status);
 }
 
-// `<data>/<folder of the item's channel>/<kind>`, refusing an id or alias that is not one name.
+// `<folder of the item's channel>/<kind>` below the data folder, refusing an id or alias that is
+// not one name.
 template <class Item>
-Result<std::filesystem::path, StorageError> kind_folder_of(const std::filesystem::path& data_folder,
-                                                           const Item& item, ItemKind kind,
+Result<std::filesystem::path, StorageError> kind_folder_of(const Item& item, ItemKind kind,
                                                            std::span<const Channel> channels) {
     if (auto ok = check_plain_component(item.id, "Item id"); !ok)
         return Unexpected{std::move(ok).error()};
     const std::string folder = channel_folder_for(channels, item.relationships.channel_id);
     if (auto ok = check_plain_component(folder, "Channel folder"); !ok)
         return Unexpected{std::move(ok).error()};
-    return data_folder / folder / kind.folder;
+    return std::filesystem::path(folder) / kind.folder;
 }
 
-Result<void, StorageError> ensure_folder(const std::filesystem::path& folder) {
-    if (can_examine(folder)) return {};
+// `<data>/<relative>`, created when missing; never reached through a linked folder.
+Result<std::filesystem::path, StorageError> ensure_folder(const std::filesystem::path& data_folder,
+                                                          const std::filesystem::path& relative) {
+    if (auto ok = check_no_linked_folder(data_folder, relative); !ok)
+        return Unexpected{std::move(ok).error()};
+    std::filesystem::path folder = data_folder / relative;
+    if (can_examine(folder)) return folder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
-    return {};
+    return folder;
 }
 
 template <class Document, auto Member, class Item>
@@ -68,9 +73,10 @@ template <class Document, auto Member, auto ToYaml, class Item>
 Result<void, StorageError> save_item(const std::filesystem::path& data_folder, const Item& item,
                                      ItemKind kind, std::span<const Channel> channels,
                                      WriteMode mode) {
-    auto folder = kind_folder_of(data_folder, item, kind, channels);
+    auto relative = kind_folder_of(item, kind, channels);
+    if (!relative) return Unexpected{std::move(relative).error()};
+    auto folder = ensure_folder(data_folder, *relative);
     if (!folder) return Unexpected{std::move(folder).error()};
-    if (auto ok = ensure_folder(*folder); !ok) return ok;
     const std::string name = file_name_of(item.id);
     auto saved = save_document_text(*folder / name, ToYaml(document_of<Document, Member>(item)), mode);
     if (!saved && mode == WriteMode::CreateNew &&
@@ -81,21 +87,25 @@ Result<void, StorageError> save_item(const std::filesystem::path& data_folder, c
     return saved;
 }
 
-// The active file in the first channel folder (in listing order) that holds one.
+// The active file, relative to the data folder, in the first channel folder (in listing order)
+// that holds one.
 std::optional<std::filesystem::path> find_active_file(const std::filesystem::path& data_folder,
                                                       ItemKind kind, std::string_view id) {
     auto folders = list_channel_folders(data_folder);
     if (!folders) return std::nullopt;
     for (const std::string& folder : *folders) {
-        const std::filesystem::path file = data_folder / folder / kind.folder / file_name_of(id);
-        if (can_examine(file)) return file;
+        std::filesystem::path file = std::filesystem::path(folder) / kind.folder / file_name_of(id);
+        if (can_examine(data_folder / file)) return file;
     }
     return std::nullopt;
 }
 
-Result<void, StorageError> remove_file(const std::filesystem::path& file) {
+// `relative` names a file below the data folder; a linked folder on its way is refused.
+Result<void, StorageError> remove_file(const std::filesystem::path& data_folder,
+                                       const std::filesystem::path& relative) {
+    if (auto ok = check_no_linked_folder(data_folder, relative.parent_path()); !ok) return ok;
     std::error_code ec;
-    std::filesystem::remove(file, ec);
+    std::filesystem::remove(data_folder / relative, ec);
     if (ec) return Unexpected{StorageError::io(ec)};
     return {};
 }
@@ -104,21 +114,26 @@ template <class Document, auto Member, auto ToYaml, class Item>
 Result<void, StorageError> archive_item(const std::filesystem::path& data_folder, Item& item,
                                         ItemKind kind, std::optional<std::string> archived_by,
                                         std::span<const Channel> channels, Timestamp moment) {
-    auto folder = kind_folder_of(data_folder, item, kind, channels);
-    if (!folder) return Unexpected{std::move(folder).error()};
-    const std::filesystem::path archive_folder = *folder / "archive";
-    if (auto ok = ensure_folder(archive_folder); !ok) return ok;
+    auto relative = kind_folder_of(item, kind, channels);
+    if (!relative) return Unexpected{std::move(relative).error()};
+    auto archive_folder = ensure_folder(data_folder, *relative / "archive");
+    if (!archive_folder) return Unexpected{std::move(archive_folder).error()};
+    // Looked at before anything changes, so a move that could not be finished is never begun.
+    const std::optional<std::filesystem::path> active =
+        find_active_file(data_folder, kind, item.id);
+    if (active) {
+        if (auto ok = check_no_linked_folder(data_folder, active->parent_path()); !ok) return ok;
+    }
 
     item.archive.archived = true;
     item.archive.archived_at = moment;
     item.archive.archived_by = std::move(archived_by);
     item.timestamps.updated_at = moment;
 
-    const std::optional<std::filesystem::path> active = find_active_file(data_folder, kind, item.id);
-    auto written = save_document_text(archive_folder / file_name_of(item.id),
+    auto written = save_document_text(*archive_folder / file_name_of(item.id),
                                       ToYaml(document_of<Document, Member>(item)));
     if (!written) return written;
-    if (active) return remove_file(*active);
+    if (active) return remove_file(data_folder, *active);
     return {};
 }
 
@@ -188,8 +203,8 @@ Result<void, StorageError> delete_item_file(const std::filesystem::path& data_fo
             return Unexpected{
                 StorageError::invalid_structure("Unknown item type: " + std::string(kind_word))};
         }
-        const std::filesystem::path file = data_folder / folder / kind->folder / name;
-        if (can_examine(file)) return remove_file(file);
+        const std::filesystem::path file = std::filesystem::path(folder) / kind->folder / name;
+        if (can_examine(data_folder / file)) return remove_file(data_folder, file);
     }
     return Unexpected{
         StorageError::invalid_structure(std::string(kind_word) + " not found: " + name)};

@@ -2,7 +2,8 @@
 
 // Each epic, issue and bug lives in `<data>/<channel folder>/<kind>/<id>.yaml`, the channel
 // folder being the alias of the item's channel. Saving writes that file, archiving moves the
-// item into `<kind>/archive/`, deleting removes the active file wherever it lies.
+// item into `<kind>/archive/`, deleting removes the active file wherever it lies. None of them
+// writes or removes through a channel, kind or archive folder that is a symbolic link.
 
 #include <filesystem>
 #include <optional>

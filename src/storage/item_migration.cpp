@@ -9,6 +9,7 @@
 #include "models/yaml/write.hpp"
 #include "models/yaml/yaml_value.hpp"
 #include "storage/document_files.hpp"
+#include "storage/layout.hpp"
 
 namespace varnolith {
 namespace {
@@ -80,6 +81,14 @@ std::vector<std::string> repair(YamlValue& root) {
     return changes;
 }
 
+// An item file lies at `<data>/<channel folder>/<kind folder>/<name>`; the backup and the rewrite
+// never go through either folder when it is a link.
+Result<void, StorageError> check_item_folders(const std::filesystem::path& file) {
+    const std::filesystem::path kind = file.parent_path();
+    const std::filesystem::path channel = kind.parent_path();
+    return check_no_linked_folder(channel.parent_path(), channel.filename() / kind.filename());
+}
+
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (const std::string& part : parts) {
@@ -99,6 +108,7 @@ Result<ItemMigration, StorageError> migrate_item_file(const std::filesystem::pat
     if (!parsed || parsed->tagged) return ItemMigration{};
     const std::vector<std::string> changes = repair(parsed->root);
     if (changes.empty()) return ItemMigration{};
+    if (auto ok = check_item_folders(file); !ok) return Unexpected{std::move(ok).error()};
 
     auto backup = create_backup_copy(file);
     if (!backup) return Unexpected{std::move(backup).error()};

@@ -93,6 +93,7 @@ void hash_props(Hasher& h, const Node& n) {
     switch (n.kind) {
         case Kind::Column:
         case Kind::Row:
+        case Kind::WrappingRow:
         case Kind::Stack:
         case Kind::Space:
             return;

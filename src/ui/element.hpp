@@ -118,6 +118,13 @@ template <class M>
 struct Row : FlexBuilder<M, Row<M>> {
     explicit Row(std::vector<Element<M>> c) : FlexBuilder<M, Row<M>>(Kind::Row, std::move(c)) {}
     explicit Row(std::initializer_list<Element<M>> c) : FlexBuilder<M, Row<M>>(Kind::Row, c) {}
+    // Children that do not fit in what is left of a line start the next one, `spacing` apart
+    // across and down; `align_x` places each line, `align_y` the children inside their line.
+    Row& wrap() & {
+        this->mut().kind = Kind::WrappingRow;
+        return *this;
+    }
+    Row&& wrap() && { return std::move(wrap()); }
 };
 template <class M>
 struct Stack : FlexBuilder<M, Stack<M>> {

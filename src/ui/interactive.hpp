@@ -111,6 +111,8 @@ public:
     VARNOLITH_UI_SETTER(placeholder, std::string,
                         this->template props<TextEditorProps>().placeholder = std::move(value))
     VARNOLITH_UI_SETTER(size, float, this->template props<TextEditorProps>().size = value)
+    VARNOLITH_UI_SETTER(line_height, float,
+                        this->template props<TextEditorProps>().line_height = value)
     VARNOLITH_UI_SETTER(font, Font, this->template props<TextEditorProps>().font = value)
     VARNOLITH_UI_SETTER(style, TextInputStyleFn,
                         this->template props<TextEditorProps>().style = std::move(value))
@@ -220,6 +222,14 @@ public:
     }
     VARNOLITH_UI_SETTER(direction, Direction,
                         this->template props<ScrollableProps>().direction = value)
+    // The same bar on both axes, or each axis its own.
+    VARNOLITH_UI_SETTER(scrollbar, Scrollbar,
+                        this->template props<ScrollableProps>().vertical =
+                            this->template props<ScrollableProps>().horizontal = value)
+    VARNOLITH_UI_SETTER(vertical_scrollbar, Scrollbar,
+                        this->template props<ScrollableProps>().vertical = value)
+    VARNOLITH_UI_SETTER(horizontal_scrollbar, Scrollbar,
+                        this->template props<ScrollableProps>().horizontal = value)
     VARNOLITH_UI_SETTER(style, ScrollableStyleFn,
                         this->template props<ScrollableProps>().style = std::move(value))
 };

@@ -28,6 +28,7 @@ namespace varnolith::ui {
 enum class Kind : std::uint8_t {
     Column,
     Row,
+    WrappingRow,
     Container,
     Stack,
     Text,
@@ -154,8 +155,19 @@ struct TogglerProps {
 };
 
 enum class Direction : std::uint8_t { Vertical, Horizontal, Both };
+// One scroll bar: the rail's width, the empty space on either side of it and the width of the
+// scroller that moves in it. A bar with neither rail nor scroller is not drawn, yet the content
+// still scrolls by wheel and by tasks.
+struct Scrollbar {
+    float width = 10;
+    float margin = 0;
+    float scroller_width = 10;
+    friend constexpr bool operator==(const Scrollbar&, const Scrollbar&) = default;
+};
 struct ScrollableProps {
     Direction direction = Direction::Vertical;
+    Scrollbar vertical{};
+    Scrollbar horizontal{};
     ScrollableStyleFn style{};
 };
 

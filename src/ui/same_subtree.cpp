@@ -53,6 +53,7 @@ bool same_props(const Node& a, const Node& b) {
     switch (a.kind) {
         case Kind::Column:
         case Kind::Row:
+        case Kind::WrappingRow:
         case Kind::Stack:
         case Kind::Space:
             return true;

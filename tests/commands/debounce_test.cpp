@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <tuple>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@ using std::chrono::milliseconds;
 
 struct Arrival {
     milliseconds at;
-    std::filesystem::path path;
+    WatchEvent event;  // mostly a path
 };
 
 // Paths arriving at set moments and the channel closing at another. Time moves only when the
@@ -47,21 +50,24 @@ public:
         return reports_;
     }
 
+    // The moment the loop returned.
+    milliseconds ended_at() const { return now_; }
+
 private:
-    Received<std::filesystem::path> next(milliseconds timeout) {
+    Received<WatchEvent> next(milliseconds timeout) {
         collect();  // whatever the loop sent since its last wait was sent at `now_`
         if (!arrivals_.empty() && arrivals_.front().at <= now_ + timeout) {
             now_ = std::max(now_, arrivals_.front().at);
-            auto path = std::move(arrivals_.front().path);
+            WatchEvent event = std::move(arrivals_.front().event);
             arrivals_.pop_front();
-            return Received<std::filesystem::path>::of(std::move(path));
+            return Received<WatchEvent>::of(std::move(event));
         }
         if (close_at_ <= now_ + timeout) {
             now_ = std::max(now_, close_at_);
-            return Received<std::filesystem::path>::closed();
+            return Received<WatchEvent>::closed();
         }
         now_ += timeout;
-        return Received<std::filesystem::path>::timeout();
+        return Received<WatchEvent>::timeout();
     }
 
     void collect() {
@@ -92,16 +98,20 @@ const std::string issue = "/p/.varnolith/default/issues/PQ-12.yaml";
 
 TEST(TakeDuePaths, PicksEntriesAtLeastTheDelayOldAndLeavesTheTable) {
     const MonotonicInstant start{};
-    const PendingTable pending = {
-        {"/old", start},
-        {"/exactly_due", start + 100ms},
-        {"/almost", start + 101ms},
-        {"/from_the_future", start + 900ms},
-    };
+    PendingTable pending;
+    pending.add("/old", start);
+    pending.add("/exactly_due", start + 100ms);
+    pending.add("/old", start + 100ms);  // already pending: keeps its place and instant
+    pending.add("/almost", start + 101ms);
+    pending.add("/from_the_future", start + 900ms);
     auto due = take_due_paths(pending, start + 600ms, 500ms);
-    std::sort(due.begin(), due.end());
-    EXPECT_EQ(due, (std::vector<std::filesystem::path>{"/exactly_due", "/old"}));
+    EXPECT_EQ(due, (std::vector<std::filesystem::path>{"/old", "/exactly_due"}));
     EXPECT_EQ(pending.size(), 4u);
+
+    pending.drop_oldest(due.size());
+    pending.add("/old", start + 900ms);  // taken out, so it is new again
+    EXPECT_EQ(take_due_paths(pending, start + 1400ms, 500ms),
+              (std::vector<std::filesystem::path>{"/almost", "/from_the_future", "/old"}));
 }
 
 TEST(DebounceProjectChanges, OnePathIsReportedOnceAtTheFirstCheckAfterItIsDue) {
@@ -144,6 +154,31 @@ TEST(DebounceProjectChanges, ClosingTheEventChannelDropsWhatIsPending) {
     EXPECT_TRUE(reports.empty());
 }
 
+// A watch whose folder is gone ends after its last report, without waiting for the channel.
+TEST(DebounceProjectChanges, AnEndedWatchReportsWhatIsPendingOnTimeAndThenReturns) {
+    const std::string bug = "/p/.varnolith/default/bugs/PQ-3.yaml";
+    const struct {
+        const char* name;
+        std::vector<Arrival> arrivals;
+        std::vector<std::string> reports;  // "<moment> <change>"
+        milliseconds ended_at;
+    } cases[] = {
+        {"pending_paths", {{0ms, issue}, {250ms, bug}, {300ms, WatchEnded{}}},
+         {"500 IssueChanged PQ-12", "800 BugChanged PQ-3"}, 800ms},
+        {"nothing_pending", {{0ms, issue}, {600ms, WatchEnded{}}}, {"500 IssueChanged PQ-12"},
+         600ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectScript script(c.arrivals, 10s);
+        std::vector<std::string> reports;
+        for (const auto& r : script.run(debounce_project_changes))
+            reports.push_back(std::to_string(r.at.count()) + " " + r.text);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(script.ended_at(), c.ended_at);
+    }
+}
+
 TEST(DebounceProjectChanges, ReportsOnlyTheFilesItClassifies) {
     auto reports = ProjectScript({{0ms, issue},
                                   {0ms, "/p/.varnolith/default/notes/todo.md"},
@@ -155,6 +190,57 @@ TEST(DebounceProjectChanges, ReportsOnlyTheFilesItClassifies) {
     for (const auto& r : reports) texts.push_back(r.text);
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"IssueChanged PQ-12", "ProjectConfigChanged"}));
+}
+
+// The debounce loop as first written: every check scans the whole pending table. The loop must
+// report exactly what this does, at the same moments; only its cost per arriving path differs.
+void scanning_debounce(DebounceInput events, Sender<std::filesystem::path> changes) {
+    std::unordered_map<std::filesystem::path, MonotonicInstant, PathHash> pending;
+    for (;;) {
+        Received<WatchEvent> next = events.next_event(watch_wait_period);
+        if (next.status == ReceiveStatus::Closed) return;
+        if (next.status == ReceiveStatus::Value)
+            pending.try_emplace(std::get<std::filesystem::path>(*next.value), events.now());
+        const MonotonicInstant now = events.now();
+        std::vector<std::filesystem::path> due;
+        for (const auto& [path, first_event] : pending) {
+            if (now > first_event && now - first_event >= watch_due_delay) due.push_back(path);
+        }
+        for (auto& path : due) {
+            pending.erase(path);
+            changes.send(std::move(path));
+        }
+    }
+}
+
+// Reports with the paths of one moment sorted: the scanning loop gave them in no defined order.
+std::vector<std::string> by_moment(std::vector<ScriptedEvents<std::filesystem::path>::Report> r) {
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.at, a.text) < std::tie(b.at, b.text);
+    });
+    std::vector<std::string> out;
+    for (const auto& report : r)
+        out.push_back(std::to_string(report.at.count()) + " " + report.text);
+    return out;
+}
+
+TEST(DebounceAgentTaskChanges, ABurstIsReportedAsTheScanningLoopReportedIt) {
+    // Bursts of repeated and fresh paths, pauses longer than the delay, and paths that come
+    // back while pending and after their report.
+    std::vector<Arrival> arrivals;
+    std::uint32_t seed = 12345;
+    milliseconds at{0};
+    for (int i = 0; i < 1500; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        at += milliseconds(seed % 7 == 0 ? (seed >> 8) % 700 : (seed >> 8) % 3);
+        arrivals.push_back({at, "/t/" + std::to_string((seed >> 12) % 300) + ".json"});
+    }
+    const milliseconds close = at + 2s;
+    using Script = ScriptedEvents<std::filesystem::path>;
+    const auto expected = by_moment(Script(arrivals, close).run(scanning_debounce));
+    auto reports = Script(arrivals, close).run(debounce_agent_task_changes);
+    EXPECT_EQ(by_moment(reports), expected);
+    EXPECT_GT(expected.size(), 300u);
 }
 
 TEST(DebounceAgentTaskChanges, ReportsEveryPathUnchangedWithTheSameTiming) {

@@ -12,25 +12,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> drain(Receiver<std::filesystem::path>& receiver) {
+std::vector<std::string> drain(Receiver<WatchEvent>& receiver) {
     std::vector<std::string> paths;
     for (auto r = receiver.receive_for(0ms); r.value; r = receiver.receive_for(0ms)) {
-        paths.push_back(r.value->string());
+        const auto* path = std::get_if<std::filesystem::path>(&*r.value);
+        paths.push_back(path ? path->string() : "(ended)");
     }
     return paths;
 }
 
 TEST(ForwardFsEventPaths, SendsEveryPathOfChangesInOrder) {
-    auto [sender, receiver] = make_channel<std::filesystem::path>();
+    auto [sender, receiver] = make_channel<WatchEvent>();
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Create, {"/d/a.yaml", "/d/b.yaml"}});
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Modify, {"/d/c"}});
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Remove, {"/d/a.yaml"}});
-    EXPECT_EQ(drain(receiver),
-              (std::vector<std::string>{"/d/a.yaml", "/d/b.yaml", "/d/c", "/d/a.yaml"}));
+    forward_fs_event_paths(sender, FsEvent{FsEventKind::FolderGone, {"/d"}});
+    EXPECT_EQ(drain(receiver), (std::vector<std::string>{"/d/a.yaml", "/d/b.yaml", "/d/c",
+                                                         "/d/a.yaml", "(ended)"}));
 }
 
 TEST(ForwardFsEventPaths, DropsErrorsOtherKindsAndSaveTemporaries) {
-    auto [sender, receiver] = make_channel<std::filesystem::path>();
+    auto [sender, receiver] = make_channel<WatchEvent>();
     forward_fs_event_paths(sender, Unexpected{std::string("queue lost")});
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Other, {"/d/read.yaml"}});
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Create,

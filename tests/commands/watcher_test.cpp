@@ -245,6 +245,65 @@ TEST(Watcher, AFolderThatCannotBeWatchedFailsWithOneLine) {
     }
 }
 
+// Every change up to the end of the stream, sorted, and whether it ended within `limit`.
+template <class Change>
+std::pair<std::vector<std::string>, bool> until_closed(FolderWatcher<Change>& watcher,
+                                                       const fs::path& root, milliseconds limit) {
+    std::vector<std::string> texts;
+    const auto until = steady_clock::now() + limit;
+    while (steady_clock::now() < until) {
+        auto next = watcher.receive_for(watch_wait_period);
+        if (next.status == ReceiveStatus::Closed) {
+            std::sort(texts.begin(), texts.end());
+            return {texts, true};
+        }
+        if (next.value) texts.push_back(text_of(*next.value, root));
+    }
+    return {texts, false};
+}
+
+// Nothing more can come from a folder that is gone: the watcher says so once, delivers what it
+// saw before, and ends, so that a new one can start when the folder is back.
+TEST(Watcher, AWatchedFolderDeletedOrMovedAwayEndsTheWatcher) {
+    const struct {
+        const char* name;
+        bool project;
+        bool move;
+        std::vector<std::string> changes;
+        std::string line;
+    } cases[] = {
+        {"project_folder_deleted", true, false, {"IssueChanged PQ-1"}, "File watcher stopped: "},
+        {"project_folder_moved", true, true, {}, "File watcher stopped: "},
+        {"agent_folder_deleted", false, false, {"default", "default/issues",
+                                                "default/issues/PQ-1.yaml"},
+         "Agent tasks watcher stopped: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder temp;
+        const fs::path root = temp.path() / "watched";
+        test::write_file(root / "default/issues/PQ-1.yaml");
+        CapturedStderr captured;
+        std::pair<std::vector<std::string>, bool> outcome;
+        // The watcher lives only inside, so its threads are done before the line is read.
+        const auto watch_and_act = [&](auto watcher) -> std::pair<std::vector<std::string>, bool> {
+            if (!watcher) return {{"start failed: " + watcher.error().display()}, false};
+            if (c.move) {
+                fs::rename(root, temp.path() / "elsewhere");
+            } else {
+                fs::remove_all(root);
+            }
+            return until_closed(*watcher, root, 3s);
+        };
+        outcome = c.project ? watch_and_act(ProjectFileWatcher::start(root))
+                            : watch_and_act(AgentTasksWatcher::start(root));
+        EXPECT_TRUE(outcome.second) << "still open";
+        EXPECT_EQ(outcome.first, c.changes);
+        EXPECT_EQ(captured.text(), c.line + "file watch error: " + root.string() +
+                                       " was deleted or moved away\n");
+    }
+}
+
 TEST(Watcher, SubscriptionKeysNameTheWatchedFolder) {
     EXPECT_EQ(project_file_watcher_key("/home/ana/shop/.varnolith"),
               "file-watcher-/home/ana/shop/.varnolith");

@@ -84,6 +84,37 @@ TEST(WriteFileAtomically, CreateNewNeverReplacesAnExistingFile) {
     EXPECT_EQ(folder_names(dir.path()), (std::vector<std::string>{"ISS-7.yaml", "home"}));
 }
 
+// A new name is taken only when nothing is there: a link, dangling or not, is left alone and
+// nothing is created where it points.
+TEST(WriteFileAtomically, CreateNewNeverFollowsALinkAtTheName) {
+    const struct {
+        const char* name;
+        bool target_exists;
+    } cases[] = {{"dangling_link", false}, {"link_to_a_file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto outside = dir / "outside" / "ISS-7.yaml";
+        std::filesystem::create_directories(outside.parent_path());
+        if (c.target_exists) write_file(outside, "theirs");
+        std::filesystem::create_directories(dir / "project");
+        std::filesystem::create_symlink(outside, dir / "project" / "ISS-7.yaml");
+
+        auto written = write_file_atomically(dir / "project" / "ISS-7.yaml", "ours",
+                                             WriteMode::CreateNew);
+        ASSERT_FALSE(written.has_value());
+        EXPECT_EQ(written.error().display(), "I/O error: File exists (os error 17)");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "project" / "ISS-7.yaml"));
+        EXPECT_EQ(folder_names(dir / "project"), (std::vector<std::string>{"ISS-7.yaml"}));
+        EXPECT_EQ(folder_names(dir / "outside"),
+                  c.target_exists ? std::vector<std::string>{"ISS-7.yaml"}
+                                  : std::vector<std::string>{});
+        if (c.target_exists) {
+            EXPECT_EQ(file_text(outside), "theirs");
+        }
+    }
+}
+
 TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileIntactAndNoTemporaryFile) {
     TempDir dir;
     const auto file = dir / "ISS-1.yaml";

@@ -2,6 +2,7 @@
 
 #include "channel_helpers.hpp"
 #include "file_helpers.hpp"
+#include "item_records.hpp"
 #include "read_helpers.hpp"
 #include "storage/item_documents.hpp"
 #include "storage/item_files.hpp"
@@ -14,19 +15,8 @@ namespace {
 
 using test::PrintTo;
 
-const Timestamp created = *parse_timestamp("2024-02-01T08:00:00Z");
 const Timestamp first_archive = *parse_timestamp("2024-03-01T12:00:00Z");
 const Timestamp second_archive = *parse_timestamp("2024-03-02T12:00:00.5Z");
-
-template <class Item>
-Item item(std::string id, std::optional<std::string> channel_id = std::nullopt) {
-    Item i;
-    i.id = std::move(id);
-    i.title = "Item " + i.id;
-    i.relationships.channel_id = std::move(channel_id);
-    i.timestamps = {created, created, std::nullopt};
-    return i;
-}
 
 const std::vector<Channel> channels = {channel("main", "main"), channel("backend", "backend")};
 
@@ -100,6 +90,19 @@ TEST(SaveNewItem, NeverReplacesAnExistingItem) {
     EXPECT_EQ(again.error().display(), "invalid project structure: bug already exists: BUG-1.yaml");
     EXPECT_EQ(file_text(data / "default" / "bugs" / "BUG-1.yaml"), first);
     EXPECT_EQ(files_under(data), std::vector<std::string>{"default/bugs/BUG-1.yaml"});
+}
+
+TEST(SaveNewItem, ALinkAtTheNewNameIsAnExistingItem) {
+    TempDir dir;
+    const auto data = dir / "project" / ".varnolith";
+    std::filesystem::create_directories(data / "default" / "issues");
+    std::filesystem::create_symlink(dir / "elsewhere.yaml",
+                                    data / "default" / "issues" / "PQ-1.yaml");
+    auto saved = save_new_issue(data, item<Issue>("PQ-1"), channels);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().display(),
+              "invalid project structure: issue already exists: PQ-1.yaml");
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.yaml"));
 }
 
 TEST(SaveItem, RefusesIdsAndAliasesThatAreNoPlainName) {

@@ -5,65 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "test_box.hpp"
 #include "ui/element.hpp"
 
 namespace varnolith::ui {
 namespace {
 
-using layout::Axis;
 using layout::BoxProps;
 using layout::Limits;
-
-// A plain box tree: rows, columns, containers and leaves with a fixed content size.
-struct TestBox final : layout::Item {
-    enum class Kind { Leaf, Row, Column, Container } kind = Kind::Leaf;
-    BoxProps props;
-    Size content{};
-    std::vector<std::unique_ptr<TestBox>> children;
-    Point position{};
-    Size size{};
-
-    Length width_length() const override { return props.width; }
-    Length height_length() const override { return props.height; }
-    void place(Point p) override { position = p; }
-    Size layout(const Limits& limits) override {
-        std::vector<layout::Item*> items;
-        for (auto& c : children) items.push_back(c.get());
-        switch (kind) {
-            case Kind::Leaf:
-                size = layout::leaf(limits, props.width, props.height, content);
-                break;
-            case Kind::Row:
-                size = layout::flex(Axis::Horizontal, limits, props, items);
-                break;
-            case Kind::Column:
-                size = layout::flex(Axis::Vertical, limits, props, items);
-                break;
-            case Kind::Container:
-                size = layout::container(limits, props, *items.at(0));
-                break;
-        }
-        return size;
-    }
-    TestBox& add(std::unique_ptr<TestBox> child) {
-        children.push_back(std::move(child));
-        return *children.back();
-    }
-};
-
-std::unique_ptr<TestBox> leaf(Length w, Length h, Size content = {}) {
-    auto b = std::make_unique<TestBox>();
-    b->props.width = w;
-    b->props.height = h;
-    b->content = content;
-    return b;
-}
-std::unique_ptr<TestBox> box(TestBox::Kind kind, BoxProps props) {
-    auto b = std::make_unique<TestBox>();
-    b->kind = kind;
-    b->props = props;
-    return b;
-}
+using test::box;
+using test::leaf;
+using test::TestBox;
 
 const Limits window = Limits::loose({800, 600});
 

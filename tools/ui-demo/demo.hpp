@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/runtime/task.hpp"
+#include "app/shell/run_loop.hpp"
 #include "ui/element.hpp"
 #include "ui/theme/theme.hpp"
 
@@ -37,11 +38,29 @@ struct ZoneLeft {
     std::string zone;
 };
 struct DismissToast {};
+struct SummaryEdited {
+    ui::EditorAction action;
+};
+struct LabelAdded {
+    std::string label;
+};
+struct LabelRemoved {
+    std::string label;
+};
+struct TemplateChosen {
+    std::string name;
+};
 }  // namespace msg
 
 using Message =
     std::variant<msg::TitleChanged, msg::NotesEdited, msg::PrioritySelected, msg::DoneToggled,
-                 msg::DarkToggled, msg::Saved, msg::ZoneEntered, msg::ZoneLeft, msg::DismissToast>;
+                 msg::DarkToggled, msg::Saved, msg::ZoneEntered, msg::ZoneLeft, msg::DismissToast,
+                 msg::SummaryEdited, msg::LabelAdded, msg::LabelRemoved, msg::TemplateChosen>;
+
+// Labels a chip row can hold, in the order they are offered.
+inline const std::vector<std::string> all_labels{
+    "bug", "frontend",      "needs design",     "performance", "backend",
+    "ux",  "documentation", "good first issue", "security",    "infrastructure"};
 
 struct State {
     std::string title = "Write the toolkit layer";
@@ -53,10 +72,21 @@ struct State {
     int saves = 0;
     std::string hovered_zone;
     bool toast = true;
+    // Grows with its text: long lines wrap and the editor takes their height.
+    ui::EditorContent summary{
+        "This editor has no height of its own: it is as high as its text, long paragraphs "
+        "wrapped to the width it gets."};
+    std::vector<std::string> labels{"bug",         "frontend", "needs design",
+                                    "performance", "backend",  "documentation"};
+    std::string template_choice = "Custom";
 };
 
 runtime::Task<Message> update(State& state, Message message);
 ui::Element<Message> view(const State& state);
+// The wrapping chips, the sideways template choices and a board that scrolls both ways.
+ui::Element<Message> layout_view(const State& state);
 std::string title(const State& state);
+// The demo as the run loop takes it: update, view, title and theme.
+shell::AppFunctions<State, Message> app_functions();
 
 }  // namespace varnolith::demo

@@ -71,14 +71,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    shell::AppFunctions<demo::State, demo::Message> fns{.update = demo::update,
-                                                        .view = demo::view,
-                                                        .subscription = {},
-                                                        .title = demo::title,
-                                                        .theme = [](const demo::State& s) {
-                                                            return s.dark ? ui::ThemeKind::Dark
-                                                                          : ui::ThemeKind::Light;
-                                                        }};
-    return shell::run(std::move(state), std::move(fns), runtime::Task<demo::Message>::none(),
+    return shell::run(std::move(state), demo::app_functions(), runtime::Task<demo::Message>::none(),
                       options->size);
 }

@@ -59,6 +59,15 @@ ui::ButtonStyle row(const ui::Theme& t, ui::ButtonStatus status) {
     return s;
 }
 
+ui::ButtonStyleFn chip(Color color) {
+    return [color](const ui::Theme&, ui::ButtonStatus status) {
+        const float k = status == ui::ButtonStatus::Hovered ? 0.85f : 1.0f;
+        return ui::ButtonStyle{.background = Color{color.r * k, color.g * k, color.b * k, 1},
+                               .text_color = Color::white(),
+                               .border = {.radius = Radius::all(4)}};
+    };
+}
+
 ui::ButtonStyle toast_close(const ui::Theme&, ui::ButtonStatus status) {
     ui::ButtonStyle s{.background = std::nullopt,
                       .text_color = Color::white(),

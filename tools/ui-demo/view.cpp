@@ -56,12 +56,18 @@ E fields(const State& s) {
                        .padding(8)
                        .on_input([](std::string t) { return msg::TitleChanged{std::move(t)}; }),
                    text_editor<M>(s.notes)
+                       .id("notes")
                        .height(80)
                        .style(styles::field)
                        .padding(8)
                        .font(Font::monospace())
                        .size(13)
                        .on_action([](EditorAction a) { return msg::NotesEdited{std::move(a)}; }),
+                   text_editor<M>(s.summary)
+                       .style(styles::field)
+                       .padding(8)
+                       .size(14)
+                       .on_action([](EditorAction a) { return msg::SummaryEdited{std::move(a)}; }),
                    row<M>(
                        {pick_list<M>(
                             priorities, s.priority,
@@ -198,7 +204,9 @@ ui::Element<Message> view(const State& s) {
                     .id("controls")
                     .width(FillPortion(3))
                     .height(Fill);
-    auto right = card("Keyed rows in a scrollable", list());
+    auto right =
+        column<M>({card("Layout", layout_view(s)), card("Keyed rows in a scrollable", list())})
+            .spacing(16);
     auto page =
         container<M>(
             column<M>({header(s), horizontal_rule(1),

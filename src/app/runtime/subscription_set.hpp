@@ -1,9 +1,11 @@
 #pragma once
 
 // The running subscriptions. After every pass the loop hands over the wanted set: identities that
-// are new start, vanished ones stop, equal ones keep running untouched.
+// are new start, vanished ones stop, equal ones keep running untouched. A stream that has ended
+// by itself no longer runs, so its identity, still wanted, starts it again.
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,7 +35,7 @@ public:
         for (auto& sub : wanted) {
             if (next.count(sub.identity())) continue;  // the first of two equal identities wins
             auto old = running_.find(sub.identity());
-            if (old != running_.end()) {
+            if (old != running_.end() && !old->second.ended()) {
                 next.emplace(sub.identity(), std::move(old->second));
                 running_.erase(old);
             } else {
@@ -68,12 +70,18 @@ public:
         }
     }
 
-    void broadcast(const ui::Event& event, ui::EventStatus status) {
+    // Hands the event to every filter; true when one of them turned it into a message.
+    bool broadcast(const ui::Event& event, ui::EventStatus status) {
+        bool delivered = false;
         for (const auto& id : order_) {
             Running& r = running_.at(id);
             if (!r.filter) continue;
-            if (auto m = r.filter(event, status)) deliver_(std::move(*m), nullptr);
+            if (auto m = r.filter(event, status)) {
+                deliver_(std::move(*m), nullptr);
+                delivered = true;
+            }
         }
+        return delivered;
     }
 
 private:
@@ -81,7 +89,10 @@ private:
         std::optional<TimerSchedule> schedule;
         std::optional<M> timer_message;
         std::function<std::optional<M>(const ui::Event&, ui::EventStatus)> filter;
+        std::shared_ptr<std::atomic<bool>> stream_ended;
         std::unique_ptr<std::jthread> stream;
+
+        bool ended() const { return stream_ended && stream_ended->load(); }
     };
 
     Running start(typename Subscription<M>::Value value) {
@@ -94,10 +105,13 @@ private:
         } else {
             auto run = std::move(std::get<typename Subscription<M>::Stream>(value).run);
             auto credit = std::make_shared<StreamCredit>(stream_buffer);
+            r.stream_ended = std::make_shared<std::atomic<bool>>(false);
             r.stream = std::make_unique<std::jthread>(
-                [run = std::move(run), credit, deliver = deliver_](std::stop_token stop) {
+                [run = std::move(run), credit, deliver = deliver_,
+                 ended = r.stream_ended](std::stop_token stop) {
                     StreamSink<M> sink(deliver, credit, stop);
                     run(sink);
+                    ended->store(true);
                 });
         }
         return r;

@@ -14,10 +14,10 @@
 namespace varnolith::runtime {
 
 struct WidgetOp {
-    enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy };
+    enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy, ScrollLines };
     Kind kind = Kind::FocusNext;
-    std::string id{};      // Focus and ScrollBy: the widget's id
-    float dx = 0, dy = 0;  // ScrollBy: logical pixels
+    std::string id{};      // Focus, ScrollBy and ScrollLines: the widget's id
+    float dx = 0, dy = 0;  // ScrollBy: logical pixels; ScrollLines: `dy` lines of a text editor
     friend bool operator==(const WidgetOp&, const WidgetOp&) = default;
 };
 
@@ -79,6 +79,10 @@ public:
     }
     static Task scroll_by(std::string id, float dx, float dy) {
         return Task(WidgetOp{WidgetOp::Kind::ScrollBy, std::move(id), dx, dy});
+    }
+    // Moves a multi-line editor's view by whole lines (down when positive).
+    static Task scroll_lines(std::string id, float lines) {
+        return Task(WidgetOp{WidgetOp::Kind::ScrollLines, std::move(id), 0, lines});
     }
     static Task exit() { return Task(WindowOp::Exit); }
     template <class F>

@@ -34,6 +34,11 @@ public:
         });
         surface.set_event_sink(
             [this](const ui::Event& e, ui::EventStatus s) { loop_.broadcast(e, s); });
+        // The user's close reaches the application as an event; when a subscription turns it into
+        // a message, the application's handling of it closes the window.
+        window_.set_close_request([this] {
+            return loop_.broadcast(ui::event::WindowCloseRequested{}, ui::EventStatus::Ignored);
+        });
         // Called from any thread; the pass itself runs on the main thread.
         loop_.runtime().set_wake([this] {
             QMetaObject::invokeMethod(

@@ -67,8 +67,9 @@ public:
 
     // A message from a widget or a filter; it is applied in the next pass.
     void publish(M message) { runtime_.publish(std::move(message)); }
-    void broadcast(const ui::Event& event, ui::EventStatus status) {
-        runtime_.subscriptions().broadcast(event, status);
+    // True when a subscription turned the event into a message.
+    bool broadcast(const ui::Event& event, ui::EventStatus status) {
+        return runtime_.subscriptions().broadcast(event, status);
     }
     void fire_timers() { runtime_.subscriptions().fire_timers(); }
 

@@ -1,16 +1,39 @@
 #include "app/shell/window.hpp"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 
 namespace varnolith::shell {
 
-Window::Window(ui::Size size) : surface_(std::make_unique<ui::qt::Surface>()) {
+// Stops the user's close request when the application takes it over; a close the application
+// asks for itself passes.
+class Window::CloseFilter final : public QObject {
+public:
+    std::function<bool()> request;
+    bool closing = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close || closing || !request || !request()) return false;
+        e->ignore();
+        return true;
+    }
+};
+
+Window::Window(ui::Size size)
+    : surface_(std::make_unique<ui::qt::Surface>()),
+      close_filter_(std::make_unique<CloseFilter>()) {
     surface_->resize(static_cast<int>(size.width), static_cast<int>(size.height));
+    surface_->installEventFilter(close_filter_.get());
 }
 
-Window::~Window() = default;
+Window::~Window() { surface_->removeEventFilter(close_filter_.get()); }
 
 void Window::show() { surface_->show(); }
+
+void Window::set_close_request(std::function<bool()> handler) {
+    close_filter_->request = std::move(handler);
+}
 
 void Window::set_title(const std::string& title) {
     surface_->setWindowTitle(QString::fromStdString(title));
@@ -34,10 +57,16 @@ void Window::perform(const runtime::WidgetOp& op) {
         case runtime::WidgetOp::Kind::ScrollBy:
             surface_->scroll_by(op.id, op.dx, op.dy);
             break;
+        case runtime::WidgetOp::Kind::ScrollLines:
+            surface_->scroll_lines(op.id, op.dy);
+            break;
     }
 }
 
-void Window::close() { surface_->close(); }
+void Window::close() {
+    close_filter_->closing = true;
+    surface_->close();
+}
 
 std::vector<std::filesystem::path> Window::run_dialog(const runtime::DialogRequest& r) {
     const QString title = QString::fromStdString(r.title);

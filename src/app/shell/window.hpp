@@ -3,6 +3,7 @@
 // The application's one window: a surface that shows the views, with the title, theme, widget
 // operations and native dialogs the run loop asks for.
 
+#include <functional>
 #include <memory>
 
 #include "app/shell/run_loop.hpp"
@@ -17,6 +18,9 @@ public:
 
     ui::qt::Surface& surface() { return *surface_; }
     void show();
+    // Asked when the user wants the window closed: true when the application takes the request
+    // over, and the window then stays open until the application closes it.
+    void set_close_request(std::function<bool()> handler);
 
     void set_title(const std::string& title) override;
     void set_theme(ui::ThemeKind theme) override;
@@ -26,7 +30,9 @@ public:
     std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest& request) override;
 
 private:
+    class CloseFilter;
     std::unique_ptr<ui::qt::Surface> surface_;
+    std::unique_ptr<CloseFilter> close_filter_;
 };
 
 }  // namespace varnolith::shell

@@ -34,8 +34,7 @@ void run_watcher(const std::filesystem::path& folder, std::stop_token stop,
             case ReceiveStatus::Timeout:
                 break;
             case ReceiveStatus::Closed:
-                wait_until_stopped(stop);
-                return;
+                return;  // the folder is gone: wanted again once it is back, the stream restarts
         }
     }
 }

@@ -22,8 +22,10 @@
 namespace varnolith {
 
 // The watcher's side of a subscription: its key, and a body that watches until stopped and hands
-// each change to a callback. After a failed start (already reported on standard error) or once
-// the watcher has ended, the body waits idle for the stop and never retries.
+// each change to a callback. After a failed start (already reported on standard error) the body
+// waits idle for the stop and never retries. When the watched folder is deleted or moved away
+// (said once on standard error), the body returns after the last change, so that the
+// subscription, asked for again once the folder is back, starts a new watcher.
 template <class Change>
 struct WatcherStream {
     std::string key;

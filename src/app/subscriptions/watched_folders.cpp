@@ -8,6 +8,12 @@
 namespace varnolith {
 namespace {
 
+bool is_there(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status);
+}
+
 bool agent_tasks_shown(const App& app) {
     return app.active_view == ActiveView::AgentTasks ||
            (app.split_screen_enabled && app.split_view == ActiveView::AgentTasks);
@@ -17,7 +23,9 @@ bool agent_tasks_shown(const App& app) {
 
 std::optional<std::filesystem::path> watched_project_folder(const App& app) {
     if (!app.project || !app.project_path) return std::nullopt;
-    return data_folder(*app.project_path);
+    std::filesystem::path folder = data_folder(*app.project_path);
+    if (!is_there(folder)) return std::nullopt;
+    return folder;
 }
 
 std::optional<std::filesystem::path> watched_agent_tasks_folder(
@@ -26,9 +34,7 @@ std::optional<std::filesystem::path> watched_agent_tasks_folder(
     auto folder = tasks_folder();
     if (!folder) return std::nullopt;
     // Until it exists the watch would fail for good; a later rebuild finds it once created.
-    std::error_code ec;
-    const auto status = std::filesystem::status(*folder, ec);
-    if (ec || !std::filesystem::exists(status)) return std::nullopt;
+    if (!is_there(*folder)) return std::nullopt;
     return folder;
 }
 

@@ -10,8 +10,10 @@ namespace varnolith {
 
 struct App;
 
-// The open project's hidden folder; none while no project is open. Taken from the project's own
-// path, since an index into the known projects can name another project after a reload.
+// The open project's hidden folder while it exists; none while no project is open. Taken from
+// the project's own path, since an index into the known projects can name another project after
+// a reload. A folder deleted or moved away ends its watcher; asked for only once it is back, the
+// next watcher starts then rather than failing for good.
 std::optional<std::filesystem::path> watched_project_folder(const App& app);
 
 // The agents' task folder while the agent-tasks view is shown (as the main view, or as the second

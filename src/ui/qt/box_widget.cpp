@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/layout/wrap.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
 #include "ui/same_subtree.hpp"
@@ -42,6 +43,8 @@ Size BoxWidget::measure(const layout::Limits& limits) {
             return layout::flex(layout::Axis::Vertical, limits, props, items);
         case Kind::Row:
             return layout::flex(layout::Axis::Horizontal, limits, props, items);
+        case Kind::WrappingRow:
+            return layout::wrap(limits, props, items);
         case Kind::Stack:
             return layout::stack(limits, props, items);
         case Kind::MouseArea: {

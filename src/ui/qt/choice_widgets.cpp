@@ -1,7 +1,6 @@
 #include "ui/qt/choice_widgets.hpp"
 
 #include <QFontMetricsF>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,7 +8,9 @@
 
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/paint.hpp"
+#include "ui/qt/pick_menu.hpp"
 #include "ui/qt/surface.hpp"
+#include "ui/qt/text_line.hpp"
 #include "ui/qt/text_widget.hpp"
 #include "ui/theme/widgets.hpp"
 
@@ -41,6 +42,15 @@ ToggleParts toggle_parts(const Node& n) {
 float control_width(const Node& n, float size) { return n.kind == Kind::Toggler ? 2 * size : size; }
 
 }  // namespace
+
+ChoiceWidget::~ChoiceWidget() { delete menu_.data(); }
+
+bool ChoiceWidget::menu_open() const { return menu_ && menu_->isVisible(); }
+
+void ChoiceWidget::on_apply(const Node*) {
+    if (menu_open()) menu_->refresh();
+    update();
+}
 
 bool ChoiceWidget::layout_changed(const Node& prev, const Node& next) const {
     if (next.kind == Kind::PickList) {
@@ -88,16 +98,18 @@ void ChoiceWidget::paintEvent(QPaintEvent*) {
 
 void ChoiceWidget::paint_pick_list(QPainter& painter) {
     const auto& p = node_->get<PickListProps>();
-    const PickListStatus status = hovered() ? PickListStatus::Hovered : PickListStatus::Active;
+    const PickListStatus status = menu_open() ? PickListStatus::Opened
+                                  : hovered() ? PickListStatus::Hovered
+                                              : PickListStatus::Active;
     const PickListStyle s = p.style ? p.style(surface_.theme(), status)
                                     : theme::pick_list::standard(surface_.theme(), status);
     paint_box(painter, QRectF(rect()), s.background, s.border);
     const Padding& pad = node_->padding;
     const QRectF inner(pad.left, pad.top, width() - pad.horizontal(), height() - pad.vertical());
-    painter.setFont(make_font(Font{}, p.text_size));
     painter.setPen(to_qcolor(p.selected ? s.text_color : s.placeholder_color));
-    painter.drawText(inner.adjusted(0, 0, -p.text_size, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(p.selected.value_or(p.placeholder)));
+    draw_text_line(painter, inner.adjusted(0, 0, -p.text_size, 0),
+                   QString::fromStdString(p.selected.value_or(p.placeholder)),
+                   make_font(Font{}, p.text_size));
     // The handle: a small downward triangle at the right.
     const float h = p.text_size * 0.3f;
     const QPointF c(inner.right() - p.text_size / 2, inner.center().y());
@@ -149,10 +161,9 @@ void ChoiceWidget::paint_toggle(QPainter& painter) {
         painter.drawEllipse(QRectF(x, control.top() + 2, knob, knob));
     }
     if (t.label.empty()) return;
-    painter.setFont(make_font(Font{}, t.text_size));
     painter.setPen(to_qcolor(label_color.value_or(inherited_text_color(*this, surface_.theme()))));
-    painter.drawText(QRectF(w + t.spacing, 0, width() - w - t.spacing, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(t.label));
+    draw_text_line(painter, QRectF(w + t.spacing, 0, width() - w - t.spacing, height()),
+                   QString::fromStdString(t.label), make_font(Font{}, t.text_size));
 }
 
 void ChoiceWidget::press(QPointF) {
@@ -167,31 +178,10 @@ void ChoiceWidget::press(QPointF) {
 }
 
 void ChoiceWidget::open_menu() {
-    const auto& p = node_->get<PickListProps>();
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const MenuStyle s =
-        p.menu_style ? p.menu_style(surface_.theme()) : theme::pick_list::menu(surface_.theme());
-    QPalette pal = menu->palette();
-    pal.setColor(QPalette::Window, to_qcolor(s.background));
-    pal.setColor(QPalette::WindowText, to_qcolor(s.text_color));
-    pal.setColor(QPalette::ButtonText, to_qcolor(s.text_color));
-    pal.setColor(QPalette::Highlight, to_qcolor(s.selected_background));
-    pal.setColor(QPalette::HighlightedText, to_qcolor(s.selected_text_color));
-    menu->setPalette(pal);
-    menu->setFont(make_font(Font{}, p.text_size));
-    menu->setMinimumWidth(width());
-    for (std::size_t i = 0; i < p.options.size(); ++i) {
-        QAction* action = menu->addAction(QString::fromStdString(p.options[i]));
-        action->setCheckable(true);
-        action->setChecked(p.selected && *p.selected == p.options[i]);
-        QObject::connect(action, &QAction::triggered, this, [this, i] {
-            const auto& on_select = node_->get<PickListProps>().on_select;
-            if (on_select && i < node_->get<PickListProps>().options.size())
-                surface_.publish(on_select(i));
-        });
-    }
-    menu->popup(mapToGlobal(QPoint(0, height())));
+    if (node_->get<PickListProps>().options.empty()) return;
+    menu_ = new PickMenu(surface_, *this);
+    surface_.show_menu(menu_);
+    update();
 }
 
 }  // namespace varnolith::ui::qt

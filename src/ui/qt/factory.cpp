@@ -13,6 +13,7 @@ NodeWidget* create_widget(Surface& surface, QWidget* parent, Kind kind) {
     switch (kind) {
         case Kind::Column:
         case Kind::Row:
+        case Kind::WrappingRow:
         case Kind::Container:
         case Kind::Stack:
         case Kind::Button:

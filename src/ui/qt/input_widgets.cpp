@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -94,9 +97,84 @@ bool InputWidget::layout_changed(const Node& prev, const Node& next) const {
     if (next.kind == Kind::TextInput)
         return prev.get<TextInputProps>().size != next.get<TextInputProps>().size ||
                prev.get<TextInputProps>().line_height != next.get<TextInputProps>().line_height;
-    return prev.get<TextEditorProps>().content.text() !=
-               next.get<TextEditorProps>().content.text() ||
-           prev.get<TextEditorProps>().size != next.get<TextEditorProps>().size;
+    const auto &a = prev.get<TextEditorProps>(), &b = next.get<TextEditorProps>();
+    return a.content.text() != b.content.text() || a.size != b.size ||
+           a.line_height != b.line_height || !(a.font == b.font);
+}
+
+float InputWidget::editor_line_px() const {
+    const auto& p = node_->get<TextEditorProps>();
+    return p.size * p.line_height;
+}
+
+// Qt's plain-text layout ignores line heights; the rich-text one keeps them per paragraph, and a
+// new paragraph takes the format of the one it was split from, so setting it once per text holds.
+void InputWidget::apply_line_height() {
+    auto* edit = static_cast<QTextEdit*>(native_);
+    QTextDocument* doc = edit->document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);  // not an edit the user could undo
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLineHeight(editor_line_px(), QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(format);
+    doc->setUndoRedoEnabled(undo);
+    formatted_line_px_ = editor_line_px();
+}
+
+// The lines a paragraph wrapped to, kept on the paragraph: a keystroke in a long text counts the
+// paragraph it changed again, not all of them.
+struct CountedLines final : QTextBlockUserData {
+    int revision = -1;
+    float width = 0, size = 0;
+    Font font{};
+    int lines = 1;
+};
+
+// The lines the editor's text takes at `width`, long paragraphs wrapped as the editor wraps them.
+int InputWidget::wrapped_lines(float width) const {
+    const auto& p = node_->get<TextEditorProps>();
+    const QTextDocument* doc = static_cast<QTextEdit*>(native_)->document();
+    const QFont font = make_font(p.font, p.size);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        auto* counted = static_cast<CountedLines*>(block.userData());
+        if (!counted) {
+            counted = new CountedLines;
+            block.setUserData(counted);  // the paragraph owns it
+        }
+        if (counted->revision != block.revision() || counted->width != width ||
+            counted->size != p.size || !(counted->font == p.font)) {
+            QTextLayout layout(block.text(), font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int in_block = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++in_block;
+            }
+            layout.endLayout();
+            counted->revision = block.revision();
+            counted->width = width;
+            counted->size = p.size;
+            counted->font = p.font;
+            counted->lines = std::max(1, in_block);
+        }
+        lines += counted->lines;
+    }
+    return std::max(1, lines);
+}
+
+bool InputWidget::scroll_lines(float lines) {
+    auto* edit = qobject_cast<QTextEdit*>(native_);
+    if (!edit) return false;
+    QScrollBar* bar = edit->verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before + qRound(lines * editor_line_px()));
+    return bar->value() != before;
 }
 
 Size InputWidget::measure(const layout::Limits& limits) {
@@ -108,17 +186,34 @@ Size InputWidget::measure(const layout::Limits& limits) {
     } else {
         size = node_->get<TextEditorProps>().size,
         line_height = node_->get<TextEditorProps>().line_height;
-        lines = std::max(1, static_cast<QPlainTextEdit*>(native_)->document()->blockCount());
+        // An editor that takes the height of its text counts the lines its paragraphs wrap to
+        // at the width it gets; a sized one needs no count.
+        if (node_->height.kind() == Length::Kind::Shrink) {
+            const float width = limits.width(node_->width).resolve(node_->width, Shrink, {}).width;
+            lines = wrapped_lines(std::max(1.0f, width - node_->padding.horizontal()));
+        } else {
+            lines = std::max(1, static_cast<QTextEdit*>(native_)->document()->blockCount());
+        }
     }
     const Size content{0, std::ceil(lines * size * line_height) + node_->padding.vertical()};
     return layout::leaf(limits, node_->width, node_->height, content);
 }
 
-void InputWidget::resizeEvent(QResizeEvent*) {
+void InputWidget::resizeEvent(QResizeEvent* event) {
     const Padding& p = node_->padding;
-    if (native_)
-        native_->setGeometry(
-            QRectF(p.left, p.top, width() - p.horizontal(), height() - p.vertical()).toRect());
+    if (!native_) return;
+    native_->setGeometry(
+        QRectF(p.left, p.top, width() - p.horizontal(), height() - p.vertical()).toRect());
+    // An editor is made at a default size and placed later: the view it scrolled to while that
+    // small would leave its first line cut at the top.
+    auto* edit = qobject_cast<QTextEdit*>(native_);
+    const Size laid_out = laid_out_size();
+    if (edit && event && !placed_ && laid_out.width > 0 &&
+        size() == QSize(qRound(laid_out.width), qRound(laid_out.height))) {
+        placed_ = true;
+        edit->verticalScrollBar()->setValue(0);
+        edit->ensureCursorVisible();
+    }
 }
 
 void InputWidget::on_apply(const Node* prev) {
@@ -135,21 +230,26 @@ void InputWidget::on_apply(const Node* prev) {
             });
             native_ = line;
         } else {
-            auto* edit = new ReportingEditor<QPlainTextEdit>(surface_, this, {});
+            auto* edit = new ReportingEditor<QTextEdit>(surface_, this, {});
+            edit->setAcceptRichText(false);
             edit->setFrameShape(QFrame::NoFrame);
+            // The editor scrolls by wheel, cursor and task without a bar of its own: a native
+            // bar would ignore the theme, and one shown while an editor as high as its text is
+            // still small would narrow its lines and wrap them otherwise than they were counted.
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setTabChangesFocus(true);
             edit->document()->setDocumentMargin(0);
             QObject::connect(
                 edit->document(), &QTextDocument::contentsChange, this,
                 [this](int from, int removed, int added) { report_edit(from, removed, added); });
-            QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this,
+            QObject::connect(edit, &QTextEdit::cursorPositionChanged, this,
                              [this] { report_cursor(); });
-            QObject::connect(edit, &QPlainTextEdit::selectionChanged, this,
-                             [this] { report_cursor(); });
+            QObject::connect(edit, &QTextEdit::selectionChanged, this, [this] { report_cursor(); });
             native_ = edit;
         }
         make_transparent(native_);
-        if (auto* area = qobject_cast<QPlainTextEdit*>(native_)) make_transparent(area->viewport());
+        if (auto* area = qobject_cast<QTextEdit*>(native_)) make_transparent(area->viewport());
         native_->show();
         resizeEvent(nullptr);
     }
@@ -183,8 +283,10 @@ void InputWidget::apply_line(const TextInputProps& p) {
 }
 
 void InputWidget::apply_editor(const TextEditorProps& p) {
-    auto* edit = static_cast<QPlainTextEdit*>(native_);
+    auto* edit = static_cast<QTextEdit*>(native_);
+    bool reformat = editor_line_px() != formatted_line_px_;
     if (p.content.text() != shown_) {
+        reformat = true;
         // The state changed the text itself: show it with the state's cursor.
         updating_ = true;
         edit->setPlainText(QString::fromStdString(p.content.text()));
@@ -198,6 +300,11 @@ void InputWidget::apply_editor(const TextEditorProps& p) {
     edit->setPlaceholderText(QString::fromStdString(p.placeholder));
     edit->setReadOnly(!p.on_action);
     edit->setFont(make_font(p.font, p.size));
+    if (reformat) {
+        updating_ = true;  // a format, not an edit
+        apply_line_height();
+        updating_ = false;
+    }
     const TextInputStyle s = style();
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Text, to_qcolor(s.value));
@@ -211,7 +318,7 @@ void InputWidget::report_edit(int from, int removed, int added) {
     if (updating_) return;
     const auto& on_action = node_->get<TextEditorProps>().on_action;
     const QString before = QString::fromStdString(shown_);
-    const QString after = static_cast<QPlainTextEdit*>(native_)->toPlainText();
+    const QString after = static_cast<QTextEdit*>(native_)->toPlainText();
     editor::Edit edit{byte_offset(before, from),
                       byte_offset(before, std::min<int>(from + removed, before.size())),
                       after.mid(from, added).toStdString()};
@@ -224,7 +331,7 @@ void InputWidget::report_cursor() {
     if (updating_) return;
     const auto& on_action = node_->get<TextEditorProps>().on_action;
     if (!on_action) return;
-    const QTextCursor c = static_cast<QPlainTextEdit*>(native_)->textCursor();
+    const QTextCursor c = static_cast<QTextEdit*>(native_)->textCursor();
     const QString text = QString::fromStdString(shown_);
     surface_.publish(on_action(EditorAction{
         editor::Select{byte_offset(text, c.anchor()), byte_offset(text, c.position())}}));

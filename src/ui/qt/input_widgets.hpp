@@ -5,7 +5,7 @@
 // from what the widget shows, so typing never loses the cursor.
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <string>
 
@@ -24,6 +24,8 @@ public:
     QWidget* native_target() override { return native_; }
     Qt::CursorShape cursor() const override { return Qt::IBeamCursor; }
     QWidget* native() const { return native_; }
+    // An editor's view moves by whole lines of its line height; false when it could not move.
+    bool scroll_lines(float lines);
 
 protected:
     Size measure(const layout::Limits& limits) override;
@@ -38,10 +40,16 @@ private:
     void apply_editor(const TextEditorProps& p);
     void report_edit(int from, int removed, int added);
     void report_cursor();
+    float editor_line_px() const;
+    void apply_line_height();
+    int wrapped_lines(float width) const;
 
-    QWidget* native_ = nullptr;  // a QLineEdit or a QPlainTextEdit
+    QWidget* native_ = nullptr;  // a QLineEdit or a QTextEdit
     std::string shown_;          // the editor's text as last reported or set
     bool updating_ = false;      // our own changes are not reported back as edits
+    float formatted_line_px_ = 0;
+    bool placed_ =
+        false;  // given its size by a layout  // the line height the editor's paragraphs were given
 };
 
 }  // namespace varnolith::ui::qt

@@ -24,6 +24,10 @@ void paint_box(QPainter& painter, const QRectF& rect, const std::optional<Color>
 void paint_shadow(QPainter& painter, const QRectF& rect, const Radius& radius,
                   const Shadow& shadow);
 
+// The size of the blurred image a box's shadow is drawn from. Boxes that differ only in a length
+// beyond what their corners and blur need share one image: its middle row and column stretch.
+QSize shadow_source_size(const QSizeF& box, const Radius& radius, const Shadow& shadow);
+
 // How far a shadow reaches beyond its box on each side.
 QMarginsF shadow_margins(const Shadow& shadow);
 

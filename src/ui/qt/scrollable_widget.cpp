@@ -10,12 +10,47 @@
 
 namespace varnolith::ui::qt {
 namespace {
-constexpr float scrollbar_width = 10;
-constexpr float min_thumb = 20;
+
+using layout::Axis;
+
+QRectF to_qrect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+float along(Axis axis, QPointF p) { return float(axis == Axis::Vertical ? p.y() : p.x()); }
+float along(Axis axis, Point p) { return axis == Axis::Vertical ? p.y : p.x; }
+float start_of(Axis axis, const Rect& r) { return axis == Axis::Vertical ? r.y : r.x; }
+float length_of(Axis axis, const Rect& r) { return axis == Axis::Vertical ? r.height : r.width; }
+// A move along one axis as a (dx, dy) pair.
+Point step(Axis axis, float by) { return axis == Axis::Vertical ? Point{0, by} : Point{by, 0}; }
+
 }  // namespace
+
+// Draws the bars over the content: a child widget drawn after the content one.
+class BarsLayer final : public QWidget {
+public:
+    explicit BarsLayer(ScrollableWidget& owner) : QWidget(&owner), owner_(owner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        owner_.paint_bars(painter);
+    }
+
+private:
+    ScrollableWidget& owner_;
+};
 
 bool ScrollableWidget::layout_changed(const Node& prev, const Node& next) const {
     return prev.get<ScrollableProps>().direction != next.get<ScrollableProps>().direction;
+}
+
+void ScrollableWidget::on_apply(const Node* prev) {
+    const auto& now = node_->get<ScrollableProps>();
+    if (prev && prev->get<ScrollableProps>().vertical == now.vertical &&
+        prev->get<ScrollableProps>().horizontal == now.horizontal)
+        return;
+    update();  // the bars are drawn differently
 }
 
 Size ScrollableWidget::measure(const layout::Limits& limits) {
@@ -33,6 +68,12 @@ Size ScrollableWidget::measure(const layout::Limits& limits) {
     offset_ = {std::clamp(offset_.x, 0.0f, max_offset().x),
                std::clamp(offset_.y, 0.0f, max_offset().y)};
     place_content();
+    if (!bars_layer_) {
+        bars_layer_ = new BarsLayer(*this);
+        bars_layer_->show();
+    }
+    bars_layer_->setGeometry(0, 0, qRound(viewport_.width), qRound(viewport_.height));
+    bars_layer_->raise();  // content made since is above it otherwise
     return viewport_;
 }
 
@@ -55,49 +96,60 @@ bool ScrollableWidget::scroll_by(float dx, float dy) {
     return true;
 }
 
-void ScrollableWidget::scroll_to_y(float y) { scroll_by(0, y - offset_.y); }
-
-QRectF ScrollableWidget::rail_rect() const {
-    if (content_.height <= viewport_.height || viewport_.height <= 0) return {};
-    return {width() - scrollbar_width, 0, scrollbar_width, viewport_.height};
+ScrollBars ScrollableWidget::bars() const {
+    return scroll_bars(node_->get<ScrollableProps>(), viewport_, content_, offset_);
 }
 
-QRectF ScrollableWidget::thumb_rect() const {
-    const QRectF rail = rail_rect();
-    if (rail.isEmpty()) return {};
-    const float h = viewport_.height;
-    const float thumb = std::min(h, std::max(min_thumb, h * h / content_.height));
-    const float y = (h - thumb) * (offset_.y / std::max(1.0f, max_offset().y));
-    return {rail.x() + 2, y, scrollbar_width - 4, thumb};
+QRectF ScrollableWidget::rail_rect(Axis axis) const {
+    const auto bar = bars().along(axis);
+    return bar ? to_qrect(bar->rail) : QRectF();
 }
 
-bool ScrollableWidget::covers_children_at(QPointF local) const {
-    return rail_rect().contains(local);
+QRectF ScrollableWidget::thumb_rect(Axis axis) const {
+    const auto bar = bars().along(axis);
+    return bar ? to_qrect(bar->scroller) : QRectF();
 }
 
-bool ScrollableWidget::takes_press_at(QPointF local) const { return rail_rect().contains(local); }
+std::optional<ScrollBar> ScrollableWidget::bar_at(QPointF local) const {
+    const ScrollBars all = bars();
+    for (const auto& bar : {all.vertical, all.horizontal})
+        if (bar && to_qrect(bar->area).contains(local)) return bar;
+    return std::nullopt;
+}
+
+bool ScrollableWidget::covers_children_at(QPointF local) const { return bar_at(local).has_value(); }
+
+bool ScrollableWidget::takes_press_at(QPointF local) const { return bar_at(local).has_value(); }
 
 void ScrollableWidget::press(QPointF local) {
-    const QRectF thumb = thumb_rect();
-    if (thumb.isEmpty()) return;
-    if (local.y() >= thumb.top() && local.y() < thumb.bottom()) {
-        grab_ = float(local.y() - thumb.top());
+    const auto bar = bar_at(local);
+    if (!bar) return;
+    const Axis axis = bar->axis;
+    const float at = along(axis, local);
+    const float start = start_of(axis, bar->scroller);
+    if (at >= start && at < start + length_of(axis, bar->scroller)) {
+        grab_ = Grab{axis, at - start};
         set_pressed(true);
         update();
         return;
     }
-    // The rail beside the thumb: one page towards the pointer.
-    scroll_by(0, local.y() < thumb.top() ? -viewport_.height : viewport_.height);
+    // The rail beside the scroller: one page towards the pointer.
+    const float page = axis == Axis::Vertical ? viewport_.height : viewport_.width;
+    const Point by = step(axis, at < start ? -page : page);
+    scroll_by(by.x, by.y);
 }
 
 void ScrollableWidget::move(QPointF local) {
     if (!grab_) return;
-    const QRectF thumb = thumb_rect();
-    const float travel = viewport_.height - float(thumb.height());
-    if (travel <= 0) return;
-    // The thumb's top follows the pointer; the offset is the same share of what can scroll.
-    const float top = std::clamp(float(local.y()) - *grab_, 0.0f, travel);
-    scroll_to_y(top / travel * max_offset().y);
+    const auto bar = bars().along(grab_->axis);
+    if (!bar) return;
+    // The scroller's leading edge follows the pointer; the offset is the same share of what can
+    // scroll.
+    const Axis axis = grab_->axis;
+    const float to =
+        offset_at(*bar, along(axis, local) - grab_->from_start, along(axis, max_offset()));
+    const Point by = step(axis, to - along(axis, offset_));
+    scroll_by(by.x, by.y);
 }
 
 void ScrollableWidget::release(QPointF, bool) {
@@ -107,18 +159,21 @@ void ScrollableWidget::release(QPointF, bool) {
     update();
 }
 
-void ScrollableWidget::paintEvent(QPaintEvent*) {
-    const QRectF rail = rail_rect();
-    if (rail.isEmpty()) return;
+void ScrollableWidget::paint_bars(QPainter& painter) const {
+    const ScrollBars all = bars();
+    if (!all.vertical && !all.horizontal) return;
     const auto& style_fn = node_->get<ScrollableProps>().style;
     const ScrollableStatus status = dragging()  ? ScrollableStatus::Dragged
                                     : hovered() ? ScrollableStatus::Hovered
                                                 : ScrollableStatus::Active;
     const ScrollableStyle style = style_fn ? style_fn(surface_.theme(), status)
                                            : theme::scrollable::standard(surface_.theme(), status);
-    QPainter painter(this);
-    paint_box(painter, rail, style.rail, {});
-    paint_box(painter, thumb_rect(), style.scroller, Border{.radius = style.scroller_radius});
+    for (const auto& bar : {all.vertical, all.horizontal}) {
+        if (!bar) continue;
+        paint_box(painter, to_qrect(bar->rail), style.rail, {});
+        paint_box(painter, to_qrect(bar->scroller), style.scroller,
+                  Border{.radius = style.scroller_radius});
+    }
 }
 
 }  // namespace varnolith::ui::qt

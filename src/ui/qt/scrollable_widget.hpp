@@ -1,10 +1,11 @@
 #pragma once
 
-// A viewport onto content laid out without a bound along the scrolled axis. The offset is the
-// widget's own state, so it survives every rebuild. The vertical scroll bar can be dragged by its
-// thumb; a press on the rail beside the thumb moves one page towards the pointer.
+// A viewport onto content laid out without a bound along the scrolled axes. The offset is the
+// widget's own state, so it survives every rebuild. Each scroll bar can be dragged by its
+// scroller; a press on the rail beside the scroller moves one page towards the pointer.
 
 #include "ui/qt/node_widget.hpp"
+#include "ui/scroll_bars.hpp"
 
 namespace varnolith::ui::qt {
 
@@ -16,9 +17,9 @@ public:
     bool scroll_by(float dx, float dy);
     Point offset() const { return offset_; }
 
-    // The scroll bar's rail and thumb in widget coordinates; empty when the content fits.
-    QRectF rail_rect() const;
-    QRectF thumb_rect() const;
+    // A scroll bar's rail and scroller in widget coordinates; empty when that bar is not shown.
+    QRectF rail_rect(layout::Axis axis = layout::Axis::Vertical) const;
+    QRectF thumb_rect(layout::Axis axis = layout::Axis::Vertical) const;
     bool dragging() const { return grab_.has_value(); }
 
     bool covers_children_at(QPointF local) const override;
@@ -32,17 +33,26 @@ public:
 protected:
     Size measure(const layout::Limits& limits) override;
     bool layout_changed(const Node& prev, const Node& next) const override;
-    void paintEvent(QPaintEvent* event) override;
+    void on_apply(const Node* prev) override;
 
 private:
+    friend class BarsLayer;
+    void paint_bars(QPainter& painter) const;
     Point max_offset() const;
+    ScrollBars bars() const;
+    // The shown bar whose area holds `local`, if any.
+    std::optional<ScrollBar> bar_at(QPointF local) const;
     void place_content();
-    void scroll_to_y(float y);
 
     Point offset_{};
     Size content_{};
     Size viewport_{};
-    std::optional<float> grab_;  // while dragging: the pointer's distance below the thumb's top
+    struct Grab {
+        layout::Axis axis;
+        float from_start;  // the pointer's distance past the scroller's leading edge
+    };
+    std::optional<Grab> grab_;
+    QWidget* bars_layer_ = nullptr;  // above the content, as the bars take the pointer there
 };
 
 }  // namespace varnolith::ui::qt

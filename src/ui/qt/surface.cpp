@@ -4,14 +4,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <algorithm>
 
+#include "ui/qt/input_widgets.hpp"
 #include "ui/qt/key_router.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/paint.hpp"
+#include "ui/qt/pick_menu.hpp"
 #include "ui/qt/pointer_router.hpp"
 #include "ui/qt/reconciler.hpp"
 #include "ui/qt/scrollable_widget.hpp"
@@ -25,6 +27,13 @@ void collect_focusable(NodeWidget* w, std::vector<NodeWidget*>& out) {
     if (!w || !w->isVisible()) return;
     if (w->focusable()) out.push_back(w);
     for (NodeWidget* kid : w->kids()) collect_focusable(kid, out);
+}
+
+// Whether `w` is part of a multi-line editor (its viewport or scroll bars).
+bool inside_editor(const QWidget* w) {
+    for (; w && !dynamic_cast<const NodeWidget*>(w); w = w->parentWidget())
+        if (qobject_cast<const QTextEdit*>(w)) return true;
+    return false;
 }
 
 NodeWidget* find_in(NodeWidget* w, std::string_view id) {
@@ -85,6 +94,15 @@ void Surface::report_key(const QKeyEvent* e, bool used) const {
     emit_event(event::KeyPressed{to_key(*e), to_modifiers(*e)}, status);
 }
 
+void Surface::show_menu(PickMenu* menu) {
+    if (menu_ && menu_ != menu) menu_->close_menu();
+    menu_ = menu;
+}
+
+PickMenu* Surface::open_menu() const {
+    return menu_ && menu_->isVisible() ? menu_.data() : nullptr;
+}
+
 void Surface::request_layout() {
     if (layout_requested_) return;
     layout_requested_ = true;
@@ -104,6 +122,7 @@ void Surface::relayout() {
     root_->place({});
     layout_requested_ = false;
     assign_shadow_hosts();
+    if (PickMenu* menu = open_menu()) menu->refresh();  // its pick list may have moved
 }
 
 void Surface::forget(NodeWidget* widget) {
@@ -176,12 +195,18 @@ bool Surface::scroll_by(std::string_view id, float dx, float dy) {
     return s && s->scroll_by(dx, dy);
 }
 
+bool Surface::scroll_lines(std::string_view id, float lines) {
+    auto* editor = dynamic_cast<InputWidget*>(find_id(id));
+    return editor && editor->scroll_lines(lines);
+}
+
 void Surface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), to_qcolor(theme_->toolkit.background));
 }
 
 void Surface::resizeEvent(QResizeEvent*) {
+    if (PickMenu* menu = open_menu()) menu->close_menu();
     relayout();
     emit_event(event::WindowResized{float(width()), float(height())}, EventStatus::Ignored);
 }
@@ -191,6 +216,36 @@ bool Surface::already_routed(const QEvent* e, quint64 timestamp, QPointF global)
     if (now == last_routed_) return true;
     last_routed_ = now;
     return false;
+}
+
+bool Surface::route_wheel(QWidget* target, QWheelEvent* we) {
+    // A turn handed to an editor below, and by it to the scroll bar inside it, is its own.
+    if (inside_editor(target)) return false;
+    if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
+    const bool lines = we->pixelDelta().isNull();
+    const QPointF delta = lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
+    // Shift turns the wheel sideways, for content that scrolls horizontally.
+    const QPointF scroll =
+        we->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
+    const QPoint pos = mapFromGlobal(we->globalPosition().toPoint());
+    // Inputs sit in widgets the pointer passes through, so Qt brings the wheel here: an
+    // editor under the pointer scrolls itself, as it would have got the event.
+    const auto path = pointer_->hit(pos);
+    auto* edit = path.empty() ? nullptr : qobject_cast<QTextEdit*>(path.back()->native_target());
+    bool moved = edit != nullptr;
+    if (edit) {
+        QWidget* view = edit->viewport();
+        QWheelEvent copy(view->mapFrom(this, QPointF(pos)), we->globalPosition(), we->pixelDelta(),
+                         we->angleDelta(), we->buttons(), we->modifiers(), we->phase(),
+                         we->inverted());
+        QApplication::sendEvent(view, &copy);
+    } else {
+        const float scale = lines ? pixels_per_line : 1;
+        moved = pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
+    }
+    emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
+               moved ? EventStatus::Captured : EventStatus::Ignored);
+    return true;
 }
 
 bool Surface::eventFilter(QObject* watched, QEvent* e) {
@@ -211,6 +266,7 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
     }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window() || !(w == this || isAncestorOf(w))) return false;
+    if (PickMenu* menu = open_menu(); menu && menu->take(e)) return true;
     switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -241,23 +297,8 @@ bool Surface::eventFilter(QObject* watched, QEvent* e) {
             if (input) target->take_focus();
             return true;
         }
-        case QEvent::Wheel: {
-            auto* we = static_cast<QWheelEvent*>(e);
-            if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
-            const bool lines = we->pixelDelta().isNull();
-            const QPointF delta =
-                lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
-            const bool editor = qobject_cast<QPlainTextEdit*>(w->parentWidget()) != nullptr;
-            bool moved = editor;
-            if (!editor) {
-                const float scale = lines ? pixels_per_line : 1;
-                moved = pointer_->wheel(mapFromGlobal(we->globalPosition().toPoint()),
-                                        float(-delta.x()) * scale, float(-delta.y()) * scale);
-            }
-            emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
-                       moved ? EventStatus::Captured : EventStatus::Ignored);
-            return !editor;
-        }
+        case QEvent::Wheel:
+            return route_wheel(w, static_cast<QWheelEvent*>(e));
         case QEvent::Leave:
             if (w == this) pointer_->leave();
             return false;

@@ -17,10 +17,12 @@
 #include "ui/theme/theme.hpp"
 
 class QKeyEvent;
+class QWheelEvent;
 
 namespace varnolith::ui::qt {
 
 class NodeWidget;
+class PickMenu;
 class PointerRouter;
 class KeyRouter;
 
@@ -53,12 +55,18 @@ public:
     void focus_previous();
     bool focus_id(std::string_view id);
     bool scroll_by(std::string_view id, float dx, float dy);
+    // Scrolls a multi-line editor's view by whole lines.
+    bool scroll_lines(std::string_view id, float lines);
     NodeWidget* find_id(std::string_view id) const;
 
     void request_layout();
     void relayout();
     // Floating content (tooltips, open menus) above the tree.
     QWidget* overlay() const { return overlay_; }
+    // The open menu of a pick list takes the pointer and the keys before the widgets; one at a
+    // time, so showing one closes another.
+    void show_menu(PickMenu* menu);
+    PickMenu* open_menu() const;
 
     void forget(NodeWidget* widget);
     // A subtree of the new pass the widgets need not keep (they show an equal one): released
@@ -81,6 +89,7 @@ private:
     const Theme* theme_ = &Theme::light();
     NodeWidget* root_ = nullptr;
     QWidget* overlay_ = nullptr;
+    QPointer<PickMenu> menu_;
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<KeyRouter> keys_;
     std::function<void(const AnyMessage&)> publish_;
@@ -99,6 +108,8 @@ private:
     };
     Routed last_routed_{};
     bool already_routed(const QEvent* e, quint64 timestamp, QPointF global);
+    // Scrolls what is under the pointer; true when the event was handled here.
+    bool route_wheel(QWidget* target, QWheelEvent* we);
 };
 
 }  // namespace varnolith::ui::qt

@@ -1,5 +1,6 @@
 #include "ui/qt/text_widget.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -8,6 +9,7 @@
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
+#include "ui/qt/text_line.hpp"
 
 namespace varnolith::ui::qt {
 namespace {
@@ -72,18 +74,27 @@ void TextWidget::build_layout() {
     bool wrap = true;
     if (kind() == Kind::Text) {
         const auto& p = node_->get<TextProps>();
-        text_ = std::make_unique<QTextLayout>(to_layout_text(p.content), make_font(p.font, p.size));
+        const QFont font = make_font(p.font, p.size);
+        text_ = std::make_unique<QTextLayout>(to_layout_text(p.content), font);
         size = p.size, line_height = p.line_height, wrap = p.wrapping == Wrapping::Word;
+        const QFontMetricsF metrics(font);
+        ascent_ = metrics.ascent(), descent_ = metrics.descent();
     } else {
         const auto& p = node_->get<RichTextProps>();
         QString all;
         QList<QTextLayout::FormatRange> formats;
+        const QFontMetricsF base(make_font(p.font, p.size));
+        ascent_ = base.ascent(), descent_ = base.descent();
         for (const Span& s : p.spans) {
             QTextLayout::FormatRange range;
             range.start = static_cast<int>(all.size());
             all += to_layout_text(s.text);
             range.length = static_cast<int>(all.size()) - range.start;
-            range.format.setFont(make_font(s.font.value_or(p.font), s.size.value_or(p.size)));
+            const QFont font = make_font(s.font.value_or(p.font), s.size.value_or(p.size));
+            const QFontMetricsF metrics(font);
+            ascent_ = std::max(ascent_, metrics.ascent());
+            descent_ = std::max(descent_, metrics.descent());
+            range.format.setFont(font);
             if (s.color) range.format.setForeground(to_qcolor(*s.color));
             range.format.setFontUnderline(s.underline);
             range.format.setFontStrikeOut(s.strikethrough);
@@ -112,8 +123,12 @@ Size TextWidget::measure(const layout::Limits& limits) {
                 line.setLineWidth(width);
             else
                 line.setNumColumns(1 << 24);
-            // Each line sits in the middle of its own `line height` box.
-            line.setPosition(QPointF(0, lines * line_px_ + (line_px_ - line.height()) / 2));
+            // Each line sits in the middle of its own `line height` box, placed by the metrics
+            // of its own fonts: a fallback font's taller ones would push the baseline down.
+            const qreal ascent = std::min(line.ascent(), ascent_);
+            const qreal descent = std::min(line.descent(), descent_);
+            const qreal baseline = centred_baseline(ascent, descent, lines * line_px_, line_px_);
+            line.setPosition(QPointF(0, baseline - line.ascent()));
             widest = std::max(widest, static_cast<float>(line.naturalTextWidth()));
             ++lines;
         }

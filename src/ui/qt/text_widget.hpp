@@ -28,6 +28,8 @@ private:
 
     std::unique_ptr<QTextLayout> text_;
     float line_px_ = 0;
+    // The largest ascent and descent of the fonts the text asks for, fallbacks left out.
+    qreal ascent_ = 0, descent_ = 0;
     float wrap_width_ = -1;
     Size natural_{};
 };

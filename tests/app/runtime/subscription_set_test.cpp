@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -81,12 +83,53 @@ TEST(SubscriptionSet, KeyFilterSeesOnlyKeysNoWidgetConsumed) {
             return std::nullopt;
         })});
     const ui::Event ctrl_k = ui::event::KeyPressed{{std::nullopt, "k"}, {.command = true}};
-    set.broadcast(ctrl_k, ui::EventStatus::Captured);
-    set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}},
-                  ui::EventStatus::Ignored);
+    EXPECT_FALSE(set.broadcast(ctrl_k, ui::EventStatus::Captured));
+    EXPECT_FALSE(set.broadcast(ui::event::KeyReleased{{std::nullopt, "k"}, {.command = true}},
+                               ui::EventStatus::Ignored));
     EXPECT_TRUE(got.take().empty());
-    set.broadcast(ctrl_k, ui::EventStatus::Ignored);
+    EXPECT_TRUE(set.broadcast(ctrl_k, ui::EventStatus::Ignored));  // it says a message came of it
     EXPECT_EQ(got.take(), std::vector<std::string>{"palette"});
+}
+
+// A watcher whose folder went away ends its stream; wanted again, it must be able to start anew,
+// while a stream that still runs is left alone.
+TEST(SubscriptionSet, AStreamThatEndedStartsAgainWhileStillWanted) {
+    ManualClock clock;
+    Received got;
+    SubscriptionSet<std::string> set(clock, got.deliver());
+    std::atomic<int> ending_starts{0};
+    std::atomic<int> running_starts{0};
+    const auto wanted = [&] {
+        std::vector<Sub> subs;
+        subs.push_back(Sub::run("ends", [&](StreamSink<std::string>& sink) {
+            sink.send("ends " + std::to_string(++ending_starts));
+        }));
+        subs.push_back(Sub::run("runs", [&](StreamSink<std::string>& sink) {
+            sink.send("runs " + std::to_string(++running_starts));
+            std::mutex mutex;
+            std::condition_variable_any stopped;
+            std::unique_lock lock(mutex);
+            stopped.wait(lock, sink.stop_token(), [] { return false; });
+        }));
+        return subs;
+    };
+    const auto wait_for_messages = [&](std::size_t count, std::chrono::milliseconds timeout) {
+        std::unique_lock lock(got.mutex);
+        return got.changed.wait_for(lock, timeout, [&] { return got.messages.size() >= count; });
+    };
+
+    set.sync(wanted());
+    ASSERT_TRUE(wait_for_messages(2, 2s));
+    // The first stream's thread marks its end just after its message: sync until it is seen.
+    for (int pass = 0; pass < 500 && ending_starts < 2; ++pass) {
+        set.sync(wanted());
+        wait_for_messages(3, 10ms);
+    }
+    ASSERT_TRUE(wait_for_messages(3, 2s));
+    set.sync({});
+    auto messages = got.take();
+    std::sort(messages.begin(), messages.end());
+    EXPECT_EQ(messages, (std::vector<std::string>{"ends 1", "ends 2", "runs 1"}));
 }
 
 TEST(SubscriptionSet, StreamWaitsWhenItsBufferIsFullAndStopsWhenDropped) {

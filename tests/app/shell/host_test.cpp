@@ -5,8 +5,9 @@
 #include "app/shell/host.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ui/qt/harness.hpp"
+#include "ui/qt/input_widgets.hpp"
 
 namespace varnolith::shell {
 namespace {
@@ -73,16 +75,7 @@ protected:
     }
 };
 
-// Runs the event loop until `done` holds. It waits for events instead of sleeping; the guard
-// timer bounds each wait, the round count bounds the whole.
-template <class F>
-bool process_until(F done) {
-    QTimer guard;
-    guard.start(50);
-    for (int round = 0; round < 200 && !done(); ++round)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
+using ui::qt::test::process_until;
 
 ui::qt::NodeWidget* text_widget(ui::qt::Surface& surface, const std::string& content) {
     return ui::qt::test::find_widget(surface.root(), [&](const ui::qt::NodeWidget& w) {
@@ -125,6 +118,103 @@ TEST(ShellHost, AClickRunsUpdateTheViewTheTitleAndTheTaskThroughTheRealWindow) {
     EXPECT_EQ(titles.count, 2);
 }
 
+// The create dialog's steps editor: a typed line break in a text of five or more lines scrolls the
+// editor down by that many lines, through a task addressed to the editor's id.
+struct Edited {
+    ui::EditorAction action;
+};
+struct Notes {
+    ui::EditorContent steps{"a\nb\nc\nd\ne\nf\ng\nh"};
+};
+
+AppFunctions<Notes, Edited> notes_app() {
+    return {.update =
+                [](Notes& s, Edited m) {
+                    s.steps.apply(m.action);
+                    const auto* edit = std::get_if<ui::editor::Edit>(&m.action);
+                    const auto lines =
+                        std::count(s.steps.text().begin(), s.steps.text().end(), '\n') + 1;
+                    if (edit && edit->text == "\n" && lines >= 5)
+                        return runtime::Task<Edited>::scroll_lines("steps", float(lines));
+                    return runtime::Task<Edited>::none();
+                },
+            .view =
+                [](const Notes& s) {
+                    return ui::Element<Edited>(
+                        ui::text_editor<Edited>(s.steps).id("steps").height(70).on_action(
+                            [](ui::EditorAction a) { return Edited{std::move(a)}; }));
+                },
+            .subscription = {},
+            .title = {},
+            .theme = {}};
+}
+
+TEST(ShellHost, ATaskScrollsAnEditorByLines) {
+    runtime::SystemClock clock;
+    Host<Notes, Edited> host(Notes{}, notes_app(), {400, 300}, clock, 1);
+    host.start(runtime::Task<Edited>::none());
+    ui::qt::Surface& surface = host.window().surface();
+    auto* editor = dynamic_cast<ui::qt::InputWidget*>(surface.find_id("steps"));
+    ASSERT_NE(editor, nullptr);
+    auto* native = qobject_cast<QTextEdit*>(editor->native());
+    QScrollBar* bar = native->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    // A break at the very start: the cursor stays in view, so only the task moves the view.
+    ASSERT_TRUE(surface.focus_id("steps"));
+    native->moveCursor(QTextCursor::Start);
+    QTest::keyClick(native, Qt::Key_Return);
+    ASSERT_TRUE(process_until([&] { return host.state().steps.text().starts_with("\n"); }));
+    ASSERT_TRUE(process_until([&] { return bar->value() > 0; }));
+    EXPECT_EQ(bar->value(), bar->maximum());  // nine lines down is past the end: held there
+}
+
+// The tiny application with the window filter's close rule: a close request becomes a message,
+// and the message's handling closes the window.
+AppFunctions<State, Msg> closing_app(Probe& probe) {
+    AppFunctions<State, Msg> fns = tiny_app(probe);
+    fns.update = [&probe](State&, Msg m) {
+        probe.applied.push_back(m.what);
+        return m.what == "close requested" ? Task::exit() : Task::none();
+    };
+    fns.subscription = [](const State&) {
+        return std::vector<runtime::Subscription<Msg>>{runtime::Subscription<Msg>::on_event(
+            "window", [](const ui::Event& e, ui::EventStatus) -> std::optional<Msg> {
+                if (std::holds_alternative<ui::event::WindowCloseRequested>(e))
+                    return Msg{"close requested"};
+                return std::nullopt;
+            })};
+    };
+    return fns;
+}
+
+TEST(ShellHost, ClosingTheWindowReachesUpdateWhoseExitClosesIt) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, closing_app(probe), {400, 300}, clock, 1);
+    ui::qt::Surface& surface = host.window().surface();
+    host.start(Task::none());
+    ASSERT_TRUE(surface.isVisible());
+
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&surface, &close);
+    EXPECT_FALSE(close.isAccepted());  // the application decides
+    EXPECT_TRUE(surface.isVisible());
+
+    ASSERT_TRUE(process_until([&] { return !surface.isVisible(); }));
+    EXPECT_EQ(probe.applied, std::vector<std::string>{"close requested"});
+}
+
+TEST(ShellHost, WithoutACloseSubscriptionTheWindowClosesAtOnce) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, tiny_app(probe), {400, 300}, clock, 1);
+    host.start(Task::none());
+    ui::qt::Surface& surface = host.window().surface();
+    ASSERT_TRUE(surface.isVisible());
+    EXPECT_TRUE(surface.close());
+    EXPECT_FALSE(surface.isVisible());
+}
+
 }  // namespace
 }  // namespace varnolith::shell
 
@@ -133,5 +223,6 @@ int main(int argc, char** argv) {
     // Listing the tests at discovery time runs without the test's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the tests close windows of their own
     return RUN_ALL_TESTS();
 }

@@ -138,6 +138,30 @@ TEST(FileWatcherSubscriptions, AFailedStartStaysIdleAndNeverRetries) {
                                    missing.string() + ": No such file or directory\n");
 }
 
+TEST(FileWatcherSubscriptions, AFolderDeletedAndBroughtBackIsWatchedAgain) {
+    test::TempFolder temp;
+    const fs::path data = temp.path() / "shop/.varnolith";
+    fs::create_directories(data / "default/issues");
+    const int before = test::process_threads();
+    CapturedStderr captured;
+    Watching w;
+    w.set.sync({project_watcher(data)});
+    ASSERT_TRUE(test::wait_for_threads(before + watcher_threads, 2s));
+
+    fs::remove_all(data);
+    ASSERT_TRUE(captured.wait_for_line(2s));
+    ASSERT_TRUE(test::wait_for_threads(before, 2s)) << "the stream goes on after its watcher";
+
+    fs::create_directories(data / "default/issues");
+    w.set.sync({project_watcher(data)});  // the same identity, wanted once more
+    ASSERT_TRUE(test::wait_for_threads(before + watcher_threads, 2s));
+    test::write_file(data / "default/issues/PQ-2.yaml");
+    EXPECT_EQ(w.got.collect(1500ms), std::vector<std::string>{"project IssueChanged PQ-2"});
+    w.set.sync({});
+    EXPECT_EQ(captured.text(), "File watcher stopped: file watch error: " + data.string() +
+                                   " was deleted or moved away\n");
+}
+
 TEST(FileWatcherSubscriptions, TheWatchedFolderIsTheIdentity) {
     const Sub a = project_watcher("/home/ana/shop/.varnolith");
     EXPECT_EQ(a.identity(), "file-watcher-/home/ana/shop/.varnolith");

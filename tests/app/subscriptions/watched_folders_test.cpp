@@ -13,18 +13,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-App app_with_open_project(std::optional<fs::path> path, std::optional<std::size_t> index) {
-    App app = initial_app();
-    app.projects = {ProjectEntry{"/home/ana/shop", "Shop"}, ProjectEntry{"/home/ana/cafe", "Cafe"}};
-    app.current_project_index = index;
-    if (path) {
-        app.project = ProjectFile{};
-        app.project_path = std::move(path);
+// Projects whose hidden folders exist, except `gone`'s.
+class Projects {
+public:
+    Projects() {
+        for (const char* name : {"shop", "cafe", "new"})
+            fs::create_directories(path(name) / ".varnolith");
+        fs::create_directories(path("gone"));
     }
-    return app;
-}
+    fs::path path(const char* name) const { return temp_.path() / name; }
+    fs::path hidden(const char* name) const { return path(name) / ".varnolith"; }
+
+    App app_with_open_project(std::optional<fs::path> project,
+                              std::optional<std::size_t> index) const {
+        App app = initial_app();
+        app.projects = {ProjectEntry{path("shop").string(), "Shop"},
+                        ProjectEntry{path("cafe").string(), "Cafe"}};
+        app.current_project_index = index;
+        if (project) {
+            app.project = ProjectFile{};
+            app.project_path = std::move(project);
+        }
+        return app;
+    }
+
+private:
+    test::TempFolder temp_;
+};
 
 TEST(WatchedProjectFolder, IsTheOpenProjectsHiddenFolder) {
+    const Projects p;
     const struct {
         const char* name;
         std::optional<fs::path> path;
@@ -32,27 +50,30 @@ TEST(WatchedProjectFolder, IsTheOpenProjectsHiddenFolder) {
         std::optional<fs::path> folder;
     } cases[] = {
         {"no_project", std::nullopt, std::nullopt, std::nullopt},
-        {"known", "/home/ana/shop", 0, "/home/ana/shop/.varnolith"},
+        {"known", p.path("shop"), 0, p.hidden("shop")},
         // A stale index never redirects the watcher to another project.
-        {"stale_index", "/home/ana/cafe", 0, "/home/ana/cafe/.varnolith"},
-        {"not_listed", "/srv/new", std::nullopt, "/srv/new/.varnolith"},
+        {"stale_index", p.path("cafe"), 0, p.hidden("cafe")},
+        {"not_listed", p.path("new"), std::nullopt, p.hidden("new")},
+        // Deleted or moved away: no watcher until it is back, when a new one starts.
+        {"hidden_folder_missing", p.path("gone"), std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(watched_project_folder(app_with_open_project(c.path, c.index)), c.folder);
+        EXPECT_EQ(watched_project_folder(p.app_with_open_project(c.path, c.index)), c.folder);
     }
 }
 
 TEST(WatchedProjectFolder, OpeningAnotherProjectChangesTheWatcher) {
-    App app = app_with_open_project("/home/ana/shop", 0);
+    const Projects p;
+    App app = p.app_with_open_project(p.path("shop"), 0);
     const auto identity = [&] {
         return project_file_watcher(*watched_project_folder(app), [](FileChange c) { return c; })
             .identity();
     };
     const std::string shop = identity();
-    app.project_path = "/home/ana/cafe";
+    app.project_path = p.path("cafe");
     EXPECT_NE(identity(), shop);
-    EXPECT_EQ(identity(), "file-watcher-/home/ana/cafe/.varnolith");
+    EXPECT_EQ(identity(), "file-watcher-" + p.hidden("cafe").string());
 }
 
 TEST(WatchedAgentTasksFolder, OnlyWhileTheViewIsShownAndTheFolderExists) {

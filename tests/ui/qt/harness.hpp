@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <utility>
@@ -28,6 +29,17 @@ inline NodeWidget* find_widget(NodeWidget* w, const std::function<bool(const Nod
     for (NodeWidget* kid : w->kids())
         if (NodeWidget* hit = find_widget(kid, match)) return hit;
     return nullptr;
+}
+
+// Runs the event loop until `done` holds. It waits for events instead of sleeping; the guard
+// timer bounds each wait, the round count bounds the whole.
+template <class F>
+bool process_until(F done) {
+    QTimer guard;
+    guard.start(50);
+    for (int round = 0; round < 200 && !done(); ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 class Harness {

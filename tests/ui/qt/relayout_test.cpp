@@ -28,6 +28,11 @@ El view(const Rows& rows) {
         list.push(column<Msg>({text(label).size(10), horizontal_rule(1)}));
         // A narrow box whose text wraps.
         list.push(container<Msg>(text(label + " words that wrap").size(10)).width(60));
+        // Chips that flow onto another line when the label grows.
+        list.push(row<Msg>({text(label).size(10), text("chip").size(10), text("chip").size(10)})
+                      .spacing(4)
+                      .wrap()
+                      .width(70));
     }
     return scrollable<Msg>(list).height(Fill);
 }
@@ -88,7 +93,7 @@ TEST(Relayout, RowsBelowAGrowingRowMoveDownByItsGrowthAndThoseAboveStay) {
     const auto& now = h.surface.root()->kids()[0]->kids();
     const auto& was = reference.surface.root()->kids()[0]->kids();
     ASSERT_EQ(now.size(), was.size());
-    constexpr std::size_t grown = 6;  // the third row's button
+    constexpr std::size_t grown = 8;  // the third row's button
     const float growth = now[grown]->laid_out_size().height - was[grown]->laid_out_size().height;
     EXPECT_GT(growth, 10);
     for (std::size_t i = 0; i < now.size(); ++i) {
@@ -98,6 +103,27 @@ TEST(Relayout, RowsBelowAGrowingRowMoveDownByItsGrowthAndThoseAboveStay) {
         else
             EXPECT_NEAR(now[i]->y(), was[i]->y() + growth, 1);  // positions are rounded
     }
+}
+
+TEST(Relayout, AWrappingRowReflowsWhenTheWindowNarrows) {
+    Harness h({600, 300});
+    auto chips = row<Msg>({}).spacing(6).wrap();
+    for (const char* name : {"bug", "frontend", "needs design", "performance"})
+        chips.push(button<Msg>(text(name)).on_press(Msg{name}));
+    h.show(column<Msg>({std::move(chips)}).width(Fill));
+    const auto tops = [&h] {
+        std::vector<int> out;
+        for (NodeWidget* chip : h.surface.root()->kids()[0]->kids()) out.push_back(chip->y());
+        return out;
+    };
+    EXPECT_EQ(tops(), std::vector<int>(4, 0));
+    h.surface.resize(200, 300);
+    const std::vector<int> narrow = tops();
+    EXPECT_EQ(narrow[0], 0);
+    EXPECT_GT(narrow[3], narrow[1]);  // the last chips moved onto further lines
+    // A click still reaches a chip on a lower line.
+    h.click(h.center_of("performance"));
+    EXPECT_EQ(h.take(), std::vector<std::string>{"performance"});
 }
 
 }  // namespace

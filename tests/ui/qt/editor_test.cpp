@@ -1,0 +1,150 @@
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "harness.hpp"
+#include "ui/qt/input_widgets.hpp"
+
+namespace varnolith::ui::qt::test {
+namespace {
+
+TextEditor<Msg> editor(const std::string& text, float size, float line_height) {
+    return text_editor<Msg>(EditorContent(text))
+        .id("notes")
+        .size(size)
+        .line_height(line_height)
+        .padding(5)
+        .on_action([](EditorAction) { return Msg{"edit"}; });
+}
+
+struct EditorTest : ::testing::Test {
+    void show(El tree) {
+        h.show(column<Msg>({std::move(tree)}).width(220));
+        widget = dynamic_cast<InputWidget*>(h.widget_with_id("notes"));
+        ASSERT_NE(widget, nullptr);
+        edit = qobject_cast<QTextEdit*>(widget->native());
+        ASSERT_NE(edit, nullptr);
+    }
+    // Where each paragraph starts, as the editor draws it.
+    std::vector<float> block_tops() const {
+        std::vector<float> tops;
+        const auto* layout = edit->document()->documentLayout();
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+            tops.push_back(float(layout->blockBoundingRect(b).top()));
+        return tops;
+    }
+    float text_height() const {
+        return float(edit->document()->documentLayout()->documentSize().height());
+    }
+
+    Harness h;
+    InputWidget* widget = nullptr;
+    QTextEdit* edit = nullptr;
+};
+
+TEST_F(EditorTest, LinesAreTheirLineHeightApartAlsoOnesTypedLater) {
+    struct Case {
+        const char* name;
+        float size, line_height, line_px;
+    };
+    for (const Case& c : {Case{"default", 16, default_line_height, 20.8f},
+                          Case{"form_editor", 14, 1.3f, 18.2f}, Case{"loose", 20, 1.5f, 30}}) {
+        SCOPED_TRACE(c.name);
+        show(editor("one\ntwo", c.size, c.line_height).height(200));
+        h.surface.focus_id("notes");
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, "three");
+        const std::vector<float> tops = block_tops();
+        ASSERT_EQ(tops.size(), 3u);
+        for (std::size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], i * c.line_px, 0.5f);
+        h.show(text("reset"));
+    }
+}
+
+TEST_F(EditorTest, AnEditorOfItsTextsHeightCountsWrappedLines) {
+    const std::string long_paragraph =
+        "a paragraph long enough to wrap onto several lines of a narrow editor";
+    struct Case {
+        const char* name;
+        std::string text;
+        int min_lines;  // at least: a long paragraph takes more lines than it has breaks
+    };
+    for (const Case& c :
+         {Case{"empty", "", 1}, Case{"one_line", "short", 1}, Case{"two_paragraphs", "one\ntwo", 2},
+          Case{"wrapped_paragraph", long_paragraph, 3},
+          Case{"wrapped_and_broken", long_paragraph + "\nend", 4}}) {
+        SCOPED_TRACE(c.name);
+        show(editor(c.text, 16, 1.3f));
+        h.surface.relayout();
+        // The editor is exactly as high as the text it shows, so nothing hides or scrolls.
+        EXPECT_GE(text_height(), c.min_lines * 20.8f - 0.5f);
+        EXPECT_EQ(widget->height(), int(std::ceil(text_height())) + 10);
+        EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
+        h.show(text("reset"));
+    }
+}
+
+TEST_F(EditorTest, ItGrowsAsTheUserTypesPastTheLineEnd) {
+    show(editor("", 16, 1.3f));
+    h.surface.relayout();
+    const int one_line = widget->height();
+    h.surface.focus_id("notes");
+    QTest::keyClicks(edit, "words typed until they no longer fit on the first line");
+    h.surface.relayout();
+    EXPECT_GT(widget->height(), one_line);
+    EXPECT_EQ(widget->height(), int(std::ceil(text_height())) + 10);
+}
+
+TEST_F(EditorTest, ScrollsByWholeLinesById) {
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += "line " + std::to_string(i) + "\n";
+    show(editor(lines, 20, 1.3f).height(100));  // 26 px a line, 21 lines
+    h.surface.relayout();
+    QScrollBar* bar = edit->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);  // the first line shows whole
+    struct Step {
+        const char* name;
+        float lines;
+        int value;
+        bool moved;
+    };
+    for (const Step& s :
+         {Step{"three_down", 3, 78, true}, Step{"one_up", -1, 52, true},
+          Step{"past_the_end", 1000, bar->maximum(), true},
+          Step{"before_the_start", -1000, 0, true}, Step{"at_the_start_already", -1, 0, false}}) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(h.surface.scroll_lines("notes", s.lines), s.moved);
+        EXPECT_EQ(bar->value(), s.value);
+    }
+    EXPECT_FALSE(h.surface.scroll_lines("no such editor", 1));
+}
+
+TEST_F(EditorTest, TheWheelScrollsAnEditorWithoutABarToSee) {
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += "line " + std::to_string(i) + "\n";
+    show(editor(lines, 20, 1.3f).height(100));
+    h.surface.relayout();
+    QScrollBar* bar = edit->verticalScrollBar();
+    EXPECT_FALSE(bar->isVisible());
+    // Qt brings the wheel to the surface: the editor's widget lets the pointer through.
+    const QPointF at = widget->mapTo(&h.surface, QPointF(20, 20));
+    QWheelEvent wheel(at, h.surface.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    h.events.clear();
+    QApplication::sendEvent(&h.surface, &wheel);
+    EXPECT_GT(bar->value(), 0);
+    // Reported once, as used.
+    ASSERT_EQ(h.events.size(), 1u);
+    EXPECT_EQ(h.events[0].second, EventStatus::Captured);
+}
+
+}  // namespace
+}  // namespace varnolith::ui::qt::test
