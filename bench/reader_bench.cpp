@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -102,17 +103,19 @@ void BM_LibyamlEvents(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-BENCHMARK(BM_DeserializeIssueFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibyamlEvents)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// Repeated, so one slow run on a shared machine does not decide the ratio.
+BENCHMARK(BM_DeserializeIssueFile)->Arg(1)->Arg(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibyamlEvents)->Arg(1)->Arg(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each run's real time, for the ratio printed at the end.
+// Prints as usual and keeps every repetition's real time, so the ratios printed at the end come
+// from the median of the repetitions (--benchmark_repetitions), not from whichever ran last.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (!run.error_occurred)
-                seconds_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                seconds_[run.run_name.function_name + "/" + run.run_name.args].push_back(
+                    run.real_accumulated_time / static_cast<double>(run.iterations));
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -121,15 +124,24 @@ public:
             const auto reader = seconds_.find(std::string("BM_DeserializeIssueFile/") + size);
             const auto events = seconds_.find(std::string("BM_LibyamlEvents/") + size);
             if (reader == seconds_.end() || events == seconds_.end()) continue;
+            const double reader_s = median(reader->second);
+            const double events_s = median(events->second);
             std::printf(
-                "%s MiB issue: reader %.1f ms, libyaml events %.1f ms, ratio %.2f "
-                "(target at most 2)\n",
-                size, reader->second * 1e3, events->second * 1e3, reader->second / events->second);
+                "%s MiB issue, medians of %zu and %zu runs: reader %.1f ms, libyaml events "
+                "%.1f ms, ratio %.2f (target at most 2)\n",
+                size, reader->second.size(), events->second.size(), reader_s * 1e3,
+                events_s * 1e3, reader_s / events_s);
         }
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    static double median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t mid = values.size() / 2;
+        return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> seconds_;
 };
 
 // Reading a large document is dominated by writing fresh memory where page faults are slow (some

@@ -8,6 +8,7 @@
 #include "models/writers/item_writers.hpp"
 #include "models/yaml/read_document.hpp"
 #include "models/yaml/yaml_value.hpp"
+#include "storage/layout.hpp"
 
 namespace {
 
@@ -49,23 +50,40 @@ void BM_WriteIssueFile(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto text = issue_file_to_yaml(file);
+        if (!text) {
+            state.SkipWithError(text.error().message.c_str());
+            break;
+        }
         bytes = text->size();
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
+// Only a document the application would load counts: under the size limit, and read without error.
 void BM_ReadWrittenIssueFile(benchmark::State& state) {
-    const std::string text = *issue_file_to_yaml(big_issue(static_cast<int>(state.range(0))));
+    const auto written = issue_file_to_yaml(big_issue(static_cast<int>(state.range(0))));
+    if (!written) return state.SkipWithError(written.error().message.c_str());
+    const std::string& text = *written;
+    if (text.size() > max_document_bytes) {
+        const std::string why = std::to_string(text.size()) + " bytes, above the load limit of " +
+                                std::to_string(max_document_bytes);
+        return state.SkipWithError(why.c_str());
+    }
     for (auto _ : state) {
         auto issue = read_yaml_document(text, deserialize_issue_file);
+        if (!issue) {
+            state.SkipWithError(issue.error().display().c_str());
+            break;
+        }
         benchmark::DoNotOptimize(issue);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-BENCHMARK(BM_WriteIssueFile)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadWrittenIssueFile)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// 14,000 entries write about 10 MB, just under the load limit.
+BENCHMARK(BM_WriteIssueFile)->Arg(2000)->Arg(14000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWrittenIssueFile)->Arg(2000)->Arg(14000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
+#include "storage/paths.hpp"
 #include "storage/storage_error.hpp"
 
 namespace varnolith {
@@ -66,7 +67,8 @@ Result<void, std::string> validate_pack_id(std::string_view id) {
 
 Result<void, std::string> validate_pack_file_name(std::string_view name) {
     if (name.empty()) return Unexpected{std::string("Knowledge pack filename is empty")};
-    if (has_path_step(name))
+    // The stored name is joined to the pack's folder, so it must be one plain component too.
+    if (has_path_step(name) || !is_plain_component(name))
         return Unexpected{std::string("Knowledge pack filename contains invalid characters")};
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/yaml/read_error.hpp"
 #include "models/yaml/text_form.hpp"
 
 namespace varnolith {
@@ -17,7 +18,8 @@ bool is_plain_component(std::string_view name) {
 Result<void, StorageError> check_plain_component(std::string_view name, std::string_view what) {
     if (is_plain_component(name)) return {};
     std::string shown;
-    yaml::append_double_quoted(shown, yaml::is_valid_utf8(name) ? name : "(not UTF-8)");
+    yaml::append_double_quoted(shown,
+                               yaml::is_valid_utf8(name) ? yaml::excerpt(name) : "(not UTF-8)");
     return Unexpected{StorageError::invalid_structure(
         std::string(what) + " " + shown +
         " cannot be used as a file name: it must be one plain name without '/', '\\', control "

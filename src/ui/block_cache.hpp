@@ -16,8 +16,9 @@ namespace varnolith::ui::detail {
 inline void* new_block(std::size_t bytes, std::size_t align) {
     return ::operator new (bytes, std::align_val_t{align});
 }
-inline void free_block(void* block, std::size_t bytes, std::size_t align) {
-    ::operator delete (block, bytes, std::align_val_t{align});
+// The unsized form: clang only offers sized deallocation with -fsized-deallocation.
+inline void free_block(void* block, std::size_t /*bytes*/, std::size_t align) {
+    ::operator delete (block, std::align_val_t{align});
 }
 
 // Set when this thread's caches are gone (thread exit): blocks are then taken and given back

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace varnolith::ui {
@@ -46,7 +47,17 @@ public:
     std::size_t size() const { return view().size(); }
     bool empty() const { return size() == 0; }
 
-    friend bool operator==(const TextContent& a, std::string_view b) { return a.view() == b; }
+    // Two texts have their own overload, and other strings match the template exactly: with one
+    // overload taking a string_view, both argument orders of it would match two texts equally.
+    friend bool operator==(const TextContent& a, const TextContent& b) {
+        return a.view() == b.view();
+    }
+    template <class S>
+        requires(std::is_convertible_v<const S&, std::string_view> &&
+                 !std::is_same_v<S, TextContent>)
+    friend bool operator==(const TextContent& a, const S& b) {
+        return a.view() == std::string_view(b);
+    }
 
 private:
     // Inline: the bytes, NUL-terminated, and the size in the last byte. Long: a pointer to the

@@ -47,6 +47,10 @@ TEST(PackFileNameRule, RefusesEmptyNamesAndPathSteps) {
         {"parent_step", "..", "Knowledge pack filename contains invalid characters"},
         {"slash", "x/y.md", "Knowledge pack filename contains invalid characters"},
         {"backslash", "x\\y.md", "Knowledge pack filename contains invalid characters"},
+        {"current_folder", ".", "Knowledge pack filename contains invalid characters"},
+        {"leading_dot", ".hidden.md", "Knowledge pack filename contains invalid characters"},
+        {"nul", std::string("a\0b.md", 6), "Knowledge pack filename contains invalid characters"},
+        {"line_break", "a\nb.md", "Knowledge pack filename contains invalid characters"},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);

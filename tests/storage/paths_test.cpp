@@ -50,6 +50,12 @@ TEST(CheckPlainComponent, NamesWhatWasRefusedAndWhy) {
     EXPECT_EQ(refused.error().display(),
               "invalid project structure: Item id \"../../etc\" cannot be used as a file name: it "
               "must be one plain name without '/', '\\', control characters or a leading '.'");
+    auto long_name = check_plain_component("/" + std::string(100'000, 'a'), "Channel alias");
+    ASSERT_FALSE(long_name.has_value());
+    EXPECT_EQ(long_name.error().display(),
+              "invalid project structure: Channel alias \"/" + std::string(199, 'a') +
+                  "\u2026\" cannot be used as a file name: it must be one plain name without '/', "
+                  "'\\', control characters or a leading '.'");
 }
 
 TEST(KindFolders, JoinPlainChannelFoldersAndRefuseOthers) {

@@ -23,3 +23,18 @@ if out=$("$tool" read issue "$work/broken.yaml"); then
 fi
 expected='error: issue: invalid type: unit value, expected struct Issue at line 1 column 8'
 [ "$out" = "$expected" ] || { echo "unexpected error text: $out"; exit 1; }
+
+# The application's size limit: a valid issue padded to exactly 10,485,760 bytes reads, one byte
+# more is refused by both commands.
+limit=10485760
+printf 'issue: {id: A-1, title: t, timestamps: {created_at: 2024-01-01T00:00:00Z, updated_at: 2024-01-01T00:00:00Z}}\n#' > "$work/big.yaml"
+head -c $((limit - $(stat -c %s "$work/big.yaml"))) /dev/zero | tr '\0' 'x' >> "$work/big.yaml"
+out=$("$tool" read issue "$work/big.yaml") || { echo "a file at the limit did not read: $out"; exit 1; }
+printf 'x' >> "$work/big.yaml"
+expected='error: invalid project structure: File exceeds maximum size of 10485760 bytes'
+for command in read rewrite; do
+    if out=$("$tool" $command issue "$work/big.yaml"); then
+        echo "$command accepted a file above the limit"; exit 1
+    fi
+    [ "$out" = "$expected" ] || { echo "unexpected $command text: $out"; exit 1; }
+done

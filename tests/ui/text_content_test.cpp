@@ -50,7 +50,8 @@ TEST(TextContentTest, AssignsAcrossShortAndLong) {
             TextContent c = sample(from);
             c = TextContent(sample(to));
             EXPECT_EQ(c.view(), sample(to));
-            c = std::move(c);  // NOLINT: self-move keeps the text
+            TextContent& same = c;  // through a reference, so compilers do not flag the self-move
+            c = std::move(same);
             EXPECT_EQ(c.view(), sample(to));
         }
 }

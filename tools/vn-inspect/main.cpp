@@ -4,14 +4,12 @@
 //   vn-inspect read <kind> <file>
 //   vn-inspect rewrite <kind> <file>    the text the application would save for it
 
-#include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <sstream>
-#include <string>
-
 #include "kinds.hpp"
 #include "rewrite.hpp"
+#include "storage/document_files.hpp"
+
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -39,14 +37,14 @@ int main(int argc, char** argv) {
     const auto* kind = find_kind(varnolith::inspect::document_kinds(), argv[2]);
     const auto* rewrite = find_kind(varnolith::inspect::rewrite_kinds(), argv[2]);
     if (!(command == "read" && kind) && !(command == "rewrite" && rewrite)) return usage();
-    std::ifstream in(argv[3], std::ios::binary);
-    if (!in) {
-        std::cout << "error: cannot open " << argv[3] << '\n';
+    // Read as the application reads a document, size limit included, so the tool never accepts
+    // a file the application refuses.
+    auto text = varnolith::read_document_text(argv[3]);
+    if (!text) {
+        std::cout << "error: " << text.error().display() << '\n';
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto outcome = command == "read" ? kind->read(text.str()) : rewrite->rewrite(text.str());
+    const auto outcome = command == "read" ? kind->read(*text) : rewrite->rewrite(*text);
     std::cout << outcome.text;
     return outcome.ok ? 0 : 1;
 }

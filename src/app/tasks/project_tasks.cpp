@@ -10,7 +10,7 @@
 namespace varnolith::tasks {
 
 Message project_loaded_message(ProjectOpened opened) {
-    if (!opened) return Message{msg::ProjectLoaded{Unexpected(std::move(opened.error()))}};
+    if (!opened) return Message{msg::ProjectLoaded{Unexpected{std::move(opened.error())}}};
     return Message{msg::ProjectLoaded{std::make_shared<ProjectData>(std::move(*opened))}};
 }
 
@@ -39,7 +39,7 @@ Task pick_project_folder_task() {
 Task load_app_data_task() {
     return Task::perform([] {
         auto loaded = load_app_data();
-        if (!loaded) return Message{msg::AppDataLoaded{Unexpected(loaded.error().display())}};
+        if (!loaded) return Message{msg::AppDataLoaded{Unexpected{loaded.error().display()}}};
         return Message{msg::AppDataLoaded{std::move(*loaded)}};
     });
 }

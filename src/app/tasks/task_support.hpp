@@ -36,7 +36,7 @@ auto run_joined(F&& body, std::string_view prefix) -> decltype(body()) {
     try {
         return std::forward<F>(body)();
     } catch (...) {
-        return Unexpected(join_error_text(prefix, std::current_exception()));
+        return Unexpected{join_error_text(prefix, std::current_exception())};
     }
 }
 

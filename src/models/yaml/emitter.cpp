@@ -1,5 +1,6 @@
 #include "models/yaml/emitter.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,9 +20,47 @@ std::string shortest(F value) {
     return std::string(buf, end);
 }
 
-std::string fractional(std::string digits) {
-    if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
-    return digits;
+template <class F>
+std::string shortest_scientific(F value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    (void)ec;
+    return std::string(buf, end);
+}
+
+// The digits of a number's text without sign, point, exponent and surrounding zeros.
+std::string significant_digits(std::string_view text) {
+    std::string digits;
+    for (char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9') digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return {};
+    return digits.substr(first, digits.find_last_not_of('0') + 1 - first);
+}
+
+// "1e+21" -> "1e21", "1e-07" -> "1e-7".
+std::string plain_exponent(std::string text) {
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    std::size_t digits = e + 1;
+    const bool negative = text[digits] == '-';
+    if (text[digits] == '+' || negative) ++digits;
+    const std::size_t first = std::min(text.find_first_not_of('0', digits), text.size() - 1);
+    return text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(first);
+}
+
+// The shortest text that reads back as `value`. Fixed notation where to_chars prefers it, except
+// for large whole numbers whose fixed digits go beyond the shortest ones (12345678901234567168):
+// those take exponent notation. A whole number keeps a point so it stays fractional.
+template <class F>
+std::string fractional(F value) {
+    std::string text = shortest(value);
+    if (text.find('e') == std::string::npos) {
+        std::string scientific = shortest_scientific(value);
+        if (significant_digits(text) != significant_digits(scientific)) text = std::move(scientific);
+    }
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return plain_exponent(std::move(text));
 }
 
 std::string special_number(double value) {
@@ -192,18 +231,18 @@ void Emitter::integer(std::int64_t value) { scalar(std::to_string(value)); }
 void Emitter::unsigned_integer(std::uint64_t value) { scalar(std::to_string(value)); }
 
 void Emitter::number(double value) {
-    scalar(std::isfinite(value) ? fractional(shortest(value)) : special_number(value));
+    scalar(std::isfinite(value) ? fractional(value) : special_number(value));
 }
 
 void Emitter::number(float value) {
     if (!std::isfinite(value)) return scalar(special_number(value));
     // The reader parses a double and narrows it; the float's own shortest digits almost always
     // survive that, and the double's digits always do.
-    std::string digits = shortest(value);
+    std::string text = fractional(value);
     double parsed = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    if (static_cast<float>(parsed) != value) digits = shortest(static_cast<double>(value));
-    scalar(fractional(std::move(digits)));
+    std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (static_cast<float>(parsed) != value) text = fractional(static_cast<double>(value));
+    scalar(text);
 }
 
 void Emitter::timestamp(const Timestamp& value) { scalar(value.to_rfc3339()); }

@@ -12,7 +12,7 @@ std::optional<std::size_t> match(std::string_view name, std::span<const std::str
 }
 
 std::string unknown_variant(std::string_view name, std::span<const std::string_view> names) {
-    return "unknown variant `" + std::string(name) + "`, expected " + expected_variants(names);
+    return "unknown variant `" + excerpt(name) + "`, expected " + expected_variants(names);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ Result<std::size_t, ReadError> read_enum_index(const Node& node,
     if (!i) return Unexpected{ReadError::unplaced(unknown_variant(name, names))};
     if (n.is_scalar()) {
         if (n.is_plain() && is_null_characters(n.characters())) return *i;
-        return Unexpected{n.error(invalid_value("string " + quote_string(n.characters()), "null"))};
+        return Unexpected{n.error(invalid_value("string " + quote_string(excerpt(n.characters())), "null"))};
     }
     return Unexpected{n.invalid_type("unit")};
 }

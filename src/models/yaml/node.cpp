@@ -2,19 +2,28 @@
 
 #include "models/yaml/scalar.hpp"
 
+#include <algorithm>
+
 namespace varnolith::yaml {
 
 std::string render_path(const PathSegment* segment) {
     if (!segment) return {};
     std::string parent = render_path(segment->parent);
     if (segment->is_index) return parent + "[" + std::to_string(segment->index) + "]";
-    if (parent.empty()) return std::string(segment->key);
-    return parent + "." + std::string(segment->key);
+    if (parent.empty()) return excerpt(segment->key);
+    return parent + "." + excerpt(segment->key);
 }
+
+namespace {
+// Replayed events are bounded by a fixed ceiling too: an alias to a list of empty mappings replays
+// many events without a byte of text, and each one costs a node in memory.
+constexpr std::uint64_t max_replayed_events = 100'000;
+}  // namespace
 
 ReadState::ReadState(const ParsedDocument& doc)
     : doc_(doc),
-      event_budget_(100 * static_cast<std::uint64_t>(doc.events.size())),
+      event_budget_(std::min(100 * static_cast<std::uint64_t>(doc.events.size()),
+                             max_replayed_events)),
       // Replayed characters are bounded too: an anchored large text behind many aliases would
       // otherwise turn a small file into gigabytes.
       byte_budget_(16 * static_cast<std::uint64_t>(doc.text_store.size()) + (1u << 20)) {}

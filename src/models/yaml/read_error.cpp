@@ -84,6 +84,17 @@ ReadError ReadError::syntax(std::string problem, Mark problem_mark,
     return e;
 }
 
+std::string excerpt(std::string_view characters) {
+    constexpr std::size_t max_characters = 200;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const bool starts_character = (static_cast<unsigned char>(characters[i]) & 0xC0) != 0x80;
+        if (starts_character && count++ == max_characters)
+            return std::string(characters.substr(0, i)) + "\u2026";
+    }
+    return std::string(characters);
+}
+
 std::string quote_string(std::string_view characters) {
     std::string out = "\"";
     for (unsigned char c : characters) {

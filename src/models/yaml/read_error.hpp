@@ -47,6 +47,10 @@ struct ReadError {
     bool operator==(const ReadError&) const = default;
 };
 
+// A value from the document as a message shows it: beyond 200 characters, its first 200 and "…",
+// cut between UTF-8 characters, so a huge key or number cannot make a huge message.
+std::string excerpt(std::string_view characters);
+
 // Found-part texts of invalid-type and invalid-value messages.
 std::string quote_string(std::string_view characters);  // "abc" with escapes
 std::string invalid_type(std::string_view found, std::string_view expected);

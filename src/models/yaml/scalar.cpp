@@ -2,6 +2,7 @@
 
 #include "models/yaml/read_error.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -64,6 +65,13 @@ std::optional<unsigned __int128> parse_unsigned(std::string_view scalar, unsigne
     if (!unpositive.empty() && (unpositive[0] == '+' || unpositive[0] == '-')) return std::nullopt;
     if (digits_but_not_number(scalar)) return std::nullopt;
     return parse_magnitude(unpositive, 10, limit);
+}
+
+// 0x, 0o or 0b after an optional sign; only digits of that radix can follow for an integer.
+bool has_radix_prefix(std::string_view scalar) {
+    if (!scalar.empty() && (scalar[0] == '+' || scalar[0] == '-')) scalar.remove_prefix(1);
+    return scalar.size() > 2 && scalar[0] == '0' &&
+           (scalar[1] == 'x' || scalar[1] == 'o' || scalar[1] == 'b');
 }
 
 // A negative number: the magnitude, at most `limit` (2^63 or 2^127).
@@ -159,6 +167,14 @@ std::optional<double> parse_f64(std::string_view scalar) {
 
 }  // namespace
 
+std::optional<std::string_view> decimal_integer_text(std::string_view characters) {
+    std::string_view digits = characters;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+    if (digits.empty() || digits_but_not_number(characters)) return std::nullopt;
+    if (!std::all_of(digits.begin(), digits.end(), is_digit)) return std::nullopt;
+    return characters[0] == '+' ? characters.substr(1) : characters;
+}
+
 bool is_null_characters(std::string_view c) {
     return c.empty() || c == "~" || c == "null" || c == "Null" || c == "NULL";
 }
@@ -179,6 +195,7 @@ PlainScalar classify_plain(std::string_view c) {
     const bool may_be_number = !c.empty() && (is_digit(c[0]) || c[0] == '+' || c[0] == '-' ||
                                               c[0] == '.');
     if (!may_be_number) return out;
+    out.prefixed = has_radix_prefix(c);
     if (auto n = parse_unsigned(c, std::numeric_limits<std::uint64_t>::max())) {
         out.kind = K::Unsigned;
         out.unsigned_value = static_cast<std::uint64_t>(*n);
@@ -261,7 +278,7 @@ std::string display_double(double value) {
 }
 
 std::string describe_scalar(std::string_view characters, bool plain) {
-    if (!plain) return "string " + quote_string(characters);
+    if (!plain) return "string " + quote_string(excerpt(characters));
     const PlainScalar s = classify_plain(characters);
     using K = PlainScalar::Kind;
     switch (s.kind) {
@@ -274,11 +291,11 @@ std::string describe_scalar(std::string_view characters, bool plain) {
     case K::Float: {
         std::string shown = display_double(s.number);
         if (std::isfinite(s.number) && shown.find('.') == std::string::npos) shown += ".0";
-        return "floating point `" + shown + "`";
+        return "floating point `" + excerpt(shown) + "`";
     }
     case K::Text: break;
     }
-    return "string " + quote_string(characters);
+    return "string " + quote_string(excerpt(characters));
 }
 
 }  // namespace varnolith::yaml

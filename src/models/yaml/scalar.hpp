@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,18 @@ struct PlainScalar {
     unsigned __int128 unsigned128 = 0;
     __int128 negative128 = 0;
     double number = 0;
+    // An integer written after a 0x, 0o or 0b prefix: a number to custom values, but not to
+    // floating-point fields.
+    bool prefixed = false;
 };
 
 PlainScalar classify_plain(std::string_view characters);
 
 bool is_null_characters(std::string_view characters);
+
+// Decimal digits with an optional sign (not 007), as an integer's message shows them: without a
+// '+'. Integers too large even for 128 bits are still integers to the integer readers.
+std::optional<std::string_view> decimal_integer_text(std::string_view characters);
 
 // The found part of an error message for a scalar (plain scalars by their kind).
 std::string describe_scalar(std::string_view characters, bool plain);

@@ -37,8 +37,13 @@ Result<T, ReadError> read_integer(const Node& node, std::string_view expected) {
         return static_cast<T>(s.negative_value);
     case K::Unsigned128: return out_of_range("integer `" + uint128_to_string(s.unsigned128) + "` as u128");
     case K::Negative128: return out_of_range("integer `" + int128_to_string(s.negative128) + "` as i128");
-    default: return Unexpected{n->invalid_type(expected)};
+    default: break;
     }
+    if (auto digits = decimal_integer_text(n->characters())) {
+        const bool negative = (*digits)[0] == '-';
+        return out_of_range("integer `" + excerpt(*digits) + (negative ? "` as i128" : "` as u128"));
+    }
+    return Unexpected{n->invalid_type(expected)};
 }
 
 Result<double, ReadError> read_float(const Node& node, std::string_view expected) {
@@ -47,6 +52,8 @@ Result<double, ReadError> read_float(const Node& node, std::string_view expected
     if (!n->is_plain()) return Unexpected{n->invalid_type(expected)};
     const PlainScalar s = classify_plain(n->characters());
     using K = PlainScalar::Kind;
+    // Only decimal integers are whole numbers here; 0x10 is refused as an integer.
+    if (s.prefixed && s.kind != K::Text) return Unexpected{n->invalid_type(expected)};
     switch (s.kind) {
     case K::Unsigned: return static_cast<double>(s.unsigned_value);
     case K::Negative: return static_cast<double>(s.negative_value);

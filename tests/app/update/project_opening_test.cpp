@@ -80,7 +80,7 @@ TEST_F(StartUp, ChecklistShownOnlyWhileUnfinishedAndNotDismissed) {
 
 TEST_F(StartUp, UnreadableAppDataKeepsTheInitialState) {
     App app;
-    EXPECT_TRUE(app_update(app, msg::AppDataLoaded{Unexpected(std::string("bad"))}).is_none());
+    EXPECT_TRUE(app_update(app, msg::AppDataLoaded{Unexpected{std::string("bad")}}).is_none());
     ASSERT_EQ(app.toasts.size(), 1u);
     EXPECT_EQ(app.toasts[0].text, "Failed to load app data: bad");
     EXPECT_FALSE(app.onboarding_wizard);

@@ -48,6 +48,10 @@ const BlockCase subtask_and_time_cases[] = {
     {"time_entry_not_billable", I,
      "  time_tracking: {logged: [{timestamp: " TS ", user_id: u, hours: 1, billable: false}]}",
      "issue.time_tracking.logged[0].billable = false\n"},
+    {"time_entry_hex_hours", I,
+     "  time_tracking: {logged: [{timestamp: " TS ", user_id: u, hours: 0x10}]}",
+     "error: issue.time_tracking.logged[0].hours: invalid type: integer `16`, expected f32 at "
+     "line 4 column 81"},
     {"time_entry_without_hours", I, "  time_tracking: {logged: [{timestamp: " TS ", user_id: u}]}",
      "error: issue.time_tracking.logged[0]: missing field `hours` at line 4 column 28"},
 };

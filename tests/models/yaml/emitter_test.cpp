@@ -299,7 +299,7 @@ TEST(YamlValueWriter, KeepsPlainAndQuotedScalarsAndCollectionKeys) {
 
 TEST(EmitterNumbers, FractionalNumbersReadBackBitForBit) {
     const double doubles[] = {0.0, -0.0, 3.0, 0.1, 1.0 / 3, -2.5e-8, 1e21, 1e300, 5e-324,
-                              std::numeric_limits<double>::max(),
+                              12345678901234567168.0, 1e-7, std::numeric_limits<double>::max(),
                               std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity()};
     for (double d : doubles) {
@@ -311,6 +311,23 @@ TEST(EmitterNumbers, FractionalNumbersReadBackBitForBit) {
     }
     const std::string nan = emitted([](Emitter& e) { e.number(std::nan("")); });
     EXPECT_EQ(nan, ".nan\n");
+
+    std::mt19937_64 random64(7);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t b = random64();
+        double any = 0;
+        std::memcpy(&any, &b, sizeof any);
+        // Whole numbers from 2^53 up, where fixed notation would spell out more than the
+        // shortest digits.
+        const double whole = std::ldexp(static_cast<double>(b >> 11), i % 40);
+        for (double d : {any, whole}) {
+            if (std::isnan(d)) continue;
+            const std::string text = emitted([&](Emitter& e) { e.number(d); });
+            auto back = read_yaml_document(text, [](const Node& n) { return read_f64(n); });
+            ASSERT_TRUE(back) << text;
+            ASSERT_EQ(std::memcmp(&*back, &d, sizeof d), 0) << text;
+        }
+    }
 
     std::mt19937 random(7);
     std::uniform_int_distribution<std::uint32_t> bits;
@@ -326,13 +343,44 @@ TEST(EmitterNumbers, FractionalNumbersReadBackBitForBit) {
     }
 }
 
-TEST(EmitterNumbers, WholeNumbersKeepAPointSoTheyStayFractional) {
-    EXPECT_EQ(emitted([](Emitter& e) { e.number(3.0); }), "3.0\n");
-    EXPECT_EQ(emitted([](Emitter& e) { e.number(1.5f); }), "1.5\n");
-    EXPECT_EQ(emitted([](Emitter& e) { e.number(-0.0); }), "-0.0\n");
-    EXPECT_EQ(emitted([](Emitter& e) { e.number(1e21); }), "1e+21\n");
-    EXPECT_EQ(emitted([](Emitter& e) { e.number(-std::numeric_limits<float>::infinity()); }),
-              "-.inf\n");
+template <class F>
+struct WrittenNumber {
+    const char* name;
+    F value;
+    std::string_view written;
+};
+
+template <class F, std::size_t N>
+void expect_written(const WrittenNumber<F> (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(emitted([&](Emitter& e) { e.number(c.value); }), c.written);
+    }
+}
+
+TEST(EmitterNumbers, ShortestFormWithAPointOrAPlainExponent) {
+    const WrittenNumber<double> doubles[] = {
+        {"whole", 3.0, "3.0\n"},
+        {"negative_zero", -0.0, "-0.0\n"},
+        {"hundred", 100.0, "100.0\n"},
+        {"fraction", 0.5, "0.5\n"},
+        {"thousandth", 0.001, "0.001\n"},
+        {"large_power_of_ten", 1e21, "1e21\n"},
+        {"small", 1e-7, "1e-7\n"},
+        {"small_negative", -2.5e-8, "-2.5e-8\n"},
+        {"three_digit_exponent", 1e300, "1e300\n"},
+        {"subnormal", 5e-324, "5e-324\n"},
+        {"large_whole_beyond_shortest_digits", 12345678901234567168.0, "1.2345678901234567e19\n"},
+        {"large_whole_exact", 9007199254740992.0, "9007199254740992.0\n"},
+    };
+    expect_written(doubles);
+    const WrittenNumber<float> floats[] = {
+        {"fraction", 1.5f, "1.5\n"},
+        {"small", 1e-7f, "1e-7\n"},
+        {"large_whole_beyond_shortest_digits", 123456792.0f, "1.2345679e8\n"},
+        {"negative_infinity", -std::numeric_limits<float>::infinity(), "-.inf\n"},
+    };
+    expect_written(floats);
 }
 
 TEST(EmitterTimes, TimestampsKeepTheirFractionAndDatesAreYearMonthDay) {

@@ -97,6 +97,17 @@ TEST_P(EnumReading, MatchesNamesExactly) {
 INSTANTIATE_TEST_SUITE_P(EnumReader, EnumReading, testing::ValuesIn(enum_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EnumReader, LongNamesAreCutInMessages) {
+    const std::string name(100'000, 'n');
+    const std::string shown = std::string(200, 'n') + "\u2026";
+    EXPECT_EQ(read_outcome<Choices>("theme: " + name),
+              "error: theme: unknown variant `" + shown +
+                  "`, expected `light` or `dark` at line 1 column 8");
+    EXPECT_EQ(read_outcome<Choices>("theme: !dark " + name),
+              "error: theme: invalid value: string \"" + shown +
+                  "\", expected null at line 1 column 8");
+}
+
 TEST(EnumReader, ExpectedListWording) {
     EXPECT_EQ(yaml::expected_variants(level_names), levels);
     EXPECT_EQ(yaml::expected_variants(shade_names), "`light` or `dark`");
