@@ -137,18 +137,21 @@ const GeneratedProject& project() {
 
 // The whole file by plain read() calls into a buffer of its size: the least a loader must do.
 bool read_plainly(const fs::path& file, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    struct Descriptor {
+        int fd;
+        ~Descriptor() {
+            if (fd >= 0) ::close(fd);
+        }
+    } const in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
-    text.assign(ok ? static_cast<std::size_t>(info.st_size) : 0, '\0');
-    for (std::size_t filled = 0; ok && filled < text.size();) {
-        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-        ok = got > 0;
-        if (ok) filled += static_cast<std::size_t>(got);
+    if (in.fd < 0 || ::fstat(in.fd, &info) != 0) return false;
+    text.assign(static_cast<std::size_t>(info.st_size), '\0');
+    for (std::size_t filled = 0; filled < text.size();) {
+        const ssize_t got = ::read(in.fd, text.data() + filled, text.size() - filled);
+        if (got <= 0) return false;
+        filled += static_cast<std::size_t>(got);
     }
-    ::close(fd);
-    return ok;
+    return true;
 }
 
 bool read_and_parse_bare(const fs::path& file) {

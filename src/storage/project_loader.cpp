@@ -90,7 +90,9 @@ struct FolderFiles {
     std::size_t count;
 };
 
-// The files of one kind in discovery order, folder by folder, and what reading each gave.
+// The files of one kind in discovery order, folder by folder, and what reading each gave. The
+// values are read straight into the list the caller keeps: fresh memory is costly to touch, so
+// it is touched once.
 template <class Value>
 class FileBatch final : public ReadJobs {
 public:
@@ -103,18 +105,30 @@ public:
     }
 
     std::size_t size() const override { return files_.size(); }
-    void prepare() override { results_.resize(files_.size()); }
-    void read(std::size_t index) override { results_[index].emplace(reader_(files_[index])); }
+    void prepare() override {
+        values_.resize(files_.size());
+        errors_.resize(files_.size());
+    }
+    void read(std::size_t index) override {
+        auto value = reader_(files_[index]);
+        if (value)
+            values_[index] = std::move(*value);
+        else
+            errors_[index] = std::move(value).error();
+    }
 
     const std::vector<FolderFiles>& folders() const { return folders_; }
     const fs::path& file(std::size_t index) const { return files_[index]; }
-    Result<Value, StorageError>& result(std::size_t index) { return *results_[index]; }
+    // Set where the file did not read; that value is then a default one.
+    const std::optional<StorageError>& error(std::size_t index) const { return errors_[index]; }
+    std::vector<Value>& values() { return values_; }
 
 private:
     ReadFile<Value> reader_;
     std::vector<FolderFiles> folders_;
     std::vector<fs::path> files_;
-    std::vector<std::optional<Result<Value, StorageError>>> results_;
+    std::vector<Value> values_;
+    std::vector<std::optional<StorageError>> errors_;
 };
 
 // Every file of every batch, each on whichever thread the executor gives it.
@@ -130,6 +144,19 @@ void read_all(const ParallelFor& parallel_for, std::initializer_list<ReadJobs*> 
             index -= batch->size();
         }
     });
+}
+
+// The values whose `kept` entry is set, in their order.
+template <class Value>
+std::vector<Value> kept_values(std::vector<Value> values, const std::vector<bool>& kept) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!kept[i]) continue;
+        if (out != i) values[out] = std::move(values[i]);
+        ++out;
+    }
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(out), values.end());
+    return values;
 }
 
 // False when a flows folder could not be listed: the flow list would be partial, so none is
@@ -149,31 +176,28 @@ bool find_flows(const fs::path& data, FileBatch<Flow>& batch) {
 
 std::vector<Flow> collect_flows(FileBatch<Flow> batch, bool all_listed,
                                 const std::vector<Channel>& channels) {
-    std::vector<Flow> flows;
+    std::vector<Flow>& flows = batch.values();
+    std::vector<bool> kept(flows.size(), true);
     std::size_t index = 0;
     for (const FolderFiles& folder : batch.folders()) {
-        const std::size_t first = flows.size();
+        const auto id = folder_channel_id(channels, folder.folder);
         for (const std::size_t end = index + folder.count; index < end; ++index) {
-            auto& loaded = batch.result(index);
-            if (!loaded) {
+            if (const auto& error = batch.error(index)) {
                 std::fprintf(stderr, "Warning: Failed to load flow from %s: %s\n",
-                             display_path(batch.file(index)).c_str(),
-                             loaded.error().display().c_str());
-                continue;
+                             display_path(batch.file(index)).c_str(), error->display().c_str());
+                kept[index] = false;
+            } else if (id && flows[index].channel_id.empty()) {
+                flows[index].channel_id = *id;
             }
-            flows.push_back(std::move(*loaded));
-        }
-        if (const auto id = folder_channel_id(channels, folder.folder)) {
-            for (std::size_t i = first; i < flows.size(); ++i)
-                if (flows[i].channel_id.empty()) flows[i].channel_id = *id;
         }
     }
     if (!all_listed) return {};
-    std::stable_sort(flows.begin(), flows.end(), [](const Flow& a, const Flow& b) {
+    std::vector<Flow> sorted = kept_values(std::move(flows), kept);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Flow& a, const Flow& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.name < b.name;
     });
-    return flows;
+    return sorted;
 }
 
 template <class Item>
@@ -186,38 +210,44 @@ void find_items(const fs::path& data, const ItemKind<Item>& kind, FileBatch<Item
     }
 }
 
-// A file that did not read is repaired where an older format is the cause and read once more;
-// the error kept is always that of the first attempt. Repairs write files, so they run here on
-// the caller's thread, one at a time, in discovery order.
+// The item of a file that did not read, once an older format in it is repaired; none when
+// nothing was repaired or it still does not read.
 template <class Item>
-void collect_items(const ItemKind<Item>& kind, FileBatch<Item> batch,
-                   const std::vector<Channel>& channels, std::vector<Item>& items,
-                   std::vector<InvalidItemFile>& invalid) {
-    items.reserve(items.size() + batch.size());
+std::optional<Item> read_repaired(const ItemKind<Item>& kind, const fs::path& file) {
+    auto migration = migrate_item_file(file);
+    if (!migration || !migration->migrated) return std::nullopt;
+    auto again = kind.read(file);
+    if (!again) return std::nullopt;
+    return std::move(*again);
+}
+
+// A file that did not read is listed as invalid with the error of that first attempt, unless a
+// repair makes it read. Repairs write files, so they run here on the caller's thread, one at a
+// time, in discovery order.
+template <class Item>
+std::vector<Item> collect_items(const ItemKind<Item>& kind, FileBatch<Item> batch,
+                                const std::vector<Channel>& channels,
+                                std::vector<InvalidItemFile>& invalid) {
+    std::vector<Item>& items = batch.values();
+    std::vector<bool> kept(items.size(), true);
     std::size_t index = 0;
     for (const FolderFiles& folder : batch.folders()) {
-        const std::size_t first = items.size();
+        const auto id = folder_channel_id(channels, folder.folder);
         for (const std::size_t end = index + folder.count; index < end; ++index) {
-            auto& loaded = batch.result(index);
-            if (loaded) {
-                items.push_back(std::move(*loaded));
-                continue;
-            }
-            const fs::path& file = batch.file(index);
-            auto migration = migrate_item_file(file);
-            if (migration && migration->migrated) {
-                if (auto again = kind.read(file)) {
-                    items.push_back(std::move(*again));
+            if (const auto& error = batch.error(index)) {
+                auto repaired = read_repaired(kind, batch.file(index));
+                if (!repaired) {
+                    invalid.push_back(make_invalid_item_file(batch.file(index), kind.word, *error));
+                    kept[index] = false;
                     continue;
                 }
+                items[index] = std::move(*repaired);
             }
-            invalid.push_back(make_invalid_item_file(file, kind.word, loaded.error()));
-        }
-        if (const auto id = folder_channel_id(channels, folder.folder)) {
-            for (std::size_t i = first; i < items.size(); ++i)
-                if (!items[i].relationships.channel_id) items[i].relationships.channel_id = *id;
+            if (id && !items[index].relationships.channel_id)
+                items[index].relationships.channel_id = *id;
         }
     }
+    return kept_values(std::move(items), kept);
 }
 
 template <class T>
@@ -249,13 +279,11 @@ Result<ProjectData, std::string> load_project_data(const fs::path& project,
     read_all(parallel_for, {&flows, &epics, &issues, &bugs});
 
     loaded.flows = collect_flows(std::move(flows), all_flows_listed, loaded.channels);
-    std::vector<InvalidItemFile> invalid_issues, invalid_bugs;
-    collect_items(epic_kind, std::move(epics), loaded.channels, loaded.epics,
-                  loaded.invalid_files);
-    collect_items(issue_kind, std::move(issues), loaded.channels, loaded.issues, invalid_issues);
-    collect_items(bug_kind, std::move(bugs), loaded.channels, loaded.bugs, invalid_bugs);
-    for (auto* more : {&invalid_issues, &invalid_bugs})
-        loaded.invalid_files.insert(loaded.invalid_files.end(), more->begin(), more->end());
+    loaded.epics = collect_items(epic_kind, std::move(epics), loaded.channels,
+                                 loaded.invalid_files);
+    loaded.issues = collect_items(issue_kind, std::move(issues), loaded.channels,
+                                  loaded.invalid_files);
+    loaded.bugs = collect_items(bug_kind, std::move(bugs), loaded.channels, loaded.invalid_files);
 
     loaded.assignees = or_empty(load_assignees(data));
     loaded.labels = or_empty(load_labels(data));
