@@ -2,9 +2,10 @@
 // and small records alternating) with `load_project_data` and, in the same run, reads the same
 // item files with plain read() and parses them with libyaml alone (events only, nothing kept),
 // on one thread and on one per core: that floor shows the loader's own cost as a ratio, taken
-// from the medians of the repetitions. Prints the peak resident memory and the machine's load
-// average too, since other work on the machine skews the times. Not run by CI:
-// `build/bench/project_load_bench`.
+// from the medians of the repetitions. The first load of the process is timed apart: it alone
+// touches fresh memory for everything it keeps, as the application's load does. Prints the peak
+// resident memory and the machine's load average too, since other work on the machine skews the
+// times. Not run by CI: `build/bench/project_load_bench`.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -174,11 +176,15 @@ void run_floor(benchmark::State& state, const ParallelFor& parallel_for) {
     }
 }
 
+bool loads_whole(const Result<ProjectData, std::string>& data) {
+    return data && data->issues.size() + data->bugs.size() + data->epics.size() == item_count &&
+           data->invalid_files.empty();
+}
+
 void run_load(benchmark::State& state, const ParallelFor& parallel_for) {
     for (auto _ : state) {
         auto data = load_project_data(project().root(), parallel_for);
-        if (!data || data->issues.size() + data->bugs.size() + data->epics.size() != item_count ||
-            !data->invalid_files.empty()) {
+        if (!loads_whole(data)) {
             state.SkipWithError("the generated project did not load whole");
             break;
         }
@@ -210,14 +216,12 @@ std::string load_average() {
     return text;
 }
 
-// Floors first: the peak memory after the loader then is the loader's own.
 BENCHMARK(BM_FloorOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadProjectData)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadProjectDataOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual and keeps every repetition's real time, and the peak memory after each
-// benchmark, for the summary.
+// Prints as usual and keeps every repetition's real time for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -226,7 +230,6 @@ public:
             const std::string& name = run.run_name.function_name;
             seconds_[name].push_back(run.real_accumulated_time /
                                      static_cast<double>(run.iterations));
-            peak_mib_[name] = peak_resident_mib();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -243,9 +246,8 @@ public:
                     std::thread::hardware_concurrency());
         std::printf("load / one-thread floor %.2f; load / %u-thread floor %.2f (target at most 2)\n",
                     load / one, std::thread::hardware_concurrency(), load / all);
-        std::printf("peak resident memory: %.1f MiB after the floors, %.1f MiB after the loader "
-                    "(target at most 150 MB)\n",
-                    peak_mib("BM_FloorAllThreads"), peak_mib("BM_LoadProjectData"));
+        std::printf("peak resident memory after every run: %.1f MiB (target at most 150 MB)\n",
+                    peak_resident_mib());
     }
 
 private:
@@ -257,13 +259,8 @@ private:
         const std::size_t mid = times.size() / 2;
         return times.size() % 2 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
     }
-    double peak_mib(const std::string& name) const {
-        const auto found = peak_mib_.find(name);
-        return found == peak_mib_.end() ? 0 : found->second;
-    }
 
     std::map<std::string, std::vector<double>> seconds_;
-    std::map<std::string, double> peak_mib_;
 };
 
 }  // namespace
@@ -279,6 +276,11 @@ int main(int argc, char** argv) {
     std::printf("generated project: %d items, %zu bytes of item files, peak memory %.1f MiB\n",
                 item_count, bytes, peak_resident_mib());
     std::printf("load average before: %s\n", load_average().c_str());
+    const auto start = std::chrono::steady_clock::now();
+    const bool whole = loads_whole(load_project_data(project().root()));
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    std::printf("first load in this process: %.1f ms%s, peak memory %.1f MiB\n", first.count(),
+                whole ? "" : " (did not load whole)", peak_resident_mib());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_summary();
