@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 
 #include "storage/channels.hpp"
 #include "storage/document_files.hpp"
+#include "storage/file_batch.hpp"
 #include "storage/item_documents.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
@@ -51,9 +51,6 @@ Result<Value, StorageError> part_of(Result<Document, StorageError> document,
     return std::move((*document).*member);
 }
 
-template <class Value>
-using ReadFile = Result<Value, StorageError> (*)(const fs::path& file);
-
 Result<Flow, StorageError> read_flow(const fs::path& file) {
     return part_of(load_document(file, deserialize_flow_file), &FlowFile::flow);
 }
@@ -75,88 +72,15 @@ constexpr ItemKind<Bug> bug_kind{"bugs", "bug", [](const fs::path& file) {
                                      return part_of(load_bug_file(file), &BugFile::bug);
                                  }};
 
-// Files to read, one job each, whatever their kind.
-class ReadJobs {
-public:
-    virtual ~ReadJobs() = default;
-    virtual std::size_t size() const = 0;
-    // Makes room for every result; called once, before the first read.
-    virtual void prepare() = 0;
-    virtual void read(std::size_t index) = 0;
-};
-
-struct FolderFiles {
-    std::string folder;
-    std::size_t count;
-};
-
-// The files of one kind in discovery order, folder by folder, and what reading each gave. The
-// values are read straight into the list the caller keeps: fresh memory is costly to touch, so
-// it is touched once.
-template <class Value>
-class FileBatch final : public ReadJobs {
-public:
-    explicit FileBatch(ReadFile<Value> reader) : reader_(reader) {}
-
-    void add_folder(std::string folder, std::vector<fs::path> files) {
-        folders_.push_back({std::move(folder), files.size()});
-        files_.insert(files_.end(), std::make_move_iterator(files.begin()),
-                      std::make_move_iterator(files.end()));
+// Calls `visit(index, channel id of the file's folder)` for every file, in discovery order.
+template <class Value, class Visit>
+void for_each_file(const FileBatch<Value>& batch, const std::vector<Channel>& channels,
+                   Visit visit) {
+    std::size_t index = 0;
+    for (const FolderFiles& folder : batch.folders()) {
+        const std::optional<std::string> id = folder_channel_id(channels, folder.folder);
+        for (const std::size_t end = index + folder.count; index < end; ++index) visit(index, id);
     }
-
-    std::size_t size() const override { return files_.size(); }
-    void prepare() override {
-        values_.resize(files_.size());
-        errors_.resize(files_.size());
-    }
-    void read(std::size_t index) override {
-        auto value = reader_(files_[index]);
-        if (value)
-            values_[index] = std::move(*value);
-        else
-            errors_[index] = std::move(value).error();
-    }
-
-    const std::vector<FolderFiles>& folders() const { return folders_; }
-    const fs::path& file(std::size_t index) const { return files_[index]; }
-    // Set where the file did not read; that value is then a default one.
-    const std::optional<StorageError>& error(std::size_t index) const { return errors_[index]; }
-    std::vector<Value>& values() { return values_; }
-
-private:
-    ReadFile<Value> reader_;
-    std::vector<FolderFiles> folders_;
-    std::vector<fs::path> files_;
-    std::vector<Value> values_;
-    std::vector<std::optional<StorageError>> errors_;
-};
-
-// Every file of every batch, each on whichever thread the executor gives it.
-void read_all(const ParallelFor& parallel_for, std::initializer_list<ReadJobs*> batches) {
-    std::size_t total = 0;
-    for (ReadJobs* batch : batches) {
-        batch->prepare();
-        total += batch->size();
-    }
-    parallel_for(total, [&](std::size_t index) {
-        for (ReadJobs* batch : batches) {
-            if (index < batch->size()) return batch->read(index);
-            index -= batch->size();
-        }
-    });
-}
-
-// The values whose `kept` entry is set, in their order.
-template <class Value>
-std::vector<Value> kept_values(std::vector<Value> values, const std::vector<bool>& kept) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!kept[i]) continue;
-        if (out != i) values[out] = std::move(values[i]);
-        ++out;
-    }
-    values.erase(values.begin() + static_cast<std::ptrdiff_t>(out), values.end());
-    return values;
 }
 
 // False when a flows folder could not be listed: the flow list would be partial, so none is
@@ -178,19 +102,15 @@ std::vector<Flow> collect_flows(FileBatch<Flow> batch, bool all_listed,
                                 const std::vector<Channel>& channels) {
     std::vector<Flow>& flows = batch.values();
     std::vector<bool> kept(flows.size(), true);
-    std::size_t index = 0;
-    for (const FolderFiles& folder : batch.folders()) {
-        const auto id = folder_channel_id(channels, folder.folder);
-        for (const std::size_t end = index + folder.count; index < end; ++index) {
-            if (const auto& error = batch.error(index)) {
-                std::fprintf(stderr, "Warning: Failed to load flow from %s: %s\n",
-                             display_path(batch.file(index)).c_str(), error->display().c_str());
-                kept[index] = false;
-            } else if (id && flows[index].channel_id.empty()) {
-                flows[index].channel_id = *id;
-            }
+    for_each_file(batch, channels, [&](std::size_t index, const std::optional<std::string>& id) {
+        if (const auto& error = batch.error(index)) {
+            std::fprintf(stderr, "Warning: Failed to load flow from %s: %s\n",
+                         display_path(batch.file(index)).c_str(), error->display().c_str());
+            kept[index] = false;
+        } else if (id && flows[index].channel_id.empty()) {
+            flows[index].channel_id = *id;
         }
-    }
+    });
     if (!all_listed) return {};
     std::vector<Flow> sorted = kept_values(std::move(flows), kept);
     std::stable_sort(sorted.begin(), sorted.end(), [](const Flow& a, const Flow& b) {
@@ -230,23 +150,19 @@ std::vector<Item> collect_items(const ItemKind<Item>& kind, FileBatch<Item> batc
                                 std::vector<InvalidItemFile>& invalid) {
     std::vector<Item>& items = batch.values();
     std::vector<bool> kept(items.size(), true);
-    std::size_t index = 0;
-    for (const FolderFiles& folder : batch.folders()) {
-        const auto id = folder_channel_id(channels, folder.folder);
-        for (const std::size_t end = index + folder.count; index < end; ++index) {
-            if (const auto& error = batch.error(index)) {
-                auto repaired = read_repaired(kind, batch.file(index));
-                if (!repaired) {
-                    invalid.push_back(make_invalid_item_file(batch.file(index), kind.word, *error));
-                    kept[index] = false;
-                    continue;
-                }
-                items[index] = std::move(*repaired);
+    for_each_file(batch, channels, [&](std::size_t index, const std::optional<std::string>& id) {
+        if (const auto& error = batch.error(index)) {
+            auto repaired = read_repaired(kind, batch.file(index));
+            if (!repaired) {
+                invalid.push_back(make_invalid_item_file(batch.file(index), kind.word, *error));
+                kept[index] = false;
+                return;
             }
-            if (id && !items[index].relationships.channel_id)
-                items[index].relationships.channel_id = *id;
+            items[index] = std::move(*repaired);
         }
-    }
+        if (id && !items[index].relationships.channel_id)
+            items[index].relationships.channel_id = *id;
+    });
     return kept_values(std::move(items), kept);
 }
 
