@@ -161,19 +161,51 @@ bool read_and_parse_bare(const fs::path& file) {
     return read_plainly(file, text) && varnolith::bench::parse_with_bare_libyaml(text);
 }
 
+// CPU time of every thread of the process so far: unlike the wall time, it barely changes with
+// what else the machine runs.
+double process_cpu_ms() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Counts the CPU time of all threads while it lives, into the run's "cpu_all_ms" per iteration.
+class CpuCounter {
+public:
+    explicit CpuCounter(double& total) : total_(total), start_(process_cpu_ms()) {}
+    ~CpuCounter() { total_ += process_cpu_ms() - start_; }
+    CpuCounter(const CpuCounter&) = delete;
+    CpuCounter& operator=(const CpuCounter&) = delete;
+
+private:
+    double& total_;
+    double start_;
+};
+
+void report_cpu(benchmark::State& state, double total_ms) {
+    state.counters["cpu_all_ms"] =
+        benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+}
+
 // The floor: every item file read and parsed into libyaml events, nothing kept.
 void run_floor(benchmark::State& state, const ParallelFor& parallel_for) {
     const std::vector<fs::path>& files = project().item_files();
+    double cpu = 0;
     for (auto _ : state) {
         std::atomic<bool> failed{false};
-        parallel_for(files.size(), [&](std::size_t i) {
-            if (!read_and_parse_bare(files[i])) failed = true;
-        });
+        {
+            const CpuCounter counting(cpu);
+            parallel_for(files.size(), [&](std::size_t i) {
+                if (!read_and_parse_bare(files[i])) failed = true;
+            });
+        }
         if (failed) {
             state.SkipWithError("reading or libyaml failed");
             return;
         }
     }
+    report_cpu(state, cpu);
 }
 
 bool loads_whole(const Result<ProjectData, std::string>& data) {
@@ -182,11 +214,15 @@ bool loads_whole(const Result<ProjectData, std::string>& data) {
 }
 
 void run_load(benchmark::State& state, const ParallelFor& parallel_for) {
+    double cpu = 0;
     for (auto _ : state) {
-        auto data = load_project_data(project().root(), parallel_for);
+        auto data = [&] {
+            const CpuCounter counting(cpu);
+            return load_project_data(project().root(), parallel_for);
+        }();
         if (!loads_whole(data)) {
             state.SkipWithError("the generated project did not load whole");
-            break;
+            return;
         }
         benchmark::DoNotOptimize(data);
         // Freeing the project is not part of loading it: the application keeps it open.
@@ -194,6 +230,7 @@ void run_load(benchmark::State& state, const ParallelFor& parallel_for) {
         data = Unexpected{std::string()};
         state.ResumeTiming();
     }
+    report_cpu(state, cpu);
 }
 
 void BM_FloorOneThread(benchmark::State& state) { run_floor(state, parallel_for_serial); }
@@ -221,7 +258,7 @@ BENCHMARK(BM_FloorAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadProjectData)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadProjectDataOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual and keeps every repetition's real time for the summary.
+// Prints as usual and keeps every repetition's real time and CPU time for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -230,15 +267,17 @@ public:
             const std::string& name = run.run_name.function_name;
             seconds_[name].push_back(run.real_accumulated_time /
                                      static_cast<double>(run.iterations));
+            if (const auto cpu = run.counters.find("cpu_all_ms"); cpu != run.counters.end())
+                cpu_seconds_[name].push_back(cpu->second.value / 1e3);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void print_summary() const {
-        const double load = median("BM_LoadProjectData");
-        const double serial = median("BM_LoadProjectDataOneThread");
-        const double one = median("BM_FloorOneThread");
-        const double all = median("BM_FloorAllThreads");
+        const double load = median(seconds_, "BM_LoadProjectData");
+        const double serial = median(seconds_, "BM_LoadProjectDataOneThread");
+        const double one = median(seconds_, "BM_FloorOneThread");
+        const double all = median(seconds_, "BM_FloorAllThreads");
         if (load <= 0 || one <= 0 || all <= 0) return;
         std::printf("medians: load_project_data %.1f ms (%.1f ms on one thread); floor of read() "
                     "+ bare libyaml %.1f ms on one thread, %.1f ms on %u threads\n",
@@ -246,21 +285,31 @@ public:
                     std::thread::hardware_concurrency());
         std::printf("load / one-thread floor %.2f; load / %u-thread floor %.2f (target at most 2)\n",
                     load / one, std::thread::hardware_concurrency(), load / all);
+        std::printf("CPU time of all threads: load_project_data %.1f ms (%.1f ms on one thread); "
+                    "floor %.1f ms on one thread, %.1f ms on %u threads\n",
+                    median(cpu_seconds_, "BM_LoadProjectData") * 1e3,
+                    median(cpu_seconds_, "BM_LoadProjectDataOneThread") * 1e3,
+                    median(cpu_seconds_, "BM_FloorOneThread") * 1e3,
+                    median(cpu_seconds_, "BM_FloorAllThreads") * 1e3,
+                    std::thread::hardware_concurrency());
         std::printf("peak resident memory after every run: %.1f MiB (target at most 150 MB)\n",
                     peak_resident_mib());
     }
 
 private:
-    double median(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        if (found == seconds_.end() || found->second.empty()) return 0;
+    using Samples = std::map<std::string, std::vector<double>>;
+
+    static double median(const Samples& samples, const std::string& name) {
+        const auto found = samples.find(name);
+        if (found == samples.end() || found->second.empty()) return 0;
         std::vector<double> times = found->second;
         std::sort(times.begin(), times.end());
         const std::size_t mid = times.size() / 2;
         return times.size() % 2 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
     }
 
-    std::map<std::string, std::vector<double>> seconds_;
+    Samples seconds_;
+    Samples cpu_seconds_;
 };
 
 }  // namespace
