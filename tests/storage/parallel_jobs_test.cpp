@@ -18,9 +18,9 @@ constexpr ExecutorCase executors[] = {
     {"serial", parallel_for_serial},
 };
 
-class ParallelFor : public testing::TestWithParam<ExecutorCase> {};
+class Executor : public testing::TestWithParam<ExecutorCase> {};
 
-TEST_P(ParallelFor, RunsEveryIndexOnceAndReturnsWhenAllAreDone) {
+TEST_P(Executor, RunsEveryIndexOnceAndReturnsWhenAllAreDone) {
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{5000}}) {
         SCOPED_TRACE(count);
         std::vector<std::atomic<int>> runs(count);
@@ -31,7 +31,7 @@ TEST_P(ParallelFor, RunsEveryIndexOnceAndReturnsWhenAllAreDone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Executors, ParallelFor, testing::ValuesIn(executors),
+INSTANTIATE_TEST_SUITE_P(ParallelFor, Executor, testing::ValuesIn(executors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParallelForSerial, RunsInIndexOrderOnTheCallersThread) {
