@@ -2,6 +2,7 @@
 
 // A small stand-in for std::expected (g++ 12 has none): a value or an error, never both.
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -59,18 +60,18 @@ public:
 
     Result() = default;
     template <class G>
-    Result(Unexpected<G> error) : error_(std::move(error.error)), failed_(true) {}
+    Result(Unexpected<G> error) : error_(std::move(error.error)) {}
 
-    bool has_value() const noexcept { return !failed_; }
+    bool has_value() const noexcept { return !error_.has_value(); }
     explicit operator bool() const noexcept { return has_value(); }
 
-    E& error() & { return error_; }
-    const E& error() const& { return error_; }
-    E&& error() && { return std::move(error_); }
+    E& error() & { return *error_; }
+    const E& error() const& { return *error_; }
+    E&& error() && { return std::move(*error_); }
 
 private:
-    E error_{};
-    bool failed_ = false;
+    // Empty on success, so a success builds no error: checks on hot paths return these.
+    std::optional<E> error_;
 };
 
 }  // namespace varnolith

@@ -1,13 +1,38 @@
 #include "storage/document_files.hpp"
 
-#include <fstream>
-#include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "models/yaml/text_form.hpp"
 #include "storage/layout.hpp"
 
 namespace varnolith {
 namespace {
+
+// The descriptor of a file opened for reading, closed with it.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::filesystem::path& file)
+        : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)), error_(fd_ < 0 ? errno : 0) {}
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    bool open() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    std::error_code open_error() const { return {error_, std::system_category()}; }
+
+private:
+    int fd_;
+    int error_;
+};
 
 StorageError too_large() {
     return StorageError::invalid_structure("File exceeds maximum size of " +
@@ -17,25 +42,35 @@ StorageError too_large() {
 }  // namespace
 
 Result<std::string, StorageError> read_document_text(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) return Unexpected{StorageError::path_not_found(file)};
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return Unexpected{StorageError::io(ec)};
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return Unexpected{StorageError::path_not_found(file)};
+    if (S_ISDIR(info.st_mode))
+        return Unexpected{StorageError::io(std::make_error_code(std::errc::is_a_directory))};
+    if (!S_ISREG(info.st_mode))
+        return Unexpected{StorageError::io(std::make_error_code(std::errc::not_supported))};
+    const auto size = static_cast<std::size_t>(info.st_size);
     if (size > max_document_bytes) return Unexpected{too_large()};
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Unexpected{StorageError::io(std::error_code(errno, std::system_category()))};
-    // Read to the end: a file that grew past the limit after the size check is refused too.
-    std::string text;
-    text.reserve(static_cast<std::size_t>(size));
-    std::vector<char> chunk(64 * 1024);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (text.size() > max_document_bytes) return Unexpected{too_large()};
+    const ReadOnlyFile in(file);
+    if (!in.open()) return Unexpected{StorageError::io(in.open_error())};
+    // One byte beyond the stated size shows a file that grew since; it is read on to the end,
+    // and refused once past the limit.
+    std::string text(size + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == text.size()) {
+            if (filled > max_document_bytes) return Unexpected{too_large()};
+            text.resize(std::min(std::max(2 * filled, filled + 4096), max_document_bytes + 1));
+        }
+        const ssize_t got = ::read(in.fd(), text.data() + filled, text.size() - filled);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Unexpected{StorageError::io_message("failed to read the file")};
+        }
+        filled += static_cast<std::size_t>(got);
     }
-    if (in.bad()) return Unexpected{StorageError::io_message("failed to read the file")};
+    text.resize(filled);
     if (!yaml::is_valid_utf8(text))
         return Unexpected{StorageError::io_message("stream did not contain valid UTF-8")};
     return text;

@@ -6,6 +6,7 @@
 
 #include "storage/channels.hpp"
 #include "storage/document_files.hpp"
+#include "storage/file_batch.hpp"
 #include "storage/item_documents.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
@@ -43,87 +44,126 @@ std::optional<std::vector<fs::path>> yaml_entries(const fs::path& folder) {
     return files;
 }
 
-std::vector<Flow> load_flows(const fs::path& data, const std::vector<std::string>& folders,
-                             const std::vector<Channel>& channels) {
-    std::vector<Flow> flows;
-    for (const std::string& folder : folders) {
-        const fs::path flows_folder = data / folder / "flows";
-        if (!exists_quietly(flows_folder)) continue;
-        // A folder that cannot be listed would make the flow list partial; none is shown instead.
-        auto files = yaml_entries(flows_folder);
-        if (!files) return {};
-        const std::size_t first = flows.size();
-        for (const fs::path& file : *files) {
-            auto loaded = load_document(file, deserialize_flow_file);
-            if (!loaded) {
-                std::fprintf(stderr, "Warning: Failed to load flow from %s: %s\n",
-                             display_path(file).c_str(), loaded.error().display().c_str());
-                continue;
-            }
-            flows.push_back(std::move(loaded->flow));
-        }
-        if (const auto id = folder_channel_id(channels, folder)) {
-            for (std::size_t i = first; i < flows.size(); ++i)
-                if (flows[i].channel_id.empty()) flows[i].channel_id = *id;
-        }
-    }
-    std::stable_sort(flows.begin(), flows.end(), [](const Flow& a, const Flow& b) {
-        if (a.order != b.order) return a.order < b.order;
-        return a.name < b.name;
-    });
-    return flows;
+template <class Value, class Document>
+Result<Value, StorageError> part_of(Result<Document, StorageError> document,
+                                    Value Document::*member) {
+    if (!document) return Unexpected{std::move(document).error()};
+    return std::move((*document).*member);
 }
 
-template <class Document, class Item>
+Result<Flow, StorageError> read_flow(const fs::path& file) {
+    return part_of(load_document(file, deserialize_flow_file), &FlowFile::flow);
+}
+
+template <class Item>
 struct ItemKind {
     const char* folder;
     const char* word;
-    Result<Document, StorageError> (*load)(const fs::path& file);
-    Item Document::*item;
+    ReadFile<Item> read;  // the document's item; its header is dropped
 };
 
-constexpr ItemKind<EpicFile, Epic> epic_kind{"epics", "epic", load_epic_file, &EpicFile::epic};
-constexpr ItemKind<IssueFile, Issue> issue_kind{"issues", "issue", load_issue_file,
-                                                &IssueFile::issue};
-constexpr ItemKind<BugFile, Bug> bug_kind{"bugs", "bug", load_bug_file, &BugFile::bug};
+constexpr ItemKind<Epic> epic_kind{"epics", "epic", [](const fs::path& file) {
+                                       return part_of(load_epic_file(file), &EpicFile::epic);
+                                   }};
+constexpr ItemKind<Issue> issue_kind{"issues", "issue", [](const fs::path& file) {
+                                         return part_of(load_issue_file(file), &IssueFile::issue);
+                                     }};
+constexpr ItemKind<Bug> bug_kind{"bugs", "bug", [](const fs::path& file) {
+                                     return part_of(load_bug_file(file), &BugFile::bug);
+                                 }};
 
-// One item file: loaded as it is, or once more after an older format was repaired. The error
-// kept is always that of the first attempt.
-template <class Document, class Item>
-void load_item(const ItemKind<Document, Item>& kind, const fs::path& file, std::vector<Item>& items,
-               std::vector<InvalidItemFile>& invalid) {
-    auto document = kind.load(file);
-    if (document) {
-        items.push_back(std::move((*document).*kind.item));
-        return;
+// Calls `visit(index, channel id of the file's folder)` for every file, in discovery order.
+template <class Value, class Visit>
+void for_each_file(const FileBatch<Value>& batch, const std::vector<Channel>& channels,
+                   Visit visit) {
+    std::size_t index = 0;
+    for (const FolderFiles& folder : batch.folders()) {
+        const std::optional<std::string> id = folder_channel_id(channels, folder.folder);
+        for (const std::size_t end = index + folder.count; index < end; ++index) visit(index, id);
     }
-    auto migration = migrate_item_file(file);
-    if (migration && migration->migrated) {
-        if (auto again = kind.load(file)) {
-            items.push_back(std::move((*again).*kind.item));
-            return;
-        }
-    }
-    invalid.push_back(make_invalid_item_file(file, kind.word, document.error()));
 }
 
-template <class Document, class Item>
-void load_items(const fs::path& data, const std::vector<Channel>& channels,
-                const ItemKind<Document, Item>& kind, std::vector<Item>& items,
-                std::vector<InvalidItemFile>& invalid) {
+// False when a flows folder could not be listed: the flow list would be partial, so none is
+// shown. The folders listed before it still have their bad files reported.
+bool find_flows(const fs::path& data, FileBatch<Flow>& batch) {
+    auto folders = list_channel_folders(data);
+    if (!folders) return true;
+    for (std::string& folder : *folders) {
+        const fs::path flows_folder = data / folder / "flows";
+        if (!exists_quietly(flows_folder)) continue;
+        auto files = yaml_entries(flows_folder);
+        if (!files) return false;
+        batch.add_folder(std::move(folder), std::move(*files));
+    }
+    return true;
+}
+
+std::vector<Flow> collect_flows(FileBatch<Flow> batch, bool all_listed,
+                                const std::vector<Channel>& channels) {
+    std::vector<Flow>& flows = batch.values();
+    std::vector<bool> kept(flows.size(), true);
+    for_each_file(batch, channels, [&](std::size_t index, const std::optional<std::string>& id) {
+        if (const auto& error = batch.error(index)) {
+            std::fprintf(stderr, "Warning: Failed to load flow from %s: %s\n",
+                         display_path(batch.file(index)).c_str(), error->display().c_str());
+            kept[index] = false;
+        } else if (id && flows[index].channel_id.empty()) {
+            flows[index].channel_id = *id;
+        }
+    });
+    if (!all_listed) return {};
+    std::vector<Flow> sorted = kept_values(std::move(flows), kept);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Flow& a, const Flow& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.name < b.name;
+    });
+    return sorted;
+}
+
+template <class Item>
+void find_items(const fs::path& data, const ItemKind<Item>& kind, FileBatch<Item>& batch) {
     auto folders = list_channel_folders(data);
     if (!folders) return;
-    for (const std::string& folder : *folders) {
-        const auto files = yaml_entries(data / folder / kind.folder);
-        if (!files) continue;
-        const std::size_t first = items.size();
-        items.reserve(first + files->size());
-        for (const fs::path& file : *files) load_item(kind, file, items, invalid);
-        if (const auto id = folder_channel_id(channels, folder)) {
-            for (std::size_t i = first; i < items.size(); ++i)
-                if (!items[i].relationships.channel_id) items[i].relationships.channel_id = *id;
-        }
+    for (std::string& folder : *folders) {
+        auto files = yaml_entries(data / folder / kind.folder);
+        if (files) batch.add_folder(std::move(folder), std::move(*files));
     }
+}
+
+// The item of a file that did not read, once an older format in it is repaired; none when
+// nothing was repaired or it still does not read.
+template <class Item>
+std::optional<Item> read_repaired(const ItemKind<Item>& kind, const fs::path& file) {
+    auto migration = migrate_item_file(file);
+    if (!migration || !migration->migrated) return std::nullopt;
+    auto again = kind.read(file);
+    if (!again) return std::nullopt;
+    return std::move(*again);
+}
+
+// A file that did not read is listed as invalid with the error of that first attempt, unless a
+// repair makes it read. Repairs write files, so they run here on the caller's thread, one at a
+// time, in discovery order.
+template <class Item>
+std::vector<Item> collect_items(const ItemKind<Item>& kind, FileBatch<Item> batch,
+                                const std::vector<Channel>& channels,
+                                std::vector<InvalidItemFile>& invalid) {
+    std::vector<Item>& items = batch.values();
+    std::vector<bool> kept(items.size(), true);
+    for_each_file(batch, channels, [&](std::size_t index, const std::optional<std::string>& id) {
+        if (const auto& error = batch.error(index)) {
+            auto repaired = read_repaired(kind, batch.file(index));
+            if (!repaired) {
+                invalid.push_back(make_invalid_item_file(batch.file(index), kind.word, *error));
+                kept[index] = false;
+                return;
+            }
+            items[index] = std::move(*repaired);
+        }
+        if (id && !items[index].relationships.channel_id)
+            items[index].relationships.channel_id = *id;
+    });
+    return kept_values(std::move(items), kept);
 }
 
 template <class T>
@@ -133,7 +173,8 @@ std::vector<T> or_empty(Result<std::vector<T>, StorageError> list) {
 
 }  // namespace
 
-Result<ProjectData, std::string> load_project_data(const fs::path& project) {
+Result<ProjectData, std::string> load_project_data(const fs::path& project,
+                                                   const ParallelFor& parallel_for) {
     const fs::path data = data_folder(project);
     auto config = load_project_config(data);
     if (!config) return Unexpected{config.error().display()};
@@ -142,15 +183,23 @@ Result<ProjectData, std::string> load_project_data(const fs::path& project) {
     loaded.path = project;
     loaded.project = std::move(*config);
     loaded.channels = load_channels(project).value_or(std::vector<Channel>{});
-    if (auto folders = list_channel_folders(data))
-        loaded.flows = load_flows(data, *folders, loaded.channels);
 
-    std::vector<InvalidItemFile> invalid_issues, invalid_bugs;
-    load_items(data, loaded.channels, epic_kind, loaded.epics, loaded.invalid_files);
-    load_items(data, loaded.channels, issue_kind, loaded.issues, invalid_issues);
-    load_items(data, loaded.channels, bug_kind, loaded.bugs, invalid_bugs);
-    for (auto* more : {&invalid_issues, &invalid_bugs})
-        loaded.invalid_files.insert(loaded.invalid_files.end(), more->begin(), more->end());
+    FileBatch<Flow> flows(read_flow);
+    FileBatch<Epic> epics(epic_kind.read);
+    FileBatch<Issue> issues(issue_kind.read);
+    FileBatch<Bug> bugs(bug_kind.read);
+    const bool all_flows_listed = find_flows(data, flows);
+    find_items(data, epic_kind, epics);
+    find_items(data, issue_kind, issues);
+    find_items(data, bug_kind, bugs);
+    read_all(parallel_for, {&flows, &epics, &issues, &bugs});
+
+    loaded.flows = collect_flows(std::move(flows), all_flows_listed, loaded.channels);
+    loaded.epics = collect_items(epic_kind, std::move(epics), loaded.channels,
+                                 loaded.invalid_files);
+    loaded.issues = collect_items(issue_kind, std::move(issues), loaded.channels,
+                                  loaded.invalid_files);
+    loaded.bugs = collect_items(bug_kind, std::move(bugs), loaded.channels, loaded.invalid_files);
 
     loaded.assignees = or_empty(load_assignees(data));
     loaded.labels = or_empty(load_labels(data));

@@ -16,6 +16,7 @@
 #include "models/work_items/flow.hpp"
 #include "models/work_items/issue.hpp"
 #include "storage/item_migration.hpp"
+#include "storage/parallel_jobs.hpp"
 
 namespace varnolith {
 
@@ -31,11 +32,17 @@ struct ProjectData {
     std::vector<Label> labels;
     std::vector<Sprint> sprints;
     std::vector<InvalidItemFile> invalid_files;  // epics', then issues', then bugs'
+
+    bool operator==(const ProjectData&) const = default;
 };
 
 // Reads the project; the error is the display text of project.yaml's failure. Item files that do
 // not read are repaired once where an older format is the cause; archived items, ".yml" files,
 // statuses.yaml and terminals.yaml are not read. A bad flow file is reported on standard error.
-Result<ProjectData, std::string> load_project_data(const std::filesystem::path& project);
+// Item and flow files are read and parsed by `parallel_for`, one file per job; the result is
+// the same whatever the executor, since repairs and the lists follow discovery order.
+Result<ProjectData, std::string> load_project_data(
+    const std::filesystem::path& project,
+    const ParallelFor& parallel_for = parallel_for_on_threads);
 
 }  // namespace varnolith

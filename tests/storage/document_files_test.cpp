@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "file_helpers.hpp"
@@ -27,6 +29,7 @@ TEST(ReadDocumentText, NamesTheFailure) {
     TempDir dir;
     write_file(dir / "latin1.yaml", "title: caf\xe9");
     std::filesystem::create_directories(dir / "folder.yaml");
+    ASSERT_EQ(::mkfifo((dir / "pipe.yaml").c_str(), 0600), 0);
     const struct {
         const char* name;
         std::filesystem::path file;
@@ -35,11 +38,23 @@ TEST(ReadDocumentText, NamesTheFailure) {
         {"missing", dir / "missing.yaml", "error: path not found: " + (dir / "missing.yaml").string()},
         {"not_utf8", dir / "latin1.yaml", "error: I/O error: stream did not contain valid UTF-8"},
         {"folder", dir / "folder.yaml", "error: I/O error: Is a directory (os error 21)"},
+        // Refused without being opened: opening a pipe waits for a writer.
+        {"pipe", dir / "pipe.yaml", "error: I/O error: Operation not supported (os error 95)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(read_outcome(c.file), c.expected);
     }
+}
+
+TEST(ReadDocumentText, ReadsToTheEndPastAStatedSizeThatIsTooSmall) {
+    // The kernel states size 0 for this file and it holds several pages.
+    const std::filesystem::path file = "/proc/self/smaps";
+    ASSERT_EQ(std::filesystem::file_size(file), 0u);
+    auto text = read_document_text(file);
+    ASSERT_TRUE(text.has_value()) << text.error().display();
+    EXPECT_GT(text->size(), 3 * 4096u);
+    EXPECT_EQ(text->back(), '\n');
 }
 
 TEST(LoadDocument, ReaderFailuresAreYamlErrors) {

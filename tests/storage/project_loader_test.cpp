@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "file_helpers.hpp"
 #include "storage/project_creation.hpp"
 #include "storage/project_loader.hpp"
@@ -39,8 +41,8 @@ public:
     void write(const std::string& relative, std::string_view text) const {
         write_file(data() / relative, text);
     }
-    ProjectData load() const {
-        auto loaded = load_project_data(path());
+    ProjectData load(const ParallelFor& parallel_for = parallel_for_on_threads) const {
+        auto loaded = load_project_data(path(), parallel_for);
         EXPECT_TRUE(loaded.has_value()) << loaded.error();
         return loaded ? std::move(*loaded) : ProjectData{};
     }
@@ -49,11 +51,18 @@ private:
     TempDir dir_;
 };
 
+// Ids with channels in the order loaded.
 template <class Item>
-std::vector<std::string> ids_with_channels(const std::vector<Item>& items) {
+std::vector<std::string> ids_in_order(const std::vector<Item>& items) {
     std::vector<std::string> out;
     for (const Item& item : items)
         out.push_back(item.id + "@" + item.relationships.channel_id.value_or("none"));
+    return out;
+}
+
+template <class Item>
+std::vector<std::string> ids_with_channels(const std::vector<Item>& items) {
+    std::vector<std::string> out = ids_in_order(items);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -165,6 +174,88 @@ TEST(LoadProjectData, OnlyProjectYamlKeepsTheProjectClosed) {
     auto missing = load_project_data(p.path());
     ASSERT_FALSE(missing.has_value());
     EXPECT_EQ(missing.error(), "path not found: " + (p.data() / "project.yaml").string());
+}
+
+
+// Every index once, last first: a load that leaned on the order of its jobs would show it.
+void parallel_for_reversed(std::size_t count, const IndexedJob& job) {
+    for (std::size_t i = count; i-- > 0;) job(i);
+}
+
+// Channel folders with enough items to spread over threads, among them files that need a
+// repair, files that stay unreadable (one of them after a repair), ids found in two folders and
+// a bad flow. Written afresh before every load, since a load repairs files in place.
+void write_mixed_channel_folders(const LoaderProject& p) {
+    for (const char* folder : {"default", "backend", "orphan"})
+        std::filesystem::remove_all(p.data() / folder);
+    const std::string old_details = "  additional_details: Old free text\n";
+    for (int n = 1; n <= 60; ++n) {
+        const std::string folder = n % 3 == 0 ? "default" : n % 3 == 1 ? "backend" : "orphan";
+        const std::string number = std::to_string(n);
+        const std::string extra = n % 7 == 0 ? old_details : "";
+        p.write(folder + "/issues/PQ-" + number + ".yaml",
+                item_text("issue", "PQ-" + number, extra));
+        p.write(folder + "/bugs/BUG-" + number + ".yaml", item_text("bug", "BUG-" + number, extra));
+        p.write(folder + "/epics/EPIC-" + number + ".yaml",
+                item_text("epic", "EPIC-" + number, extra));
+        if (n % 10 == 0) p.write(folder + "/flows/FLOW-" + number + ".yaml",
+                                 flow_text("FLOW-" + number, "Flow " + number, n % 20));
+    }
+    p.write("orphan/issues/PQ-3.yaml", item_text("issue", "PQ-3"));
+    p.write("backend/bugs/BUG-5.yaml", item_text("bug", "BUG-5"));
+    p.write("default/issues/PQ-33.yaml", "issue:\n  id: PQ-33\n  title: [broken]\n");
+    p.write("backend/bugs/BUG-22.yaml", "bug:\n  id: BUG-22\n");
+    p.write("orphan/epics/EPIC-8.yaml", "epic: 7\n");
+    p.write("default/issues/PQ-42.yaml",
+            "issue:\n  id: PQ-42\n  title: [broken]\n" + old_details);
+    p.write("backend/flows/FLOW-99.yaml", "flow: [not a flow]\n");
+}
+
+// Every file of the data folder with its text: shows what the repairs wrote.
+std::map<std::string, std::string> data_files(const LoaderProject& p) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(p.data()))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(p.data()).string()] = file_text(entry.path());
+    return files;
+}
+
+struct LoadOutcome {
+    ProjectData data;
+    std::string warnings;
+    std::map<std::string, std::string> files;
+};
+
+LoadOutcome load_mixed(const LoaderProject& p, const ParallelFor& parallel_for) {
+    write_mixed_channel_folders(p);
+    testing::internal::CaptureStderr();
+    ProjectData data = p.load(parallel_for);
+    std::string warnings = testing::internal::GetCapturedStderr();
+    return {std::move(data), std::move(warnings), data_files(p)};
+}
+
+TEST(LoadProjectData, ReadsTheSameWhateverRunsTheJobs) {
+    LoaderProject p;
+    const LoadOutcome serial = load_mixed(p, parallel_for_serial);
+    ASSERT_EQ(serial.data.invalid_files.size(), 4u);
+    ASSERT_EQ(serial.data.issues.size() + serial.data.bugs.size() + serial.data.epics.size(),
+              182u - 4u);
+    EXPECT_EQ(serial.files.count("default/issues/PQ-21.yaml.bak"), 1u);
+    EXPECT_EQ(serial.files.count("default/issues/PQ-42.yaml.bak"), 1u);
+
+    const struct {
+        const char* name;
+        ParallelFor parallel_for;
+    } executors[] = {{"threads", parallel_for_on_threads}, {"reversed", parallel_for_reversed}};
+    for (const auto& e : executors) {
+        SCOPED_TRACE(e.name);
+        const LoadOutcome other = load_mixed(p, e.parallel_for);
+        EXPECT_TRUE(other.data == serial.data);
+        EXPECT_EQ(other.data.invalid_files, serial.data.invalid_files);
+        EXPECT_EQ(ids_in_order(other.data.issues), ids_in_order(serial.data.issues));
+        EXPECT_EQ(other.warnings, serial.warnings);
+        EXPECT_EQ(other.files, serial.files);
+    }
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ bool fits_literal(std::string_view t) {
 
 bool is_valid_utf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Documents are mostly ASCII: those bytes need no decoding.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t length = 0;
         decode(text, i, length);
         if (length == 0) return false;
