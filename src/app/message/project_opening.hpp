@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "base/result.hpp"
-#include "models/enums.hpp"
+#include "models/enum_types.hpp"
 #include "models/project/app_data.hpp"
 #include "storage/project_loader.hpp"
 

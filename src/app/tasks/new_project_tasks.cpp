@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "app/message/new_project.hpp"
+#include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/project_creation.hpp"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/message/project_opening.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "storage/app_data_store.hpp"
 

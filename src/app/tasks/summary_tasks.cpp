@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/message/dashboard.hpp"
 #include "app/tasks/task_support.hpp"
 
 namespace varnolith::tasks {

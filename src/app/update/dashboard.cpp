@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/message/dashboard.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/summary_tasks.hpp"
 #include "app/update/context.hpp"

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/state/view_resets.hpp"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/message/dashboard.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "file_helpers.hpp"
 #include "temp_dir.hpp"

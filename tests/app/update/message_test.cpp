@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/notifications.hpp"
+#include "app/message/window.hpp"
 #include "ui/any_message.hpp"
 
 namespace varnolith {

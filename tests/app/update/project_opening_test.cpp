@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/message/new_project.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/subscriptions/watched_folders.hpp"
 #include "app/tasks/project_tasks.hpp"
