@@ -39,8 +39,10 @@ struct OpenProjectPath {
 struct AppDataLoaded {
     Result<AppDataFile, std::string> result;
 };
-// The loaded project travels on the heap: it is large, and the arm moves its lists out.
+// The folder whose load this answers, and its project or the error text. The project travels
+// on the heap: it is large, and the arm moves its lists out.
 struct ProjectLoaded {
+    std::filesystem::path path;
     Result<std::shared_ptr<ProjectData>, std::string> result;
 };
 // The error text of registering a project as known, none on success.

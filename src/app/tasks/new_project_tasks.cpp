@@ -24,7 +24,7 @@ Task create_project_with_setup_task(ProjectSetup setup) {
                 return std::make_shared<ProjectData>(std::move(*data));
             },
             "Task error");
-        return msg::ProjectLoaded{std::move(opened)};
+        return msg::ProjectLoaded{setup.folder, std::move(opened)};
     });
 }
 

@@ -125,14 +125,16 @@ bool names_missing_files(const std::string& error) {
     return false;
 }
 
-void report_load_failure(App& app, const UpdateContext& ctx, const std::string& error) {
+// The dialog names the known project whose load failed, found by its folder: the index may have
+// moved to the open project since the load started.
+void report_load_failure(App& app, const UpdateContext& ctx, const std::filesystem::path& folder,
+                         const std::string& error) {
     if (!names_missing_files(error)) {
         notify(app, ctx, error, ToastLevel::Error);
         return;
     }
-    const ProjectEntry* entry = nullptr;
-    if (app.current_project_index && *app.current_project_index < app.projects.size())
-        entry = &app.projects[*app.current_project_index];
+    const std::optional<std::size_t> index = find_project_index(app.projects, folder);
+    const ProjectEntry* entry = index ? &app.projects[*index] : nullptr;
     project_not_found_dialog(app.project_not_found, entry ? entry->name : "Unknown",
                              entry ? display_path(entry->path) : std::string());
 }
@@ -140,7 +142,7 @@ void report_load_failure(App& app, const UpdateContext& ctx, const std::string& 
 Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     app.project_loading = false;
     if (!m.result) {
-        report_load_failure(app, ctx, m.result.error());
+        report_load_failure(app, ctx, m.path, m.result.error());
         return Task::none();
     }
     ProjectData& data = **m.result;

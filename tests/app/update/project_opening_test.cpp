@@ -138,6 +138,28 @@ TEST_F(Opening, AMissingProjectRaisesProjectNotFound) {
     EXPECT_EQ(dialog.path, (dir / "gone").string());
 }
 
+// The application data reloaded while another project loads points the index back at the open
+// project; the failed load must still name the project that failed, not the healthy one.
+TEST_F(Opening, AFailedLoadNamesItsOwnProjectWhateverArrivedMeanwhile) {
+    const auto alpha = make_project(dir / "alpha", "Alpha");
+    write_app_data({{alpha, "Alpha"}, {dir / "gone", "Gone"}});
+    d.run_task(tasks::load_app_data_task());
+    d.run(msg::OpenRecentProject{0});
+    ASSERT_EQ(d.app.project_path, alpha);
+
+    Task load = app_update(d.app, msg::OpenRecentProject{1}, d.clock);
+    d.run_task(tasks::load_app_data_task());
+    d.run_task(std::move(load));
+
+    const ProjectNotFoundDialog& dialog = d.app.project_not_found;
+    ASSERT_TRUE(dialog.visible);
+    EXPECT_EQ(dialog.message,
+              "The project \"Gone\" could not be loaded.\n\nThe project folder or data may have "
+              "been moved or deleted.");
+    EXPECT_EQ(dialog.path, (dir / "gone").string());
+    EXPECT_EQ(d.app.project_path, alpha);  // the open project stays
+}
+
 TEST_F(Opening, ABrokenProjectFileIsANotificationNotProjectNotFound) {
     const auto alpha = make_project(dir / "alpha", "Alpha");
     write_file(alpha / ".varnolith" / "project.yaml", "project: [");
@@ -224,7 +246,7 @@ TEST_F(Opening, TheIndexFollowsTheOpenProjectWhenTheListIsReloaded) {
 
     // Beta is not known yet: until the reload lists it, no entry names it.
     d.app.projects.push_back(ProjectEntry{dir / "other", "Other"});
-    app_update(d.app, tasks::project_loaded_message(load_project_data(beta)), d.clock);
+    app_update(d.app, tasks::project_loaded_message(beta, load_project_data(beta)), d.clock);
     EXPECT_EQ(d.app.project_path, beta);
     EXPECT_FALSE(d.app.current_project_index);
     // Opening it registers it, and the reload names it.
