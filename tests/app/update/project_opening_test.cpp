@@ -46,7 +46,14 @@ struct StartUp : ::testing::Test {
 TEST_F(StartUp, FirstRunOpensTheWizardAndACompletedWizardNeverDoes) {
     d.run_task(tasks::load_app_data_task());
     ASSERT_TRUE(d.app.onboarding_wizard);
-    EXPECT_EQ(*d.app.onboarding_wizard, WizardState{});
+    const WizardState& wizard = *d.app.onboarding_wizard;
+    EXPECT_EQ(wizard.step, 1);
+    EXPECT_EQ(wizard.theme, ThemeMode::Light);
+    EXPECT_EQ(wizard.archive_mode, ArchiveMode::Manual);
+    EXPECT_EQ(wizard.archive_days, 14u);
+    EXPECT_TRUE(wizard.use_default_assignees);
+    EXPECT_TRUE(wizard.use_default_labels);
+    EXPECT_TRUE(wizard.use_gitignore);
     EXPECT_FALSE(d.app.project);
 
     Driver again;
