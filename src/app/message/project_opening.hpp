@@ -12,8 +12,11 @@
 
 #include "base/result.hpp"
 #include "models/enum_types.hpp"
-#include "models/project/app_data.hpp"
-#include "storage/project_loader.hpp"
+
+namespace varnolith {
+struct AppDataFile;
+struct ProjectData;
+}  // namespace varnolith
 
 namespace varnolith::msg {
 
@@ -37,7 +40,7 @@ struct OpenProjectPath {
     std::optional<std::filesystem::path> path;
 };
 struct AppDataLoaded {
-    Result<AppDataFile, std::string> result;
+    Result<std::shared_ptr<const AppDataFile>, std::string> result;
 };
 // The folder whose load this answers, and its project or the error text. The project travels
 // on the heap: it is large, and the arm moves its lists out.

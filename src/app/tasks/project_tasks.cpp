@@ -43,7 +43,8 @@ Task load_app_data_task() {
     return Task::perform([] {
         auto loaded = load_app_data();
         if (!loaded) return Message{msg::AppDataLoaded{Unexpected(loaded.error().display())}};
-        return Message{msg::AppDataLoaded{std::move(*loaded)}};
+        return Message{
+            msg::AppDataLoaded{std::make_shared<const AppDataFile>(std::move(*loaded))}};
     });
 }
 

@@ -61,7 +61,7 @@ Task on(App& app, msg::ToggleDashboardProject m, const UpdateContext&) {
 Task on(App& app, msg::DashboardProjectLoaded m, const UpdateContext& ctx) {
     if (m.result) {
         app.dashboard_errors.erase(m.path);
-        app.dashboard_stats.insert_or_assign(std::move(m.path), std::move(*m.result));
+        app.dashboard_stats.insert_or_assign(std::move(m.path), **m.result);
     } else {
         // A summary held from before stays beside the error.
         app.dashboard_errors.insert_or_assign(std::move(m.path), std::move(m.result).error());

@@ -34,16 +34,16 @@ bool checklist_finished(const GettingStartedState& s) {
     return s.created_project && s.created_task && s.visited_board && s.visited_settings;
 }
 
-void apply_app_data(App& app, AppDataFile& file) {
-    app.projects = std::move(file.projects);
+void apply_app_data(App& app, const AppDataFile& file) {
+    app.projects = file.projects;
     sync_current_project_index(app);
     clear_saved_terminal_lists(app.projects);
     app.theme = file.theme;
     app.text_size = file.text_size;
     app.item_terminology = file.item_terminology;
-    app.global_assignees = std::move(file.global_assignees);
-    app.global_labels = std::move(file.global_labels);
-    app.global_statuses = std::move(file.global_statuses);
+    app.global_assignees = file.global_assignees;
+    app.global_labels = file.global_labels;
+    app.global_statuses = file.global_statuses;
     app.split_screen_enabled = file.split_screen_enabled;
     app.onboarding = file.onboarding;
     if (app.onboarding.wizard_completed) {
@@ -59,7 +59,7 @@ Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
         notify(app, ctx, "Failed to load app data: " + m.result.error(), ToastLevel::Error);
         return Task::none();
     }
-    AppDataFile& file = *m.result;
+    const AppDataFile& file = **m.result;
     const std::optional<std::filesystem::path> reopen =
         app.project ? std::nullopt : file.last_opened_project;
     apply_app_data(app, file);

@@ -31,7 +31,8 @@ Message loaded(fs::path path, std::string name) {
     ProjectSummary summary;
     summary.name = std::move(name);
     summary.path = path;
-    return msg::DashboardProjectLoaded{std::move(path), std::move(summary)};
+    return msg::DashboardProjectLoaded{std::move(path),
+                                       std::make_shared<const ProjectSummary>(std::move(summary))};
 }
 
 Message failed(fs::path path, std::string text) {

@@ -79,7 +79,7 @@ TEST_F(StartUp, ChecklistShownOnlyWhileUnfinishedAndNotDismissed) {
         file.onboarding.wizard_completed = true;
         file.onboarding.getting_started = c.checklist;
         App app;
-        app_update(app, msg::AppDataLoaded{file});
+        app_update(app, msg::AppDataLoaded{std::make_shared<const AppDataFile>(file)});
         EXPECT_EQ(app.getting_started.has_value(), c.shown);
         if (c.shown) {
             EXPECT_EQ(*app.getting_started, c.checklist);
