@@ -6,8 +6,13 @@
 #include <string>
 #include <variant>
 
+#include <memory>
+
 #include "base/result.hpp"
-#include "storage/project_summaries.hpp"
+
+namespace varnolith {
+struct ProjectSummary;
+}
 
 namespace varnolith::msg {
 
@@ -20,7 +25,7 @@ struct ToggleDashboardProject {
 // One project's summary, or why it could not be made.
 struct DashboardProjectLoaded {
     std::filesystem::path path;
-    Result<ProjectSummary, std::string> result;
+    Result<std::shared_ptr<const ProjectSummary>, std::string> result;
 };
 struct RefreshDashboard {};
 struct OpenProjectFromDashboard {

@@ -1,68 +1,84 @@
 #pragma once
 
 // Message: everything that can happen to the application. Each area lists its variants in its
-// own header; a Message is built from any of them (`Message{msg::WindowResized{800, 600}}`).
+// own header (app/message/<area>.hpp); a Message holds one of them
+// (`Message{msg::WindowResized{800, 600}}`). Message knows no area, so a file that builds or reads
+// messages includes only the headers of the areas it uses; app/update/areas.hpp lists them all
+// for the dispatch of app_update.
 
+#include <concepts>
+#include <memory>
+#include <type_traits>
 #include <utility>
-#include <variant>
-
-#include "app/message/area.hpp"
-#include "app/message/channels.hpp"
-#include "app/message/dashboard.hpp"
-#include "app/message/invalid_files.hpp"
-#include "app/message/items.hpp"
-#include "app/message/knowledge.hpp"
-#include "app/message/new_project.hpp"
-#include "app/message/notifications.hpp"
-#include "app/message/project_opening.hpp"
-#include "app/message/project_settings.hpp"
-#include "app/message/terminals.hpp"
-#include "app/message/window.hpp"
 
 namespace varnolith {
 
-template <class... Areas>
-struct MessageOf {
-    std::variant<Areas...> area;
+class Message;
 
-    template <class V, class A = typename msg::detail::area_of<std::decay_t<V>, Areas...>::type>
-    MessageOf(V&& variant) : area(std::in_place_type<A>, std::forward<V>(variant)) {}
+namespace msg::detail {
+// One per variant struct: its address tells the variants apart, and it knows how two values of
+// the struct compare.
+struct VariantType {
+    bool (*equal)(const void*, const void*) = nullptr;  // null: values never compare equal
+};
+
+template <class V>
+bool equal_as(const void* a, const void* b) {
+    if constexpr (std::equality_comparable<V>)
+        return *static_cast<const V*>(a) == *static_cast<const V*>(b);
+    else
+        return true;  // no data: all alike
+}
+template <class V>
+constexpr VariantType variant_type_of() {
+    if constexpr (std::equality_comparable<V> || std::is_empty_v<V>)
+        return {&equal_as<V>};
+    else
+        return {};
+}
+template <class V>
+inline constexpr VariantType variant_type = variant_type_of<V>();
+
+template <class V>
+concept Variant = std::is_class_v<V> && !std::is_same_v<V, Message>;
+}  // namespace msg::detail
+
+// A handle: copies share the variant, which is never changed while shared.
+class Message {
+public:
+    template <class V>
+    requires msg::detail::Variant<std::decay_t<V>>
+    Message(V&& variant)  // NOLINT: every variant struct is a message
+        : type_(&msg::detail::variant_type<std::decay_t<V>>),
+          value_(std::make_shared<std::decay_t<V>>(std::forward<V>(variant))) {}
 
     // The variant struct V, when this message is one.
     template <class V>
     const V* get_if() const {
-        using A = typename msg::detail::area_of<V, Areas...>::type;
-        const A* a = std::get_if<A>(&area);
-        return a ? std::get_if<V>(a) : nullptr;
+        return type_ == &msg::detail::variant_type<V> ? static_cast<const V*>(value_.get())
+                                                      : nullptr;
     }
-};
 
-// The areas in the order of the message index.
-struct Message : MessageOf<msg::window::Any,
-                           msg::project_opening::Any,
-                           msg::items::Any,
-                           msg::new_project::Any,
-                           msg::notifications::Any,
-                           msg::project_settings::Any,
-                           msg::terminals::Any,
-                           msg::knowledge::Any,
-                           msg::channels::Any,
-                           msg::invalid_files::Any,
-                           msg::dashboard::Any> {
-    using MessageOf::MessageOf;
-
-    // Out of line: copying or destroying the nested variants is a large instantiation, and
-    // nearly every file of the application handles messages.
-    Message(const Message&);
-    Message(Message&&) noexcept;
-    Message& operator=(const Message&);
-    Message& operator=(Message&&) noexcept;
-    ~Message();
+    // The variant, which this message must hold: moved out when no copy shares it, else copied.
+    template <class V>
+    V take() && {
+        auto* value = static_cast<V*>(value_.get());
+        if (value_.use_count() == 1) return std::move(*value);
+        return *value;
+    }
 
     // Lets the view toolkit leave a row alone when its messages did not change. Variants with
     // == compare by value and those without data are all alike; any other variant is unlike
     // every other message, so a row sending it is refreshed on each pass (never left stale).
-    friend bool operator==(const Message& a, const Message& b);
+    friend bool operator==(const Message& a, const Message& b) {
+        if (a.type_ != b.type_) return false;
+        if (!a.value_ || !b.value_) return a.value_ == b.value_;  // moved from
+        return a.type_->equal && a.type_->equal(a.value_.get(), b.value_.get());
+    }
+
+private:
+    const msg::detail::VariantType* type_;
+    std::shared_ptr<void> value_;
 };
 
 }  // namespace varnolith

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "models/enums.hpp"
+#include "models/enum_types.hpp"
 
 namespace varnolith::msg {
 

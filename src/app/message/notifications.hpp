@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "app/state/toast.hpp"
+#include "app/state/toast_level.hpp"
 
 namespace varnolith::msg {
 

@@ -11,9 +11,12 @@
 #include <variant>
 
 #include "base/result.hpp"
-#include "models/enums.hpp"
-#include "models/project/app_data.hpp"
-#include "storage/project_loader.hpp"
+#include "models/enum_types.hpp"
+
+namespace varnolith {
+struct AppDataFile;
+struct ProjectData;
+}  // namespace varnolith
 
 namespace varnolith::msg {
 
@@ -37,10 +40,12 @@ struct OpenProjectPath {
     std::optional<std::filesystem::path> path;
 };
 struct AppDataLoaded {
-    Result<AppDataFile, std::string> result;
+    Result<std::shared_ptr<const AppDataFile>, std::string> result;
 };
-// The loaded project travels on the heap: it is large, and the arm moves its lists out.
+// The folder whose load this answers, and its project or the error text. The project travels
+// on the heap: it is large, and the arm moves its lists out.
 struct ProjectLoaded {
+    std::filesystem::path path;
     Result<std::shared_ptr<ProjectData>, std::string> result;
 };
 // The error text of registering a project as known, none on success.

@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/state/toast_level.hpp"
 #include "models/time.hpp"
 
 namespace varnolith {
-
-enum class ToastLevel : std::uint8_t { Info, Success, Warning, Error };
 
 struct Toast {
     std::string text;

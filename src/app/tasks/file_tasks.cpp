@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/message/invalid_files.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/atomic_write.hpp"
 #include "storage/move_aside.hpp"

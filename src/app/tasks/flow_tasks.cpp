@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/message/channels.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/flow_files.hpp"
 #include "storage/item_files.hpp"

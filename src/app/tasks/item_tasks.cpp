@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/message/items.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/item_files.hpp"
 

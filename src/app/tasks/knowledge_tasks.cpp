@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/message/knowledge.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/knowledge_packs.hpp"

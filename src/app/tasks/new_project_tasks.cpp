@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "app/message/new_project.hpp"
+#include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/project_creation.hpp"
@@ -21,7 +24,7 @@ Task create_project_with_setup_task(ProjectSetup setup) {
                 return std::make_shared<ProjectData>(std::move(*data));
             },
             "Task error");
-        return msg::ProjectLoaded{std::move(opened)};
+        return msg::ProjectLoaded{setup.folder, std::move(opened)};
     });
 }
 

@@ -4,30 +4,33 @@
 #include <optional>
 #include <utility>
 
+#include "app/message/project_opening.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "storage/app_data_store.hpp"
 
 namespace varnolith::tasks {
 
-Message project_loaded_message(ProjectOpened opened) {
-    if (!opened) return Message{msg::ProjectLoaded{Unexpected{std::move(opened.error())}}};
-    return Message{msg::ProjectLoaded{std::make_shared<ProjectData>(std::move(*opened))}};
+Message project_loaded_message(std::filesystem::path folder, ProjectOpened opened) {
+    if (!opened)
+        return Message{msg::ProjectLoaded{std::move(folder), Unexpected{std::move(opened.error())}}};
+    return Message{
+        msg::ProjectLoaded{std::move(folder), std::make_shared<ProjectData>(std::move(*opened))}};
 }
 
 Task load_project_task(std::filesystem::path project) {
     return Task::perform([project = std::move(project)] {
-        return project_loaded_message(load_project_data(project));
+        return project_loaded_message(project, load_project_data(project));
     });
 }
 
 Task open_project_task(std::filesystem::path project) {
     return Task::perform(
-        [project = std::move(project)] { return project_loaded_message(open_project(project)); });
+        [project = std::move(project)] { return project_loaded_message(project, open_project(project)); });
 }
 
 Task new_project_task(std::filesystem::path folder) {
     return Task::perform(
-        [folder = std::move(folder)] { return project_loaded_message(new_project(folder)); });
+        [folder = std::move(folder)] { return project_loaded_message(folder, new_project(folder)); });
 }
 
 Task pick_project_folder_task() {
@@ -40,7 +43,8 @@ Task load_app_data_task() {
     return Task::perform([] {
         auto loaded = load_app_data();
         if (!loaded) return Message{msg::AppDataLoaded{Unexpected{loaded.error().display()}}};
-        return Message{msg::AppDataLoaded{std::move(*loaded)}};
+        return Message{
+            msg::AppDataLoaded{std::make_shared<const AppDataFile>(std::move(*loaded))}};
     });
 }
 

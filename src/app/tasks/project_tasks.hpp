@@ -10,8 +10,8 @@
 
 namespace varnolith::tasks {
 
-// The loaded project, or the error text, as the message that installs it.
-Message project_loaded_message(ProjectOpened opened);
+// The project loaded from `folder`, or the error text, as the message that installs it.
+Message project_loaded_message(std::filesystem::path folder, ProjectOpened opened);
 
 // Loads a known project.
 Task load_project_task(std::filesystem::path project);

@@ -1,14 +1,20 @@
 #include "app/tasks/summary_tasks.hpp"
 
+#include <memory>
 #include <utility>
 
+#include "app/message/dashboard.hpp"
 #include "app/tasks/task_support.hpp"
 
 namespace varnolith::tasks {
 
 Message dashboard_result_message(std::filesystem::path project,
                                  Result<ProjectSummary, std::string> result) {
-    return Message{msg::DashboardProjectLoaded{std::move(project), std::move(result)}};
+    if (!result)
+        return Message{
+            msg::DashboardProjectLoaded{std::move(project), Unexpected(std::move(result).error())}};
+    return Message{msg::DashboardProjectLoaded{
+        std::move(project), std::make_shared<const ProjectSummary>(std::move(*result))}};
 }
 
 Task load_project_summary_task(std::filesystem::path project) {

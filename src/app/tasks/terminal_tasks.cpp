@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/message/terminals.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/agent_templates_store.hpp"
 #include "storage/terminals_store.hpp"

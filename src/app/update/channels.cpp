@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/message/channels.hpp"
 #include "app/state/app.hpp"
 #include "app/state/flow_records.hpp"
 #include "app/state/header_menus.hpp"

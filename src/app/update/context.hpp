@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/state/toast.hpp"
+#include "app/state/toast_level.hpp"
 #include "app/update/update.hpp"
 
 namespace varnolith {
@@ -18,20 +18,5 @@ struct UpdateContext {
 
 // Adds a notification: the counter goes up first, so ids start at 1.
 void notify(App& app, const UpdateContext& ctx, std::string text, ToastLevel level);
-
-// The arms of each area.
-namespace update {
-Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::new_project::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
-}  // namespace update
 
 }  // namespace varnolith

@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/message/dashboard.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/summary_tasks.hpp"
 #include "app/update/context.hpp"
@@ -59,7 +61,7 @@ Task on(App& app, msg::ToggleDashboardProject m, const UpdateContext&) {
 Task on(App& app, msg::DashboardProjectLoaded m, const UpdateContext& ctx) {
     if (m.result) {
         app.dashboard_errors.erase(m.path);
-        app.dashboard_stats.insert_or_assign(std::move(m.path), std::move(*m.result));
+        app.dashboard_stats.insert_or_assign(std::move(m.path), **m.result);
     } else {
         // A summary held from before stays beside the error.
         app.dashboard_errors.insert_or_assign(std::move(m.path), std::move(m.result).error());

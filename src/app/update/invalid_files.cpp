@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "app/message/invalid_files.hpp"
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
 #include "app/tasks/file_tasks.hpp"

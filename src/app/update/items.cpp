@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/message/items.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/message/knowledge.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
 #include "app/update/context.hpp"

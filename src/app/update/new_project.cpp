@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "app/message/new_project.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/new_project_tasks.hpp"
 #include "app/update/context.hpp"

@@ -1,3 +1,4 @@
+#include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 

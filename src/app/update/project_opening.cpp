@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/state/view_resets.hpp"
@@ -33,16 +34,16 @@ bool checklist_finished(const GettingStartedState& s) {
     return s.created_project && s.created_task && s.visited_board && s.visited_settings;
 }
 
-void apply_app_data(App& app, AppDataFile& file) {
-    app.projects = std::move(file.projects);
+void apply_app_data(App& app, const AppDataFile& file) {
+    app.projects = file.projects;
     sync_current_project_index(app);
     clear_saved_terminal_lists(app.projects);
     app.theme = file.theme;
     app.text_size = file.text_size;
     app.item_terminology = file.item_terminology;
-    app.global_assignees = std::move(file.global_assignees);
-    app.global_labels = std::move(file.global_labels);
-    app.global_statuses = std::move(file.global_statuses);
+    app.global_assignees = file.global_assignees;
+    app.global_labels = file.global_labels;
+    app.global_statuses = file.global_statuses;
     app.split_screen_enabled = file.split_screen_enabled;
     app.onboarding = file.onboarding;
     if (app.onboarding.wizard_completed) {
@@ -58,7 +59,7 @@ Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
         notify(app, ctx, "Failed to load app data: " + m.result.error(), ToastLevel::Error);
         return Task::none();
     }
-    AppDataFile& file = *m.result;
+    const AppDataFile& file = **m.result;
     const std::optional<std::filesystem::path> reopen =
         app.project ? std::nullopt : file.last_opened_project;
     apply_app_data(app, file);
@@ -124,14 +125,16 @@ bool names_missing_files(const std::string& error) {
     return false;
 }
 
-void report_load_failure(App& app, const UpdateContext& ctx, const std::string& error) {
+// The dialog names the known project whose load failed, found by its folder: the index may have
+// moved to the open project since the load started.
+void report_load_failure(App& app, const UpdateContext& ctx, const std::filesystem::path& folder,
+                         const std::string& error) {
     if (!names_missing_files(error)) {
         notify(app, ctx, error, ToastLevel::Error);
         return;
     }
-    const ProjectEntry* entry = nullptr;
-    if (app.current_project_index && *app.current_project_index < app.projects.size())
-        entry = &app.projects[*app.current_project_index];
+    const std::optional<std::size_t> index = find_project_index(app.projects, folder);
+    const ProjectEntry* entry = index ? &app.projects[*index] : nullptr;
     project_not_found_dialog(app.project_not_found, entry ? entry->name : "Unknown",
                              entry ? display_path(entry->path) : std::string());
 }
@@ -139,7 +142,7 @@ void report_load_failure(App& app, const UpdateContext& ctx, const std::string& 
 Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     app.project_loading = false;
     if (!m.result) {
-        report_load_failure(app, ctx, m.result.error());
+        report_load_failure(app, ctx, m.path, m.result.error());
         return Task::none();
     }
     ProjectData& data = **m.result;

@@ -1,3 +1,5 @@
+#include "app/message/notifications.hpp"
+#include "app/message/project_settings.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/new_project_tasks.hpp"
 #include "app/tasks/task_support.hpp"

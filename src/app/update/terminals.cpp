@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/message/terminals.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 

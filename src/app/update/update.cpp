@@ -1,9 +1,35 @@
 #include "app/update/update.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/state/app.hpp"
+#include "app/update/areas.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith {
+namespace {
+
+// Hands the message to its area's arms when the area lists it.
+template <class... Vs>
+bool apply_in_area(std::type_identity<std::variant<Vs...>>, App& app, Message& message,
+                   const UpdateContext& ctx, Task& task) {
+    const auto apply = [&]<class V>(std::type_identity<V>) {
+        if (!message.get_if<V>()) return false;
+        task = update::area(
+            app, std::variant<Vs...>(std::in_place_type<V>, std::move(message).take<V>()), ctx);
+        return true;
+    };
+    return (apply(std::type_identity<Vs>{}) || ...);
+}
+
+template <class... Areas>
+bool apply_in_areas(AreaList<Areas...>, App& app, Message& message, const UpdateContext& ctx,
+                    Task& task) {
+    return (apply_in_area(std::type_identity<Areas>{}, app, message, ctx, task) || ...);
+}
+
+}  // namespace
 
 Task app_update(App& app, Message message) {
     return app_update(app, std::move(message), system_wall_clock());
@@ -11,8 +37,14 @@ Task app_update(App& app, Message message) {
 
 Task app_update(App& app, Message message, const WallClock& clock) {
     const UpdateContext ctx{clock};
-    return std::visit([&](auto&& area) { return update::area(app, std::move(area), ctx); },
-                      std::move(message.area));
+    Task task;
+    if (!apply_in_areas(MessageAreas{}, app, message, ctx, task)) {
+        // A variant struct that no area lists: a programming error, caught by the first test
+        // that sends it.
+        std::fputs("app_update: a message of no area\n", stderr);
+        std::abort();
+    }
+    return task;
 }
 
 void notify(App& app, const UpdateContext& ctx, std::string text, ToastLevel level) {

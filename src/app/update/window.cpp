@@ -1,3 +1,4 @@
+#include "app/message/window.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 #include "storage/terminals_store.hpp"

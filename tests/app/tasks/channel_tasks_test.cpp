@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/channels.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
 #include "storage/project_creation.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/notifications.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "app/tasks/task_support.hpp"
 

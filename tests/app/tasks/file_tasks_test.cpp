@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/invalid_files.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
 #include "temp_dir.hpp"

@@ -1,3 +1,4 @@
+#include "app/message/channels.hpp"
 #include "app/tasks/flow_tasks.hpp"
 #include "channel_helpers.hpp"
 

@@ -1,3 +1,4 @@
+#include "app/message/items.hpp"
 #include "app/tasks/item_tasks.hpp"
 #include "channel_helpers.hpp"
 

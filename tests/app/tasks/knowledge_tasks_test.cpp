@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/knowledge.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "knowledge_fixtures.hpp"
 #include "storage/storage_error.hpp"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/new_project.hpp"
+#include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
 #include "task_answer.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/dashboard.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "file_helpers.hpp"
 #include "temp_dir.hpp"
@@ -43,9 +44,9 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
 
     EXPECT_EQ(answers[0]->path, alpha);
     ASSERT_TRUE(answers[0]->result) << answers[0]->result.error();
-    EXPECT_EQ(answers[0]->result->name, "Alpha App");
-    EXPECT_EQ(answers[0]->result->total_items, 2u);
-    EXPECT_EQ(answers[0]->result->completed, 1u);
+    EXPECT_EQ((*answers[0]->result)->name, "Alpha App");
+    EXPECT_EQ((*answers[0]->result)->total_items, 2u);
+    EXPECT_EQ((*answers[0]->result)->completed, 1u);
 
     EXPECT_EQ(answers[1]->path, missing);
     ASSERT_FALSE(answers[1]->result);
@@ -53,8 +54,8 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
 
     EXPECT_EQ(answers[2]->path, bare);
     ASSERT_TRUE(answers[2]->result);
-    EXPECT_EQ(answers[2]->result->name, "bare");
-    EXPECT_EQ(answers[2]->result->channel_count, 0u);
+    EXPECT_EQ((*answers[2]->result)->name, "bare");
+    EXPECT_EQ((*answers[2]->result)->channel_count, 0u);
 }
 
 TEST(ProjectSummaryTasks, NoKnownProjectsNoTasks) {

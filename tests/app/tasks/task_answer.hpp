@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/message/window.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "app/update/update.hpp"
 

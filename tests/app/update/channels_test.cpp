@@ -1,3 +1,4 @@
+#include "app/message/channels.hpp"
 #include "channels_fixture.hpp"
 
 namespace varnolith::test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/message/dashboard.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "file_helpers.hpp"
 #include "temp_dir.hpp"
@@ -29,7 +31,8 @@ Message loaded(fs::path path, std::string name) {
     ProjectSummary summary;
     summary.name = std::move(name);
     summary.path = path;
-    return msg::DashboardProjectLoaded{std::move(path), std::move(summary)};
+    return msg::DashboardProjectLoaded{std::move(path),
+                                       std::make_shared<const ProjectSummary>(std::move(summary))};
 }
 
 Message failed(fs::path path, std::string text) {

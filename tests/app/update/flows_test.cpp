@@ -1,3 +1,4 @@
+#include "app/message/channels.hpp"
 #include "app/state/flow_records.hpp"
 #include "channels_fixture.hpp"
 #include "storage/item_documents.hpp"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/message/invalid_files.hpp"
+#include "app/message/project_opening.hpp"
 #include "file_helpers.hpp"
 #include "storage/project_creation.hpp"
 #include "storage/project_loader.hpp"

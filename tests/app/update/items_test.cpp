@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/message/items.hpp"
 #include "read_helpers.hpp"
 #include "update_helpers.hpp"
 

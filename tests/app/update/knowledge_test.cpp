@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/message/knowledge.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
 #include "knowledge_fixtures.hpp"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/notifications.hpp"
+#include "app/message/window.hpp"
+#include "app/state/app.hpp"
+#include "app/update/update.hpp"
 #include "ui/any_message.hpp"
 
 namespace varnolith {
@@ -35,6 +39,37 @@ TEST(MessageEquality, MessagesInTheViewTreeAreComparedNotTreatedAsOpaque) {
     EXPECT_TRUE(a.comparable());
     EXPECT_TRUE(a.same_as(ui::AnyMessage::of(Message{msg::DismissToast{4}})));
     EXPECT_FALSE(a.same_as(ui::AnyMessage::of(Message{msg::DismissToast{5}})));
+}
+
+TEST(MessageHandle, ReadsBackOnlyTheVariantItHolds) {
+    const Message m{msg::WindowResized{800, 600}};
+    ASSERT_NE(m.get_if<msg::WindowResized>(), nullptr);
+    EXPECT_EQ(m.get_if<msg::WindowResized>()->width, 800u);
+    EXPECT_EQ(m.get_if<msg::DismissToast>(), nullptr);
+    EXPECT_EQ(m.get_if<msg::Noop>(), nullptr);
+}
+
+// Widgets keep the messages they send: applying a copy must leave the kept one whole, while a
+// message nobody else holds gives its payload up.
+TEST(MessageHandle, ApplyingACopyLeavesTheSharedPayloadWhole) {
+    App app;
+    const Message kept{msg::ShowToast{"Saved", ToastLevel::Success}};
+    app_update(app, kept);
+    app_update(app, kept);
+    ASSERT_EQ(app.toasts.size(), 2u);
+    EXPECT_EQ(app.toasts[1].text, "Saved");
+    EXPECT_EQ(kept.get_if<msg::ShowToast>()->text, "Saved");
+
+    Message alone{msg::ShowToast{"Moved"}};
+    EXPECT_EQ(std::move(alone).take<msg::ShowToast>().text, "Moved");
+}
+
+struct Unlisted {};
+
+TEST(MessageHandleDeathTest, AVariantOfNoAreaStopsAtItsFirstDispatch) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    App app;
+    EXPECT_DEATH(app_update(app, Message{Unlisted{}}), "a message of no area");
 }
 
 }  // namespace

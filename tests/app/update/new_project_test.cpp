@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#include "app/message/new_project.hpp"
+#include "app/message/notifications.hpp"
+#include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
+#include "storage/project_loader.hpp"
 #include "file_helpers.hpp"
 #include "temp_dir.hpp"
 #include "update_helpers.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/message/notifications.hpp"
 #include "update_helpers.hpp"
 
 namespace varnolith::test {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/message/new_project.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/subscriptions/watched_folders.hpp"
 #include "app/tasks/project_tasks.hpp"
@@ -44,7 +46,14 @@ struct StartUp : ::testing::Test {
 TEST_F(StartUp, FirstRunOpensTheWizardAndACompletedWizardNeverDoes) {
     d.run_task(tasks::load_app_data_task());
     ASSERT_TRUE(d.app.onboarding_wizard);
-    EXPECT_EQ(*d.app.onboarding_wizard, WizardState{});
+    const WizardState& wizard = *d.app.onboarding_wizard;
+    EXPECT_EQ(wizard.step, 1);
+    EXPECT_EQ(wizard.theme, ThemeMode::Light);
+    EXPECT_EQ(wizard.archive_mode, ArchiveMode::Manual);
+    EXPECT_EQ(wizard.archive_days, 14u);
+    EXPECT_TRUE(wizard.use_default_assignees);
+    EXPECT_TRUE(wizard.use_default_labels);
+    EXPECT_TRUE(wizard.use_gitignore);
     EXPECT_FALSE(d.app.project);
 
     Driver again;
@@ -70,7 +79,7 @@ TEST_F(StartUp, ChecklistShownOnlyWhileUnfinishedAndNotDismissed) {
         file.onboarding.wizard_completed = true;
         file.onboarding.getting_started = c.checklist;
         App app;
-        app_update(app, msg::AppDataLoaded{file});
+        app_update(app, msg::AppDataLoaded{std::make_shared<const AppDataFile>(file)});
         EXPECT_EQ(app.getting_started.has_value(), c.shown);
         if (c.shown) {
             EXPECT_EQ(*app.getting_started, c.checklist);
@@ -134,6 +143,28 @@ TEST_F(Opening, AMissingProjectRaisesProjectNotFound) {
               "The project \"Gone\" could not be loaded.\n\nThe project folder or data may have "
               "been moved or deleted.");
     EXPECT_EQ(dialog.path, (dir / "gone").string());
+}
+
+// The application data reloaded while another project loads points the index back at the open
+// project; the failed load must still name the project that failed, not the healthy one.
+TEST_F(Opening, AFailedLoadNamesItsOwnProjectWhateverArrivedMeanwhile) {
+    const auto alpha = make_project(dir / "alpha", "Alpha");
+    write_app_data({{alpha, "Alpha"}, {dir / "gone", "Gone"}});
+    d.run_task(tasks::load_app_data_task());
+    d.run(msg::OpenRecentProject{0});
+    ASSERT_EQ(d.app.project_path, alpha);
+
+    Task load = app_update(d.app, msg::OpenRecentProject{1}, d.clock);
+    d.run_task(tasks::load_app_data_task());
+    d.run_task(std::move(load));
+
+    const ProjectNotFoundDialog& dialog = d.app.project_not_found;
+    ASSERT_TRUE(dialog.visible);
+    EXPECT_EQ(dialog.message,
+              "The project \"Gone\" could not be loaded.\n\nThe project folder or data may have "
+              "been moved or deleted.");
+    EXPECT_EQ(dialog.path, (dir / "gone").string());
+    EXPECT_EQ(d.app.project_path, alpha);  // the open project stays
 }
 
 TEST_F(Opening, ABrokenProjectFileIsANotificationNotProjectNotFound) {
@@ -222,7 +253,7 @@ TEST_F(Opening, TheIndexFollowsTheOpenProjectWhenTheListIsReloaded) {
 
     // Beta is not known yet: until the reload lists it, no entry names it.
     d.app.projects.push_back(ProjectEntry{dir / "other", "Other"});
-    app_update(d.app, tasks::project_loaded_message(load_project_data(beta)), d.clock);
+    app_update(d.app, tasks::project_loaded_message(beta, load_project_data(beta)), d.clock);
     EXPECT_EQ(d.app.project_path, beta);
     EXPECT_FALSE(d.app.current_project_index);
     // Opening it registers it, and the reload names it.

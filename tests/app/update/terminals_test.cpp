@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/message/terminals.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/terminal_tasks.hpp"
 #include "storage/terminals_store.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/message/window.hpp"
 #include "app/state/app.hpp"
 #include "models/writers/terminal_writers.hpp"
 #include "storage/document_files.hpp"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace varnolith {
+
+// How a notification is drawn.
+enum class ToastLevel : std::uint8_t { Info, Success, Warning, Error };
+
+}  // namespace varnolith

@@ -1,0 +1,62 @@
+#pragma once
+
+// Every area of Message with its arms, for the dispatch of app_update. Only update.cpp includes
+// this: every other file includes just the area headers it uses.
+//
+// Adding an area `<area>`:
+//   1. app/message/<area>.hpp declares its variant structs in namespace msg and lists them in
+//      `namespace msg::<area> { using Any = std::variant<...>; }`; its includes are only what
+//      its payloads need (large records travel as std::shared_ptr<const T>).
+//   2. app/update/<area>.cpp defines `Task update::area(App&, msg::<area>::Any,
+//      const UpdateContext&)`: one `on` arm per variant, no catch-all, so a missing arm fails to
+//      compile.
+//   3. Here: its header, its arms' declaration and its place in `MessageAreas`.
+
+#include <variant>
+
+#include "app/message/channels.hpp"
+#include "app/message/dashboard.hpp"
+#include "app/message/invalid_files.hpp"
+#include "app/message/items.hpp"
+#include "app/message/knowledge.hpp"
+#include "app/message/new_project.hpp"
+#include "app/message/notifications.hpp"
+#include "app/message/project_opening.hpp"
+#include "app/message/project_settings.hpp"
+#include "app/message/terminals.hpp"
+#include "app/message/window.hpp"
+#include "app/update/context.hpp"
+
+namespace varnolith {
+
+namespace update {
+Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::new_project::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
+}  // namespace update
+
+template <class... Areas>
+struct AreaList {};
+
+// The areas in the order of the message index.
+using MessageAreas = AreaList<msg::window::Any,
+                              msg::project_opening::Any,
+                              msg::items::Any,
+                              msg::new_project::Any,
+                              msg::notifications::Any,
+                              msg::project_settings::Any,
+                              msg::terminals::Any,
+                              msg::knowledge::Any,
+                              msg::channels::Any,
+                              msg::invalid_files::Any,
+                              msg::dashboard::Any>;
+
+}  // namespace varnolith
