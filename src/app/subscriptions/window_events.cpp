@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/message/window.hpp"
+
 namespace varnolith {
 namespace {
 

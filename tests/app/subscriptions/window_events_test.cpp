@@ -1,5 +1,7 @@
 #include "app/subscriptions/window_events.hpp"
 
+#include "app/message/window.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
