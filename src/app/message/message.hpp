@@ -8,6 +8,7 @@
 
 #include "app/message/area.hpp"
 #include "app/message/channels.hpp"
+#include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/items.hpp"
@@ -41,6 +42,7 @@ struct MessageOf {
 struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
                            msg::items::Any,
+                           msg::create_item::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
                            msg::project_settings::Any,
