@@ -11,6 +11,8 @@
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
 #include "app/message/invalid_files.hpp"
+#include "app/message/item_editor.hpp"
+#include "app/message/item_fields.hpp"
 #include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
@@ -43,6 +45,8 @@ struct Message : MessageOf<msg::window::Any,
                            msg::project_opening::Any,
                            msg::items::Any,
                            msg::create_item::Any,
+                           msg::item_fields::Any,
+                           msg::item_editor::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
                            msg::project_settings::Any,
