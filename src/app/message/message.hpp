@@ -13,6 +13,7 @@
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
+#include "app/message/item_status.hpp"
 #include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
@@ -47,6 +48,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::create_item::Any,
                            msg::item_fields::Any,
                            msg::item_editor::Any,
+                           msg::item_status::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
                            msg::project_settings::Any,

@@ -9,7 +9,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
+#include <utility>
+
+#include "models/enums.hpp"
 
 namespace varnolith {
 
@@ -18,24 +21,26 @@ class ItemWriteOrder {
 public:
     // Announces a write of the item and returns its ticket. Called on the main thread before the
     // write; it waits while a background save of any item is writing, so that save lands first.
-    std::uint64_t announce(std::string_view item_id);
+    std::uint64_t announce(ItemType kind, std::string_view item_id);
 
     // Runs `write` only while `ticket` is the item's latest, holding the order's lock meanwhile.
     // False when a newer write was announced: nothing was written.
     template <class Write>
-    bool write_if_latest(std::string_view item_id, std::uint64_t ticket, Write&& write) {
+    bool write_if_latest(ItemType kind, std::string_view item_id, std::uint64_t ticket,
+                         Write&& write) {
         std::lock_guard lock(mutex_);
-        if (latest_locked(item_id) != ticket) return false;
+        if (latest_locked(kind, item_id) != ticket) return false;
         write();
         return true;
     }
 
 private:
-    std::uint64_t latest_locked(std::string_view item_id) const;
+    using Key = std::pair<ItemType, std::string>;
+    std::uint64_t latest_locked(ItemType kind, std::string_view item_id) const;
 
     std::mutex mutex_;
     std::uint64_t next_ = 0;
-    std::unordered_map<std::string, std::uint64_t> latest_;
+    std::map<Key, std::uint64_t> latest_;
 };
 
 }  // namespace varnolith

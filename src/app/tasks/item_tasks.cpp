@@ -22,7 +22,8 @@ Task save_task(std::filesystem::path data_folder, Item item, std::vector<Channel
                 Result<void, StorageError> saved;
                 auto write = [&] { saved = save(data_folder, item, channels); };
                 if (ticket)
-                    written = ticket->order->write_if_latest(item.id, ticket->ticket, write);
+                    written = ticket->order->write_if_latest(ticket->kind, item.id,
+                                                             ticket->ticket, write);
                 else
                     write();
                 if (!saved) return Unexpected{saved.error().display()};
@@ -35,9 +36,9 @@ Task save_task(std::filesystem::path data_folder, Item item, std::vector<Channel
 
 }  // namespace
 
-WriteTicket queue_item_write(const std::shared_ptr<ItemWriteOrder>& order,
+WriteTicket queue_item_write(const std::shared_ptr<ItemWriteOrder>& order, ItemType kind,
                              std::string_view item_id) {
-    return WriteTicket{order, order->announce(item_id)};
+    return WriteTicket{order, kind, order->announce(kind, item_id)};
 }
 
 Task save_issue_task(std::filesystem::path data_folder, Issue issue, std::vector<Channel> channels,

@@ -23,11 +23,13 @@ namespace varnolith::tasks {
 // item's latest.
 struct WriteTicket {
     std::shared_ptr<ItemWriteOrder> order;
+    ItemType kind = ItemType::Issue;
     std::uint64_t ticket = 0;
 };
 
 // Announces the save of `item_id` now, on the main thread, when it is queued.
-WriteTicket queue_item_write(const std::shared_ptr<ItemWriteOrder>& order, std::string_view item_id);
+WriteTicket queue_item_write(const std::shared_ptr<ItemWriteOrder>& order, ItemType kind,
+                             std::string_view item_id);
 
 // Answers `IssueSaved`. Without a ticket the save always writes.
 Task save_issue_task(std::filesystem::path data_folder, Issue issue, std::vector<Channel> channels,

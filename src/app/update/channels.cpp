@@ -252,7 +252,10 @@ Task on(App& app, msg::AssignItemToFlow m, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
     auto item = place_in_flow(app, m.item_id, m.flow_id, ctx.clock.now());
     if (!item) return Task::none();
-    return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item));
+    auto ticket = tasks::queue_item_write(app.item_write_order, work_item_type(*item),
+                                          work_item_id(*item));
+    return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item),
+                                  std::move(ticket));
 }
 
 Task on(App& app, msg::ItemAssignedToFlow m, const UpdateContext& ctx) {

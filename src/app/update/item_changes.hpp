@@ -33,7 +33,7 @@ std::optional<std::filesystem::path> open_data_folder(const App& app);
 template <class Item>
 Result<void, StorageError> write_item_now(App& app, const std::filesystem::path& data,
                                           const Item& item) {
-    app.item_write_order->announce(item.id);
+    app.item_write_order->announce(ItemKind<Item>::type, item.id);
     return ItemKind<Item>::save(data, item, app.channels);
 }
 

@@ -29,7 +29,7 @@ bool delete_listed(App& app, const UpdateContext& ctx, const std::filesystem::pa
     const auto found =
         std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; });
     if (found == list.end()) return false;
-    app.item_write_order->announce(id);
+    app.item_write_order->announce(Kind::type, id);
     auto deleted = delete_item_file(data, Kind::word, id);
     if (!deleted && locate_item_file(data, Kind::folder, id)) {
         notify(app, ctx, "Failed to delete item: " + deleted.error().display(), ToastLevel::Error);
