@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/message/archiving.hpp"
 #include "app/message/area.hpp"
 #include "app/message/channels.hpp"
 #include "app/message/create_item.hpp"
@@ -49,6 +50,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::item_fields::Any,
                            msg::item_editor::Any,
                            msg::item_status::Any,
+                           msg::archiving::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
                            msg::project_settings::Any,

@@ -1,5 +1,6 @@
 #include "app/state/item_ids.hpp"
 
+#include "app/state/decimal.hpp"
 
 namespace varnolith {
 
@@ -12,26 +13,10 @@ std::string item_id_for(ItemType kind, std::string_view project_prefix, std::uin
     return std::string(prefix) + "-" + digits;
 }
 
-namespace {
-
-std::uint32_t parse_number(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return 0;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > UINT32_MAX) return 0;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-}  // namespace
-
 ItemIdNumber item_id_number(std::string_view id) {
     const auto dash = id.rfind('-');
     if (dash == std::string_view::npos) return {id, 0};
-    return {id.substr(0, dash), parse_number(id.substr(dash + 1))};
+    return {id.substr(0, dash), parse_decimal_u32(id.substr(dash + 1)).value_or(0)};
 }
 
 std::strong_ordering compare_item_ids(std::string_view a, std::string_view b) {
