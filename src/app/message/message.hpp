@@ -11,6 +11,7 @@
 #include "app/message/channels.hpp"
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
+#include "app/message/external_changes.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
@@ -51,6 +52,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::item_editor::Any,
                            msg::item_status::Any,
                            msg::archiving::Any,
+                           msg::external_changes::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
                            msg::project_settings::Any,

@@ -34,6 +34,7 @@ Task area(App& app, msg::item_fields::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::item_editor::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::item_status::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::archiving::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::external_changes::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
