@@ -38,11 +38,11 @@ struct PurgeArchivedConfirmed {};
 struct RunAutoArchiveNow {};
 
 namespace archiving {
-using Any = std::variant<ArchiveItemRequested, ArchiveItemConfirmed, MarkCompleteRequested,
-                         MarkCompleteConfirmed, SetGlobalDefaultCompleteStatus,
-                         SetProjectDefaultCompleteStatus, SetAutoArchiveOnComplete,
-                         AutoArchiveDaysChanged, PurgeArchivedRequested, PurgeArchivedConfirmed,
-                         RunAutoArchiveNow>;
+using Any =
+    std::variant<ArchiveItemRequested, ArchiveItemConfirmed, MarkCompleteRequested,
+                 MarkCompleteConfirmed, SetGlobalDefaultCompleteStatus,
+                 SetProjectDefaultCompleteStatus, SetAutoArchiveOnComplete, AutoArchiveDaysChanged,
+                 PurgeArchivedRequested, PurgeArchivedConfirmed, RunAutoArchiveNow>;
 }
 
 }  // namespace varnolith::msg

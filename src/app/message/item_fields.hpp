@@ -60,10 +60,10 @@ struct DeleteItemConfirmed {
 };
 
 namespace item_fields {
-using Any = std::variant<ChangeItemPriority, ChangeItemAssignee, ChangeItemReporter,
-                         ChangeItemSprint, ChangeItemEpic, ChangeItemResolution, ChangeItemEffort,
-                         MoveItemToChannel, AddItemLabel, RemoveItemLabel, DeleteItemRequested,
-                         DeleteItemConfirmed>;
+using Any =
+    std::variant<ChangeItemPriority, ChangeItemAssignee, ChangeItemReporter, ChangeItemSprint,
+                 ChangeItemEpic, ChangeItemResolution, ChangeItemEffort, MoveItemToChannel,
+                 AddItemLabel, RemoveItemLabel, DeleteItemRequested, DeleteItemConfirmed>;
 }
 
 }  // namespace varnolith::msg

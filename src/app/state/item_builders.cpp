@@ -26,10 +26,10 @@ Bug new_bug(std::string title, Timestamp now) { return fresh<Bug>(std::move(titl
 Epic new_epic(std::string title, Timestamp now) { return fresh<Epic>(std::move(title), now); }
 
 // The steps differ only in the member they set; each is one line on purpose.
-#define VARNOLITH_SETTER(Item, name, member)               \
-    Item name(Item item, std::string value) {             \
-        item.member = std::move(value);                   \
-        return item;                                      \
+#define VARNOLITH_SETTER(Item, name, member)  \
+    Item name(Item item, std::string value) { \
+        item.member = std::move(value);       \
+        return item;                          \
     }
 
 VARNOLITH_SETTER(Issue, issue_with_id, id)

@@ -6,10 +6,10 @@
 // not put the older copy back.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <map>
 #include <utility>
 
 #include "models/enums.hpp"

@@ -78,7 +78,8 @@ void auto_archive_completed(App& app, const UpdateContext& ctx) {
         count += archive_completed_before<Bug>(app, ctx, *data, cutoff);
         count += archive_completed_before<Epic>(app, ctx, *data, cutoff);
     }
-    notify(app, ctx, count_text(count, "No items ready for archiving", "1 item archived", " items archived"),
+    notify(app, ctx,
+           count_text(count, "No items ready for archiving", "1 item archived", " items archived"),
            ToastLevel::Success);
 }
 
@@ -104,7 +105,8 @@ void purge_archived_items(App& app, const UpdateContext& ctx) {
                 ++count;
             }
             if (ec) {
-                notify(app, ctx, "Failed to purge archived items: " + StorageError::io(ec).display(),
+                notify(app, ctx,
+                       "Failed to purge archived items: " + StorageError::io(ec).display(),
                        ToastLevel::Error);
                 return;
             }

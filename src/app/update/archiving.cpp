@@ -74,7 +74,8 @@ Task on(App& app, msg::MarkCompleteConfirmed m, const UpdateContext& ctx) {
 
 Task on(App& app, msg::SetGlobalDefaultCompleteStatus m, const UpdateContext& ctx) {
     if (auto set = set_default_complete_status(app.global_statuses, std::move(m.status_id)); !set) {
-        notify(app, ctx, "Failed to set default complete status: " + set.error(), ToastLevel::Error);
+        notify(app, ctx, "Failed to set default complete status: " + set.error(),
+               ToastLevel::Error);
         return Task::none();
     }
     auto stored = set_global_statuses(app.global_statuses);

@@ -32,10 +32,14 @@ std::string plain_change(std::string_view field, std::string_view mine, std::str
 std::string priority_text(const std::optional<Priority>& priority) {
     if (!priority) return "None";
     switch (*priority) {
-        case Priority::Low: return "Low";
-        case Priority::Medium: return "Medium";
-        case Priority::High: return "High";
-        case Priority::Critical: break;
+        case Priority::Low:
+            return "Low";
+        case Priority::Medium:
+            return "Medium";
+        case Priority::High:
+            return "High";
+        case Priority::Critical:
+            break;
     }
     return "Critical";
 }
@@ -83,7 +87,8 @@ FoundItemFile find_item_file_any_kind(const std::filesystem::path& data_folder,
     const std::string name = std::string(item_id) + ".yaml";
     for (const std::string& folder : channel_folders_or_none(data_folder)) {
         const std::filesystem::path base = data_folder / folder;
-        const std::pair<std::filesystem::path, std::optional<WorkItem> (*)(const std::filesystem::path&)>
+        const std::pair<std::filesystem::path,
+                        std::optional<WorkItem> (*)(const std::filesystem::path&)>
             candidates[] = {{base / "issues" / name, read_as_work_item<Issue>},
                             {base / "bugs" / name, read_as_work_item<Bug>},
                             {base / "epics" / name, read_as_work_item<Epic>}};
@@ -102,7 +107,8 @@ std::vector<std::string> describe_item_changes(const App& app, const WorkItem& e
         lines.push_back(quoted_change("Title", app.editor_title, work_item_title(external)));
     const std::string theirs = description_of(external).value_or("");
     const std::string mine = editor_text(app.editor_description_editor);
-    if (mine != theirs) lines.push_back(quoted_change("Description", shorten(mine), shorten(theirs)));
+    if (mine != theirs)
+        lines.push_back(quoted_change("Description", shorten(mine), shorten(theirs)));
 
     const std::optional<WorkItem> own =
         app.editing_item_id ? find_work_item(app, *app.editing_item_id) : std::nullopt;

@@ -20,7 +20,8 @@ const std::string* channel_id_for_folder(const App& app, const std::string& fold
 template <class Item>
 void fill_channel(const App& app, Item& item, const std::string& folder) {
     if (item.relationships.channel_id) return;
-    if (const std::string* id = channel_id_for_folder(app, folder)) item.relationships.channel_id = *id;
+    if (const std::string* id = channel_id_for_folder(app, folder))
+        item.relationships.channel_id = *id;
 }
 
 template <class Item>
@@ -104,16 +105,17 @@ void handle_files_changed(App& app, const UpdateContext& ctx, const FileChange& 
             if constexpr (std::is_same_v<K, file_change::ProjectConfigChanged>) {
                 if (auto loaded = load_project_config(*data)) app.project = std::move(*loaded);
             } else if constexpr (std::is_same_v<K, file_change::AssigneesChanged>) {
-                close_dialog_edited_outside(app, ctx, app.assignee_dialog_open,
-                                            app.editing_assignee_id,
-                                            "Assignees were modified externally. Please reopen to edit.");
+                close_dialog_edited_outside(
+                    app, ctx, app.assignee_dialog_open, app.editing_assignee_id,
+                    "Assignees were modified externally. Please reopen to edit.");
                 if (auto loaded = load_assignees(*data)) {
                     app.assignees = std::move(*loaded);
                     save_statuses_and_refresh(app);
                 }
             } else if constexpr (std::is_same_v<K, file_change::LabelsChanged>) {
-                close_dialog_edited_outside(app, ctx, app.label_dialog_open, app.editing_label_id,
-                                            "Labels were modified externally. Please reopen to edit.");
+                close_dialog_edited_outside(
+                    app, ctx, app.label_dialog_open, app.editing_label_id,
+                    "Labels were modified externally. Please reopen to edit.");
                 if (auto loaded = load_labels(*data)) {
                     app.labels = std::move(*loaded);
                     save_statuses_and_refresh(app);

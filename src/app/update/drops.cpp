@@ -33,7 +33,8 @@ public:
                 using Item = typename decltype(type)::type;
                 if (const Item* item = find_item(ItemKind<Item>::list(app), id))
                     saves.push_back(ItemKind<Item>::save_task(
-                        data, *item, app.channels, tasks::queue_item_write(app.item_write_order, kind, id)));
+                        data, *item, app.channels,
+                        tasks::queue_item_write(app.item_write_order, kind, id)));
             });
         }
         return Task::batch(std::move(saves));
@@ -126,7 +127,8 @@ std::optional<std::string> find_flow_successor(const App& app, const std::string
     auto follows = [&](const auto& item) {
         return item.id != id && item.scheduling.flow.parent == id;
     };
-    if (auto it = std::find_if(app.issues.begin(), app.issues.end(), follows); it != app.issues.end())
+    if (auto it = std::find_if(app.issues.begin(), app.issues.end(), follows);
+        it != app.issues.end())
         return it->id;
     if (auto it = std::find_if(app.bugs.begin(), app.bugs.end(), follows); it != app.bugs.end())
         return it->id;
@@ -207,8 +209,12 @@ void drop_on_group(Dropping& drop, const std::string& id, const drop_target::Lis
     auto apply = [&](auto* item) {
         if (!item) return;
         switch (group.field) {
-            case GroupDropField::Priority: item->workflow.priority = priority_from_key(group.key); break;
-            case GroupDropField::Status: item->workflow.status = group.key; break;
+            case GroupDropField::Priority:
+                item->workflow.priority = priority_from_key(group.key);
+                break;
+            case GroupDropField::Status:
+                item->workflow.status = group.key;
+                break;
             case GroupDropField::Sprint:
                 if constexpr (requires { item->relationships.sprint_id; })
                     item->relationships.sprint_id = id_or_none(group.key);

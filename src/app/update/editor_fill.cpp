@@ -24,8 +24,9 @@ std::string_view without_trailing_space(std::string_view text) {
 void find_editor_file(App& app, const WorkItem& item) {
     const auto data = open_data_folder(app);
     if (!data) return;
-    const std::string_view folder = with_item_kind(
-        work_item_type(item), [](auto type) { return ItemKind<typename decltype(type)::type>::folder; });
+    const std::string_view folder = with_item_kind(work_item_type(item), [](auto type) {
+        return ItemKind<typename decltype(type)::type>::folder;
+    });
     const auto file = locate_item_file(*data, folder, work_item_id(item));
     if (!file) return;
     std::error_code ec;

@@ -10,15 +10,6 @@
 namespace varnolith::update {
 namespace {
 
-void close_editor(App& app) {
-    app.editing_item_id.reset();
-    app.editor_title_loaded.clear();
-    app.editor_description_loaded.clear();
-    app.editor_loaded_at.reset();
-    app.editor_file_modified.reset();
-    app.editor_file_path.reset();
-}
-
 template <class Item>
 bool keep_mine(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                const std::string& id, const std::optional<std::string>& description) {
@@ -59,7 +50,7 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
     app.conflict.reset();
     const auto data = open_data_folder(app);
     if (!data || !find_work_item(app, conflict.item_id)) {
-        close_editor(app);
+        discard_item_editor(app);
         notify(app, ctx, "Item was deleted externally. Your changes were discarded.",
                ToastLevel::Warning);
         return Task::none();
@@ -89,7 +80,7 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
                               [&](const Item& item) { return item.id == conflict.item_id; });
             });
         }
-        close_editor(app);
+        discard_item_editor(app);
         notify(app, ctx, "Item was deleted externally. Offcanvas closed.", ToastLevel::Warning);
         return Task::none();
     }

@@ -18,9 +18,12 @@ namespace {
 
 std::uint32_t& counter_of(ProjectCounters& counters, ItemType kind) {
     switch (kind) {
-        case ItemType::Issue: return counters.issue;
-        case ItemType::Bug: return counters.bug;
-        case ItemType::Epic: break;
+        case ItemType::Issue:
+            return counters.issue;
+        case ItemType::Bug:
+            return counters.bug;
+        case ItemType::Epic:
+            break;
     }
     return counters.epic;
 }
@@ -39,7 +42,8 @@ bool id_taken(App& app, const std::filesystem::path& data, const std::string& id
     const std::string name = id + ".yaml";
     for (const std::string& folder : *folders) {
         const std::filesystem::path kind_folder = data / folder / ItemKind<Item>::folder;
-        if (file_present(kind_folder / name) || file_present(kind_folder / "archive" / name)) return true;
+        if (file_present(kind_folder / name) || file_present(kind_folder / "archive" / name))
+            return true;
     }
     return false;
 }
@@ -109,11 +113,13 @@ bool create(App& app, const UpdateContext& ctx, const std::filesystem::path& dat
     for (;;) {
         take_disk_counters(app, data);
         std::uint32_t number = counter + 1;
-        while (id_taken<Item>(app, data, item_id_for(Kind::type, app.project->project.prefix, number)))
+        while (
+            id_taken<Item>(app, data, item_id_for(Kind::type, app.project->project.prefix, number)))
             ++number;
         counter = number;
         if (auto saved = save_project_file(app, data); !saved) {
-            notify(app, ctx, "Failed to save project: " + saved.error().display(), ToastLevel::Error);
+            notify(app, ctx, "Failed to save project: " + saved.error().display(),
+                   ToastLevel::Error);
             return false;
         }
         if (counter != number) continue;  // project.yaml had moved past it meanwhile

@@ -4,6 +4,7 @@
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 #include "app/update/editor_fill.hpp"
+#include "app/update/editor_marks.hpp"
 #include "app/update/item_field_changes.hpp"
 #include "models/text_helpers.hpp"
 
@@ -50,11 +51,7 @@ Task on(App& app, msg::CloseItemEditor, const UpdateContext&) {
 }
 
 Task on(App& app, msg::DiscardItemEditor, const UpdateContext&) {
-    app.editing_item_id.reset();
-    app.editor_loaded_at.reset();
-    app.conflict.reset();
-    app.editor_title_loaded.clear();
-    app.editor_description_loaded.clear();
+    discard_item_editor(app);
     return Task::none();
 }
 

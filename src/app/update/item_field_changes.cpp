@@ -94,7 +94,8 @@ Task set_item_sprint(App& app, const UpdateContext& ctx, const std::string& id,
 Task set_item_epic(App& app, const UpdateContext& ctx, const std::string& id,
                    std::optional<std::string> epic_id) {
     auto result = change_item(app, ctx, id, {issue_kind}, [&](auto& item) {
-        if constexpr (requires { item.relationships.epic_id; }) item.relationships.epic_id = epic_id;
+        if constexpr (requires { item.relationships.epic_id; })
+            item.relationships.epic_id = epic_id;
         return true;
     });
     return with_notice(app, ctx, result, "Epic updated");

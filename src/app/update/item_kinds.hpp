@@ -20,6 +20,14 @@ namespace varnolith {
 template <class Item>
 struct ItemKind;
 
+// Reads one item file, keeping the record without its document header.
+template <class Item, auto LoadDocument, auto Member>
+Result<Item, StorageError> load_item(const std::filesystem::path& file) {
+    auto document = LoadDocument(file);
+    if (!document) return Unexpected{std::move(document).error()};
+    return std::move((*document).*Member);
+}
+
 template <>
 struct ItemKind<Issue> {
     static constexpr ItemType type = ItemType::Issue;
@@ -32,11 +40,7 @@ struct ItemKind<Issue> {
     static constexpr auto save_new = save_new_issue;
     static constexpr auto archive = archive_issue;
     static constexpr auto save_task = tasks::save_issue_task;
-    static Result<Issue, StorageError> load(const std::filesystem::path& file) {
-        auto document = load_issue_file(file);
-        if (!document) return Unexpected{std::move(document).error()};
-        return std::move(document->issue);
-    }
+    static constexpr auto load = load_item<Issue, load_issue_file, &IssueFile::issue>;
 };
 
 template <>
@@ -51,11 +55,7 @@ struct ItemKind<Bug> {
     static constexpr auto save_new = save_new_bug;
     static constexpr auto archive = archive_bug;
     static constexpr auto save_task = tasks::save_bug_task;
-    static Result<Bug, StorageError> load(const std::filesystem::path& file) {
-        auto document = load_bug_file(file);
-        if (!document) return Unexpected{std::move(document).error()};
-        return std::move(document->bug);
-    }
+    static constexpr auto load = load_item<Bug, load_bug_file, &BugFile::bug>;
 };
 
 template <>
@@ -70,20 +70,19 @@ struct ItemKind<Epic> {
     static constexpr auto save_new = save_new_epic;
     static constexpr auto archive = archive_epic;
     static constexpr auto save_task = tasks::save_epic_task;
-    static Result<Epic, StorageError> load(const std::filesystem::path& file) {
-        auto document = load_epic_file(file);
-        if (!document) return Unexpected{std::move(document).error()};
-        return std::move(document->epic);
-    }
+    static constexpr auto load = load_item<Epic, load_epic_file, &EpicFile::epic>;
 };
 
 // Calls `f` with a value of `std::type_identity<Item>` for the record type of `kind`.
 template <class F>
 decltype(auto) with_item_kind(ItemType kind, F&& f) {
     switch (kind) {
-        case ItemType::Issue: return f(std::type_identity<Issue>{});
-        case ItemType::Bug: return f(std::type_identity<Bug>{});
-        case ItemType::Epic: break;
+        case ItemType::Issue:
+            return f(std::type_identity<Issue>{});
+        case ItemType::Bug:
+            return f(std::type_identity<Bug>{});
+        case ItemType::Epic:
+            break;
     }
     return f(std::type_identity<Epic>{});
 }
@@ -91,7 +90,8 @@ decltype(auto) with_item_kind(ItemType kind, F&& f) {
 // The first record with that id, or none.
 template <class Item>
 Item* find_item(std::vector<Item>& items, std::string_view id) {
-    auto found = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
     return found == items.end() ? nullptr : &*found;
 }
 

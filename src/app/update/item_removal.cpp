@@ -11,12 +11,7 @@ std::string item_title_for_confirm(const App& app, const std::string& id) {
 }
 
 void close_editor_after_removal(App& app, std::string_view id) {
-    if (app.editing_item_id != id) return;
-    app.editing_item_id.reset();
-    app.editor_loaded_at.reset();
-    app.editor_file_path.reset();
-    app.editor_file_modified.reset();
-    app.conflict.reset();
+    if (app.editing_item_id == id) clear_editor_marks(app);
 }
 
 namespace {

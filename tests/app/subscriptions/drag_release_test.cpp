@@ -14,7 +14,8 @@ TEST(DragRelease, OnlyAnUnusedLeftReleaseCancelsTheDrag) {
         ui::EventStatus status;
         bool cancels;
     } cases[] = {
-        {"release_outside_drop_areas", ui::event::LeftButtonReleased{}, ui::EventStatus::Ignored, true},
+        {"release_outside_drop_areas", ui::event::LeftButtonReleased{}, ui::EventStatus::Ignored,
+         true},
         {"release_taken_by_a_drop_area", ui::event::LeftButtonReleased{}, ui::EventStatus::Captured,
          false},
         {"key_press", ui::event::KeyPressed{}, ui::EventStatus::Ignored, false},

@@ -149,9 +149,15 @@ TEST(ParseArchiveDays, AcceptsOnlyPlainUnsignedNumbers) {
         std::string_view text;
         std::optional<std::uint32_t> days;
     } cases[] = {
-        {"plain", "30", 30u},       {"plus", "+7", 7u},          {"zero", "0", 0u},
-        {"minus", "-3", {}},        {"letters", "abc", {}},      {"empty", "", {}},
-        {"space", " 5", {}},        {"lone_plus", "+", {}},      {"max", "4294967295", 4294967295u},
+        {"plain", "30", 30u},
+        {"plus", "+7", 7u},
+        {"zero", "0", 0u},
+        {"minus", "-3", {}},
+        {"letters", "abc", {}},
+        {"empty", "", {}},
+        {"space", " 5", {}},
+        {"lone_plus", "+", {}},
+        {"max", "4294967295", 4294967295u},
         {"too_large", "4294967296", {}},
     };
     for (const auto& c : cases) {

@@ -59,7 +59,7 @@ TEST_P(NewItemId, TakesTheNextNumberWritesProjectYamlAndTheFileAndClosesTheDialo
     const ProjectFile saved = saved_project();
     const std::uint32_t expected_counter = c.kind == ItemType::Issue ? c.counter + 1 : 1;
     EXPECT_EQ(saved.counters, d.app.project->counters);
-    EXPECT_EQ(c.kind == ItemType::Issue  ? saved.counters.issue
+    EXPECT_EQ(c.kind == ItemType::Issue ? saved.counters.issue
               : c.kind == ItemType::Bug ? saved.counters.bug
                                         : saved.counters.epic,
               expected_counter);
@@ -144,7 +144,8 @@ TEST_F(CreateItemTest, AFailedProjectWriteSkipsItsNumberAndWritesNoItem) {
     block_project_file();
     d.run(msg::CreateItem{});
     ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to save project: ")) << d.app.toasts[0].text;
+    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to save project: "))
+        << d.app.toasts[0].text;
     EXPECT_TRUE(d.app.create_item_open);
     EXPECT_EQ(d.app.item_form.title, "First try");
     EXPECT_EQ(d.app.project->counters.issue, 1u);
@@ -233,8 +234,8 @@ TEST_F(CreateItemTest, ALineBreakInATallEditorScrollsIt) {
         SCOPED_TRACE(c.name);
         d.app.new_item_description_editor = ui::EditorContent(c.before);
         const std::size_t end = c.before.size();
-        Task task = app_update(d.app, msg::NewItemDescriptionEdited{ui::editor::Edit{end, end, c.typed}},
-                               d.clock);
+        Task task = app_update(
+            d.app, msg::NewItemDescriptionEdited{ui::editor::Edit{end, end, c.typed}}, d.clock);
         EXPECT_EQ(d.app.new_item_description_editor.text(), c.before + c.typed);
         const auto* op = task.as<runtime::WidgetOp>();
         ASSERT_EQ(op != nullptr, c.scrolls);

@@ -132,8 +132,14 @@ TEST_F(ExternalChangeTest, OurOwnWritesComingBackRaiseNothing) {
         const char* name;
         std::function<void(Driver&)> write;
     } cases[] = {
-        {"edit", [](Driver& d) { d.run(msg::AddItemLabel{"PRO-1", "ui"}); }},
-        {"status", [](Driver& d) { d.run(msg::ChangeItemStatus{"PRO-1", "review"}); }},
+        {"edit",
+         [](Driver& d) {
+             d.run(msg::AddItemLabel{"PRO-1", "ui"});
+         }},
+        {"status",
+         [](Driver& d) {
+             d.run(msg::ChangeItemStatus{"PRO-1", "review"});
+         }},
         {"drop",
          [](Driver& d) {
              d.run(msg::DragStart{"PRO-1", "board", 0});

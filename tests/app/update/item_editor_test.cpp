@@ -10,8 +10,8 @@ struct ItemEditorTest : ItemsProject {
         ItemsProject::SetUp();
         Issue& issue = add<Issue>("PRO-1", "Issue title");
         issue.description = "About it";
-        issue.additional_details = AdditionalDetails{.user_journeys = "Journey",
-                                                     .key_requirements = {}, .notes = "Notes"};
+        issue.additional_details =
+            AdditionalDetails{.user_journeys = "Journey", .key_requirements = {}, .notes = "Notes"};
         issue.ai_agent_support.emplace().recommended_skills = {"rust"};
         write(issue);
         Bug& bug = add<Bug>("BUG-1", "Bug title");
@@ -39,7 +39,9 @@ TEST_F(ItemEditorTest, OpeningEachKindFillsItsInputsAndEmptiesTheOthers) {
         std::filesystem::path file;
     } cases[] = {
         {"BUG-1", {"Bug title", "", "", "", "", "linux", "2.0"}, bug_file("BUG-1")},
-        {"PRO-1", {"Issue title", "About it", "Journey", "Notes", "rust", "", ""}, issue_file("PRO-1")},
+        {"PRO-1",
+         {"Issue title", "About it", "Journey", "Notes", "rust", "", ""},
+         issue_file("PRO-1")},
         {"EPIC-1", {"Epic title", "", "", "", "", "", ""}, epic_file("EPIC-1")},
     };
     for (const auto& c : cases) {

@@ -26,9 +26,14 @@ struct FieldChangeTest : ItemsProject {
     // The record on disk of that kind, which must equal the listed one.
     WorkItem read_back(ItemType kind) {
         switch (kind) {
-            case ItemType::Issue: EXPECT_EQ(read_issue("X-1"), d.app.issues[0]); return read_issue("X-1");
-            case ItemType::Bug: EXPECT_EQ(read_bug("X-1"), d.app.bugs[0]); return read_bug("X-1");
-            case ItemType::Epic: break;
+            case ItemType::Issue:
+                EXPECT_EQ(read_issue("X-1"), d.app.issues[0]);
+                return read_issue("X-1");
+            case ItemType::Bug:
+                EXPECT_EQ(read_bug("X-1"), d.app.bugs[0]);
+                return read_bug("X-1");
+            case ItemType::Epic:
+                break;
         }
         EXPECT_EQ(read_epic("X-1"), d.app.epics[0]);
         return read_epic("X-1");
@@ -50,32 +55,66 @@ struct SetterCase {
 };
 
 const SetterCase setter_cases[] = {
-    {"priority", {}, msg::ChangeItemPriority{"X-1", Priority::High}, ItemType::Issue,
+    {"priority",
+     {},
+     msg::ChangeItemPriority{"X-1", Priority::High},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).workflow.priority == Priority::High; },
      "Priority updated"},
-    {"assignee", {}, msg::ChangeItemAssignee{"X-1", "claude"}, ItemType::Issue,
+    {"assignee",
+     {},
+     msg::ChangeItemAssignee{"X-1", "claude"},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).people.assignee_id == "claude"; },
      "Assignee updated"},
-    {"reporter_searches_epics_first", {}, msg::ChangeItemReporter{"X-1", "me"}, ItemType::Epic,
-     [](const WorkItem& i) { return as<Epic>(i).people.reporter_id == "me"; }, "Reporter updated"},
-    {"sprint", {}, msg::ChangeItemSprint{"X-1", "s1"}, ItemType::Issue,
+    {"reporter_searches_epics_first",
+     {},
+     msg::ChangeItemReporter{"X-1", "me"},
+     ItemType::Epic,
+     [](const WorkItem& i) { return as<Epic>(i).people.reporter_id == "me"; },
+     "Reporter updated"},
+    {"sprint",
+     {},
+     msg::ChangeItemSprint{"X-1", "s1"},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).relationships.sprint_id == "s1"; },
      "Sprint updated"},
-    {"epic", {}, msg::ChangeItemEpic{"X-1", "EPIC-9"}, ItemType::Issue,
+    {"epic",
+     {},
+     msg::ChangeItemEpic{"X-1", "EPIC-9"},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).relationships.epic_id == "EPIC-9"; },
      "Epic updated"},
-    {"resolution", {}, msg::ChangeItemResolution{"X-1", Resolution::WontFix}, ItemType::Issue,
+    {"resolution",
+     {},
+     msg::ChangeItemResolution{"X-1", Resolution::WontFix},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).workflow.resolution == Resolution::WontFix; },
      "Resolution updated"},
-    {"effort", {}, msg::ChangeItemEffort{"X-1", EstimatedEffort::Small}, ItemType::Issue,
-     [](const WorkItem& i) { return as<Issue>(i).scheduling.estimated_effort == EstimatedEffort::Small; },
+    {"effort",
+     {},
+     msg::ChangeItemEffort{"X-1", EstimatedEffort::Small},
+     ItemType::Issue,
+     [](const WorkItem& i) {
+         return as<Issue>(i).scheduling.estimated_effort == EstimatedEffort::Small;
+     },
      "Effort updated"},
-    {"label", {}, msg::AddItemLabel{"X-1", "ui"}, ItemType::Issue,
+    {"label",
+     {},
+     msg::AddItemLabel{"X-1", "ui"},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).labels == std::vector<std::string>{"ui"}; },
      "Label added"},
-    {"title", {}, msg::SaveEditorTitle{"X-1", " New "}, ItemType::Issue,
-     [](const WorkItem& i) { return as<Issue>(i).title == " New "; }, "Title updated"},
-    {"description", {}, msg::SaveEditorDescription{"X-1", "Text\n"}, ItemType::Issue,
+    {"title",
+     {},
+     msg::SaveEditorTitle{"X-1", " New "},
+     ItemType::Issue,
+     [](const WorkItem& i) { return as<Issue>(i).title == " New "; },
+     "Title updated"},
+    {"description",
+     {},
+     msg::SaveEditorDescription{"X-1", "Text\n"},
+     ItemType::Issue,
      [](const WorkItem& i) { return as<Issue>(i).description == "Text\n"; },
      "Description updated"},
     {"additional_details",
@@ -85,8 +124,9 @@ const SetterCase setter_cases[] = {
      },
      msg::SaveAdditionalDetails{"X-1"}, ItemType::Issue,
      [](const WorkItem& i) {
-         return as<Issue>(i).additional_details ==
-                AdditionalDetails{.user_journeys = "Journey\n", .key_requirements = {}, .notes = {}};
+         return as<Issue>(i).additional_details == AdditionalDetails{.user_journeys = "Journey\n",
+                                                                     .key_requirements = {},
+                                                                     .notes = {}};
      },
      "Additional details saved"},
     {"environment_only_for_bugs", [](App& a) { a.editor_env_os = "  Linux "; },
@@ -277,7 +317,8 @@ TEST_F(ItemFieldsTest, AFailedDeleteKeepsTheItemAndAFileAlreadyGoneCountsAsDelet
     d.run(msg::DeleteItemConfirmed{"X-1"});
     EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"X-1"});
     ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to delete item: ")) << d.app.toasts[0].text;
+    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to delete item: "))
+        << d.app.toasts[0].text;
 
     std::filesystem::remove_all(issue_file("X-1"));
     d.run(msg::DeleteItemConfirmed{"X-1"});

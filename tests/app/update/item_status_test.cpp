@@ -12,9 +12,7 @@ namespace {
 constexpr std::int64_t status_time = 1'700'000'500;
 
 struct StatusTest : ItemsProject {
-    void archive_on_complete() {
-        d.app.project->settings.auto_archive_on_complete = true;
-    }
+    void archive_on_complete() { d.app.project->settings.auto_archive_on_complete = true; }
     std::filesystem::path archived(std::string_view folder, const std::string& id) const {
         return data / "default" / folder / "archive" / (id + ".yaml");
     }
@@ -23,8 +21,11 @@ struct StatusTest : ItemsProject {
 TEST_F(StatusTest, AStatusChangeStampsCompletionByTheGlobalListOnly) {
     add<Issue>("PRO-1");
     StatusConfig own;
-    own.statuses = {Status{.id = "shipped", .name = "Shipped", .is_completed = true,
-                           .show_on_board = true, .order = 0}};
+    own.statuses = {Status{.id = "shipped",
+                           .name = "Shipped",
+                           .is_completed = true,
+                           .show_on_board = true,
+                           .order = 0}};
     d.app.project->settings.statuses = own;
     d.app.project->settings.inherit_statuses = false;
     const struct {
@@ -50,9 +51,16 @@ TEST_F(StatusTest, CompletingArchivesAtOnceAndClosesTheEditorShowingIt) {
         std::function<Message()> change;
         std::string notice;
     } cases[] = {
-        {"from_the_editor", [] { return Message{msg::ChangeItemStatus{"PRO-1", "done"}}; },
+        {"from_the_editor",
+         [] {
+             return Message{msg::ChangeItemStatus{"PRO-1", "done"}};
+         },
          "Issue archived"},
-        {"inline", [] { return Message{msg::SetItemStatus{"PRO-1", "done"}}; }, "Issue archived"},
+        {"inline",
+         [] {
+             return Message{msg::SetItemStatus{"PRO-1", "done"}};
+         },
+         "Issue archived"},
     };
     archive_on_complete();
     for (const auto& c : cases) {
@@ -86,7 +94,8 @@ TEST_F(StatusTest, AFailedArchiveKeepsTheItemAtItsPlaceWithTheNewStatus) {
     EXPECT_EQ(d.app.bugs[0].workflow.status, "done");
     EXPECT_FALSE(d.app.bugs[0].archive.archived);
     ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to archive bug: ")) << d.app.toasts[0].text;
+    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to archive bug: "))
+        << d.app.toasts[0].text;
 }
 
 TEST_F(StatusTest, TheInlineChangeSavesQuietlyAndLeavesTheEditorMarks) {
@@ -202,15 +211,30 @@ TEST_F(FlowDropTest, RelinksTheChainAndSavesEachItemOnce) {
         std::size_t saves;
         Parents expected;
     } cases[] = {
-        {"head_behind_its_successor", "A", {"B", {}, false}, 3,
+        {"head_behind_its_successor",
+         "A",
+         {"B", {}, false},
+         3,
          {{"A", "F1:B"}, {"B", "F1:B"}, {"C", "F1:A"}, {"D", "-:-"}}},
-        {"head_to_the_tail", "A", {"C", {}, false}, 2,
+        {"head_to_the_tail",
+         "A",
+         {"C", {}, false},
+         2,
          {{"A", "F1:C"}, {"B", "F1:B"}, {"C", "F1:B"}, {"D", "-:-"}}},
-        {"tail_to_the_head", "C", {{}, "F1", false}, 2,
+        {"tail_to_the_head",
+         "C",
+         {{}, "F1", false},
+         2,
          {{"A", "F1:C"}, {"B", "F1:A"}, {"C", "F1:C"}, {"D", "-:-"}}},
-        {"out_of_the_flow", "B", {{}, {}, true}, 2,
+        {"out_of_the_flow",
+         "B",
+         {{}, {}, true},
+         2,
          {{"A", "F1:A"}, {"B", "-:-"}, {"C", "F1:A"}, {"D", "-:-"}}},
-        {"new_item_in_the_middle", "D", {"A", {}, false}, 2,
+        {"new_item_in_the_middle",
+         "D",
+         {"A", {}, false},
+         2,
          {{"A", "F1:A"}, {"B", "F1:D"}, {"C", "F1:B"}, {"D", "F1:A"}}},
         {"after_itself", "B", {"B", {}, false}, 0, unchanged},
         {"after_its_predecessor", "B", {"A", {}, false}, 0, unchanged},

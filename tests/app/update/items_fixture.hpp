@@ -38,7 +38,9 @@ struct ItemsProject : OpenProject {
     std::filesystem::path bug_file(const std::string& id) const { return file("bugs", id); }
     std::filesystem::path epic_file(const std::string& id) const { return file("epics", id); }
 
-    Issue read_issue(const std::string& id) const { return read(load_issue_file(issue_file(id))).issue; }
+    Issue read_issue(const std::string& id) const {
+        return read(load_issue_file(issue_file(id))).issue;
+    }
     Bug read_bug(const std::string& id) const { return read(load_bug_file(bug_file(id))).bug; }
     Epic read_epic(const std::string& id) const { return read(load_epic_file(epic_file(id))).epic; }
 

@@ -13,7 +13,8 @@ TEST_F(ProjectFileWrites, EveryWriteKeepsCountersBumpedOnDisk) {
         const char* name;
         std::function<void(Driver&)> change;
     } cases[] = {
-        {"sort_preference", [](Driver& d) { d.run(msg::SortPreferenceChanged{BacklogSortBy::Title}); }},
+        {"sort_preference",
+         [](Driver& d) { d.run(msg::SortPreferenceChanged{BacklogSortBy::Title}); }},
         {"default_channel",
          [](Driver& d) { d.run(msg::SetDefaultChannel{std::string("default")}); }},
         {"new_flow",
@@ -30,8 +31,8 @@ TEST_F(ProjectFileWrites, EveryWriteKeepsCountersBumpedOnDisk) {
         ASSERT_TRUE(save_project_config(data, bumped));
         d.app.project->counters = ProjectCounters{.epic = 5, .issue = 1, .bug = 1, .flow = 1};
         c.change(d);
-        const ProjectCounters expected{.epic = 5, .issue = 9, .bug = 4,
-                                       .flow = std::string(c.name) == "new_flow" ? 7u : 6u};
+        const ProjectCounters expected{
+            .epic = 5, .issue = 9, .bug = 4, .flow = std::string(c.name) == "new_flow" ? 7u : 6u};
         EXPECT_EQ(saved_project().counters, expected);
         EXPECT_EQ(d.app.project->counters, expected);
     }
