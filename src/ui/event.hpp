@@ -54,10 +54,13 @@ struct WindowResized {
     float width = 0, height = 0;
 };
 struct WindowCloseRequested {};
+// The left mouse button was let go; Captured when a widget (a drop area) took the release.
+struct LeftButtonReleased {};
 }  // namespace event
 
 using Event = std::variant<event::KeyPressed, event::KeyReleased, event::WheelScrolled,
-                           event::WindowResized, event::WindowCloseRequested>;
+                           event::WindowResized, event::WindowCloseRequested,
+                           event::LeftButtonReleased>;
 
 enum class EventStatus { Ignored, Captured };
 

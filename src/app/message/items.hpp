@@ -12,15 +12,19 @@
 
 namespace varnolith::msg {
 
-// The saved record, or the error's display text.
+// The saved record, or the error's display text. `written` is false when the save found a newer
+// write of the item and wrote nothing.
 struct IssueSaved {
     Result<Issue, std::string> result;
+    bool written = true;
 };
 struct EpicSaved {
     Result<Epic, std::string> result;
+    bool written = true;
 };
 struct BugSaved {
     Result<Bug, std::string> result;
+    bool written = true;
 };
 
 namespace items {

@@ -21,6 +21,7 @@
 #include "app/state/dialogs.hpp"
 #include "app/state/drag_state.hpp"
 #include "app/state/item_forms.hpp"
+#include "app/state/item_write_order.hpp"
 #include "app/state/project_forms.hpp"
 #include "app/state/sessions.hpp"
 #include "app/state/settings_forms.hpp"
@@ -85,6 +86,8 @@ struct App {
     bool project_loading = false;                // a load started by the update function runs
     bool keep_view_on_load = false;              // the next load keeps `active_view`
     std::optional<std::string> last_error;       // written on some failures; no view reads it
+    // Shared with the background saves queued from here, so none lands after a newer write.
+    std::shared_ptr<ItemWriteOrder> item_write_order = std::make_shared<ItemWriteOrder>();
 
     // The item editor's marks: which item is open and which version of its file was loaded.
     std::optional<std::string> editing_item_id;

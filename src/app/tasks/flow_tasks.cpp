@@ -51,11 +51,18 @@ Task delete_flow_task(std::filesystem::path data_folder, std::string id) {
 }
 
 Task save_items_task(std::filesystem::path data_folder, std::vector<Channel> channels,
-                     WorkItem item) {
+                     WorkItem item, std::optional<WriteTicket> ticket) {
     return Task::perform([data_folder = std::move(data_folder), channels = std::move(channels),
-                          item = std::move(item)] {
-        auto saved =
-            run_joined([&] { return save_work_item(data_folder, channels, item); }, join_prefix);
+                          item = std::move(item), ticket = std::move(ticket)] {
+        auto saved = run_joined(
+            [&] {
+                if (!ticket) return save_work_item(data_folder, channels, item);
+                Result<void, std::string> result;
+                ticket->order->write_if_latest(ticket->kind, work_item_id(item), ticket->ticket,
+                                               [&] { result = save_work_item(data_folder, channels, item); });
+                return result;
+            },
+            join_prefix);
         if (saved) return Message{msg::ItemAssignedToFlow{std::nullopt}};
         return Message{msg::ItemAssignedToFlow{std::move(saved).error()}};
     });

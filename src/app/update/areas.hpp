@@ -14,9 +14,15 @@
 
 #include <variant>
 
+#include "app/message/archiving.hpp"
 #include "app/message/channels.hpp"
+#include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
+#include "app/message/external_changes.hpp"
 #include "app/message/invalid_files.hpp"
+#include "app/message/item_editor.hpp"
+#include "app/message/item_fields.hpp"
+#include "app/message/item_status.hpp"
 #include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
@@ -33,6 +39,12 @@ namespace update {
 Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::create_item::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::item_fields::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::item_editor::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::item_status::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::archiving::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::external_changes::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::new_project::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
@@ -50,6 +62,12 @@ struct AreaList {};
 using MessageAreas = AreaList<msg::window::Any,
                               msg::project_opening::Any,
                               msg::items::Any,
+                              msg::create_item::Any,
+                              msg::item_fields::Any,
+                              msg::item_editor::Any,
+                              msg::item_status::Any,
+                              msg::archiving::Any,
+                              msg::external_changes::Any,
                               msg::new_project::Any,
                               msg::notifications::Any,
                               msg::project_settings::Any,

@@ -8,9 +8,9 @@
 #include "app/tasks/channel_tasks.hpp"
 #include "app/tasks/flow_tasks.hpp"
 #include "app/update/context.hpp"
+#include "app/update/project_file.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/layout.hpp"
-#include "storage/project_config.hpp"
 
 namespace varnolith::update {
 namespace {
@@ -145,7 +145,7 @@ Task on(App& app, msg::SetDefaultChannel m, const UpdateContext& ctx) {
     if (!app.project) return Task::none();
     app.project->settings.default_channel_id = std::move(m.channel_id);
     if (!app.project_path) return Task::none();
-    if (auto saved = save_project_config(data_folder(*app.project_path), *app.project); !saved)
+    if (auto saved = save_project_file(app, data_folder(*app.project_path)); !saved)
         notify_error(app, ctx, "Failed to set default channel", saved.error().display());
     return Task::none();
 }
@@ -188,8 +188,9 @@ Task on(App& app, msg::FlowDescriptionChanged m, const UpdateContext&) {
 std::optional<std::string> take_flow_id(App& app, const std::filesystem::path& data,
                                         const UpdateContext& ctx) {
     if (!app.project) return std::nullopt;
+    take_disk_counters(app, data);
     app.project->counters.flow += 1;
-    if (auto saved = save_project_config(data, *app.project); !saved) {
+    if (auto saved = save_project_file(app, data); !saved) {
         notify_error(app, ctx, "Failed to save project", saved.error().display());
         return std::nullopt;
     }
@@ -252,7 +253,10 @@ Task on(App& app, msg::AssignItemToFlow m, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
     auto item = place_in_flow(app, m.item_id, m.flow_id, ctx.clock.now());
     if (!item) return Task::none();
-    return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item));
+    auto ticket = tasks::queue_item_write(app.item_write_order, work_item_type(*item),
+                                          work_item_id(*item));
+    return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item),
+                                  std::move(ticket));
 }
 
 Task on(App& app, msg::ItemAssignedToFlow m, const UpdateContext& ctx) {

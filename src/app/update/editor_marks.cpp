@@ -15,4 +15,18 @@ void refresh_after_save(App& app) {
     app.editor_file_modified = modified;
 }
 
+void clear_editor_marks(App& app) {
+    app.editing_item_id.reset();
+    app.editor_loaded_at.reset();
+    app.editor_file_path.reset();
+    app.editor_file_modified.reset();
+    app.conflict.reset();
+}
+
+void discard_item_editor(App& app) {
+    clear_editor_marks(app);
+    app.editor_title_loaded.clear();
+    app.editor_description_loaded.clear();
+}
+
 }  // namespace varnolith

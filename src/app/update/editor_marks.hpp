@@ -11,4 +11,10 @@ struct App;
 // read (the file vanished), the mark stays as it was.
 void refresh_after_save(App& app);
 
+// Closes the editor: no item open, no marks of a loaded file, no pending conflict.
+void clear_editor_marks(App& app);
+
+// Closes the editor and forgets its saved title and description, dropping unsaved edits.
+void discard_item_editor(App& app);
+
 }  // namespace varnolith

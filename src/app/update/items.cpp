@@ -5,38 +5,45 @@
 #include "app/message/items.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
+#include "app/update/editor_marks.hpp"
+#include "app/update/item_kinds.hpp"
 
 namespace varnolith::update {
 namespace {
 
-// A saved item joins its list unless the list already holds that id: the copy there may carry
-// edits made while the save ran. Either way the create dialog closes, whoever started the save.
+// The answer of a background save. The list already holds the record as it was queued, or a
+// newer one; an item no longer listed was deleted or archived meanwhile and stays gone. For the
+// item open in the editor the marks move forward, so the watcher's report of this write is not
+// taken for an outside change.
 template <class Item>
 Task apply_saved(App& app, const UpdateContext& ctx, Result<Item, std::string> result,
-                 std::vector<Item>& list, std::string_view kind) {
+                 bool written) {
+    using Kind = ItemKind<Item>;
     if (!result) {
-        notify(app, ctx, "Failed to save " + std::string(kind) + ": " + result.error(),
+        notify(app, ctx, "Failed to save " + std::string(Kind::word) + ": " + result.error(),
                ToastLevel::Error);
         return Task::none();
     }
-    const bool known = std::any_of(list.begin(), list.end(),
-                                   [&](const Item& item) { return item.id == result->id; });
-    if (!known) list.push_back(*std::move(result));
-    app.create_item_open = false;
-    reset_create_item_form_default(app.item_form);
+    if (!written || !find_item(Kind::list(app), result->id)) return Task::none();
+    if (app.editing_item_id == result->id) {
+        const Timestamp saved_at = result->timestamps.updated_at;
+        if (!app.editor_loaded_at || *app.editor_loaded_at < saved_at)
+            app.editor_loaded_at = saved_at;
+        refresh_after_save(app);
+    }
     return Task::none();
 }
 
 Task on(App& app, msg::IssueSaved m, const UpdateContext& ctx) {
-    return apply_saved(app, ctx, std::move(m.result), app.issues, "issue");
+    return apply_saved(app, ctx, std::move(m.result), m.written);
 }
 
 Task on(App& app, msg::EpicSaved m, const UpdateContext& ctx) {
-    return apply_saved(app, ctx, std::move(m.result), app.epics, "epic");
+    return apply_saved(app, ctx, std::move(m.result), m.written);
 }
 
 Task on(App& app, msg::BugSaved m, const UpdateContext& ctx) {
-    return apply_saved(app, ctx, std::move(m.result), app.bugs, "bug");
+    return apply_saved(app, ctx, std::move(m.result), m.written);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
+#include "app/update/project_file.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/layout.hpp"
 #include "storage/project_config.hpp"
@@ -224,7 +225,7 @@ Task on(App&, msg::ItemClicked m, const UpdateContext&) {
 Task on(App& app, msg::SortPreferenceChanged m, const UpdateContext& ctx) {
     if (!app.project || !app.project_path) return Task::none();
     app.project->settings.backlog_sort_by = m.sort_by;
-    auto saved = save_project_config(data_folder(*app.project_path), *app.project);
+    auto saved = save_project_file(app, data_folder(*app.project_path));
     if (!saved)
         notify(app, ctx, "Failed to save sort preference: " + saved.error().display(),
                ToastLevel::Error);

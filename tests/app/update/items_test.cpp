@@ -57,24 +57,29 @@ void open_dialog(App& app) {
 
 class ItemSaved : public testing::TestWithParam<SavedCase> {};
 
-TEST_P(ItemSaved, ANewItemJoinsItsListAndTheDialogCloses) {
+// A save answer comes from a background save of a listed item (a drop, a flow placement): it
+// never adds an item, never replaces the listed copy and leaves the create dialog alone.
+TEST_P(ItemSaved, AnAnswerForAnUnlistedItemIsDroppedAndTheDialogStays) {
     Driver d;
     open_dialog(d.app);
-    d.run(GetParam().saved("X-1", "First"));
-    EXPECT_EQ(GetParam().titles(d.app), std::vector<std::string>{"X-1 First"});
-    EXPECT_FALSE(d.app.create_item_open);
-    EXPECT_EQ(d.app.item_form, CreateItemForm{});
+    const CreateItemForm typed = d.app.item_form;
+    d.run(GetParam().saved("X-1", "Deleted meanwhile"));
+    EXPECT_TRUE(GetParam().titles(d.app).empty());
+    EXPECT_TRUE(d.app.create_item_open);
+    EXPECT_EQ(d.app.item_form, typed);
     EXPECT_TRUE(d.app.toasts.empty());
 }
 
-TEST_P(ItemSaved, AKnownIdKeepsTheListedCopyButStillClosesTheDialog) {
+TEST_P(ItemSaved, AKnownIdKeepsTheListedCopy) {
     Driver d;
-    d.run(GetParam().saved("X-1", "Edited in the app"));
+    d.app.issues.push_back(item<Issue>("X-1", "Edited in the app"));
+    d.app.bugs.push_back(item<Bug>("X-1", "Edited in the app"));
+    d.app.epics.push_back(item<Epic>("X-1", "Edited in the app"));
     open_dialog(d.app);
     d.run(GetParam().saved("X-1", "Copy from the task"));
     EXPECT_EQ(GetParam().titles(d.app), std::vector<std::string>{"X-1 Edited in the app"});
-    EXPECT_FALSE(d.app.create_item_open);
-    EXPECT_EQ(d.app.item_form, CreateItemForm{});
+    EXPECT_TRUE(d.app.create_item_open);
+    EXPECT_TRUE(d.app.toasts.empty());
 }
 
 TEST_P(ItemSaved, AFailureIsNotifiedAndChangesNothingElse) {

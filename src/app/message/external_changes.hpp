@@ -1,0 +1,26 @@
+#pragma once
+
+// Changes made to the project's files from outside, reloading the project, and the choice the
+// user makes when the item open in the editor changed underneath it.
+
+#include <variant>
+
+#include "commands/file_change.hpp"
+
+namespace varnolith::msg {
+
+struct FilesChangedOnDisk {
+    FileChange change;
+    friend bool operator==(const FilesChangedOnDisk&, const FilesChangedOnDisk&) = default;
+};
+struct ReloadProject {};
+struct ConflictKeepMine {};
+struct ConflictUseExternal {};
+struct ConflictDismiss {};
+
+namespace external_changes {
+using Any = std::variant<FilesChangedOnDisk, ReloadProject, ConflictKeepMine, ConflictUseExternal,
+                         ConflictDismiss>;
+}
+
+}  // namespace varnolith::msg

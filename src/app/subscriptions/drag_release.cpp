@@ -1,0 +1,19 @@
+#include "app/subscriptions/drag_release.hpp"
+
+#include "app/state/app.hpp"
+#include "app/message/item_status.hpp"
+
+namespace varnolith {
+
+std::optional<Message> drag_release_filter(const ui::Event& event, ui::EventStatus status) {
+    if (!std::holds_alternative<ui::event::LeftButtonReleased>(event)) return std::nullopt;
+    if (status == ui::EventStatus::Captured) return std::nullopt;
+    return Message{msg::DragCancel{}};
+}
+
+std::optional<runtime::Subscription<Message>> drag_release_subscription(const App& app) {
+    if (!app.drag) return std::nullopt;
+    return runtime::Subscription<Message>::on_event("drag-release", drag_release_filter);
+}
+
+}  // namespace varnolith

@@ -1,0 +1,312 @@
+#include "app/update/item_field_changes.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/state/editor_text.hpp"
+#include "app/tasks/task_support.hpp"
+#include "app/update/item_changes.hpp"
+#include "app/update/item_locate.hpp"
+#include "models/text_helpers.hpp"
+#include "storage/paths.hpp"
+#include "app/message/notifications.hpp"
+
+namespace varnolith {
+namespace {
+
+constexpr ItemType issue_kind = ItemType::Issue;
+constexpr ItemType bug_kind = ItemType::Bug;
+constexpr ItemType epic_kind = ItemType::Epic;
+
+Task with_notice(App& app, const UpdateContext& ctx, ChangeResult result, std::string notice) {
+    if (result == ChangeResult::Saved) notify(app, ctx, std::move(notice), ToastLevel::Success);
+    return Task::none();
+}
+
+// The notice of a title or description save arrives as its own message.
+Task with_follow_up_notice(ChangeResult result, std::string notice) {
+    if (result != ChangeResult::Saved) return Task::none();
+    return tasks::ready_task(msg::ShowToast{std::move(notice), ToastLevel::Success});
+}
+
+// Blank texts of the editor give an absent field; otherwise the whole text is kept.
+std::optional<std::string> text_or_none(const ui::EditorContent& editor) {
+    std::string text = editor_text(editor);
+    if (trim_unicode(text).empty()) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> trimmed_or_none(std::string_view input) {
+    const std::string_view trimmed = trim_unicode(input);
+    if (trimmed.empty()) return std::nullopt;
+    return std::string(trimmed);
+}
+
+// A block whose every field is empty is left out of the file.
+template <class Block>
+std::optional<Block> unless_empty(Block block) {
+    if (block == Block{}) return std::nullopt;
+    return block;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+}  // namespace
+
+Task set_item_priority(App& app, const UpdateContext& ctx, const std::string& id,
+                       std::optional<Priority> priority) {
+    auto result = change_item(app, ctx, id, {issue_kind, epic_kind, bug_kind}, [&](auto& item) {
+        item.workflow.priority = priority;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Priority updated");
+}
+
+Task set_item_assignee(App& app, const UpdateContext& ctx, const std::string& id,
+                       std::optional<std::string> assignee_id) {
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.people.assignee_id; }) item.people.assignee_id = assignee_id;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Assignee updated");
+}
+
+Task set_item_reporter(App& app, const UpdateContext& ctx, const std::string& id,
+                       std::optional<std::string> reporter_id) {
+    auto result = change_item(app, ctx, id, {epic_kind, issue_kind, bug_kind}, [&](auto& item) {
+        item.people.reporter_id = reporter_id;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Reporter updated");
+}
+
+Task set_item_sprint(App& app, const UpdateContext& ctx, const std::string& id,
+                     std::optional<std::string> sprint_id) {
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.relationships.sprint_id; })
+            item.relationships.sprint_id = sprint_id;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Sprint updated");
+}
+
+Task set_item_epic(App& app, const UpdateContext& ctx, const std::string& id,
+                   std::optional<std::string> epic_id) {
+    auto result = change_item(app, ctx, id, {issue_kind}, [&](auto& item) {
+        if constexpr (requires { item.relationships.epic_id; })
+            item.relationships.epic_id = epic_id;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Epic updated");
+}
+
+Task set_item_resolution(App& app, const UpdateContext& ctx, const std::string& id,
+                         std::optional<Resolution> resolution) {
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.workflow.resolution; }) item.workflow.resolution = resolution;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Resolution updated");
+}
+
+Task set_item_effort(App& app, const UpdateContext& ctx, const std::string& id,
+                     std::optional<EstimatedEffort> effort) {
+    auto result = change_item(app, ctx, id, {issue_kind}, [&](auto& item) {
+        if constexpr (requires { item.scheduling.estimated_effort; })
+            item.scheduling.estimated_effort = effort;
+        return true;
+    });
+    return with_notice(app, ctx, result, "Effort updated");
+}
+
+Task move_item_to_channel(App& app, const UpdateContext& ctx, const std::string& id,
+                          std::string channel_id) {
+    std::optional<std::filesystem::path> old_file, new_file;
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
+        using Item = std::decay_t<decltype(item)>;
+        const std::filesystem::path data = *open_data_folder(app);
+        old_file = locate_item_file(data, ItemKind<Item>::folder, id);
+        item.relationships.channel_id = channel_id;
+        new_file = data / channel_folder_for(app.channels, item.relationships.channel_id) /
+                   ItemKind<Item>::folder / (id + ".yaml");
+        return true;
+    });
+    if (result == ChangeResult::Saved && old_file && old_file != new_file) {
+        std::error_code ec;
+        std::filesystem::remove(*old_file, ec);
+    }
+    return with_notice(app, ctx, result, "Moved to new channel");
+}
+
+Task add_item_label(App& app, const UpdateContext& ctx, const std::string& id,
+                    const std::string& label_id) {
+    auto result = change_item(app, ctx, id, {issue_kind, epic_kind, bug_kind}, [&](auto& item) {
+        if (contains(item.labels, label_id)) return false;
+        item.labels.push_back(label_id);
+        return true;
+    });
+    return with_notice(app, ctx, result, "Label added");
+}
+
+Task remove_item_label(App& app, const UpdateContext& ctx, const std::string& id,
+                       const std::string& label_id) {
+    auto result = change_item(app, ctx, id, {issue_kind, epic_kind, bug_kind}, [&](auto& item) {
+        std::erase(item.labels, label_id);
+        return true;
+    });
+    return with_notice(app, ctx, result, "Label removed");
+}
+
+Task save_item_title(App& app, const UpdateContext& ctx, const std::string& id, std::string title) {
+    if (trim_unicode(title).empty()) {
+        notify(app, ctx, "Title is required", ToastLevel::Error);
+        return Task::none();
+    }
+    app.editor_title_loaded = title;
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
+        item.title = title;
+        return true;
+    });
+    return with_follow_up_notice(result, "Title updated");
+}
+
+Task save_item_description(App& app, const UpdateContext& ctx, const std::string& id,
+                           std::optional<std::string> description) {
+    app.editor_description_loaded = description.value_or("");
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
+        item.description = description;
+        return true;
+    });
+    return with_follow_up_notice(result, "Description updated");
+}
+
+Task save_additional_details(App& app, const UpdateContext& ctx, const std::string& id) {
+    AdditionalDetails details{.user_journeys = text_or_none(app.editor_user_journeys_editor),
+                              .key_requirements = text_or_none(app.editor_key_requirements_editor),
+                              .notes = text_or_none(app.editor_notes_editor)};
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.additional_details; })
+            item.additional_details = unless_empty(details);
+        return true;
+    });
+    return with_notice(app, ctx, result, "Additional details saved");
+}
+
+Task save_environment(App& app, const UpdateContext& ctx, const std::string& id) {
+    auto result = change_item(app, ctx, id, {bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.bug_details.environment; }) {
+            Environment env = item.bug_details.environment.value_or(Environment{});
+            env.os = trimmed_or_none(app.editor_env_os);
+            env.browser = trimmed_or_none(app.editor_env_browser);
+            env.device = trimmed_or_none(app.editor_env_device);
+            env.app_version = trimmed_or_none(app.editor_env_app_version);
+            item.bug_details.environment = unless_empty(std::move(env));
+        }
+        return true;
+    });
+    return with_notice(app, ctx, result, "Environment saved");
+}
+
+Task save_ai_agent_support(App& app, const UpdateContext& ctx, const std::string& id) {
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.ai_agent_support; }) {
+            AiAgentSupport support = item.ai_agent_support.value_or(AiAgentSupport{});
+            support.prompt_context = text_or_none(app.editor_supporting_info_editor);
+            support.implementation_notes = text_or_none(app.editor_agent_notes_editor);
+            support.recommended_skills = app.editor_skills;
+            item.ai_agent_support = unless_empty(std::move(support));
+        }
+        return true;
+    });
+    return with_notice(app, ctx, result, "AI agent support saved");
+}
+
+namespace {
+
+enum class Side { Blocks, BlockedBy };
+
+std::vector<std::string>& side_list(auto& item, Side side) {
+    return side == Side::Blocks ? item.relationships.blocks : item.relationships.blocked_by;
+}
+
+// One side of a relation: an add leaves a side that already lists the ID alone, a remove writes
+// its side whether or not the ID was there.
+ChangeResult change_side(App& app, const UpdateContext& ctx, const std::string& id, Side side,
+                         const std::string& other, bool add) {
+    return change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
+        if constexpr (requires { item.relationships.blocked_by; }) {
+            std::vector<std::string>& list = side_list(item, side);
+            if (!add) {
+                std::erase(list, other);
+                return true;
+            }
+            if (contains(list, other)) return false;
+            list.push_back(other);
+            return true;
+        } else {
+            return false;
+        }
+    });
+}
+
+Task change_dependency(App& app, const UpdateContext& ctx, const std::string& id,
+                       const std::string& other_id, Side side, bool add) {
+    const ChangeResult first = change_side(app, ctx, id, side, other_id, add);
+    if (first == ChangeResult::NoProject || first == ChangeResult::Conflict) return Task::none();
+    const Side other_side = side == Side::Blocks ? Side::BlockedBy : Side::Blocks;
+    (void)change_side(app, ctx, other_id, other_side, id, add);
+    notify(app, ctx, add ? "Dependency added" : "Dependency removed", ToastLevel::Success);
+    return Task::none();
+}
+
+}  // namespace
+
+Task add_blocks_dependency(App& app, const UpdateContext& ctx, const std::string& id,
+                           const std::string& other_id) {
+    return change_dependency(app, ctx, id, other_id, Side::Blocks, true);
+}
+Task remove_blocks_dependency(App& app, const UpdateContext& ctx, const std::string& id,
+                              const std::string& other_id) {
+    return change_dependency(app, ctx, id, other_id, Side::Blocks, false);
+}
+Task add_blocked_by_dependency(App& app, const UpdateContext& ctx, const std::string& id,
+                               const std::string& other_id) {
+    return change_dependency(app, ctx, id, other_id, Side::BlockedBy, true);
+}
+Task remove_blocked_by_dependency(App& app, const UpdateContext& ctx, const std::string& id,
+                                  const std::string& other_id) {
+    return change_dependency(app, ctx, id, other_id, Side::BlockedBy, false);
+}
+
+Task add_external_link(App& app, const UpdateContext& ctx, const std::string& id) {
+    const std::optional<std::string> url = trimmed_or_none(app.editor_link_url);
+    if (!url) return Task::none();
+    const ExternalLink link{.link_type = app.editor_link_type,
+                            .url = *url,
+                            .title = trimmed_or_none(app.editor_link_title)};
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
+        item.external_links.push_back(link);
+        return true;
+    });
+    if (result != ChangeResult::NoProject && result != ChangeResult::Conflict) {
+        app.editor_link_type = LinkType::Other;
+        app.editor_link_url.clear();
+        app.editor_link_title.clear();
+    }
+    return with_notice(app, ctx, result, "Link added");
+}
+
+Task remove_external_link(App& app, const UpdateContext& ctx, const std::string& id,
+                          std::size_t position) {
+    auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
+        if (position < item.external_links.size())
+            item.external_links.erase(item.external_links.begin() +
+                                      static_cast<std::ptrdiff_t>(position));
+        return true;
+    });
+    return with_notice(app, ctx, result, "Link removed");
+}
+
+}  // namespace varnolith

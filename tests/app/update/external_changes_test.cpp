@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "file_stamp.hpp"
+#include "items_fixture.hpp"
+#include "app/message/archiving.hpp"
+#include "app/message/external_changes.hpp"
+#include "app/message/item_editor.hpp"
+#include "app/message/item_fields.hpp"
+#include "app/message/item_status.hpp"
+
+namespace varnolith::test {
+namespace {
+
+constexpr std::int64_t opened_s = 1'700'000'000;
+
+// PRO-1 open in the editor, as loaded from its file.
+struct ExternalChangeTest : ItemsProject {
+    void SetUp() override {
+        ItemsProject::SetUp();
+        Issue& issue = add<Issue>("PRO-1", "Mine");
+        issue.description = "About\n";
+        write(issue);
+        d.run(msg::OpenItem{"PRO-1"});
+    }
+    // Another program rewrites the file; its time is set past the editor's mark explicitly.
+    void write_outside(const Issue& issue) {
+        write(issue);
+        touch_later();
+    }
+    void touch_later() {
+        std::filesystem::last_write_time(issue_file("PRO-1"),
+                                         *d.app.editor_file_modified + std::chrono::seconds(10));
+    }
+    void report(const std::string& id = "PRO-1") {
+        d.run(msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{id}}});
+    }
+    Issue theirs(std::int64_t updated_at) {
+        Issue issue = read_issue("PRO-1");
+        issue.title = "Theirs";
+        issue.workflow.status = "review";
+        issue.timestamps.updated_at = Timestamp{updated_at, 0};
+        return issue;
+    }
+};
+
+TEST_F(ExternalChangeTest, ALaterUpdatedAtRaisesAConflictWithItsLines) {
+    d.run(msg::EditorTitleChanged{"Mine edited"});
+    write_outside(theirs(opened_s + 60));
+    report();
+    ASSERT_TRUE(d.app.conflict.has_value());
+    EXPECT_EQ(d.app.conflict->changes,
+              (std::vector<std::string>{"Title: \"Mine edited\" \u2192 \"Theirs\"",
+                                        "Status: backlog \u2192 review"}));
+    EXPECT_EQ(d.app.conflict->external_updated_at, (Timestamp{opened_s + 60, 0}));
+    EXPECT_EQ(d.app.issues[0].title, "Theirs");  // the list shows the disk
+    EXPECT_EQ(d.app.editor_title, "Mine edited");
+
+    d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});  // refused while it is pending
+    EXPECT_EQ(read_issue("PRO-1").workflow.priority, std::nullopt);
+    d.run(msg::ConflictDismiss{});
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+}
+
+TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentUntilTheNextSaveSeesTheNewerFile) {
+    Issue same = theirs(opened_s);
+    write_outside(same);
+    report();
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+    EXPECT_EQ(d.app.issues[0].title, "Theirs");
+    const FileStamp before = file_stamp(issue_file("PRO-1"));
+    d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});
+    ASSERT_TRUE(d.app.conflict.has_value());
+    EXPECT_EQ(file_stamp(issue_file("PRO-1")), before);
+    EXPECT_TRUE(d.app.toasts.empty());
+}
+
+TEST_F(ExternalChangeTest, ADeletedOrBrokenFileConflictsAndKeepMineWritesItBack) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    } cases[] = {
+        {"deleted", [](const auto& file) { std::filesystem::remove(file); }},
+        {"bad_yaml", [](const auto& file) { write_file(file, "issue: [unclosed\n"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.run(msg::OpenItem{"PRO-1"});
+        d.run(msg::EditorTitleChanged{"Keep this"});
+        c.damage(issue_file("PRO-1"));
+        report();
+        ASSERT_TRUE(d.app.conflict.has_value());
+        EXPECT_EQ(d.app.conflict->changes,
+                  (std::vector<std::string>{"This issue was deleted externally.",
+                                            "Close to discard your changes."}));
+        EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
+        d.run(msg::ConflictKeepMine{});
+        EXPECT_EQ(read_issue("PRO-1").title, "Keep this");
+        EXPECT_EQ(read_issue("PRO-1").description, "About\n");
+        EXPECT_EQ(d.app.toasts.back().text, "Your changes have been saved.");
+        EXPECT_EQ(d.app.editor_title_loaded, "Keep this");
+        report();  // our own write coming back
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+    }
+}
+
+TEST_F(ExternalChangeTest, UseExternalWritesNothingAndTheNextSaveGoesThrough) {
+    write_outside(theirs(opened_s + 60));
+    report();
+    const FileStamp before = file_stamp(issue_file("PRO-1"));
+    d.run(msg::ConflictUseExternal{});
+    EXPECT_EQ(file_stamp(issue_file("PRO-1")), before);
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+    EXPECT_EQ(d.app.editor_title, "Theirs");
+    EXPECT_EQ(d.app.editor_loaded_at, (Timestamp{opened_s + 60, 0}));
+    EXPECT_EQ(d.app.toasts.back().text, "Restored external version. Your edits were discarded.");
+    d.at(opened_s + 120);
+    d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+    EXPECT_EQ(read_issue("PRO-1").workflow.priority, Priority::High);
+    EXPECT_EQ(read_issue("PRO-1").title, "Theirs");
+}
+
+TEST_F(ExternalChangeTest, UseExternalOfAVanishedFileClosesTheEditor) {
+    std::filesystem::remove(issue_file("PRO-1"));
+    report();
+    d.run(msg::ConflictUseExternal{});
+    EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+    EXPECT_TRUE(d.app.issues.empty());
+    EXPECT_EQ(d.app.toasts.back().text, "Item was deleted externally. Offcanvas closed.");
+}
+
+// The watcher reports every write, the application's own included; none of those may conflict.
+TEST_F(ExternalChangeTest, OurOwnWritesComingBackRaiseNothing) {
+    const struct {
+        const char* name;
+        std::function<void(Driver&)> write;
+    } cases[] = {
+        {"edit",
+         [](Driver& d) {
+             d.run(msg::AddItemLabel{"PRO-1", "ui"});
+         }},
+        {"status",
+         [](Driver& d) {
+             d.run(msg::ChangeItemStatus{"PRO-1", "review"});
+         }},
+        {"drop",
+         [](Driver& d) {
+             d.run(msg::DragStart{"PRO-1", "board", 0});
+             d.run(msg::DragOverColumn{"todo"});
+             d.run(msg::DragDrop{});
+         }},
+        {"delete", [](Driver& d) { d.run(msg::DeleteItemConfirmed{"PRO-1"}); }},
+        {"archive", [](Driver& d) { d.run(msg::ArchiveItemConfirmed{"PRO-1"}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.issues.clear();
+        add<Issue>("PRO-1", "Mine");
+        d.run(msg::OpenItem{"PRO-1"});
+        d.at(d.clock.now().seconds + 60);
+        c.write(d);
+        report();
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+        d.run(msg::OpenItem{"PRO-1", true});
+    }
+}
+
+TEST_F(ExternalChangeTest, ReloadKeepsAKindWhoseFileFailsAndReplacesTheOthers) {
+    add<Issue>("PRO-2");
+    write_file(issue_file("PRO-3"), "issue: [unclosed\n");
+    Bug outside;
+    outside.id = "BUG-9";
+    outside.title = "From an agent";
+    outside.relationships.channel_id = "default";
+    ASSERT_TRUE(save_bug(data, outside, d.app.channels));
+    d.app.issues.pop_back();  // in memory only: the reload must not bring it back
+    d.run(msg::ReloadProject{});
+    EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
+    EXPECT_EQ(ids_of<Bug>(), std::vector<std::string>{"BUG-9"});
+    EXPECT_EQ(toast_texts(), std::vector<std::string>{"Project refreshed"});
+}
+
+TEST_F(ExternalChangeTest, OtherItemsFollowTheDiskWithoutAConflict) {
+    Issue other;
+    other.id = "PRO-7";
+    other.title = "New from outside";
+    other.timestamps.updated_at = Timestamp{opened_s + 999, 0};
+    ASSERT_TRUE(save_issue(data, other, {}));
+    report("PRO-7");
+    EXPECT_EQ(ids_of<Issue>(), (std::vector<std::string>{"PRO-1", "PRO-7"}));
+    EXPECT_EQ(d.app.issues[1].relationships.channel_id, "default");  // from its folder
+    std::filesystem::remove(data / "default" / "issues" / "PRO-7.yaml");
+    report("PRO-7");
+    EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+}
+
+}  // namespace
+}  // namespace varnolith::test
