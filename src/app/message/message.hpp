@@ -20,6 +20,7 @@
 #include "app/message/project_opening.hpp"
 #include "app/message/project_settings.hpp"
 #include "app/message/terminals.hpp"
+#include "app/message/view_filters.hpp"
 #include "app/message/window.hpp"
 
 namespace varnolith {
@@ -50,6 +51,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
                            msg::project_settings::Any,
+                           msg::view_filters::Any,
                            msg::terminals::Any,
                            msg::knowledge::Any,
                            msg::channels::Any,

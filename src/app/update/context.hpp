@@ -35,6 +35,7 @@ Task area(App& app, msg::item_editor::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 }  // namespace varnolith
