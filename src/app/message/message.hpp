@@ -18,6 +18,7 @@
 #include "app/message/new_project.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
+#include "app/message/project_lists.hpp"
 #include "app/message/project_settings.hpp"
 #include "app/message/terminals.hpp"
 #include "app/message/view_filters.hpp"
@@ -50,6 +51,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::item_editor::Any,
                            msg::new_project::Any,
                            msg::notifications::Any,
+                           msg::project_lists::Any,
                            msg::project_settings::Any,
                            msg::view_filters::Any,
                            msg::terminals::Any,
