@@ -10,6 +10,7 @@
 #include "app/message/channels.hpp"
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
+#include "app/message/global_settings.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
@@ -54,6 +55,7 @@ struct Message : MessageOf<msg::window::Any,
                            msg::project_lists::Any,
                            msg::project_settings::Any,
                            msg::view_filters::Any,
+                           msg::global_settings::Any,
                            msg::terminals::Any,
                            msg::knowledge::Any,
                            msg::channels::Any,

@@ -37,6 +37,7 @@ Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx
 Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 }  // namespace varnolith

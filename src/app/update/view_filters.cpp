@@ -2,6 +2,7 @@
 
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
+#include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
 #include "app/update/view_filter_store.hpp"
 #include "storage/app_data_store.hpp"
@@ -46,16 +47,9 @@ Task toggle_menu(App& app, bool App::*menu) {
     return Task::none();
 }
 
-void mark_board_visited(App& app) {
-    if (!app.getting_started || app.getting_started->visited_board) return;
-    app.getting_started->visited_board = true;
-    app.onboarding.getting_started.visited_board = true;
-    (void)set_onboarding_state(app.onboarding);
-}
-
 Task on(App& app, msg::SelectViewTab m, const UpdateContext&) {
     app.drag.reset();
-    if (m.view == ActiveView::Board) mark_board_visited(app);
+    if (m.view == ActiveView::Board) mark_checklist_step(app, &GettingStartedState::visited_board);
     if (app.split_screen_enabled && m.view != ActiveView::Terminals) {
         app.split_view = m.view;
         return Task::none();
