@@ -6,6 +6,7 @@
 #include "app/state/status_records.hpp"
 #include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
+#include "app/update/item_kinds.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/project_file.hpp"
 #include "app/update/view_filter_store.hpp"
@@ -34,13 +35,6 @@ void write_globally(App& app, Setter setter, const List& list) {
 void close(bool& open, std::optional<std::string>& editing) {
     open = false;
     editing.reset();
-}
-
-template <class Record>
-const Record* find_by_id(const std::vector<Record>& records, std::string_view id) {
-    auto found = std::find_if(records.begin(), records.end(),
-                              [id](const Record& r) { return r.id == id; });
-    return found == records.end() ? nullptr : &*found;
 }
 
 std::vector<Status>* own_statuses(App& app) {
@@ -125,7 +119,7 @@ Task on(App& app, msg::OpenGlobalAssigneeModal m, const UpdateContext&) {
     if (!m.id) {
         reset_assignee_form(app.global_assignee_form);
         app.editing_global_assignee_id.reset();
-    } else if (const Assignee* found = find_by_id(app.global_assignees, *m.id)) {
+    } else if (const Assignee* found = find_item(app.global_assignees, *m.id)) {
         load_assignee_form(app.global_assignee_form, *found);
         app.editing_global_assignee_id = std::move(m.id);
     }
@@ -187,7 +181,7 @@ Task on(App& app, msg::OpenGlobalLabelModal m, const UpdateContext&) {
     if (!m.id) {
         app.global_label_form = new_label_form();
         app.editing_global_label_id.reset();
-    } else if (const Label* found = find_by_id(app.global_labels, *m.id)) {
+    } else if (const Label* found = find_item(app.global_labels, *m.id)) {
         app.global_label_form.name = found->name;
         app.global_label_form.colour = found->colour;
         app.editing_global_label_id = std::move(m.id);
@@ -250,13 +244,13 @@ StatusDialog project_status_dialog(App& app) {
     return {app.status_form, app.status_dialog_open, app.editing_status_id};
 }
 
-void open_status_dialog(StatusDialog dialog, const std::vector<Status>& statuses,
+void open_status_dialog(StatusDialog dialog, std::vector<Status>& statuses,
                         std::optional<std::string> id) {
     if (!id) {
         dialog.form = StatusForm{};
         dialog.editing.reset();
         dialog.open = true;
-    } else if (const Status* found = find_by_id(statuses, *id)) {
+    } else if (const Status* found = find_item(statuses, *id)) {
         dialog.form = load_status_form(*found);
         dialog.editing = std::move(id);
         dialog.open = true;
@@ -328,7 +322,7 @@ Task on(App& app, msg::MoveGlobalStatusDown m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::OpenProjectStatusModal m, const UpdateContext&) {
-    if (const std::vector<Status>* own = own_statuses(app))
+    if (std::vector<Status>* own = own_statuses(app))
         open_status_dialog(project_status_dialog(app), *own, std::move(m.id));
     return Task::none();
 }

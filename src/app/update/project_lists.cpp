@@ -4,6 +4,7 @@
 #include "app/state/app.hpp"
 #include "app/state/list_records.hpp"
 #include "app/update/context.hpp"
+#include "app/update/item_kinds.hpp"
 #include "app/update/list_usage.hpp"
 #include "app/update/view_filter_store.hpp"
 #include "models/text_helpers.hpp"
@@ -28,20 +29,13 @@ Dialog assignee_dialog(App& app) { return {app.assignee_dialog_open, app.editing
 Dialog label_dialog(App& app) { return {app.label_dialog_open, app.editing_label_id}; }
 Dialog sprint_dialog(App& app) { return {app.sprint_dialog_open, app.editing_sprint_id}; }
 
-template <class Record>
-Record* find_by_id(std::vector<Record>& records, std::string_view id) {
-    auto found = std::find_if(records.begin(), records.end(),
-                              [id](const Record& r) { return r.id == id; });
-    return found == records.end() ? nullptr : &*found;
-}
-
 template <class Record, class Form, class Reset, class Load>
 Task open_dialog(Dialog dialog, Form& form, std::vector<Record>& records,
                  std::optional<std::string> id, Reset reset, Load load) {
     dialog.open = true;
     reset(form);
     if (id)
-        if (const Record* record = find_by_id(records, *id)) load(form, *record);
+        if (const Record* record = find_item(records, *id)) load(form, *record);
     dialog.editing = std::move(id);
     return Task::none();
 }
@@ -68,7 +62,7 @@ template <class Record>
 Task confirm_delete(App& app, std::vector<Record>& records, std::string_view id,
                     std::string title, std::size_t used, std::string_view detail_before,
                     std::string_view detail_after, Message follow_up) {
-    const Record* record = find_by_id(records, id);
+    const Record* record = find_item(records, id);
     if (!record) return Task::none();
     std::string question = "Are you sure you want to delete \"" + record->name + "\"?";
     auto pending = std::make_shared<const Message>(std::move(follow_up));
@@ -125,7 +119,7 @@ Task on(App& app, msg::SaveProjectAssignee, const UpdateContext& ctx) {
     if (!data || blank(app.assignee_form.name)) return Task::none();
     if (!app.editing_assignee_id)
         app.assignees.push_back(assignee_from_form(app.assignee_form));
-    else if (Assignee* assignee = find_by_id(app.assignees, *app.editing_assignee_id))
+    else if (Assignee* assignee = find_item(app.assignees, *app.editing_assignee_id))
         apply_assignee_form(*assignee, app.assignee_form);
     return finish_after_save(app, ctx, assignee_dialog(app), save_assignees(*data, app.assignees),
                              "Assignee saved", assignees_failed);
@@ -149,7 +143,7 @@ Task on(App& app, msg::DeleteProjectAssigneeConfirmed m, const UpdateContext& ct
 Task on(App& app, msg::ToggleProjectAssigneeActive m, const UpdateContext& ctx) {
     const auto data = project_data(app);
     if (!data) return Task::none();
-    if (Assignee* assignee = find_by_id(app.assignees, m.id)) assignee->active = !assignee->active;
+    if (Assignee* assignee = find_item(app.assignees, m.id)) assignee->active = !assignee->active;
     auto written = save_assignees(*data, app.assignees);
     if (!written)
         notify(app, ctx, std::string(assignees_failed) + written.error().display(),
@@ -190,7 +184,7 @@ Task on(App& app, msg::SaveProjectLabel, const UpdateContext& ctx) {
             return Task::none();
         }
         app.labels.push_back(label_from_form(app.label_form, std::move(id)));
-    } else if (Label* label = find_by_id(app.labels, *app.editing_label_id)) {
+    } else if (Label* label = find_item(app.labels, *app.editing_label_id)) {
         *label = label_from_form(app.label_form, label->id);
     }
     return finish_after_save(app, ctx, label_dialog(app), save_labels(*data, app.labels),
@@ -245,7 +239,7 @@ Task on(App& app, msg::SaveSprint, const UpdateContext& ctx) {
     const bool editing = app.editing_sprint_id.has_value();
     Sprint sprint = sprint_from_form(
         app.sprint_form, editing ? *app.editing_sprint_id : next_sprint_id(app.sprints));
-    if (Sprint* same = find_by_id(app.sprints, sprint.id))
+    if (Sprint* same = find_item(app.sprints, sprint.id))
         *same = std::move(sprint);
     else
         app.sprints.push_back(std::move(sprint));
