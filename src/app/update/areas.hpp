@@ -19,6 +19,7 @@
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
 #include "app/message/external_changes.hpp"
+#include "app/message/global_settings.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
@@ -27,9 +28,11 @@
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/project_lists.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/project_settings.hpp"
 #include "app/message/terminals.hpp"
+#include "app/message/view_filters.hpp"
 #include "app/message/window.hpp"
 #include "app/update/context.hpp"
 
@@ -53,6 +56,9 @@ Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -75,6 +81,9 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::knowledge::Any,
                               msg::channels::Any,
                               msg::invalid_files::Any,
-                              msg::dashboard::Any>;
+                              msg::dashboard::Any,
+                              msg::view_filters::Any,
+                              msg::project_lists::Any,
+                              msg::global_settings::Any>;
 
 }  // namespace varnolith

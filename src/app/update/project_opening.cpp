@@ -11,6 +11,7 @@
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/project_file.hpp"
+#include "app/update/view_filter_store.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/layout.hpp"
 #include "storage/project_config.hpp"
@@ -101,6 +102,9 @@ void install_project(App& app, ProjectData& data) {
     app.label_filters = settings.saved_label_filters;
     app.type_filters = settings.saved_type_filters;
     app.sort_criteria = settings.saved_sorts;
+    app.sprint_filters.clear();
+    app.epic_filters.clear();
+    app.recent_items.clear();
 
     app.project = std::move(data.project);
     app.channels = std::move(data.channels);
@@ -117,6 +121,7 @@ void install_project(App& app, ProjectData& data) {
         reset_invalid_file_editor(app.invalid_file_editor);
     }
     save_statuses_and_refresh(app);
+    drop_unknown_label_filters(app);
 }
 
 // Load errors that mean the project's files are gone rather than broken.

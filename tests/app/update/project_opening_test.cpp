@@ -214,6 +214,7 @@ TEST_F(Opening, InstallingTakesTheSavedChoicesAndExpandsEpicGroups) {
     d.app.file_filter = "old";
     d.app.notes_filter = "old";
     d.app.expanded_list_groups = {"stale"};
+    d.app.global_labels = {Label{"bug", "Bug", "#FF0000", std::nullopt}};  // inherited
     d.run(msg::OpenProjectPath{alpha});
     EXPECT_EQ(d.app.group_by, GroupBy::Status);
     EXPECT_EQ(d.app.completion_filter, CompletionFilter::All);

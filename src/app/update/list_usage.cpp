@@ -1,0 +1,65 @@
+#include "app/update/list_usage.hpp"
+
+#include <algorithm>
+
+#include "app/state/app.hpp"
+#include "app/update/editor_marks.hpp"
+#include "app/update/item_changes.hpp"
+
+namespace varnolith {
+
+namespace {
+
+bool completed_status(const App& app, std::string_view id) {
+    const auto& statuses = app.global_statuses.statuses;
+    return std::any_of(statuses.begin(), statuses.end(),
+                       [id](const Status& s) { return s.id == id && s.is_completed; });
+}
+
+template <class Items, class Pred>
+std::size_t count(const Items& items, Pred pred) {
+    return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), pred));
+}
+
+template <class Item>
+void clear_sprint(App& app, std::vector<Item>& items, const std::filesystem::path& data,
+                  std::string_view sprint_id) {
+    for (Item& item : items) {
+        if (item.relationships.sprint_id != sprint_id) continue;
+        item.relationships.sprint_id.reset();
+        (void)write_item_now(app, data, item);
+        if (app.editing_item_id == item.id) refresh_after_save(app);
+    }
+}
+
+}  // namespace
+
+std::size_t active_items_assigned(const App& app, std::string_view assignee_id) {
+    auto active_assigned = [&](const auto& item) {
+        return item.people.assignee_id == assignee_id &&
+               !completed_status(app, item.workflow.status);
+    };
+    return count(app.issues, active_assigned) + count(app.bugs, active_assigned);
+}
+
+std::size_t items_labelled(const App& app, std::string_view label_id) {
+    auto labelled = [label_id](const auto& item) {
+        return std::find(item.labels.begin(), item.labels.end(), label_id) != item.labels.end();
+    };
+    return count(app.issues, labelled) + count(app.bugs, labelled) + count(app.epics, labelled);
+}
+
+std::size_t items_in_sprint(const App& app, std::string_view sprint_id) {
+    auto in_sprint = [sprint_id](const auto& item) {
+        return item.relationships.sprint_id == sprint_id;
+    };
+    return count(app.issues, in_sprint) + count(app.bugs, in_sprint);
+}
+
+void clear_sprint_from_items(App& app, const std::filesystem::path& data,
+                             std::string_view sprint_id) {
+    clear_sprint(app, app.issues, data, sprint_id);
+    clear_sprint(app, app.bugs, data, sprint_id);
+}
+
+}  // namespace varnolith

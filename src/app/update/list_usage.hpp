@@ -1,0 +1,27 @@
+#pragma once
+
+// How many items use an assignee, a label or a sprint, as the delete confirmations say, and
+// clearing a deleted sprint from the items.
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+namespace varnolith {
+
+struct App;
+
+// Issues and bugs assigned to the id whose status the global list does not mark completed.
+std::size_t active_items_assigned(const App& app, std::string_view assignee_id);
+// Epics, issues and bugs carrying the label id.
+std::size_t items_labelled(const App& app, std::string_view label_id);
+// Issues and bugs in the sprint.
+std::size_t items_in_sprint(const App& app, std::string_view sprint_id);
+
+// Clears the sprint from every issue and bug in it and writes each at once, leaving `updated_at`
+// as it was; a failed write is skipped. The editor's mark follows, so its next save raises no
+// conflict.
+void clear_sprint_from_items(App& app, const std::filesystem::path& data,
+                             std::string_view sprint_id);
+
+}  // namespace varnolith
