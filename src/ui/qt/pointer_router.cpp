@@ -129,6 +129,10 @@ void PointerRouter::release(QPoint pos) {
     captured_ = nullptr;
     if (pressed && pressed != receiver) pressed->release(local(pressed, pos, surface_), false);
     if (receiver) receiver->release(local(receiver, pos, surface_), true);
+    // Told to subscriptions after the receiver's own message, so a drag that no drop area took
+    // can be ended.
+    surface_.emit_event(event::LeftButtonReleased{},
+                        receiver ? EventStatus::Captured : EventStatus::Ignored);
     update_hover(hit(pos));
 }
 

@@ -39,6 +39,31 @@ TEST(PointerRouting, ReleaseGoesToTheWidgetUnderThePointer) {
     EXPECT_EQ(std::count(got.begin(), got.end(), "open card"), 0);
 }
 
+TEST(PointerRouting, ReleaseIsToldToSubscriptionsWithWhetherAWidgetTookIt) {
+    Harness h;
+    h.show(row<Msg>({button<Msg>(text("Card")).on_press(Msg{"open card"}), zone("Drop")})
+               .spacing(20));
+    const struct {
+        const char* name;
+        std::string over;
+        EventStatus status;
+    } cases[] = {{"over_a_drop_area", "Drop", EventStatus::Captured},
+                 {"over_empty_space", "", EventStatus::Ignored}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.events.clear();
+        h.press(h.center_of("Card"));
+        const QPoint at = c.over.empty() ? QPoint(390, 290) : h.center_of(c.over);
+        h.move(at);
+        h.release(at);
+        const auto released = std::find_if(h.events.begin(), h.events.end(), [](const auto& e) {
+            return std::holds_alternative<event::LeftButtonReleased>(e.first);
+        });
+        ASSERT_NE(released, h.events.end());
+        EXPECT_EQ(released->second, c.status);
+    }
+}
+
 El layered(bool filled_backdrop) {
     auto base =
         container<Msg>(button<Msg>(text("Under")).on_press(Msg{"under"}).width(Fill).height(Fill))
