@@ -106,7 +106,8 @@ std::vector<std::string> describe_item_changes(const App& app, const WorkItem& e
     if (app.editor_title != work_item_title(external))
         lines.push_back(quoted_change("Title", app.editor_title, work_item_title(external)));
     const std::string theirs = description_of(external).value_or("");
-    const std::string mine = editor_text(app.editor_description_editor);
+    // As a save would store it, so an untouched editor matches an absent description.
+    const std::string mine = editor_field_value(app.editor_description_editor).value_or("");
     if (mine != theirs)
         lines.push_back(quoted_change("Description", shorten(mine), shorten(theirs)));
 

@@ -15,6 +15,12 @@ void refresh_after_save(App& app) {
     app.editor_file_modified = modified;
 }
 
+void mark_own_write(App& app, std::string_view id, Timestamp saved_at) {
+    if (app.editing_item_id != id) return;
+    if (!app.editor_loaded_at || *app.editor_loaded_at < saved_at) app.editor_loaded_at = saved_at;
+    refresh_after_save(app);
+}
+
 void clear_editor_marks(App& app) {
     app.editing_item_id.reset();
     app.editor_loaded_at.reset();

@@ -5,7 +5,6 @@
 #include "app/update/editor_fill.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
-#include "models/text_helpers.hpp"
 #include "app/message/external_changes.hpp"
 
 namespace varnolith::update {
@@ -58,9 +57,8 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
     }
     refresh_after_save(app);
     app.editor_loaded_at = conflict.external_updated_at;
-    const std::string text = editor_text(app.editor_description_editor);
     const std::optional<std::string> description =
-        trim_unicode(text).empty() ? std::nullopt : std::optional(text);
+        editor_field_value(app.editor_description_editor);
     (void)(keep_mine<Issue>(app, ctx, *data, conflict.item_id, description) ||
            keep_mine<Bug>(app, ctx, *data, conflict.item_id, description) ||
            keep_mine<Epic>(app, ctx, *data, conflict.item_id, description));

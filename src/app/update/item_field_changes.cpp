@@ -29,13 +29,6 @@ Task with_follow_up_notice(ChangeResult result, std::string notice) {
     return tasks::ready_task(msg::ShowToast{std::move(notice), ToastLevel::Success});
 }
 
-// Blank texts of the editor give an absent field; otherwise the whole text is kept.
-std::optional<std::string> text_or_none(const ui::EditorContent& editor) {
-    std::string text = editor_text(editor);
-    if (trim_unicode(text).empty()) return std::nullopt;
-    return text;
-}
-
 std::optional<std::string> trimmed_or_none(std::string_view input) {
     const std::string_view trimmed = trim_unicode(input);
     if (trimmed.empty()) return std::nullopt;
@@ -183,9 +176,10 @@ Task save_item_description(App& app, const UpdateContext& ctx, const std::string
 }
 
 Task save_additional_details(App& app, const UpdateContext& ctx, const std::string& id) {
-    AdditionalDetails details{.user_journeys = text_or_none(app.editor_user_journeys_editor),
-                              .key_requirements = text_or_none(app.editor_key_requirements_editor),
-                              .notes = text_or_none(app.editor_notes_editor)};
+    AdditionalDetails details{
+        .user_journeys = editor_field_value(app.editor_user_journeys_editor),
+        .key_requirements = editor_field_value(app.editor_key_requirements_editor),
+        .notes = editor_field_value(app.editor_notes_editor)};
     auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
         if constexpr (requires { item.additional_details; })
             item.additional_details = unless_empty(details);
@@ -213,8 +207,8 @@ Task save_ai_agent_support(App& app, const UpdateContext& ctx, const std::string
     auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
         if constexpr (requires { item.ai_agent_support; }) {
             AiAgentSupport support = item.ai_agent_support.value_or(AiAgentSupport{});
-            support.prompt_context = text_or_none(app.editor_supporting_info_editor);
-            support.implementation_notes = text_or_none(app.editor_agent_notes_editor);
+            support.prompt_context = editor_field_value(app.editor_supporting_info_editor);
+            support.implementation_notes = editor_field_value(app.editor_agent_notes_editor);
             support.recommended_skills = app.editor_skills;
             item.ai_agent_support = unless_empty(std::move(support));
         }

@@ -25,12 +25,7 @@ Task apply_saved(App& app, const UpdateContext& ctx, Result<Item, std::string> r
         return Task::none();
     }
     if (!written || !find_item(Kind::list(app), result->id)) return Task::none();
-    if (app.editing_item_id == result->id) {
-        const Timestamp saved_at = result->timestamps.updated_at;
-        if (!app.editor_loaded_at || *app.editor_loaded_at < saved_at)
-            app.editor_loaded_at = saved_at;
-        refresh_after_save(app);
-    }
+    mark_own_write(app, result->id, result->timestamps.updated_at);
     return Task::none();
 }
 

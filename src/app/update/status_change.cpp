@@ -1,5 +1,6 @@
 #include "app/update/status_change.hpp"
 
+#include "app/update/editor_marks.hpp"
 #include "app/update/item_removal.hpp"
 #include "models/builtin_defaults.hpp"
 
@@ -32,9 +33,8 @@ void save_with_status(App& app, const UpdateContext& ctx, const std::filesystem:
     item.workflow.status = status;
     item.timestamps.updated_at = now;
     item.timestamps.completed_at = completed ? std::optional(now) : std::nullopt;
-    if (mode.from_editor) app.editor_loaded_at = now;
     auto written = write_item_now(app, data, item);
-    if (mode.from_editor) refresh_after_save(app);
+    mark_own_write(app, item.id, now);
     if (!written)
         notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
     else if (mode.from_editor)

@@ -13,6 +13,8 @@
 namespace varnolith::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::int64_t opened_s = 1'700'000'000;
 
 // PRO-1 open in the editor, as loaded from its file.
@@ -61,6 +63,43 @@ TEST_F(ExternalChangeTest, ALaterUpdatedAtRaisesAConflictWithItsLines) {
     EXPECT_EQ(read_issue("PRO-1").workflow.priority, std::nullopt);
     d.run(msg::ConflictDismiss{});
     EXPECT_EQ(d.app.conflict, std::nullopt);
+}
+
+// The editor's description is compared as a save would store it: blank is no description.
+TEST_F(ExternalChangeTest, TheDescriptionLineAppearsOnlyForADifferentDescription) {
+    const struct {
+        const char* name;
+        std::optional<std::string> on_disk;
+        std::optional<std::string> typed;  // none: the editor is left as loaded
+        std::optional<std::string> line;
+    } cases[] = {
+        {"none_untouched", std::nullopt, std::nullopt, std::nullopt},
+        {"text_untouched", "About\n", std::nullopt, std::nullopt},
+        {"blank_typed_over_none", std::nullopt, " \n", std::nullopt},
+        {"text_typed_over_none", std::nullopt, "New", "Description: \"New\n\" \u2192 \"\""},
+        {"text_cleared", "About\n", "", "Description: \"\" \u2192 \"About\n\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Issue issue = d.app.issues[0];
+        issue.title = "Mine";
+        issue.workflow.status = "backlog";
+        issue.timestamps.updated_at = Timestamp{opened_s, 0};
+        issue.description = c.on_disk;
+        write(issue);
+        d.app.issues[0] = issue;
+        d.run(msg::OpenItem{"PRO-1", true});
+        if (c.typed)
+            d.run(msg::EditorDescriptionEdited{ui::editor::Edit{0, std::string::npos, *c.typed}});
+        write_outside(theirs(opened_s + 60));
+        report();
+        ASSERT_TRUE(d.app.conflict.has_value());
+        std::vector<std::string> expected{"Title: \"Mine\" \u2192 \"Theirs\""};
+        if (c.line) expected.push_back(*c.line);
+        expected.push_back("Status: backlog \u2192 review");
+        EXPECT_EQ(d.app.conflict->changes, expected);
+        d.run(msg::ConflictDismiss{});
+    }
 }
 
 TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentUntilTheNextSaveSeesTheNewerFile) {
@@ -145,6 +184,10 @@ TEST_F(ExternalChangeTest, OurOwnWritesComingBackRaiseNothing) {
          [](Driver& d) {
              d.run(msg::ChangeItemStatus{"PRO-1", "review"});
          }},
+        {"inline status",
+         [](Driver& d) {
+             d.run(msg::SetItemStatus{"PRO-1", "review"});
+         }},
         {"drop",
          [](Driver& d) {
              d.run(msg::DragStart{"PRO-1", "board", 0});
@@ -158,10 +201,15 @@ TEST_F(ExternalChangeTest, OurOwnWritesComingBackRaiseNothing) {
         SCOPED_TRACE(c.name);
         d.app.issues.clear();
         add<Issue>("PRO-1", "Mine");
+        // Opened well before the write, so a file time mark left behind is surely older.
+        const auto file = issue_file("PRO-1");
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - 1h);
         d.run(msg::OpenItem{"PRO-1"});
         d.at(d.clock.now().seconds + 60);
         c.write(d);
         report();
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+        d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});  // the next editor save
         EXPECT_EQ(d.app.conflict, std::nullopt);
         d.run(msg::OpenItem{"PRO-1", true});
     }

@@ -102,14 +102,18 @@ TEST_F(StatusTest, AFailedArchiveKeepsTheItemAtItsPlaceWithTheNewStatus) {
         << d.app.toasts[0].text;
 }
 
-TEST_F(StatusTest, TheInlineChangeSavesQuietlyAndLeavesTheEditorMarks) {
+// The editor's marks follow the write, so its watcher report is known as the app's own.
+TEST_F(StatusTest, TheInlineChangeSavesQuietlyAndMovesTheEditorMarks) {
     add<Issue>("PRO-1");
+    const auto file = issue_file("PRO-1");
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
     d.run(msg::OpenItem{"PRO-1"});
-    const auto loaded_at = d.app.editor_loaded_at;
     d.at(status_time);
     d.run(msg::SetItemStatus{"PRO-1", "in-progress"});
     EXPECT_EQ(read_issue("PRO-1").workflow.status, "in-progress");
-    EXPECT_EQ(d.app.editor_loaded_at, loaded_at);
+    EXPECT_EQ(d.app.editor_loaded_at, (Timestamp{status_time, 0}));
+    EXPECT_EQ(d.app.editor_file_modified, std::filesystem::last_write_time(file));
     EXPECT_TRUE(d.app.toasts.empty());
 }
 
