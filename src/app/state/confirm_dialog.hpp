@@ -9,7 +9,7 @@
 
 namespace varnolith {
 
-struct Message;
+class Message;
 
 struct ConfirmDialog {
     std::string title;

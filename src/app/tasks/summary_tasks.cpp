@@ -12,7 +12,7 @@ Message dashboard_result_message(std::filesystem::path project,
                                  Result<ProjectSummary, std::string> result) {
     if (!result)
         return Message{
-            msg::DashboardProjectLoaded{std::move(project), Unexpected(std::move(result).error())}};
+            msg::DashboardProjectLoaded{std::move(project), Unexpected{std::move(result).error()}}};
     return Message{msg::DashboardProjectLoaded{
         std::move(project), std::make_shared<const ProjectSummary>(std::move(*result))}};
 }

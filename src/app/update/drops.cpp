@@ -28,7 +28,10 @@ public:
         if (!app.project_path || changed_.empty()) return Task::none();
         const std::filesystem::path data = data_folder(*app.project_path);
         std::vector<Task> saves;
-        for (const auto& [kind, id] : changed_) {
+        for (const auto& change : changed_) {
+            // Named copies: clang 14 lets no lambda capture a structured binding.
+            const auto& kind = change.first;
+            const auto& id = change.second;
             with_item_kind(kind, [&](auto type) {
                 using Item = typename decltype(type)::type;
                 if (const Item* item = find_item(ItemKind<Item>::list(app), id))
