@@ -65,13 +65,17 @@ Task save_setting(App& app, const UpdateContext& ctx, Change change, std::string
     return Task::none();
 }
 
-// Drops the project from the known projects and closes it; false after a failure was shown.
-bool forget_project(App& app, const UpdateContext& ctx, const std::filesystem::path& path) {
+// Drops the project from the known projects, then closes it with the notice, if any.
+Task forget_project(App& app, const UpdateContext& ctx, const std::filesystem::path& path,
+                    bool clear_last_opened, std::optional<std::string> notice) {
     if (auto removed = remove_recent_project(path); !removed) {
         fail(app, ctx, "Failed to remove project", removed.error().display());
-        return false;
+        return Task::none();
     }
-    return true;
+    if (clear_last_opened) (void)set_last_opened_project(std::nullopt);
+    Task reload = close_project(app);
+    if (notice) notify(app, ctx, std::move(*notice), ToastLevel::Success);
+    return reload;
 }
 
 Task on(App&, msg::ItemMenuClicked m, const UpdateContext&) {
@@ -151,9 +155,7 @@ Task on(App& app, msg::RemoveProjectRequested, const UpdateContext&) {
 
 Task on(App& app, msg::RemoveProjectConfirmed, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
-    if (!forget_project(app, ctx, *app.project_path)) return Task::none();
-    (void)set_last_opened_project(std::nullopt);
-    return close_project(app);
+    return forget_project(app, ctx, *app.project_path, true, std::nullopt);
 }
 
 Task on(App& app, msg::DeleteProjectDataRequested, const UpdateContext&) {
@@ -177,11 +179,7 @@ Task on(App& app, msg::DeleteProjectDataConfirmed, const UpdateContext& ctx) {
         fail(app, ctx, "Failed to delete project data", ec.message());
         return Task::none();
     }
-    if (!forget_project(app, ctx, *app.project_path)) return Task::none();
-    (void)set_last_opened_project(std::nullopt);
-    Task reload = close_project(app);
-    notify(app, ctx, "Project deleted successfully", ToastLevel::Success);
-    return reload;
+    return forget_project(app, ctx, *app.project_path, true, "Project deleted successfully");
 }
 
 Task on(App& app, msg::OpenProjectFolder, const UpdateContext&) {
@@ -229,10 +227,9 @@ Task on(App& app, msg::CloseProjectNotFoundDialog, const UpdateContext&) {
 Task on(App& app, msg::RemoveMissingProject, const UpdateContext& ctx) {
     const auto path = app.project_not_found.path;
     close_project_not_found_dialog(app.project_not_found);
-    if (!path || !forget_project(app, ctx, *path)) return Task::none();
-    Task reload = close_project(app);
-    notify(app, ctx, "Project removed from list", ToastLevel::Success);
-    return reload;
+    if (!path) return Task::none();
+    // The last opened project stays: it may be another one.
+    return forget_project(app, ctx, *path, false, "Project removed from list");
 }
 
 }  // namespace
