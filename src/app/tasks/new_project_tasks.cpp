@@ -1,5 +1,9 @@
 #include "app/tasks/new_project_tasks.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +12,7 @@
 #include "app/message/new_project.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/project_settings.hpp"
+#include "app/message/window.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/project_creation.hpp"
@@ -45,6 +50,30 @@ Task ensure_gitignore_entry_task(std::filesystem::path project) {
             "Task error");
         if (!added) return msg::GitignoreUpdated{std::move(added).error()};
         return msg::GitignoreUpdated{std::nullopt};
+    });
+}
+
+extern "C" char** environ;
+
+void spawn_and_reap(const std::vector<std::string>& argv) {
+    if (argv.empty()) return;
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+Task open_folder_task(std::filesystem::path folder, Spawner spawn) {
+    // The opener may wait on the desktop: the blocking pool, never the main thread.
+    return Task::blocking([folder = std::move(folder), spawn = std::move(spawn)]() -> Message {
+        std::error_code ec;
+        auto absolute = std::filesystem::absolute(folder, ec);
+        spawn({"xdg-open", (ec ? folder : absolute).string()});
+        return msg::Ignored{};
     });
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
-// The New Project dialog's tasks and the .gitignore line of the project settings.
+// The New Project dialog's tasks, and the .gitignore line and folder opener of the project
+// settings.
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/update/update.hpp"
 #include "storage/project_setup.hpp"
@@ -18,5 +22,12 @@ Task pick_new_project_folder_task();
 
 // Makes sure `<project>/.gitignore` holds ".varnolith/"; answers GitignoreUpdated.
 Task ensure_gitignore_entry_task(std::filesystem::path project);
+
+// Starts a program with its arguments (no shell) and waits for it; tests hand in a recorder.
+using Spawner = std::function<void(const std::vector<std::string>& argv)>;
+void spawn_and_reap(const std::vector<std::string>& argv);
+
+// Hands the folder, made absolute, to the system opener as one argument; answers Ignored.
+Task open_folder_task(std::filesystem::path folder, Spawner spawn = spawn_and_reap);
 
 }  // namespace varnolith::tasks

@@ -105,6 +105,7 @@ void install_project(App& app, ProjectData& data) {
     app.sprint_filters.clear();
     app.epic_filters.clear();
     app.recent_items.clear();
+    app.general_settings_form.reset();  // it held the previous project's name and prefix
 
     app.project = std::move(data.project);
     app.channels = std::move(data.channels);
