@@ -51,8 +51,8 @@ E palette_row() {
         {"primary_hover", &Palette::primary_hover},
         {"highlight", &Palette::highlight}};
     std::vector<E> swatches;
-    for (const auto& [name, role] : roles) {
-        auto fill = [role](const Theme& t) {
+    for (const auto& [name, swatch_role] : roles) {
+        auto fill = [role = swatch_role](const Theme& t) {
             return ContainerStyle{
                 .background = t.palette.*role,
                 .border = {.color = t.palette.border_strong, .width = 1, .radius = Radius::all(4)}};

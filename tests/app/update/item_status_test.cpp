@@ -254,7 +254,7 @@ TEST_F(FlowDropTest, RelinksTheChainAndSavesEachItemOnce) {
         for (const auto& [id, parent] : std::map<std::string, std::optional<std::string>>{
                  {"A", "A"}, {"B", "A"}, {"C", "B"}}) {
             Issue& issue = *std::find_if(d.app.issues.begin(), d.app.issues.end(),
-                                         [&](const Issue& i) { return i.id == id; });
+                                         [&id = id](const Issue& i) { return i.id == id; });
             issue.scheduling.flow = FlowPosition{"F1", parent};
             write(issue);
         }
