@@ -1,7 +1,7 @@
 #include "app/subscriptions/drag_release.hpp"
 
-#include "app/state/app.hpp"
 #include "app/message/item_status.hpp"
+#include "app/state/app.hpp"
 
 namespace varnolith {
 

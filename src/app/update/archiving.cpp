@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/message/archiving.hpp"
 #include "app/state/app.hpp"
 #include "app/update/archive_actions.hpp"
 #include "app/update/context.hpp"
@@ -10,7 +11,6 @@
 #include "models/builtin_defaults.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/layout.hpp"
-#include "app/message/archiving.hpp"
 
 namespace varnolith::update {
 namespace {

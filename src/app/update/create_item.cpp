@@ -2,13 +2,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/message/create_item.hpp"
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/state/widget_ids.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_creation.hpp"
-#include "app/message/create_item.hpp"
 
 namespace varnolith::update {
 namespace {

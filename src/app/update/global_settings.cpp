@@ -1,20 +1,20 @@
 #include <algorithm>
 
+#include "app/message/global_settings.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/state/list_records.hpp"
 #include "app/state/status_records.hpp"
 #include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
-#include "app/update/item_kinds.hpp"
 #include "app/update/inherited_lists.hpp"
+#include "app/update/item_kinds.hpp"
 #include "app/update/project_file.hpp"
 #include "app/update/view_filter_store.hpp"
 #include "models/text_helpers.hpp"
 #include "models/uuid.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/layout.hpp"
-#include "app/message/global_settings.hpp"
 
 namespace varnolith::update {
 namespace {

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/message/item_editor.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/item_field_changes.hpp"
 #include "models/text_helpers.hpp"
-#include "app/message/item_editor.hpp"
 
 namespace varnolith::update {
 namespace {

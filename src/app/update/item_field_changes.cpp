@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/message/notifications.hpp"
 #include "app/state/editor_text.hpp"
 #include "app/tasks/task_support.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/paths.hpp"
-#include "app/message/notifications.hpp"
 
 namespace varnolith {
 namespace {

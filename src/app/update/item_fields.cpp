@@ -1,10 +1,10 @@
 #include <memory>
 
+#include "app/message/item_fields.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_field_changes.hpp"
 #include "app/update/item_removal.hpp"
-#include "app/message/item_fields.hpp"
 
 namespace varnolith::update {
 namespace {

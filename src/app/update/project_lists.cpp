@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/message/project_lists.hpp"
 #include "app/state/app.hpp"
 #include "app/state/list_records.hpp"
 #include "app/update/context.hpp"
@@ -10,7 +11,6 @@
 #include "models/text_helpers.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
-#include "app/message/project_lists.hpp"
 
 namespace varnolith::update {
 namespace {

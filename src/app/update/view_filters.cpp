@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
 #include "app/update/view_filter_store.hpp"
 #include "storage/app_data_store.hpp"
-#include "app/message/view_filters.hpp"
 
 namespace varnolith::update {
 namespace {

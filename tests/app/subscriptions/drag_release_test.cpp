@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/state/app.hpp"
 #include "app/message/item_status.hpp"
+#include "app/state/app.hpp"
 
 namespace varnolith {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/update/archive_actions.hpp"
-#include "items_fixture.hpp"
 #include "app/message/archiving.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/notifications.hpp"
+#include "app/update/archive_actions.hpp"
+#include "items_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

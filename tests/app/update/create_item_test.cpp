@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/message/create_item.hpp"
 #include "app/state/item_ids.hpp"
 #include "app/state/widget_ids.hpp"
 #include "file_stamp.hpp"
 #include "items_fixture.hpp"
 #include "read_helpers.hpp"
-#include "app/message/create_item.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "file_stamp.hpp"
-#include "items_fixture.hpp"
 #include "app/message/archiving.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
+#include "file_stamp.hpp"
+#include "items_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

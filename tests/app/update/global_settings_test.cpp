@@ -1,11 +1,11 @@
 #include <fstream>
 
+#include "app/message/global_settings.hpp"
 #include "app/state/status_records.hpp"
 #include "channels_fixture.hpp"
 #include "models/builtin_defaults.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/list_files.hpp"
-#include "app/message/global_settings.hpp"
 
 namespace varnolith::test {
 namespace {

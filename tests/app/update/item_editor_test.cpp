@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "items_fixture.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/notifications.hpp"
+#include "items_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

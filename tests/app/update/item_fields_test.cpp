@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "app/message/item_fields.hpp"
 #include "channel_helpers.hpp"
 #include "file_stamp.hpp"
 #include "items_fixture.hpp"
 #include "read_helpers.hpp"
-#include "app/message/item_fields.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "file_stamp.hpp"
-#include "items_fixture.hpp"
-#include "storage/project_loader.hpp"
+#include "app/message/channels.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
-#include "app/message/channels.hpp"
+#include "file_stamp.hpp"
+#include "items_fixture.hpp"
+#include "storage/project_loader.hpp"
 
 namespace varnolith::test {
 namespace {

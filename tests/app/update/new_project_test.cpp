@@ -6,8 +6,8 @@
 #include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/project_settings.hpp"
-#include "storage/project_loader.hpp"
 #include "file_helpers.hpp"
+#include "storage/project_loader.hpp"
 #include "temp_dir.hpp"
 #include "update_helpers.hpp"
 

@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "channels_fixture.hpp"
 #include "app/message/channels.hpp"
 #include "app/message/project_opening.hpp"
+#include "channels_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <functional>
 
+#include "app/message/view_filters.hpp"
 #include "app/tasks/project_tasks.hpp"
 #include "channels_fixture.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/list_files.hpp"
 #include "storage/project_loader.hpp"
-#include "app/message/view_filters.hpp"
 
 namespace varnolith::test {
 namespace {
