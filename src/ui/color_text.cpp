@@ -19,6 +19,21 @@ std::optional<int> hex_digit(char c) {
     return std::nullopt;
 }
 
+// Each pair read alone, so that a caller can fall back per component; `six_bytes` tells
+// whether the text had the length of one.
+std::array<std::optional<float>, 3> hex_colour_pairs(std::string_view text, bool& six_bytes) {
+    text.remove_prefix(std::min(text.find_first_not_of('#'), text.size()));
+    std::array<std::optional<float>, 3> components{};
+    six_bytes = text.size() == 6;
+    if (!six_bytes) return components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto high = hex_digit(text[2 * i]);
+        const auto low = hex_digit(text[2 * i + 1]);
+        if (high && low) components[i] = static_cast<float>(*high * 16 + *low) / 255.0f;
+    }
+    return components;
+}
+
 }  // namespace
 
 std::string to_hex_text(Color colour) {
@@ -29,16 +44,18 @@ std::string to_hex_text(Color colour) {
 }
 
 std::optional<Color> try_parse_hex_colour(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of('#'), text.size()));
-    if (text.size() != 6) return std::nullopt;
-    std::array<float, 3> components{};
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const auto high = hex_digit(text[2 * i]);
-        const auto low = hex_digit(text[2 * i + 1]);
-        if (!high || !low) return std::nullopt;
-        components[i] = static_cast<float>(*high * 16 + *low) / 255.0f;
-    }
-    return Color{components[0], components[1], components[2], 1};
+    bool six_bytes = false;
+    const auto pairs = hex_colour_pairs(text, six_bytes);
+    if (!pairs[0] || !pairs[1] || !pairs[2]) return std::nullopt;
+    return Color{*pairs[0], *pairs[1], *pairs[2], 1};
+}
+
+Color parse_hex_colour(std::string_view text, Color fallback) {
+    bool six_bytes = false;
+    const auto pairs = hex_colour_pairs(text, six_bytes);
+    if (!six_bytes) return Color{fallback.r, fallback.g, fallback.b, 1};
+    return Color{pairs[0].value_or(fallback.r), pairs[1].value_or(fallback.g),
+                 pairs[2].value_or(fallback.b), 1};
 }
 
 }  // namespace varnolith::ui

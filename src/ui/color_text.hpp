@@ -17,4 +17,9 @@ std::string to_hex_text(Color colour);
 // The strict reading: leading '#' characters skipped, then exactly six hexadecimal digits; alpha 1.
 std::optional<Color> try_parse_hex_colour(std::string_view text);
 
+// The lenient reading: leading '#' characters skipped; a text of other than six bytes gives the
+// fallback, and each pair that is not two hexadecimal digits takes the fallback's component.
+inline constexpr Color default_hex_colour = Color::from_hex(0x3B82F6);
+Color parse_hex_colour(std::string_view text, Color fallback = default_hex_colour);
+
 }  // namespace varnolith::ui

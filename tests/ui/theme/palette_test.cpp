@@ -152,5 +152,32 @@ TEST(ColorText, ReadsComponentsAsBytesOver255) {
     EXPECT_NEAR(c.b, 0.937f, 0.001f);
 }
 
+// The lenient reading keeps every readable pair and takes the fallback's component for the rest.
+TEST(ColorText, LenientReadingFallsBackPerPair) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"whole", "#61AFEF", "#61AFEF"},
+        {"no_hash", "61afef", "#61AFEF"},
+        {"bad_red", "#ZZAFEF", "#3BAFEF"},
+        {"bad_green_and_blue", "#61+1x!", "#6182F6"},
+        {"five_digits", "#61AFE", "#3B82F6"},
+        {"word", "blue", "#3B82F6"},
+        {"empty", "", "#3B82F6"},
+        // "é" twice is four bytes: "ff" + two pairs cut inside a character.
+        {"not_ascii", "#ff\xC3\xA9\xC3\xA9", "#FF82F6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colour_text(parse_hex_colour(c.text)), c.expected);
+        EXPECT_EQ(parse_hex_colour(c.text).a, 1.0f);
+    }
+    const Color own = Color::from_hex(0x9966CC);
+    EXPECT_EQ(colour_text(parse_hex_colour("#61ZZEF", own)), "#6166EF");
+    EXPECT_EQ(colour_text(parse_hex_colour("purple", own)), "#9966CC");
+}
+
 }  // namespace
 }  // namespace varnolith::ui
