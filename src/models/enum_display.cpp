@@ -14,6 +14,7 @@ constexpr std::string_view sort_field_texts[] = {"ID",       "Priority", "Status
                                                  "Title",    "Severity", "Due Date"};
 constexpr std::string_view group_by_texts[] = {"Epic", "Status", "Priority", "Sprint", "None"};
 constexpr std::string_view completion_filter_texts[] = {"Outstanding", "Completed", "All"};
+constexpr std::string_view item_words[] = {"Issue", "Work Item", "Task"};
 constexpr std::string_view effort_texts[] = {"Small", "Medium", "Large"};
 constexpr std::string_view priority_texts[] = {"Low", "Medium", "High", "Critical"};
 
@@ -21,6 +22,7 @@ static_assert(std::size(view_mode_texts) == std::size(view_mode_names));
 static_assert(std::size(sort_field_texts) == std::size(sort_field_names));
 static_assert(std::size(group_by_texts) == std::size(group_by_names));
 static_assert(std::size(completion_filter_texts) == std::size(completion_filter_names));
+static_assert(std::size(item_words) == std::size(item_terminology_names));
 static_assert(std::size(effort_texts) == std::size(estimated_effort_names));
 static_assert(std::size(priority_texts) == std::size(priority_names));
 
@@ -37,6 +39,7 @@ std::string_view fmt_group_by(GroupBy group) { return text_of(group_by_texts, gr
 std::string_view fmt_completion_filter(CompletionFilter filter) {
     return text_of(completion_filter_texts, filter);
 }
+std::string_view item_word(ItemTerminology terminology) { return text_of(item_words, terminology); }
 std::string_view effort_label(std::optional<EstimatedEffort> effort) {
     return effort ? text_of(effort_texts, *effort) : "No Estimate";
 }

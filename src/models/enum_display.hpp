@@ -14,6 +14,8 @@ std::string_view fmt_view_mode(ViewMode mode);
 std::string_view fmt_sort_field(SortField field);
 std::string_view fmt_group_by(GroupBy group);
 std::string_view fmt_completion_filter(CompletionFilter filter);
+// The word for the issue kind: "Issue", "Work Item" or "Task".
+std::string_view item_word(ItemTerminology terminology);
 // The absent value is an option of its own: "No Estimate", "No Priority".
 std::string_view effort_label(std::optional<EstimatedEffort> effort);
 std::string_view priority_label(std::optional<Priority> priority);

@@ -29,6 +29,8 @@ TEST(EnumDisplay, EveryValueHasItsText) {
               (Texts{"Epic", "Status", "Priority", "Sprint", "None"}));
     EXPECT_EQ((all_texts<CompletionFilter>(completion_filter_names, fmt_completion_filter)),
               (Texts{"Outstanding", "Completed", "All"}));
+    EXPECT_EQ((all_texts<ItemTerminology>(item_terminology_names, item_word)),
+              (Texts{"Issue", "Work Item", "Task"}));
     EXPECT_EQ((all_texts<EstimatedEffort>(estimated_effort_names, effort_label)),
               (Texts{"Small", "Medium", "Large"}));
     EXPECT_EQ((all_texts<Priority>(priority_names, priority_label)),
