@@ -1,7 +1,9 @@
 #include "app/shell/window.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QImage>
 
 namespace varnolith::shell {
 
@@ -33,6 +35,15 @@ void Window::show() { surface_->show(); }
 
 void Window::set_close_request(std::function<bool()> handler) {
     close_filter_->request = std::move(handler);
+}
+
+Result<void, std::string> Window::save_png(const std::filesystem::path& file) {
+    QApplication::processEvents();  // queued layout requests and first paints
+    surface_->relayout();
+    const QImage image = surface_->grab().toImage();
+    if (!image.save(QString::fromStdString(file.string()), "PNG"))
+        return Unexpected{"could not write " + file.string()};
+    return {};
 }
 
 void Window::set_title(const std::string& title) {

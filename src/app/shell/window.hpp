@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/shell/run_loop.hpp"
+#include "base/result.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith::shell {
@@ -21,6 +23,8 @@ public:
     // Asked when the user wants the window closed: true when the application takes the request
     // over, and the window then stays open until the application closes it.
     void set_close_request(std::function<bool()> handler);
+    // Draws the current frame through the window's own surface and writes it as PNG.
+    Result<void, std::string> save_png(const std::filesystem::path& file);
 
     void set_title(const std::string& title) override;
     void set_theme(ui::ThemeKind theme) override;

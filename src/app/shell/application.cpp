@@ -1,0 +1,79 @@
+#include "app/shell/application.hpp"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/shell/display_probes.hpp"
+#include "app/shell/host.hpp"
+#include "app/shell/run.hpp"
+#include "app/startup/app_functions.hpp"
+#include "app/startup/startup_update.hpp"
+#include "app/tasks/project_tasks.hpp"
+#include "app/view/app_view.hpp"
+#include "app/view/dump_view.hpp"
+#include "ui/qt/fonts.hpp"
+
+namespace varnolith::shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto settle_limit = 10s;
+
+int fail(const std::string& reason) {
+    std::fprintf(stderr, "Error: %s\n", reason.c_str());
+    return 1;
+}
+
+// Start-up offscreen until it settles, then the frame as PNG or the element tree as text.
+int check_startup(App app, AppFunctions<App, Message> fns, const Options& options,
+                  const StartupMarks& marks) {
+    ui::qt::install_font_fallbacks();
+    runtime::SystemClock clock;
+    Host<App, Message> host(std::move(app), std::move(fns), options.size, clock);
+    host.start(tasks::load_app_data_task());
+    if (!host.run_until_settled(settle_limit)) return fail("start-up did not settle");
+    if (options.mode == Options::Mode::DumpView) {
+        std::cout << dump_view(app_view(host.state())) << std::flush;
+        return 0;
+    }
+    auto saved = host.window().save_png(options.screenshot);
+    if (!saved) return fail(saved.error());
+    marks.mark("view");
+    return 0;
+}
+
+}  // namespace
+
+int run_application(const Options& options) {
+    const bool application = options.mode == Options::Mode::Application;
+    if (application) {
+        auto platform = choose_display_platform(display_environment(), system_display_probes());
+        if (!platform) return fail(platform.error());
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const StartupMarks marks(std::getenv("VARNOLITH_STARTUP_MARKS") != nullptr);
+    // The toolkit sees no arguments of ours.
+    int argc = 1;
+    char name[] = "varnolith";
+    char* argv[] = {name, nullptr};
+    QApplication qt(argc, argv);
+    marks.mark("qt");
+
+    App app = initial_app();
+    app.window_width = options.size.width;
+    StartupChoices choices{.project = std::nullopt, .theme = options.theme};
+    if (options.project) choices.project = std::filesystem::absolute(*options.project);
+    auto fns = app_functions(startup_update(std::move(choices), marks));
+    if (application)
+        return run(std::move(app), std::move(fns), tasks::load_app_data_task(), options.size);
+    return check_startup(std::move(app), std::move(fns), options, marks);
+}
+
+}  // namespace varnolith::shell
