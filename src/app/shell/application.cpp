@@ -1,6 +1,7 @@
 #include "app/shell/application.hpp"
 
 #include <QApplication>
+#include <QImage>
 
 #include <chrono>
 #include <cstdio>
@@ -41,9 +42,10 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
         std::cout << dump_view(app_view(host.state())) << std::flush;
         return 0;
     }
-    auto saved = host.window().save_png(options.screenshot);
-    if (!saved) return fail(saved.error());
+    const QImage frame = host.window().frame();
     marks.mark("view");
+    if (!frame.save(QString::fromStdString(options.screenshot.string()), "PNG"))
+        return fail("could not write " + options.screenshot.string());
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QImage>
 
 namespace varnolith::shell {
 
@@ -37,13 +36,10 @@ void Window::set_close_request(std::function<bool()> handler) {
     close_filter_->request = std::move(handler);
 }
 
-Result<void, std::string> Window::save_png(const std::filesystem::path& file) {
+QImage Window::frame() {
     QApplication::processEvents();  // queued layout requests and first paints
     surface_->relayout();
-    const QImage image = surface_->grab().toImage();
-    if (!image.save(QString::fromStdString(file.string()), "PNG"))
-        return Unexpected{"could not write " + file.string()};
-    return {};
+    return surface_->grab().toImage();
 }
 
 void Window::set_title(const std::string& title) {

@@ -3,12 +3,12 @@
 // The application's one window: a surface that shows the views, with the title, theme, widget
 // operations and native dialogs the run loop asks for.
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "app/shell/run_loop.hpp"
-#include "base/result.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith::shell {
@@ -23,8 +23,8 @@ public:
     // Asked when the user wants the window closed: true when the application takes the request
     // over, and the window then stays open until the application closes it.
     void set_close_request(std::function<bool()> handler);
-    // Draws the current frame through the window's own surface and writes it as PNG.
-    Result<void, std::string> save_png(const std::filesystem::path& file);
+    // The current frame, drawn through the window's own surface.
+    QImage frame();
 
     void set_title(const std::string& title) override;
     void set_theme(ui::ThemeKind theme) override;
