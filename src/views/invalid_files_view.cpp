@@ -55,8 +55,11 @@ El small_button(std::string label, float size, Message message) {
 
 El file_card(const InvalidItemFile& file, bool expanded, const Sizes& s) {
     ErrorLine line = error_line(file, expanded);
+    // A shown-in-full error wraps: it takes what the switch leaves rather than squeezing it.
+    const bool wraps = expanded && line.switch_label;
     auto error_row = ui::row<Message>({ui::text(std::move(line.text))
                                            .size(s.small)
+                                           .width(wraps ? ui::Fill : ui::Shrink)
                                            .style(ui::theme::toolkit_danger_text_style)})
                          .spacing(8)
                          .align_y(ui::Center);
