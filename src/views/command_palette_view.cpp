@@ -16,6 +16,7 @@
 #include "ui/theme/text_field_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/inline_icons.hpp"
+#include "views/components/overlay_layer.hpp"
 #include "views/components/text_sizes.hpp"
 
 namespace varnolith {
@@ -57,14 +58,12 @@ struct Suggestion {
 };
 
 El suggestion(const Suggestion& s, TextSize t) {
-    return row_button(ui::row<Message>({ui::svg(s.icon())
-                                            .width(16)
-                                            .height(16)
-                                            .style(ui::theme::muted_icon_style),
-                                        scaled_text(s.label, 13, t, ui::theme::body_text_style)})
-                          .spacing(12)
-                          .align_y(ui::Center),
-                      s.message);
+    return row_button(
+        ui::row<Message>({ui::svg(s.icon()).width(16).height(16).style(ui::theme::muted_icon_style),
+                          scaled_text(s.label, 13, t, ui::theme::body_text_style)})
+            .spacing(12)
+            .align_y(ui::Center),
+        s.message);
 }
 
 // The palette names the kinds in these fixed words, whatever the project calls its issues.
@@ -93,23 +92,23 @@ El recent_entry(const WorkItem& item, TextSize t) {
 }
 
 El key_hint(std::string_view key, std::string_view meaning, TextSize t) {
-    return ui::row<Message>({ui::container<Message>(
-                                 scaled_text(key, 10, t, ui::theme::body_text_style))
-                                 .padding(ui::Padding(2, 6))
-                                 .style(ui::theme::key_hint_style),
-                             scaled_text(meaning, 11, t, ui::theme::faint_text_style)})
+    return ui::row<Message>(
+               {ui::container<Message>(scaled_text(key, 10, t, ui::theme::body_text_style))
+                    .padding(ui::Padding(2, 6))
+                    .style(ui::theme::key_hint_style),
+                scaled_text(meaning, 11, t, ui::theme::faint_text_style)})
         .spacing(4)
         .align_y(ui::Center);
 }
 
 El query_row(const std::string& query, TextSize t) {
-    auto field = ui::text_input<Message>("Type a command or search...", query)
-                     .padding(ui::Padding(12, 8))
-                     .style(ui::theme::palette_input_style)
-                     .on_input([](std::string text) {
-                         return msg::SearchQueryChanged{std::move(text)};
-                     });
-    return ui::row<Message>({scaled_text("⌘", 14, t, ui::theme::muted_text_style), std::move(field)})
+    auto field =
+        ui::text_input<Message>("Type a command or search...", query)
+            .padding(ui::Padding(12, 8))
+            .style(ui::theme::palette_input_style)
+            .on_input([](std::string text) { return msg::SearchQueryChanged{std::move(text)}; });
+    return ui::row<Message>(
+               {scaled_text("⌘", 14, t, ui::theme::muted_text_style), std::move(field)})
         .spacing(8)
         .padding(ui::Padding(4, 16))
         .align_y(ui::Center);
@@ -130,10 +129,10 @@ El panel(const std::string& query, std::span<const WorkItem> recent, TextSize t)
         for (const WorkItem& item : recent.first(std::min(recent.size(), recent_shown)))
             parts.push_back(recent_entry(item, t));
     }
-    parts.push_back(ui::container<Message>(ui::row<Message>({key_hint("↑↓", "Navigate", t),
-                                                             key_hint("↵", "Select", t),
-                                                             key_hint("esc", "Close", t)})
-                                               .spacing(16))
+    parts.push_back(ui::container<Message>(
+                        ui::row<Message>({key_hint("↑↓", "Navigate", t), key_hint("↵", "Select", t),
+                                          key_hint("esc", "Close", t)})
+                            .spacing(16))
                         .width(ui::Fill)
                         .padding(ui::Padding(12, 16))
                         .style(ui::theme::palette_footer_style));
@@ -151,12 +150,7 @@ ui::Element<Message> command_palette_view(const std::string& query,
                         .height(ui::Fill)
                         .style(ui::theme::palette_backdrop_button_style)
                         .on_press(msg::EscapePressed{});
-    auto centred = ui::container<Message>(panel(query, recent, text_size))
-                       .width(ui::Fill)
-                       .height(ui::Fill)
-                       .center_x()
-                       .center_y();
-    return ui::stack<Message>({std::move(backdrop), std::move(centred)});
+    return centred_over<Message>(std::move(backdrop), panel(query, recent, text_size));
 }
 
 }  // namespace varnolith

@@ -10,6 +10,7 @@
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
+#include "views/components/overlay_layer.hpp"
 #include "views/components/text_sizes.hpp"
 
 namespace varnolith {
@@ -26,7 +27,9 @@ constexpr float line_height = 1.3f;
 struct Sizes {
     float title, body, small;
     explicit Sizes(TextSize t)
-        : title(text_size_scale(20, t)), body(text_size_scale(14, t)), small(text_size_scale(12, t)) {}
+        : title(text_size_scale(20, t)),
+          body(text_size_scale(14, t)),
+          small(text_size_scale(12, t)) {}
 };
 
 // The error as the list shows it: whole when short or expanded, else cut before byte 57 at a
@@ -78,11 +81,11 @@ El file_card(const InvalidItemFile& file, bool expanded, const Sizes& s) {
                       .padding(ui::Padding(4, 8))
                       .style(ui::theme::danger_fill_button_style)
                       .on_press(msg::DeleteInvalidFileRequested{file.path});
-    auto actions = ui::row<Message>({small_button("Edit", s.small, msg::EditInvalidFile{file.path}),
-                                     small_button("Archive", s.small,
-                                                  msg::ArchiveInvalidFile{file.path}),
-                                     std::move(remove)})
-                       .spacing(8);
+    auto actions =
+        ui::row<Message>({small_button("Edit", s.small, msg::EditInvalidFile{file.path}),
+                          small_button("Archive", s.small, msg::ArchiveInvalidFile{file.path}),
+                          std::move(remove)})
+            .spacing(8);
     return ui::container<Message>(ui::row<Message>({std::move(info), std::move(actions)})
                                       .spacing(16)
                                       .padding(ui::Padding(8, 0))
@@ -122,8 +125,7 @@ El file_list(const std::vector<InvalidItemFile>& files, const InvalidFileEditor&
         .max_height(list_max_height(s));
 }
 
-El file_editor(const std::filesystem::path& path, const InvalidFileEditor& editor,
-               const Sizes& s) {
+El file_editor(const std::filesystem::path& path, const InvalidFileEditor& editor, const Sizes& s) {
     auto back = ui::row<Message>({small_button("< Back", s.small, msg::CancelInvalidFileEdit{}),
                                   ui::text(invalid_file_display_name(path))
                                       .size(s.body)
@@ -142,8 +144,7 @@ El file_editor(const std::filesystem::path& path, const InvalidFileEditor& edito
     return ui::column<Message>(
                {std::move(back),
                 ui::container<Message>(std::move(text)).padding(ui::Padding(8, 20)),
-                ui::container<Message>(
-                    ui::row<Message>({ui::horizontal_space(), std::move(save)}))
+                ui::container<Message>(ui::row<Message>({ui::horizontal_space(), std::move(save)}))
                     .padding(ui::Padding(8, 20))})
         .spacing(8);
 }
@@ -191,14 +192,9 @@ ui::Element<Message> invalid_files_view(const std::vector<InvalidItemFile>& file
                         .height(ui::Fill)
                         .style(ui::theme::bare_button_style)
                         .on_press(msg::CloseInvalidFiles{});
-    // The card lies in a layer of its own above the backdrop rather than inside it: its fill
-    // stops a stray press there, which would otherwise close the dialog and lose the edit.
-    auto centred = ui::container<Message>(card(files, editor, s))
-                       .width(ui::Fill)
-                       .height(ui::Fill)
-                       .center_x()
-                       .center_y();
-    return ui::stack<Message>({std::move(backdrop), std::move(centred)});
+    // The card is not the backdrop's content: a stray press on it would close the dialog and
+    // lose the text being edited.
+    return centred_over<Message>(std::move(backdrop), card(files, editor, s));
 }
 
 }  // namespace varnolith

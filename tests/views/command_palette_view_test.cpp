@@ -10,20 +10,15 @@
 #include "app/message/palette.hpp"
 #include "app/message/project_opening.hpp"
 #include "element_query.hpp"
+#include "titled_item.hpp"
 
 namespace varnolith {
 namespace {
 
-template <class Item>
-WorkItem item(std::string id, std::string title) {
-    Item record;
-    record.id = std::move(id);
-    record.title = std::move(title);
-    return record;
-}
+using test::titled;
 
-const std::vector<std::string> suggestion_texts = {
-    "Suggestions", "Refresh Project", "Create Bug", "Create Issue", "Create Epic"};
+const std::vector<std::string> suggestion_texts = {"Suggestions", "Refresh Project", "Create Bug",
+                                                   "Create Issue", "Create Epic"};
 const std::vector<std::string> footer_texts = {"↑↓", "Navigate", "↵", "Select", "esc", "Close"};
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
@@ -88,26 +83,27 @@ TEST(CommandPaletteView, BackdropPressSendsEscape) {
     const ui::Node& root = tree.root();
     ASSERT_EQ(root.kind, ui::Kind::Stack);
     ASSERT_EQ(root.children.size(), 2u);
-    EXPECT_EQ(test::pressed(root.children[0].get()),
-              std::optional<Message>(msg::EscapePressed{}));
+    EXPECT_EQ(test::pressed(root.children[0].get()), std::optional<Message>(msg::EscapePressed{}));
     // The panel's own texts are under no backdrop: a press on the heading does nothing.
     EXPECT_EQ(tree.button_with_text("Suggestions"), nullptr);
 }
 
 TEST(CommandPaletteView, RecentSectionListsTheFirstFiveNewestFirst) {
     const std::vector<WorkItem> recent = {
-        item<Epic>("EP-1", "Launch"),        item<Issue>("PQ-12", "Crash on start"),
-        item<Bug>("BUG-3", "Window flickers"), item<Issue>("PQ-7", "Dark mode"),
-        item<Epic>("EP-2", "Sync"),          item<Bug>("BUG-9", "Sixth is left out"),
+        titled<Epic>("EP-1", "Launch"),
+        titled<Issue>("PQ-12", "Crash on start"),
+        titled<Bug>("BUG-3", "Window flickers"),
+        titled<Issue>("PQ-7", "Dark mode"),
+        titled<Epic>("EP-2", "Sync"),
+        titled<Bug>("BUG-9", "Sixth is left out"),
     };
     test::Tree tree(command_palette_view("", recent, TextSize::Medium));
-    EXPECT_EQ(tree.texts(),
-              joined({{"", "⌘"},
-                      suggestion_texts,
-                      {"Recent", "Epic", "EP-1", "Launch", "Issue", "PQ-12", "Crash on start",
-                       "Bug", "BUG-3", "Window flickers", "Issue", "PQ-7", "Dark mode", "Epic",
-                       "EP-2", "Sync"},
-                      footer_texts}));
+    EXPECT_EQ(tree.texts(), joined({{"", "⌘"},
+                                    suggestion_texts,
+                                    {"Recent", "Epic", "EP-1", "Launch", "Issue", "PQ-12",
+                                     "Crash on start", "Bug", "BUG-3", "Window flickers", "Issue",
+                                     "PQ-7", "Dark mode", "Epic", "EP-2", "Sync"},
+                                    footer_texts}));
     for (const char* id : {"EP-1", "PQ-12", "BUG-3", "PQ-7", "EP-2"}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(test::pressed(tree, id), std::optional<Message>(msg::ItemClicked{id}));
@@ -115,7 +111,7 @@ TEST(CommandPaletteView, RecentSectionListsTheFirstFiveNewestFirst) {
 }
 
 TEST(CommandPaletteView, SizesFollowTheTextSize) {
-    const std::vector<WorkItem> recent = {item<Bug>("BUG-3", "Window flickers")};
+    const std::vector<WorkItem> recent = {titled<Bug>("BUG-3", "Window flickers")};
     const struct {
         TextSize size;
         float mark, heading, label, kind, id;

@@ -57,8 +57,8 @@ TEST(InvalidFilesView, ErrorLinesAreCutAtFiftySevenBytesOnCharacterBoundaries) {
         SCOPED_TRACE(c.name);
         InvalidFileEditor editor;
         if (c.expanded) editor.expanded_paths.insert(issue_path);
-        test::Tree tree(invalid_files_view({broken(issue_path, "issue", c.error)}, editor,
-                                           TextSize::Medium));
+        test::Tree tree(
+            invalid_files_view({broken(issue_path, "issue", c.error)}, editor, TextSize::Medium));
         EXPECT_TRUE(tree.has_text("issue - " + c.shown));
         for (const char* label : {"Show more", "Show less"}) {
             const bool expected = c.toggle == label;
@@ -80,26 +80,25 @@ TEST(InvalidFilesView, ExpandingOneFileLeavesTheOthersCut) {
         TextSize::Medium));
     EXPECT_TRUE(tree.has_text("issue - " + std::string(57, 'x') + "..."));
     EXPECT_TRUE(tree.has_text("bug - " + long_error));
-    EXPECT_EQ(sent_by(tree, "Show more"), std::vector<Message>{msg::InvalidFileSelected{issue_path}});
+    EXPECT_EQ(sent_by(tree, "Show more"),
+              std::vector<Message>{msg::InvalidFileSelected{issue_path}});
     EXPECT_EQ(sent_by(tree, "Show less"), std::vector<Message>{msg::InvalidFileSelected{bug_path}});
 }
 
 TEST(InvalidFilesView, ListsEachFileWithItsActions) {
-    test::Tree tree(invalid_files_view(
-        {broken(issue_path, "issue", "bad"), broken(bug_path, "bug", "worse")}, {},
-        TextSize::Medium));
+    test::Tree tree(
+        invalid_files_view({broken(issue_path, "issue", "bad"), broken(bug_path, "bug", "worse")},
+                           {}, TextSize::Medium));
     EXPECT_EQ(tree.texts(),
               (std::vector<std::string>{
                   "Invalid Files Detected", "x", "PQ-001.yaml", "issue - bad", "Edit", "Archive",
                   "Delete", "BUG-002.yaml", "bug - worse", "Edit", "Archive", "Delete",
                   "These files contain YAML syntax errors. Edit to fix, archive to move aside, "
                   "or delete."}));
-    EXPECT_EQ(sent_by(tree, "Edit"),
-              (std::vector<Message>{msg::EditInvalidFile{issue_path},
-                                    msg::EditInvalidFile{bug_path}}));
-    EXPECT_EQ(sent_by(tree, "Archive"),
-              (std::vector<Message>{msg::ArchiveInvalidFile{issue_path},
-                                    msg::ArchiveInvalidFile{bug_path}}));
+    EXPECT_EQ(sent_by(tree, "Edit"), (std::vector<Message>{msg::EditInvalidFile{issue_path},
+                                                           msg::EditInvalidFile{bug_path}}));
+    EXPECT_EQ(sent_by(tree, "Archive"), (std::vector<Message>{msg::ArchiveInvalidFile{issue_path},
+                                                              msg::ArchiveInvalidFile{bug_path}}));
     // Delete only asks: the file goes once the confirmation is answered.
     EXPECT_EQ(sent_by(tree, "Delete"),
               (std::vector<Message>{msg::DeleteInvalidFileRequested{issue_path},
@@ -121,8 +120,7 @@ TEST(InvalidFilesView, NamesAFileByItsLastPlainComponent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::Tree tree(
-            invalid_files_view({broken(c.path, "epic", "e")}, {}, TextSize::Medium));
+        test::Tree tree(invalid_files_view({broken(c.path, "epic", "e")}, {}, TextSize::Medium));
         EXPECT_TRUE(tree.has_text(c.shown));
         // The buttons still act on the full path.
         EXPECT_EQ(sent_by(tree, "Edit"), std::vector<Message>{msg::EditInvalidFile{c.path}});
@@ -155,8 +153,8 @@ TEST(InvalidFilesView, OnlyTheBackdropClosesStrayPressesOnTheCardDoNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::Tree tree(invalid_files_view({broken(issue_path, "issue", "bad")}, c.editor,
-                                           TextSize::Medium));
+        test::Tree tree(
+            invalid_files_view({broken(issue_path, "issue", "bad")}, c.editor, TextSize::Medium));
         const ui::Node& root = tree.root();
         ASSERT_EQ(root.kind, ui::Kind::Stack);
         ASSERT_EQ(root.children.size(), 2u);
@@ -179,10 +177,9 @@ TEST(InvalidFilesView, EditorShowsTheOpenFileWithBackAndSave) {
     test::Tree tree(
         invalid_files_view({broken(issue_path, "issue", "bad"), broken(bug_path, "bug", "worse")},
                            editor, TextSize::Medium));
-    EXPECT_EQ(tree.texts(),
-              (std::vector<std::string>{
-                  "Edit Invalid File", "x", "< Back", "BUG-002.yaml", "Save & Reload",
-                  "Fix the YAML syntax errors and save to reload the item."}));
+    EXPECT_EQ(tree.texts(), (std::vector<std::string>{
+                                "Edit Invalid File", "x", "< Back", "BUG-002.yaml", "Save & Reload",
+                                "Fix the YAML syntax errors and save to reload the item."}));
     EXPECT_EQ(test::pressed(tree, "< Back"), std::optional<Message>(msg::CancelInvalidFileEdit{}));
     EXPECT_EQ(test::pressed(tree, "Save & Reload"), std::optional<Message>(msg::SaveInvalidFile{}));
 

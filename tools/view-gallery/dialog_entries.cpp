@@ -63,9 +63,11 @@ Entries dialog_entries() {
         invalid_files_entry("invalid-files-many", many, {}),
         invalid_files_entry("invalid-files-editor", broken_files(), editing),
         invalid_files_entry("invalid-files-empty", {}, {}),
-        {"palette-no-recents", {1200, 800},
+        {"palette-no-recents",
+         {1200, 800},
          [] { return command_palette_view("", {}, TextSize::Medium); }},
-        {"palette-recents", {1200, 800},
+        {"palette-recents",
+         {1200, 800},
          [recents] { return command_palette_view("check", recents, TextSize::Medium); }},
     };
 }

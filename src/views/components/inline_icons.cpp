@@ -43,8 +43,8 @@ const ui::SvgHandle& issue() {
 
 // Three stacked layers: a body of work that holds others.
 const ui::SvgHandle& epic() {
-    static const ui::SvgHandle icon =
-        drawing(R"(<path d="M12 3 3 8l9 5 9-5z"/><path d="m3 12 9 5 9-5"/><path d="m3 16 9 5 9-5"/>)");
+    static const ui::SvgHandle icon = drawing(
+        R"(<path d="M12 3 3 8l9 5 9-5z"/><path d="m3 12 9 5 9-5"/><path d="m3 16 9 5 9-5"/>)");
     return icon;
 }
 
