@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,26 +67,16 @@ El suggestion(const Suggestion& s, TextSize t) {
         s.message);
 }
 
-// The palette names the kinds in these fixed words, whatever the project calls its issues.
-std::string_view kind_word(ItemType type) {
-    switch (type) {
-        case ItemType::Epic:
-            return "Epic";
-        case ItemType::Issue:
-            return "Issue";
-        case ItemType::Bug:
-            return "Bug";
-    }
-    return "Issue";
-}
+// The palette names the kinds in these fixed words, whatever the project calls its issues; a
+// WorkItem's alternatives are in this order.
+constexpr std::string_view kind_words[] = {"Epic", "Issue", "Bug"};
 
 El recent_entry(const WorkItem& item, TextSize t) {
     const std::string& id = work_item_id(item);
     return row_button(
-        ui::row<Message>(
-            {scaled_text(kind_word(work_item_type(item)), 10, t, ui::theme::muted_text_style),
-             scaled_text(id, 11, t, ui::theme::muted_text_style),
-             scaled_text(work_item_title(item), 13, t, ui::theme::body_text_style)})
+        ui::row<Message>({scaled_text(kind_words[item.index()], 10, t, ui::theme::muted_text_style),
+                          scaled_text(id, 11, t, ui::theme::muted_text_style),
+                          scaled_text(work_item_title(item), 13, t, ui::theme::body_text_style)})
             .spacing(8)
             .align_y(ui::Center),
         msg::ItemClicked{id});
