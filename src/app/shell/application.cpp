@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QImage>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "app/shell/display_probes.hpp"
 #include "app/shell/host.hpp"
@@ -52,28 +55,31 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
 }  // namespace
 
 int run_application(const Options& options) {
-    const bool application = options.mode == Options::Mode::Application;
-    if (application) {
-        auto platform = choose_display_platform(display_environment(), system_display_probes());
-        if (!platform) return fail(platform.error());
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string platform = "offscreen";
+    if (options.mode == Options::Mode::Application) {
+        auto chosen = choose_display_platform(display_environment(), system_display_probes());
+        if (!chosen) return fail(chosen.error());
+        platform = std::move(*chosen);
     }
     const StartupMarks marks(std::getenv("VARNOLITH_STARTUP_MARKS") != nullptr);
-    // The toolkit sees no arguments of ours.
-    int argc = 1;
-    char name[] = "varnolith";
-    char* argv[] = {name, nullptr};
-    QApplication qt(argc, argv);
+    // The toolkit sees no arguments of ours, only the platform, which as an argument stays out
+    // of the environment that terminals started later inherit.
+    std::string name = "varnolith", flag = "-platform";
+    std::array<char*, 4> argv = {name.data(), flag.data(), platform.data(), nullptr};
+    int argc = 3;
+    QApplication qt(argc, argv.data());
     marks.mark("qt");
 
     App app = initial_app();
     app.window_width = options.size.width;
     StartupChoices choices{.project = std::nullopt, .theme = options.theme};
-    if (options.project) choices.project = std::filesystem::absolute(*options.project);
+    if (options.project) {
+        std::error_code failed;
+        choices.project = std::filesystem::absolute(*options.project, failed);
+        if (failed) return fail(options.project->string() + ": " + failed.message());
+    }
     auto fns = app_functions(startup_update(std::move(choices), marks));
-    if (application)
+    if (options.mode == Options::Mode::Application)
         return run(std::move(app), std::move(fns), tasks::load_app_data_task(), options.size);
     return check_startup(std::move(app), std::move(fns), options, marks);
 }
