@@ -123,6 +123,20 @@ TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmpt
     EXPECT_EQ(terminals.id_counter, 5u);
 }
 
+// Keys typed through the server reach the keyboard filter: Ctrl+Shift+T switches the theme, and
+// the window is drawn in the other one, until the next Ctrl+Shift+T.
+TEST_F(AppUnderX, CtrlShiftTThroughTheServerSwitchesTheTheme) {
+    const auto window = start();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(*window)}));
+    const QImage light = capture(*window);
+
+    ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
+    ASSERT_TRUE(process_until([&] { return capture(*window) != light; }));
+    ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
+    EXPECT_TRUE(process_until([&] { return capture(*window) == light; }));
+}
+
 // Ctrl+K through the server opens the palette; a click on its backdrop closes it again.
 TEST_F(AppUnderX, DISABLED_CtrlKOpensThePaletteAndABackdropClickClosesIt) {
     const auto window = start();
