@@ -34,8 +34,7 @@ inline App header_app() {
     app.active_view = ActiveView::List;
     app.channels = {{"default", "Default", "default", "#61AFEF", std::nullopt, 0},
                     {"web", "Web Team", "web-team", "#98C379", "Front end", 1}};
-    app.labels = {{"ui", "ui", "#E06C75", std::nullopt},
-                  {"docs", "docs", "teal", std::nullopt}};
+    app.labels = {{"ui", "ui", "#E06C75", std::nullopt}, {"docs", "docs", "teal", std::nullopt}};
     return app;
 }
 

@@ -58,10 +58,10 @@ TEST(HeaderMenus, EachMenuStandsAtItsOffset) {
         {"new_item", &App::new_menu_open, ActiveView::List, 52, false, 16, 140, 2, 4},
         {"filter", &App::filter_menu_open, ActiveView::List, 96, true, 316, 160, 2, 8},
         {"sort", &App::sort_menu_open, ActiveView::List, 96, true, 420, 140, 2, 8},
-        {"completion_on_list", &App::completion_menu_open, ActiveView::List, 96, false, 140, 160,
+        {"completion_on_list", &App::completion_menu_open, ActiveView::List, 96, false, 140, 160, 4,
+         8},
+        {"completion_elsewhere", &App::completion_menu_open, ActiveView::Board, 96, false, 16, 160,
          4, 8},
-        {"completion_elsewhere", &App::completion_menu_open, ActiveView::Board, 96, false, 16,
-         160, 4, 8},
         {"group_by", &App::group_by_menu_open, ActiveView::List, 96, false, 16, 120, 2, 4},
     };
     for (const auto& c : cases) {
@@ -115,8 +115,8 @@ TEST(HeaderMenus, ProjectMenuListsKnownProjects) {
     app.projects = {{"/a", "Apollo"}, {"/b", "Borealis"}};
     app.current_project_index = 1;
     Tree tree = open_menu(app);
-    EXPECT_EQ(tree.texts(), (std::vector<std::string>{"Apollo", "Borealis", "+", "New Project",
-                                                      "+", "Open Project"}));
+    EXPECT_EQ(tree.texts(), (std::vector<std::string>{"Apollo", "Borealis", "+", "New Project", "+",
+                                                      "Open Project"}));
     for (std::size_t i = 0; i < app.projects.size(); ++i) {
         const auto sent = pressed(tree, app.projects[i].name);
         ASSERT_TRUE(sent && sent->get_if<msg::OpenRecentProject>());
@@ -135,8 +135,7 @@ TEST(HeaderMenus, ChannelMenuCountsOpenItems) {
     app.channel_menu_open = true;
     app.selected_channel_id = "web";
     app.issues = {item_in<Issue>("A-1", "todo", "default"),
-                  item_in<Issue>("A-2", "done", "default"),
-                  item_in<Issue>("A-3", "closed", "web"),
+                  item_in<Issue>("A-2", "done", "default"), item_in<Issue>("A-3", "closed", "web"),
                   item_in<Issue>("A-4", "verified", "web"),
                   item_in<Issue>("A-5", "in-progress", std::nullopt)};
     app.bugs = {item_in<Bug>("A-6", "Done", "default"),  // not the completed spelling
@@ -146,8 +145,8 @@ TEST(HeaderMenus, ChannelMenuCountsOpenItems) {
     finished.relationships.channel_id = "web";
     app.epics = {finished};
     Tree tree = open_menu(app);
-    EXPECT_EQ(tree.texts(), (std::vector<std::string>{"All Channels", "Default", "(2)",
-                                                      "Web Team", "Manage Channels"}));
+    EXPECT_EQ(tree.texts(), (std::vector<std::string>{"All Channels", "Default", "(2)", "Web Team",
+                                                      "Manage Channels"}));
     const struct {
         const char* row;
         std::optional<std::string> channel;
@@ -196,8 +195,8 @@ TEST(HeaderMenus, FilterMenuSectionsAndMarks) {
     {
         SCOPED_TRACE("no_labels_sprints_or_epics");
         Tree tree = open_menu(app);
-        EXPECT_EQ(tree.texts(), (std::vector<std::string>{"TYPES", "    Epic", "    Task",
-                                                          "✓ Bug", "LABELS"}));
+        EXPECT_EQ(tree.texts(),
+                  (std::vector<std::string>{"TYPES", "    Epic", "    Task", "✓ Bug", "LABELS"}));
         EXPECT_EQ(pressed(tree, "✓ Bug"), Message{msg::RemoveTypeFilter{ItemType::Bug}});
         EXPECT_EQ(pressed(tree, "    Epic"), Message{msg::AddTypeFilter{ItemType::Epic}});
     }
@@ -209,10 +208,9 @@ TEST(HeaderMenus, FilterMenuSectionsAndMarks) {
     app.label_filters = {"docs"};
     app.sprint_filters = {"s1"};
     Tree tree = open_menu(app);
-    EXPECT_EQ(tree.texts(),
-              (std::vector<std::string>{"TYPES", "    Epic", "    Task", "    Bug", "LABELS",
-                                        "    ui", "✓ docs", "SPRINTS", "✓ Sprint 1", "EPICS",
-                                        "    Search"}));
+    EXPECT_EQ(tree.texts(), (std::vector<std::string>{"TYPES", "    Epic", "    Task", "    Bug",
+                                                      "LABELS", "    ui", "✓ docs", "SPRINTS",
+                                                      "✓ Sprint 1", "EPICS", "    Search"}));
     const struct {
         const char* row;
         Message expected;
@@ -293,8 +291,7 @@ TEST(CompletionRowStyle, HighlightWhileCurrentElseMenuRowLook) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(describe(completion_row_style(c.selected)(ui::Theme::light(), c.status)),
-                  c.look);
+        EXPECT_EQ(describe(completion_row_style(c.selected)(ui::Theme::light(), c.status)), c.look);
     }
 }
 

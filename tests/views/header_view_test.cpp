@@ -61,9 +61,12 @@ TEST(HeaderView, ControlsSendTheirMessages) {
         const char* text;
         Message expected;
     } cases[] = {
-        {"Apollo", msg::ToggleProjectMenu{}},   {"Channel:", msg::OpenChannelMenu{}},
-        {"1 invalid", msg::ShowInvalidFiles{}}, {"Ctrl+K", msg::OpenCommandPalette{}},
-        {"New", msg::ToggleNewMenu{}},          {"List", msg::SelectViewTab{ActiveView::List}},
+        {"Apollo", msg::ToggleProjectMenu{}},
+        {"Channel:", msg::OpenChannelMenu{}},
+        {"1 invalid", msg::ShowInvalidFiles{}},
+        {"Ctrl+K", msg::OpenCommandPalette{}},
+        {"New", msg::ToggleNewMenu{}},
+        {"List", msg::SelectViewTab{ActiveView::List}},
         {"Board", msg::SelectViewTab{ActiveView::Board}},
         {"Flow", msg::SelectViewTab{ActiveView::Flows}},
         {"Knowledge", msg::SelectViewTab{ActiveView::Knowledge}},
@@ -116,8 +119,8 @@ TEST(InvalidBadgeButtonStyle, SameLookInEveryStatus) {
 }
 
 TEST(HeaderView, TabsFollowTheCurrentViewAndSplitScreen) {
-    const std::vector<std::string> all_tabs{"List",  "Board",       "Flow",  "Knowledge",
-                                            "Notes", "Files",       "Agent Tasks"};
+    const std::vector<std::string> all_tabs{"List",  "Board", "Flow",       "Knowledge",
+                                            "Notes", "Files", "Agent Tasks"};
     const struct {
         const char* name;
         bool split;
@@ -125,16 +128,15 @@ TEST(HeaderView, TabsFollowTheCurrentViewAndSplitScreen) {
         const char* highlighted;
         bool agents_tab;
     } cases[] = {
-        {"single_pane_follows_active", false, ActiveView::Notes, ActiveView::Board, "Notes",
-         true},
+        {"single_pane_follows_active", false, ActiveView::Notes, ActiveView::Board, "Notes", true},
         {"single_pane_terminals", false, ActiveView::Terminals, ActiveView::List, "Agents", true},
         {"split_follows_second_pane", true, ActiveView::Terminals, ActiveView::Board, "Board",
          false},
         {"dashboard_highlights_none", false, ActiveView::Dashboard, ActiveView::List, nullptr,
          true},
     };
-    const std::string selected = describe(
-        ui::theme::view_tab_style(true)(ui::Theme::light(), ui::ButtonStatus::Active));
+    const std::string selected =
+        describe(ui::theme::view_tab_style(true)(ui::Theme::light(), ui::ButtonStatus::Active));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         App app = header_app();
