@@ -78,36 +78,36 @@ E dashboard_button(const App& app) {
         .on_press(std::move(press));
 }
 
+// A button around a centred row of texts.
+E text_row_button(std::vector<E> texts, float spacing, ui::Padding padding, ui::ButtonStyleFn style,
+                  Message press) {
+    return ui::button<Message>(centred_row(std::move(texts), spacing))
+        .padding(padding)
+        .style(std::move(style))
+        .on_press(std::move(press));
+}
+
 E project_button(const App& app) {
     std::string name = app.project ? app.project->project.name : std::string();
-    return ui::button<Message>(centred_row({scaled_text(std::move(name), 14, app.text_size),
-                                            scaled_text("▾", 10, app.text_size)},
-                                           8))
-        .padding(ui::Padding(8, 12))
-        .style(ui::theme::menu_item_button_style)
-        .on_press(msg::ToggleProjectMenu{});
+    return text_row_button(
+        {scaled_text(std::move(name), 14, app.text_size), scaled_text("▾", 10, app.text_size)}, 8,
+        ui::Padding(8, 12), ui::theme::menu_item_button_style, msg::ToggleProjectMenu{});
 }
 
 E channel_selector(const App& app) {
-    return ui::button<Message>(centred_row({scaled_text("Channel:", 12, app.text_size),
-                                            scaled_text(channel_label(app), 12, app.text_size),
-                                            scaled_text("▾", 10, app.text_size)},
-                                           4))
-        .padding(ui::Padding(6, 10))
-        .style(ui::theme::menu_item_button_style)
-        .on_press(msg::OpenChannelMenu{});
+    return text_row_button(
+        {scaled_text("Channel:", 12, app.text_size),
+         scaled_text(channel_label(app), 12, app.text_size), scaled_text("▾", 10, app.text_size)},
+        4, ui::Padding(6, 10), ui::theme::menu_item_button_style, msg::OpenChannelMenu{});
 }
 
 // Without invalid files a space of width 0 keeps the badge's slot.
 E invalid_files_badge(const App& app) {
     if (app.invalid_files.empty()) return ui::space(ui::Fixed(0), ui::Shrink);
     std::string count = std::to_string(app.invalid_files.size()) + " invalid";
-    return ui::button<Message>(centred_row({scaled_text("⚠", 12, app.text_size),
-                                            scaled_text(std::move(count), 12, app.text_size)},
-                                           4))
-        .padding(ui::Padding(6, 10))
-        .style(invalid_badge_button_style)
-        .on_press(msg::ShowInvalidFiles{});
+    return text_row_button(
+        {scaled_text("⚠", 12, app.text_size), scaled_text(std::move(count), 12, app.text_size)}, 4,
+        ui::Padding(6, 10), invalid_badge_button_style, msg::ShowInvalidFiles{});
 }
 
 E tab_button(const App& app, const Tab& tab, ActiveView current) {
@@ -142,19 +142,16 @@ E tab_row(const App& app) {
 }
 
 E palette_button(const App& app) {
-    return ui::button<Message>(centred_row({scaled_text("Ctrl+K", 12, app.text_size)}, 4))
-        .padding(ui::Padding(6, 12))
-        .style(ui::theme::menu_item_button_style)
-        .on_press(msg::OpenCommandPalette{});
+    return text_row_button({scaled_text("Ctrl+K", 12, app.text_size)}, 4, ui::Padding(6, 12),
+                           ui::theme::menu_item_button_style, msg::OpenCommandPalette{});
 }
 
 E new_button(const App& app) {
-    return ui::button<Message>(
-               centred_row(
-                   {scaled_text("+", 14, app.text_size), scaled_text("New", 12, app.text_size)}, 4))
-        .padding(ui::Padding(6, 12))
-        .style(ui::theme::new_item_button_style(new_button_pulses(app), app.pulse_phase))
-        .on_press(msg::ToggleNewMenu{});
+    return text_row_button(
+        {scaled_text("+", 14, app.text_size), scaled_text("New", 12, app.text_size)}, 4,
+        ui::Padding(6, 12),
+        ui::theme::new_item_button_style(new_button_pulses(app), app.pulse_phase),
+        msg::ToggleNewMenu{});
 }
 
 E left_cluster(const App& app) {
