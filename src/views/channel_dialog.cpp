@@ -10,6 +10,7 @@
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
+#include "views/components/overlay_layer.hpp"
 #include "views/components/scaled_text.hpp"
 
 namespace varnolith {
@@ -109,14 +110,9 @@ ui::Element<Message> channel_dialog(const App& app) {
                      .width(ui::Fill)
                      .height(ui::Fill)
                      .style(ui::theme::modal_backdrop_style);
-    E card = ui::container<Message>(form_column(app)).style(ui::theme::form_modal_style);
-    return ui::stack<Message>({std::move(backdrop), ui::container<Message>(std::move(card))
-                                                        .width(ui::Fill)
-                                                        .height(ui::Fill)
-                                                        .center_x()
-                                                        .center_y()})
-        .width(ui::Fill)
-        .height(ui::Fill);
+    return centred_over<Message>(
+        std::move(backdrop),
+        ui::container<Message>(form_column(app)).style(ui::theme::form_modal_style));
 }
 
 }  // namespace varnolith

@@ -13,7 +13,7 @@
 #include "ui/theme/icon_styles.hpp"
 #include "views/components/channel_counts.hpp"
 #include "views/components/header_choices.hpp"
-#include "views/components/header_icons.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/header_menu_parts.hpp"
 #include "views/header_option_menus.hpp"
 
@@ -93,7 +93,7 @@ E channel_menu(const App& app) {
     rows.push_back(menu::separator());
     rows.push_back(menu::row_button(
         ui::row<Message>(
-            {gear_icon().width(14).height(14).style(ui::theme::toolkit_text_icon_style),
+            {ui::svg(icons::gear()).width(14).height(14).style(ui::theme::toolkit_text_icon_style),
              scaled_text("Manage Channels", 12, app.text_size)})
             .spacing(6)
             .align_y(ui::Center),

@@ -16,7 +16,7 @@
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/theme.hpp"
 #include "views/components/header_choices.hpp"
-#include "views/components/header_icons.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/components/scaled_text.hpp"
 
 namespace varnolith {
@@ -71,8 +71,10 @@ std::string channel_label(const App& app) {
 E dashboard_button(const App& app) {
     const bool active = app.active_view == ActiveView::Dashboard;
     Message press = active ? Message{msg::CloseDashboard{}} : Message{msg::OpenDashboard{}};
-    return ui::button<Message>(
-               dashboard_icon().width(16).height(16).style(ui::theme::header_icon_style(active)))
+    return ui::button<Message>(ui::svg(icons::dashboard())
+                                   .width(16)
+                                   .height(16)
+                                   .style(ui::theme::header_icon_style(active)))
         .padding(ui::Padding(6, 8))
         .style(ui::theme::menu_row_style(active))
         .on_press(std::move(press));

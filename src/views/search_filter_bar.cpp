@@ -16,7 +16,7 @@
 #include "ui/theme/text_field_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/header_choices.hpp"
-#include "views/components/header_icons.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/components/scaled_text.hpp"
 
 namespace varnolith {
@@ -57,7 +57,7 @@ ChipLook coloured_look(ui::Color colour) {
 }
 
 E remove_button(const ChipLook& look, Message remove) {
-    return ui::button<Message>(close_icon().width(10).height(10).style(look.icon))
+    return ui::button<Message>(ui::svg(icons::close()).width(10).height(10).style(look.icon))
         .padding(0)
         .style(look.remove)
         .on_press(std::move(remove));
@@ -144,7 +144,7 @@ E choice_button(const char* caption, std::string_view value, TextSize size, Mess
 E split_toggle(const App& app) {
     const bool on = app.split_screen_enabled;
     return ui::button<Message>(
-               split_icon().width(16).height(16).style(ui::theme::active_icon_style(on)))
+               ui::svg(icons::split()).width(16).height(16).style(ui::theme::active_icon_style(on)))
         .padding(ui::Padding(6, 10))
         .style(ui::theme::menu_row_style(on))
         .on_press(msg::ToggleSplitView{});
