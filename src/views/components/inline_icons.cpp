@@ -48,4 +48,37 @@ const ui::SvgHandle& epic() {
     return icon;
 }
 
+// Filled: one closed outline of a ×.
+const ui::SvgHandle& close() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path fill="#000" stroke="none" d="M6.4 4.3 12 9.9l5.6-5.6 2.1 2.1-5.6 5.6 5.6 )"
+                R"(5.6-2.1 2.1-5.6-5.6-5.6 5.6-2.1-2.1 5.6-5.6-5.6-5.6z"/>)");
+    return icon;
+}
+
+// Filled: eight teeth around a hub with a hole.
+const ui::SvgHandle& gear() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path fill="#000" stroke="none" fill-rule="evenodd" d="M10.3 2h3.4l.5 2.6 1.7.7 )"
+        R"(2.2-1.5 2.4 2.4-1.5 2.2.7 1.7 2.6.5v3.4l-2.6.5-.7 1.7 1.5 2.2-2.4 2.4-2.2-1.5-1.7 )"
+        R"(.7-.5 2.6h-3.4l-.5-2.6-1.7-.7-2.2 1.5-2.4-2.4 1.5-2.2-.7-1.7L2 13.7v-3.4l2.6-.5.7 )"
+        R"(-1.7-1.5-2.2 2.4-2.4 2.2 1.5 1.7-.7zM12 8.5a3.5 3.5 0 1 0 0 7 3.5 3.5 0 0 0 0-7z"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& dashboard() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<rect x="3" y="3" width="7" height="7" rx="1"/><rect x="14" y="3" width="7" )"
+                R"(height="7" rx="1"/><rect x="3" y="14" width="7" height="7" rx="1"/>)"
+                R"(<rect x="14" y="14" width="7" height="7" rx="1"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& split() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<g fill="#000" stroke="none"><rect x="3" y="4" width="7" height="16" rx="1"/>)"
+                R"(<rect x="14" y="4" width="7" height="16" rx="1"/></g>)");
+    return icon;
+}
+
 }  // namespace varnolith::icons

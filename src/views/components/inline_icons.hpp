@@ -12,5 +12,9 @@ const ui::SvgHandle& refresh();
 const ui::SvgHandle& bug();
 const ui::SvgHandle& issue();
 const ui::SvgHandle& epic();
+const ui::SvgHandle& close();      // a ×, the remove button of chips
+const ui::SvgHandle& gear();       // a cog wheel
+const ui::SvgHandle& dashboard();  // four rounded squares
+const ui::SvgHandle& split();      // two upright panes side by side
 
 }  // namespace varnolith::icons
