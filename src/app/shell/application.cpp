@@ -55,12 +55,13 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
 }  // namespace
 
 int run_application(const Options& options) {
-    std::string platform = "offscreen";
-    if (options.mode == Options::Mode::Application) {
-        auto chosen = choose_display_platform(display_environment(), system_display_probes());
-        if (!chosen) return fail(chosen.error());
-        platform = std::move(*chosen);
-    }
+    // The checking aids draw offscreen, whatever the environment says.
+    const DisplayEnvironment env = options.mode == Options::Mode::Application
+                                       ? display_environment()
+                                       : DisplayEnvironment{std::nullopt, std::nullopt, "offscreen"};
+    auto chosen = choose_display_platform(env, system_display_probes());
+    if (!chosen) return fail(chosen.error());
+    std::string platform = std::move(*chosen);
     const StartupMarks marks(std::getenv("VARNOLITH_STARTUP_MARKS") != nullptr);
     // The toolkit sees no arguments of ours, only the platform, which as an argument stays out
     // of the environment that terminals started later inherit.
