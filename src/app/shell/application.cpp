@@ -40,7 +40,12 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
     runtime::SystemClock clock;
     Host<App, Message> host(std::move(app), std::move(fns), options.size, clock);
     host.start(tasks::load_app_data_task());
-    if (!host.run_until_settled(settle_limit)) return fail("start-up did not settle");
+    if (!host.run_until_settled(settle_limit)) {
+        // The job still running would hold the pools' clean-up, and the process, forever.
+        fail("start-up did not settle");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
     if (options.mode == Options::Mode::DumpView) {
         std::cout << dump_view(app_view(host.state())) << std::flush;
         return 0;
