@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "app/message/project_opening.hpp"
 #include "ui/theme/button_styles.hpp"
@@ -16,41 +17,36 @@ namespace {
 constexpr float button_width = 280;
 constexpr std::size_t max_recent = 5;
 
-ui::Element<Message> new_project_button() {
-    auto label =
-        ui::row<Message>({ui::text("+").size(16), ui::text(" Create New Project").size(14)})
-            .align_y(ui::Center);
-    return ui::button<Message>(std::move(label))
+// Every button of the screen is as wide as the others; `horizontal` is its side padding.
+ui::Element<Message> wide_button(ui::Row<Message> label, float horizontal, ui::ButtonStyleFn style,
+                                 Message message) {
+    return ui::button<Message>(std::move(label).align_y(ui::Center))
         .width(button_width)
-        .padding(ui::Padding(12, 24))
-        .style(ui::theme::primary_button_style)
-        .on_press(msg::ShowNewProjectDialog{});
+        .padding(ui::Padding(12, horizontal))
+        .style(std::move(style))
+        .on_press(std::move(message));
+}
+
+ui::Element<Message> new_project_button() {
+    return wide_button(
+        ui::row<Message>({ui::text("+").size(16), ui::text(" Create New Project").size(14)}), 24,
+        ui::theme::primary_button_style, msg::ShowNewProjectDialog{});
 }
 
 ui::Element<Message> open_project_button() {
-    auto label =
-        ui::row<Message>(
-            {ui::svg(icons::folder_open()).width(14).height(14).style(ui::theme::text_icon_style),
-             ui::text("Open Existing Project").size(14)})
-            .spacing(8)
-            .align_y(ui::Center);
-    return ui::button<Message>(std::move(label))
-        .width(button_width)
-        .padding(ui::Padding(12, 24))
-        .style(ui::theme::strong_secondary_button_style)
-        .on_press(msg::OpenExistingProject{});
+    auto icon =
+        ui::svg(icons::folder_open()).width(14).height(14).style(ui::theme::text_icon_style);
+    return wide_button(
+        ui::row<Message>({std::move(icon), ui::text("Open Existing Project").size(14)}).spacing(8),
+        24, ui::theme::strong_secondary_button_style, msg::OpenExistingProject{});
 }
 
 ui::Element<Message> recent_project_button(const ProjectEntry& entry, std::size_t index) {
-    auto label = ui::row<Message>({ui::text("📁").size(14),
-                                   ui::text(entry.name).size(14).style(ui::theme::body_text_style)})
-                     .spacing(12)
-                     .align_y(ui::Center);
-    return ui::button<Message>(std::move(label))
-        .width(button_width)
-        .padding(ui::Padding(12, 16))
-        .style(ui::theme::secondary_button_style)
-        .on_press(msg::OpenRecentProject{index});
+    return wide_button(
+        ui::row<Message>({ui::text("📁").size(14),
+                          ui::text(entry.name).size(14).style(ui::theme::body_text_style)})
+            .spacing(12),
+        16, ui::theme::secondary_button_style, msg::OpenRecentProject{index});
 }
 
 ui::Element<Message> content(const std::vector<ProjectEntry>& projects) {

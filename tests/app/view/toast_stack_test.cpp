@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/message/notifications.hpp"
 #include "style_text.hpp"
 #include "view_fixtures.hpp"
