@@ -94,6 +94,9 @@ Entries shell_entries() {
                             a.editing_item_id = "ACME-12";
                         }),
         workspace_entry("modal-create-item", [](App& a) { a.create_item_open = true; }),
+        workspace_entry("modal-palette-under-create-item",
+                        [](App& a) { a.palette_open = a.create_item_open = true; }),
+        workspace_entry("modal-palette", [](App& a) { a.palette_open = true; }),
         workspace_entry("modal-project-assignee", [](App& a) { a.assignee_dialog_open = true; }),
         workspace_entry("confirm-plain",
                         [](App& a) {

@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "app/message/onboarding.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
-#include "views/components/app_icons.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/components/scaled_text.hpp"
 
 namespace varnolith {
@@ -47,11 +48,11 @@ ui::Element<Message> step_row(const Step& step, const GettingStartedState& state
         .align_y(ui::Center);
 }
 
-// The dismiss message lands with the onboarding handlers; until then the button is inert.
 ui::Element<Message> title_row(TextSize size) {
     auto close = ui::button<Message>(scaled_text("×", 14, size).style(ui::theme::hint_text_style))
                      .padding(ui::Padding(4, 8))
-                     .style(ui::theme::plain_hover_button_style);
+                     .style(ui::theme::plain_hover_button_style)
+                     .on_press(msg::DismissGettingStarted{});
     return ui::row<Message>(
                {scaled_text("Getting Started", 16, size), ui::horizontal_space(), std::move(close)})
         .align_y(ui::Center);

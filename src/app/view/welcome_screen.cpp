@@ -9,7 +9,7 @@
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
-#include "views/components/app_icons.hpp"
+#include "views/components/inline_icons.hpp"
 
 namespace varnolith {
 namespace {

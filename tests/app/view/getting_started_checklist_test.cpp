@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/onboarding.hpp"
 #include "app/view/app_view.hpp"
 #include "style_text.hpp"
 #include "view_fixtures.hpp"
@@ -39,8 +40,7 @@ TEST(GettingStartedChecklist, StepsInOrderWithTheirMarksAndTheCount) {
               (std::vector<std::string>{"Getting Started", "×", "Created your project",
                                         "Create your first task", "Try the Board view",
                                         "Explore Settings", "2 of 4 complete"}));
-    // Its message lands with the onboarding handlers.
-    EXPECT_FALSE(test::pressed(tree, "×"));
+    EXPECT_EQ(test::pressed(tree, "×"), std::optional<Message>(msg::DismissGettingStarted{}));
     const auto icons = tree.of_kind(ui::Kind::Svg);
     ASSERT_EQ(icons.size(), 4u);
     const char* colours[] = {"#61BA78", "#999999", "#61BA78", "#999999"};

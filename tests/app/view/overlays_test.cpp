@@ -10,6 +10,8 @@
 #include "app/view/app_view.hpp"
 #include "app/view/view_slots.hpp"
 #include "view_fixtures.hpp"
+#include "views/command_palette_view.hpp"
+#include "views/invalid_files_view.hpp"
 
 namespace varnolith {
 namespace {
@@ -23,27 +25,39 @@ int layer_showing(const ui::Element<Message>& root, const std::string& text) {
     return -1;
 }
 
+enum class Drawn { CreateItem, InvalidFiles, Assignee, Palette };
+
 TEST(ModalLayer, TheFirstOpenDialogIsTheOnlyOneDrawn) {
     const struct {
         const char* name;
         void (*open)(App&);
-        bool create_item, assignee;
+        Drawn drawn;
     } cases[] = {
         {"create_item_over_palette", [](App& a) { a.create_item_open = a.palette_open = true; },
-         true, false},
+         Drawn::CreateItem},
         {"create_item_over_assignee",
-         [](App& a) { a.create_item_open = a.assignee_dialog_open = true; }, true, false},
-        {"assignee_alone", [](App& a) { a.assignee_dialog_open = true; }, false, true},
+         [](App& a) { a.create_item_open = a.assignee_dialog_open = true; }, Drawn::CreateItem},
+        {"invalid_files_over_new_project",
+         [](App& a) { a.invalid_files_open = a.new_project_open = true; }, Drawn::InvalidFiles},
+        {"invalid_files_over_palette", [](App& a) { a.invalid_files_open = a.palette_open = true; },
+         Drawn::InvalidFiles},
         {"assignee_over_sprint",
-         [](App& a) { a.assignee_dialog_open = a.sprint_dialog_open = true; }, false, true},
+         [](App& a) { a.assignee_dialog_open = a.sprint_dialog_open = true; }, Drawn::Assignee},
+        {"palette_alone", [](App& a) { a.palette_open = true; }, Drawn::Palette},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         App app = test::app_with_project();
         c.open(app);
         const test::Tree tree(app_view(app));
-        EXPECT_EQ(test::shows(tree, slots::item_modal(app, false)), c.create_item);
-        EXPECT_EQ(test::shows(tree, slots::assignee_modal(app)), c.assignee);
+        const auto drawn = [&](Drawn d, const ui::Element<Message>& view) {
+            EXPECT_EQ(test::shows(tree, view), c.drawn == d) << int(d);
+        };
+        drawn(Drawn::CreateItem, slots::item_modal(app, false));
+        drawn(Drawn::InvalidFiles,
+              invalid_files_view(app.invalid_files, app.invalid_file_editor, app.text_size));
+        drawn(Drawn::Assignee, slots::assignee_modal(app));
+        drawn(Drawn::Palette, command_palette_view(app.search_query, {}, app.text_size));
     }
 }
 
