@@ -68,11 +68,10 @@ TEST(ConfirmDialogView, TypedWordFieldSendsTheWholeText) {
     const auto& input = inputs[0]->get<ui::TextInputProps>();
     EXPECT_EQ(input.value, "DEL");
     EXPECT_EQ(input.placeholder, "");
-    const ui::AnyMessage sent = input.on_input("DELE");
-    const Message* m = sent.get<Message>();
-    ASSERT_NE(m, nullptr);
-    ASSERT_TRUE(m->get_if<msg::ConfirmInputChanged>());
-    EXPECT_EQ(m->get_if<msg::ConfirmInputChanged>()->text, "DELE");
+    const auto sent = test::typed(inputs[0], "DELE");
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(sent->get_if<msg::ConfirmInputChanged>());
+    EXPECT_EQ(sent->get_if<msg::ConfirmInputChanged>()->text, "DELE");
 }
 
 TEST(ConfirmDialogView, EmptySlotsKeepTheirSpacing) {
