@@ -1,7 +1,9 @@
 #include "ui/dump_tree.hpp"
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -13,10 +15,10 @@ namespace varnolith::ui {
 namespace {
 
 constexpr std::string_view kind_names[] = {
-    "column",     "row",        "wrapping_row", "container",  "stack",       "text",
-    "rich_text",  "button",     "text_input",   "text_editor", "pick_list",  "checkbox",
-    "toggler",    "scrollable", "tooltip",      "mouse_area", "svg",         "image",
-    "canvas",     "space",      "rule",         "responsive", "lazy_column"};
+    "column",    "row",        "wrapping_row", "container",   "stack",      "text",
+    "rich_text", "button",     "text_input",   "text_editor", "pick_list",  "checkbox",
+    "toggler",   "scrollable", "tooltip",      "mouse_area",  "svg",        "image",
+    "canvas",    "space",      "rule",         "responsive",  "lazy_column"};
 static_assert(std::size(kind_names) == std::size_t(Kind::LazyColumn) + 1,
               "every kind has its name");
 
@@ -42,26 +44,38 @@ public:
 private:
     void describe_props(const Node& n) {
         switch (n.kind) {
-            case Kind::Text: return quote(n.get<TextProps>().content);
+            case Kind::Text:
+                return quote(n.get<TextProps>().content);
             case Kind::RichText: {
                 std::string joined;
                 for (const Span& s : n.get<RichTextProps>().spans) joined += s.text;
                 return quote(joined);
             }
-            case Kind::Button: return control(n.get<ButtonProps>().on_press);
-            case Kind::TextInput: return text_input(n.get<TextInputProps>());
-            case Kind::TextEditor: return text_editor(n.get<TextEditorProps>());
-            case Kind::PickList: return pick_list(n.get<PickListProps>());
-            case Kind::Checkbox: return toggle(n.get<CheckboxProps>(), n.get<CheckboxProps>().checked);
-            case Kind::Toggler: return toggle(n.get<TogglerProps>(), n.get<TogglerProps>().on);
-            case Kind::MouseArea: return mouse_area(n.get<MouseAreaProps>());
-            case Kind::Svg: return svg(n.get<SvgProps>().handle);
-            case Kind::Image: return image(n.get<ImageProps>());
-            case Kind::Canvas: return canvas(n.get<CanvasProps>());
+            case Kind::Button:
+                return control(n.get<ButtonProps>().on_press);
+            case Kind::TextInput:
+                return text_input(n.get<TextInputProps>());
+            case Kind::TextEditor:
+                return text_editor(n.get<TextEditorProps>());
+            case Kind::PickList:
+                return pick_list(n.get<PickListProps>());
+            case Kind::Checkbox:
+                return toggle(n.get<CheckboxProps>(), n.get<CheckboxProps>().checked);
+            case Kind::Toggler:
+                return toggle(n.get<TogglerProps>(), n.get<TogglerProps>().on);
+            case Kind::MouseArea:
+                return mouse_area(n.get<MouseAreaProps>());
+            case Kind::Svg:
+                return svg(n.get<SvgProps>().handle);
+            case Kind::Image:
+                return image(n.get<ImageProps>());
+            case Kind::Canvas:
+                return canvas(n.get<CanvasProps>());
             case Kind::LazyColumn:
                 out_ += " rows=" + std::to_string(n.get<LazyColumnProps>().count);
                 return;
-            default: return;
+            default:
+                return;
         }
     }
 
@@ -70,7 +84,8 @@ private:
     void print_built(const Node& n, std::size_t depth) {
         if (n.kind == Kind::LazyColumn) {
             const auto& lazy = n.get<LazyColumnProps>();
-            for (std::size_t row = 0; row < lazy.count; ++row) print_subtree(lazy.build(row), depth);
+            for (std::size_t row = 0; row < lazy.count; ++row)
+                print_subtree(lazy.build(row), depth);
         } else if (n.kind == Kind::Responsive) {
             print_subtree(n.get<ResponsiveProps>().build(window_), depth);
         }
@@ -148,7 +163,7 @@ private:
         if (!p.label.empty()) quote(p.label);
         out_ += ' ';
         out_ += std::is_same_v<Props, CheckboxProps> ? (state ? "checked" : "unchecked")
-                                                      : (state ? "on" : "off");
+                                                     : (state ? "on" : "off");
         control(p.on_toggle ? p.on_toggle(!state) : AnyMessage{});
     }
     void mouse_area(const MouseAreaProps& p) {

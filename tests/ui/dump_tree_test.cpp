@@ -46,7 +46,10 @@ const std::vector<LineCase> line_cases = {
      R"(text "Say \"hi\"\n\tnow\\")"},
     {"text_utf8_and_control", [] { return Tree(text("caf\xc3\xa9\x01")); },
      "text \"caf\xc3\xa9\\x01\""},
-    {"rich_text_joins_spans", [] { return Tree(rich_text({span("a "), span("b")})); },
+    {"rich_text_joins_spans",
+     [] {
+         return Tree(rich_text({span("a "), span("b")}));
+     },
      R"(rich_text "a b")"},
     {"space_with_id", [] { return Tree(space().id("gap")); }, "space #gap"},
     {"button", [] { return Tree(button<Sent>(space()).on_press(Sent{"Save"}).id("save")); },
@@ -55,9 +58,7 @@ const std::vector<LineCase> line_cases = {
     {"input", [] { return Tree(text_input<Sent>("Title", "abc").on_input(sends("Typed:"))); },
      R"(text_input value="abc" placeholder="Title" -> Typed:abc)"},
     {"input_with_submit",
-     [] {
-         return Tree(text_input<Sent>("", "").on_input(sends("T:")).on_submit(Sent{"Go"}));
-     },
+     [] { return Tree(text_input<Sent>("", "").on_input(sends("T:")).on_submit(Sent{"Go"})); },
      R"(text_input value="" -> T: on_submit -> Go)"},
     {"input_read_only", [] { return Tree(text_input<Sent>("Name", "x")); },
      R"(text_input value="x" placeholder="Name" (disabled))"},
@@ -103,9 +104,7 @@ const std::vector<LineCase> line_cases = {
     {"toggler", [] { return Tree(toggler<Sent>("", false).on_toggle(sends("T:"))); },
      "toggler off -> T:true"},
     {"mouse_area",
-     [] {
-         return Tree(mouse_area<Sent>(space()).on_press(Sent{"Down"}).on_exit(Sent{"Out"}));
-     },
+     [] { return Tree(mouse_area<Sent>(space()).on_press(Sent{"Down"}).on_exit(Sent{"Out"})); },
      "mouse_area -> Down on_exit -> Out"},
     {"svg", [] { return Tree(svg(":/icons/folder.svg")); }, R"(svg ":/icons/folder.svg")"},
     {"image",
@@ -114,7 +113,9 @@ const std::vector<LineCase> line_cases = {
      },
      "image 3x2"},
     {"canvas_labels",
-     [] { return Tree(canvas<Sent>({draw::FillRect{}, draw::Label{.text = "42%"}})); },
+     [] {
+         return Tree(canvas<Sent>({draw::FillRect{}, draw::Label{.text = "42%"}}));
+     },
      R"(canvas "42%")"},
     {"rule", [] { return Tree(horizontal_rule(1)); }, "rule"},
 };

@@ -30,12 +30,11 @@ Element<Message> small_view() {
         ui::text_input<Message>("Title", "Fix login").id("new-title").on_input([](std::string t) {
             return Message{msg::NewItemTitleChanged{std::move(t)}};
         }),
-        ui::pick_list<Message>(std::vector<std::string>{"Low", "High"},
-                               std::optional<std::string>("High"),
-                               [](const std::string& p) {
-                                   return msg::NewItemPriorityChanged{
-                                       p == "High" ? Priority::High : Priority::Low};
-                               }),
+        ui::pick_list<Message>(
+            std::vector<std::string>{"Low", "High"}, std::optional<std::string>("High"),
+            [](const std::string& p) {
+                return msg::NewItemPriorityChanged{p == "High" ? Priority::High : Priority::Low};
+            }),
         ui::button<Message>(ui::text("Request a Feature")),
     });
 }

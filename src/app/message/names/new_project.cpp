@@ -1,7 +1,7 @@
 // The names of the new project messages, for printed views.
 
-#include "app/message/names/naming.hpp"
 #include "app/message/new_project.hpp"
+#include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
 

@@ -1,7 +1,7 @@
 // The names of the notifications messages, for printed views.
 
-#include "app/message/names/naming.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
 

@@ -1,7 +1,7 @@
 // The names of the project lists messages, for printed views.
 
-#include "app/message/names/naming.hpp"
 #include "app/message/project_lists.hpp"
+#include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
 

@@ -1,7 +1,7 @@
 // The names of the project opening messages, for printed views.
 
-#include "app/message/names/naming.hpp"
 #include "app/message/project_opening.hpp"
+#include "app/message/names/naming.hpp"
 #include "models/project/app_data.hpp"
 #include "storage/project_loader.hpp"
 

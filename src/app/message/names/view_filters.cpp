@@ -1,7 +1,7 @@
 // The names of the view filters messages, for printed views.
 
-#include "app/message/names/naming.hpp"
 #include "app/message/view_filters.hpp"
+#include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
 

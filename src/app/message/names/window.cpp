@@ -1,7 +1,7 @@
 // The names of the window messages, for printed views.
 
-#include "app/message/names/naming.hpp"
 #include "app/message/window.hpp"
+#include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
 
