@@ -11,6 +11,8 @@
 //      const UpdateContext&)`: one `on` arm per variant, no catch-all, so a missing arm fails to
 //      compile.
 //   3. Here: its header, its arms' declaration and its place in `MessageAreas`.
+//   4. app/message/names/<area>.cpp names its variants for printed views (see naming.hpp); the
+//      file joins the list in app/message/names/CMakeLists.txt.
 
 #include <variant>
 
