@@ -7,6 +7,7 @@
 #include "app/message/project_lists.hpp"
 #include "app/view/modal_frame.hpp"
 #include "app/view/view_slots.hpp"
+#include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
 #include "views/invalid_files_view.hpp"
 
@@ -75,8 +76,7 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.knowledge_pack_form.open; }, nullptr},
     // knowledge_file_modal_view
     {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
-    // channel_dialog
-    {[](const App& a) { return a.channel_form.open; }, nullptr},
+    {[](const App& a) { return a.channel_form.open; }, channel_dialog},
     // flow_modal
     {[](const App& a) { return a.flow_form.visible; }, nullptr},
     // feature_request_modal

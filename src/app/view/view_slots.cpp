@@ -3,6 +3,10 @@
 #include <string>
 
 #include "ui/theme/text_styles.hpp"
+#include "views/header_menus.hpp"
+#include "views/header_view.hpp"
+#include "views/manage_channels_view.hpp"
+#include "views/search_filter_bar.hpp"
 
 namespace varnolith::slots {
 namespace {
@@ -24,9 +28,13 @@ ui::Element<Message> strip(const char* name) {
 
 }  // namespace
 
-ui::Element<Message> header(const App&, bool) { return strip("Header bar"); }
-ui::Element<Message> search_filter_bar(const App&, bool) { return strip("Search and filter bar"); }
-std::optional<ui::Element<Message>> header_menus(const App&) { return std::nullopt; }
+ui::Element<Message> header(const App& app, bool narrow) { return header_view(app, narrow); }
+ui::Element<Message> search_filter_bar(const App& app, bool narrow) {
+    return varnolith::search_filter_bar(app, app.text_size, narrow);
+}
+std::optional<ui::Element<Message>> header_menus(const App& app) {
+    return varnolith::header_menus(app);
+}
 
 ui::Element<Message> list(const App&) { return placeholder("List view"); }
 ui::Element<Message> board(const App&) { return placeholder("Board view"); }
@@ -36,7 +44,7 @@ ui::Element<Message> agent_tasks(const App&) { return placeholder("Agent tasks v
 ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
 ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
 ui::Element<Message> files(const App&) { return placeholder("Files view"); }
-ui::Element<Message> manage_channels(const App&) { return placeholder("Manage channels view"); }
+ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
 ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"); }
 
 ui::Element<Message> project_settings(const App&) { return placeholder("Project settings view"); }
