@@ -89,7 +89,7 @@ void score_all(Scorer& scorer, const std::vector<Item>& items, ItemType kind,
 
 std::vector<SearchResult> search_items(std::string_view query, const std::vector<Epic>& epics,
                                        const std::vector<Issue>& issues,
-                                       const std::vector<Bug>& bugs) {
+                                       const std::vector<Bug>& bugs, std::size_t limit) {
     if (trim_unicode(query).empty()) return {};
     const std::string lowered = to_lower_unicode(query);
     Scorer scorer(lowered);
@@ -100,6 +100,7 @@ std::vector<SearchResult> search_items(std::string_view query, const std::vector
     std::stable_sort(hits.begin(), hits.end(),
                      [](const Hit& a, const Hit& b) { return a.score > b.score; });
 
+    if (hits.size() > limit) hits.resize(limit);
     std::vector<SearchResult> results;
     results.reserve(hits.size());
     for (const Hit& hit : hits) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -30,10 +31,13 @@ inline constexpr std::size_t offered_recent_items = 5;
 inline constexpr std::size_t kept_recent_items = 10;
 
 // Every item that scores above 0 for the query, best first; equal scores keep the order epics,
-// issues, bugs, each as listed. A query that is blank after trimming finds nothing.
+// issues, bugs, each as listed. A query that is blank after trimming finds nothing. With a
+// limit, only the best that many are copied out: the palette reaches no further, and copying
+// every hit of a common word dominated the search.
 std::vector<SearchResult> search_items(std::string_view query, const std::vector<Epic>& epics,
                                        const std::vector<Issue>& issues,
-                                       const std::vector<Bug>& bugs);
+                                       const std::vector<Bug>& bugs,
+                                       std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Whether at least 0.6 of the query's characters appear in the text in order (a query under
 // three bytes must appear whole). Both are already lower-cased; a stray byte that starts no

@@ -62,7 +62,8 @@ Task on(App& app, msg::EscapePressed, const UpdateContext&) {
 
 Task on(App& app, msg::SearchQueryChanged m, const UpdateContext&) {
     app.search_query = std::move(m.text);
-    app.palette_results = search_items(app.search_query, app.epics, app.issues, app.bugs);
+    app.palette_results =
+        search_items(app.search_query, app.epics, app.issues, app.bugs, shown_search_results);
     app.palette_selection = 0;
     return Task::none();
 }

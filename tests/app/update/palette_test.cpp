@@ -135,24 +135,26 @@ TEST_F(PaletteTest, ScoresEachFieldOfTheItem) {
     }
 }
 
-TEST_F(PaletteTest, ResultsAreBestFirstAndEqualScoresKeepEpicsIssuesBugsOrder) {
+TEST_F(PaletteTest, ResultsAreTheBestTwentyAndEqualScoresKeepEpicsIssuesBugsOrder) {
     // Enough ties that an unstable sort would mix them; each list in an order no sort gives.
-    std::vector<std::pair<std::string, std::uint32_t>> expected{{"PRO-1", 800}};
+    std::vector<std::pair<std::string, std::uint32_t>> expected{{"BUG-7", 800}};
     for (const char* id : {"EPIC-9", "EPIC-2"}) {
         add<Epic>(id, "Login page");
         expected.emplace_back(id, 400);
     }
     add<Epic>("EPIC-5", "Unrelated");
-    for (int i = 20; i >= 2; --i) {
+    // Found first but scored lowest: past the twenty the palette can reach.
+    for (const char* id : {"PRO-1", "PRO-2", "PRO-3"}) add<Issue>(id, "log in");
+    for (int i = 16; i >= 2; --i) {
         const std::string id = "PRO-" + std::to_string(100 + i * 7 % 23);
         add<Issue>(id, "Login page");
         expected.emplace_back(id, 400);
     }
-    add<Issue>("PRO-1", "Login");
-    for (const char* id : {"BUG-3", "BUG-1", "BUG-2"}) {
+    for (const char* id : {"BUG-3", "BUG-1"}) {
         add<Bug>(id, "Login page");
         expected.emplace_back(id, 400);
     }
+    add<Bug>("BUG-7", "Login");
     EXPECT_EQ(found("login"), expected);
     EXPECT_EQ(d.app.search_query, "login");
 }
