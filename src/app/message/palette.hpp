@@ -7,12 +7,15 @@
 
 namespace varnolith::msg {
 
+// Cmd+K or the header's palette button.
 struct OpenCommandPalette {};
+// Escape, or a press on the palette's backdrop.
 struct EscapePressed {};
 struct EnterPressed {};
-// The query as typed, untrimmed; the header search sends it too.
+// The whole new query text, untrimmed, on every edit of the palette's field or the header search.
 struct SearchQueryChanged {
     std::string text;
+    friend bool operator==(const SearchQueryChanged&, const SearchQueryChanged&) = default;
 };
 struct SelectPreviousResult {};
 struct SelectNextResult {};
@@ -21,6 +24,7 @@ struct FocusPrevious {};
 struct ActivateSelectedResult {};
 struct SearchResultClicked {
     std::string item_id;
+    friend bool operator==(const SearchResultClicked&, const SearchResultClicked&) = default;
 };
 
 namespace palette {

@@ -28,6 +28,7 @@
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/onboarding.hpp"
 #include "app/message/palette.hpp"
 #include "app/message/project_lists.hpp"
 #include "app/message/project_opening.hpp"
@@ -57,6 +58,7 @@ Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::onboarding::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
@@ -84,6 +86,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::knowledge::Any,
                               msg::channels::Any,
                               msg::invalid_files::Any,
+                              msg::onboarding::Any,
                               msg::dashboard::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,

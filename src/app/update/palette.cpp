@@ -8,6 +8,7 @@
 #include "app/message/palette.hpp"
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
+#include "app/update/wizard_keys.hpp"
 
 namespace varnolith::update {
 namespace {
@@ -53,9 +54,10 @@ Task on(App& app, msg::OpenCommandPalette, const UpdateContext&) {
     return Task::none();
 }
 
-Task on(App& app, msg::EscapePressed, const UpdateContext&) {
-    // The wizard takes Escape as its dismissal, connected with the wizard's own messages.
-    if (app.onboarding_wizard) return Task::none();
+// While the wizard shows, Escape and Enter are its keys and the palette stays as it was.
+Task on(App& app, msg::EscapePressed, const UpdateContext& ctx) {
+    if (std::optional<Message> wizard = wizard_escape_message(app))
+        return ctx.redispatch(app, std::move(*wizard));
     app.palette_open = false;
     return Task::none();
 }
@@ -93,8 +95,8 @@ Task on(App& app, msg::ActivateSelectedResult, const UpdateContext& ctx) {
 }
 
 Task on(App& app, msg::EnterPressed, const UpdateContext& ctx) {
-    // The wizard takes Enter as its next step or finish, connected with the wizard's own messages.
-    if (app.onboarding_wizard) return Task::none();
+    if (std::optional<Message> wizard = wizard_enter_message(app))
+        return ctx.redispatch(app, std::move(*wizard));
     if (!app.palette_open) return Task::none();
     return ctx.redispatch(app, msg::ActivateSelectedResult{});
 }

@@ -297,13 +297,30 @@ TEST_F(PaletteTest, EscapeAndEnterGoToTheWizardWhileItShows) {
         d.run(msg::OpenCommandPalette{});
         d.run(msg::SearchQueryChanged{"login"});
     };
-    d.app.onboarding_wizard = WizardState{.step = 3};
-    open_with_query();
-    d.run(msg::EscapePressed{});
-    d.run(msg::EnterPressed{});
-    EXPECT_TRUE(d.app.palette_open);
-    EXPECT_TRUE(d.app.recent_items.empty());
-    EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+    const struct {
+        const char* name;
+        Message key;
+        std::uint8_t step;
+        std::optional<std::uint8_t> step_after;  // none: the wizard ended
+    } cases[] = {
+        {"Enter goes to the next step", msg::EnterPressed{}, 4, 5},
+        {"Enter on the last step finishes", msg::EnterPressed{}, 5, std::nullopt},
+        {"Escape skips", msg::EscapePressed{}, 2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.onboarding = OnboardingData{};
+        d.app.onboarding_wizard = WizardState{.step = c.step};
+        open_with_query();
+        d.run(c.key);
+        EXPECT_EQ(
+            d.app.onboarding_wizard ? std::optional(d.app.onboarding_wizard->step) : std::nullopt,
+            c.step_after);
+        EXPECT_EQ(d.app.onboarding.wizard_completed, !c.step_after);
+        EXPECT_TRUE(d.app.palette_open);
+        EXPECT_TRUE(d.app.recent_items.empty());
+        EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+    }
 
     d.app.onboarding_wizard.reset();
     d.run(msg::EscapePressed{});
