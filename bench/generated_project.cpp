@@ -37,13 +37,16 @@ Document fixture(const char* name, Reader reader) {
     return std::move(*document);
 }
 
+void write_text(const fs::path& file, const yaml::YamlText& text) {
+    std::ofstream(file, std::ios::binary) << *text;
+}
+
 }  // namespace
 
-GeneratedProject::GeneratedProject(int items) {
-    std::string pattern = (fs::temp_directory_path() / "vn-bench-project-XXXXXX").string();
+GeneratedProject::GeneratedProject() {
+    std::string pattern = (fs::temp_directory_path() / "vn-load-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
     if (!create_project(root_, "Bench", "PQ", ViewMode::List)) std::exit(1);
-    if (items == 0) return;
     for (const char* alias : channel_aliases) {
         if (std::string(alias) == "default") continue;
         Channel channel{alias, alias, alias, "#61AFEF", std::nullopt, 0};
@@ -55,10 +58,11 @@ GeneratedProject::GeneratedProject(int items) {
                             fixture<BugFile>("bug_minimal.yaml", deserialize_bug_file)};
     const EpicFile epics[] = {fixture<EpicFile>("epic_full.yaml", deserialize_epic_file),
                               fixture<EpicFile>("epic_minimal.yaml", deserialize_epic_file)};
-    for (int i = 0; i < items; ++i) {
+    for (int i = 0; i < generated_item_count; ++i) {
         const std::string alias = channel_aliases[i % 3];
         const fs::path folder = root_ / ".varnolith" / alias;
         const std::string number = std::to_string(i + 1);
+        // Six issues, three bugs and one epic in every ten items.
         if (i % 10 < 6) {
             IssueFile file = issues[i % 2];
             file.varnolith = default_metadata_header();
@@ -87,7 +91,7 @@ GeneratedProject::~GeneratedProject() {
 }
 
 void GeneratedProject::write_item(const fs::path& file, const yaml::YamlText& text) {
-    std::ofstream(file, std::ios::binary) << *text;
+    write_text(file, text);
     files_.push_back(file);
     bytes_ += text->size();
 }

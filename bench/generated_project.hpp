@@ -1,8 +1,8 @@
 #pragma once
 
-// A generated project for benchmarks: epics, issues and bugs across three channels, full and
-// small records alternating, written as the application writes them, in a fresh temporary
-// folder that is removed with the object.
+// A generated project of 10,000 items on disk (issues, bugs and epics across three channels, full
+// and small records alternating), written as the application writes them; removed with the
+// object. Shared by the benchmarks that load or search a large project.
 
 #include <cstddef>
 #include <filesystem>
@@ -12,10 +12,11 @@
 
 namespace varnolith::bench {
 
+inline constexpr int generated_item_count = 10'000;
+
 class GeneratedProject {
 public:
-    // Six issues, three bugs and one epic in every ten items; none makes an empty project.
-    explicit GeneratedProject(int items);
+    GeneratedProject();
     GeneratedProject(const GeneratedProject&) = delete;
     GeneratedProject& operator=(const GeneratedProject&) = delete;
     ~GeneratedProject();

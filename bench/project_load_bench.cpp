@@ -19,9 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,12 +34,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace varnolith;
 
-constexpr int item_count = 10'000;
-
+constexpr int item_count = bench::generated_item_count;
 using bench::GeneratedProject;
 
 const GeneratedProject& project() {
-    static const GeneratedProject generated(item_count);
+    static const GeneratedProject generated;
     return generated;
 }
 

@@ -25,6 +25,7 @@
 
 #include "generated_project.hpp"
 #include "storage/app_data_store.hpp"
+#include "storage/project_creation.hpp"
 
 extern char** environ;
 
@@ -43,22 +44,16 @@ long long now_ns() {
         .count();
 }
 
-// A home folder that knows `project` and has the onboarding behind it.
-class Home {
+// A temporary folder, removed with everything in it.
+class TempFolder {
 public:
-    explicit Home(const fs::path& project) {
-        std::string pattern = (fs::temp_directory_path() / "vn-startup-home-XXXXXX").string();
+    explicit TempFolder(const char* prefix) {
+        std::string pattern = (fs::temp_directory_path() / prefix).string() + "-XXXXXX";
         path_ = ::mkdtemp(pattern.data());
-        ::setenv("HOME", path_.c_str(), 1);
-        AppDataFile file;
-        file.projects = {ProjectEntry{project.string(), "Bench"}};
-        file.onboarding.wizard_completed = true;
-        file.onboarding.getting_started.dismissed = true;
-        if (!save_app_data(file)) std::exit(1);
     }
-    Home(const Home&) = delete;
-    Home& operator=(const Home&) = delete;
-    ~Home() {
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -66,6 +61,23 @@ public:
 
 private:
     fs::path path_;
+};
+
+// A home folder that knows `project` and has the onboarding behind it.
+class Home {
+public:
+    explicit Home(const fs::path& project) {
+        ::setenv("HOME", folder_.path().c_str(), 1);
+        AppDataFile file;
+        file.projects = {ProjectEntry{project.string(), "Bench"}};
+        file.onboarding.wizard_completed = true;
+        file.onboarding.getting_started.dismissed = true;
+        if (!save_app_data(file)) std::exit(1);
+    }
+    const fs::path& path() const { return folder_.path(); }
+
+private:
+    TempFolder folder_{"vn-startup-home"};
 };
 
 // One run: each step's time since the step before (the first since the process was started),
@@ -149,10 +161,11 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     print_load_average();
     {
-        const bench::GeneratedProject empty(0);
-        report("empty project", empty.root(), runs, 300);
+        const TempFolder empty("vn-startup-empty");
+        if (!create_project(empty.path(), "Bench", "PQ", ViewMode::List)) return 1;
+        report("empty project", empty.path(), runs, 300);
     }
-    const bench::GeneratedProject large(10'000);
+    const bench::GeneratedProject large;
     report("10,000 items", large.root(), runs, 1000);
     return 0;
 }

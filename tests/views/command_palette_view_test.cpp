@@ -73,9 +73,8 @@ TEST(CommandPaletteView, QueryFieldShowsTheQueryAndSendsEveryEdit) {
     const auto& field = inputs[0]->get<ui::TextInputProps>();
     EXPECT_EQ(field.placeholder, "Type a command or search...");
     EXPECT_EQ(field.value, "crash");
-    const ui::AnyMessage typed = field.on_input("crash on");
-    ASSERT_NE(typed.get<Message>(), nullptr);
-    EXPECT_EQ(*typed.get<Message>(), Message(msg::SearchQueryChanged{"crash on"}));
+    EXPECT_EQ(test::typed(inputs[0], "crash on"),
+              std::optional<Message>(msg::SearchQueryChanged{"crash on"}));
 }
 
 TEST(CommandPaletteView, BackdropPressSendsEscape) {

@@ -1,19 +1,36 @@
 #pragma once
 
-// The command palette: opening and closing it, and typing its query, which the header's search
-// field shares.
+// The command palette, search, and the global keys that act on whatever is in front.
 
 #include <string>
+#include <variant>
 
 namespace varnolith::msg {
 
+// Ctrl+K or the header's palette button.
 struct OpenCommandPalette {};
 // Escape, or a press on the palette's backdrop.
 struct EscapePressed {};
-// The whole new query text, on every edit of the palette's field or the header's search field.
+struct EnterPressed {};
+// The whole new query text, untrimmed, on every edit of the palette's field or the header search.
 struct SearchQueryChanged {
     std::string text;
     friend bool operator==(const SearchQueryChanged&, const SearchQueryChanged&) = default;
 };
+struct SelectPreviousResult {};
+struct SelectNextResult {};
+struct FocusNext {};
+struct FocusPrevious {};
+struct ActivateSelectedResult {};
+struct SearchResultClicked {
+    std::string item_id;
+    friend bool operator==(const SearchResultClicked&, const SearchResultClicked&) = default;
+};
+
+namespace palette {
+using Any = std::variant<OpenCommandPalette, EscapePressed, SearchQueryChanged,
+                         SelectPreviousResult, SelectNextResult, FocusNext, FocusPrevious,
+                         ActivateSelectedResult, EnterPressed, SearchResultClicked>;
+}
 
 }  // namespace varnolith::msg

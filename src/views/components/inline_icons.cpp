@@ -6,7 +6,7 @@
 namespace varnolith::icons {
 namespace {
 
-ui::SvgHandle drawing(const char* body) {
+ui::SvgHandle drawing(const std::string& body) {
     std::string doc =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" )"
         R"(fill="none" stroke="#000" stroke-width="2" stroke-linecap="round" )"
@@ -78,6 +78,35 @@ const ui::SvgHandle& split() {
     static const ui::SvgHandle icon =
         drawing(R"(<g fill="#000" stroke="none"><rect x="3" y="4" width="7" height="16" rx="1"/>)"
                 R"(<rect x="14" y="4" width="7" height="16" rx="1"/></g>)");
+    return icon;
+}
+
+// A bulb over its screw base.
+const ui::SvgHandle& light_bulb() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path d="M12 2.5a6.5 6.5 0 0 0-3.9 11.7c.6.5.9 1.1.9 1.8v.5h6v-.5c0-.7.3-1.3.9-1.8)"
+        R"(A6.5 6.5 0 0 0 12 2.5z"/><path d="M9.5 19h5M10.5 21.5h3"/>)");
+    return icon;
+}
+
+// A folder whose front flap falls open.
+const ui::SvgHandle& folder_open() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M3 18.5V5.5a1 1 0 0 1 1-1h5l2 2.5h8a1 1 0 0 1 1 1V10"/>)"
+                R"(<path d="M3 18.5l2.6-7.3a1 1 0 0 1 .9-.7h14.6a.8.8 0 0 1 .8 1L19.5 18.5z"/>)");
+    return icon;
+}
+
+// A done step: a tick in a ring.
+const ui::SvgHandle& check_circle() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<circle cx="12" cy="12" r="9.5"/><path d="M7.5 12.5l3 3 6-6.5"/>)");
+    return icon;
+}
+
+// An open step: the ring alone.
+const ui::SvgHandle& open_circle() {
+    static const ui::SvgHandle icon = drawing(R"(<circle cx="12" cy="12" r="9.5"/>)");
     return icon;
 }
 

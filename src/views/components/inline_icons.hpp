@@ -16,5 +16,9 @@ const ui::SvgHandle& close();      // a ×, the remove button of chips
 const ui::SvgHandle& gear();       // a cog wheel
 const ui::SvgHandle& dashboard();  // four rounded squares
 const ui::SvgHandle& split();      // two upright panes side by side
+const ui::SvgHandle& light_bulb();
+const ui::SvgHandle& folder_open();
+const ui::SvgHandle& check_circle();
+const ui::SvgHandle& open_circle();
 
 }  // namespace varnolith::icons

@@ -1,9 +1,9 @@
 #pragma once
 
-// A text at one of the base sizes, drawn at the user's text size.
+// A text at one of the base sizes, drawn at the size the user's text size makes of it.
 
 #include <cstdint>
-#include <string>
+#include <utility>
 
 #include "models/enums.hpp"
 #include "ui/element.hpp"
@@ -11,7 +11,7 @@
 
 namespace varnolith {
 
-inline ui::Text scaled_text(std::string content, std::uint16_t base, TextSize size) {
+inline ui::Text scaled_text(ui::TextContent content, std::uint16_t base, TextSize size) {
     return ui::text(std::move(content)).size(text_size_scale(base, size));
 }
 
