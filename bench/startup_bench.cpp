@@ -4,8 +4,8 @@
 // project. The program prints when it reaches each step (VARNOLITH_STARTUP_MARKS), so the time
 // splits into: Qt start (process start to the toolkit), application data (to projects.yaml
 // applied), project load (to the project installed) and first view (settling and drawing the
-// frame; writing the PNG file is left out). Prints the minimum and the median of several runs. Not run by CI:
-// `build/bench/startup_bench [runs]`.
+// frame; writing the PNG file is left out). Prints the minimum and the median of several runs. Not
+// run by CI: `build/bench/startup_bench [runs]`.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,8 +35,7 @@ namespace fs = std::filesystem;
 using namespace varnolith;
 
 constexpr const char* steps[] = {"qt", "app-data", "project", "view"};
-constexpr const char* step_names[] = {"Qt start", "application data", "project load",
-                                      "first view"};
+constexpr const char* step_names[] = {"Qt start", "application data", "project load", "first view"};
 
 long long now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(

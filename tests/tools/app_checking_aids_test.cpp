@@ -51,9 +51,9 @@ TEST_F(Home, AScreenshotIsOneFrameInTheChosenSizeAndTheme) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.theme);
         const fs::path shot = dir / (std::string(c.theme) + ".png");
-        const Finished run = run_app({"--screenshot", QString::fromStdString(shot.string()), "--project",
-                                 QString::fromStdString(project.string()), "--theme", c.theme,
-                                 "--size", "640x480"});
+        const Finished run = run_app({"--screenshot", QString::fromStdString(shot.string()),
+                                      "--project", QString::fromStdString(project.string()),
+                                      "--theme", c.theme, "--size", "640x480"});
         ASSERT_EQ(run.status, 0) << run.err;
         const QImage image(QString::fromStdString(shot.string()));
         ASSERT_EQ(image.size(), QSize(640, 480));
@@ -67,7 +67,8 @@ TEST_F(Home, AScreenshotIsOneFrameInTheChosenSizeAndTheme) {
 }
 
 TEST_F(Home, TheElementTreeIsPrintedOnceSettled) {
-    const Finished run = run_app({"--dump-view", "--project", QString::fromStdString(project.string())});
+    const Finished run =
+        run_app({"--dump-view", "--project", QString::fromStdString(project.string())});
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

@@ -59,6 +59,12 @@ QImage capture(unsigned long window) {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
 }
 
+// The middle of the window, where the palette's card stands, away from any text cursor blinking.
+QImage middle(unsigned long window) {
+    const QImage whole = capture(window);
+    return whole.copy(whole.width() / 4, whole.height() / 3, whole.width() / 2, whole.height() / 3);
+}
+
 // A known project, opened last, with two saved terminals; the application is started on it.
 class AppUnderX : public ::testing::Test {
 protected:
@@ -123,34 +129,35 @@ TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmpt
     EXPECT_EQ(terminals.id_counter, 5u);
 }
 
-// Keys typed through the server reach the keyboard filter: Ctrl+Shift+T switches the theme, and
-// the window is drawn in the other one, until the next Ctrl+Shift+T.
+// Keys typed through the server reach the keyboard filter, even while the search field has the
+// focus: Ctrl+Shift+T switches the theme, until the next Ctrl+Shift+T.
 TEST_F(AppUnderX, CtrlShiftTThroughTheServerSwitchesTheTheme) {
     const auto window = start();
     ASSERT_TRUE(window);
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(*window)}));
-    const QImage light = capture(*window);
+    const QImage first = middle(*window);
 
     ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
-    ASSERT_TRUE(process_until([&] { return capture(*window) != light; }));
+    ASSERT_TRUE(process_until([&] { return middle(*window) != first; }));
     ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
-    EXPECT_TRUE(process_until([&] { return capture(*window) == light; }));
+    EXPECT_TRUE(process_until([&] { return middle(*window) == first; }));
 }
 
 // Ctrl+K through the server opens the palette; a click on its backdrop closes it again.
-TEST_F(AppUnderX, DISABLED_CtrlKOpensThePaletteAndABackdropClickClosesIt) {
+TEST_F(AppUnderX, CtrlKOpensThePaletteAndABackdropClickClosesIt) {
     const auto window = start();
     ASSERT_TRUE(window);
     const QString id = QString::number(*window);
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const QImage closed = capture(*window);
+    const QImage closed = middle(*window);
 
     ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
-    ASSERT_TRUE(process_until([&] { return capture(*window) != closed; }));
-    // Near the bottom-left corner: backdrop, well away from the palette's card.
-    ASSERT_TRUE(xdotool({"mousemove", "--window", id, "12", QString::number(closed.height() - 12),
-                         "click", "1"}));
-    EXPECT_TRUE(process_until([&] { return capture(*window) == closed; }));
+    ASSERT_TRUE(process_until([&] { return middle(*window) != closed; }));
+    // At the left edge, half-way down: backdrop, beside the palette's card.
+    const int height = capture(*window).height();
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", id, "12", QString::number(height / 2), "click", "1"}));
+    EXPECT_TRUE(process_until([&] { return middle(*window) == closed; }));
 }
 
 // Without a display to start on the process says why and ends with status 1, never aborting.
@@ -161,9 +168,13 @@ TEST(AppWithoutDisplay, SaysWhyAndExitsWithStatusOne) {
         QStringList set;
         const char* error;
     } cases[] = {
-        {"no_display", {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {},
+        {"no_display",
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+         {},
          "Error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
-        {"x_server_gone", {"WAYLAND_DISPLAY"}, {"DISPLAY=:9999", "QT_QPA_PLATFORM=xcb"},
+        {"x_server_gone",
+         {"WAYLAND_DISPLAY"},
+         {"DISPLAY=:9999", "QT_QPA_PLATFORM=xcb"},
          "Error: cannot open display \":9999\"\n"},
     };
     for (const auto& c : cases) {

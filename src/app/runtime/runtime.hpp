@@ -46,13 +46,15 @@ public:
                 } else if constexpr (std::is_same_v<V, typename T::Ready>) {
                     queue_->push({std::move(v.message), nullptr});
                 } else if constexpr (std::is_same_v<V, typename T::Job>) {
-                    workers_.submit([q = queue_, job = InFlight(in_flight_), run = std::move(v.run)] {
-                        q->push({run(), nullptr});
-                    });
+                    workers_.submit(
+                        [q = queue_, job = InFlight(in_flight_), run = std::move(v.run)] {
+                            q->push({run(), nullptr});
+                        });
                 } else if constexpr (std::is_same_v<V, typename T::Blocking>) {
-                    blocking_.submit([q = queue_, job = InFlight(in_flight_), run = std::move(v.run)] {
-                        q->push({run(), nullptr});
-                    });
+                    blocking_.submit(
+                        [q = queue_, job = InFlight(in_flight_), run = std::move(v.run)] {
+                            q->push({run(), nullptr});
+                        });
                 } else if constexpr (std::is_same_v<V, typename T::Batch>) {
                     for (auto& t : v.tasks) spawn(std::move(t));
                 } else if constexpr (std::is_same_v<V, typename T::Sequence>) {

@@ -61,9 +61,10 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
 
 int run_application(const Options& options) {
     // The checking aids draw offscreen, whatever the environment says.
-    const DisplayEnvironment env = options.mode == Options::Mode::Application
-                                       ? display_environment()
-                                       : DisplayEnvironment{std::nullopt, std::nullopt, "offscreen"};
+    const DisplayEnvironment env =
+        options.mode == Options::Mode::Application
+            ? display_environment()
+            : DisplayEnvironment{std::nullopt, std::nullopt, "offscreen"};
     auto chosen = choose_display_platform(env, system_display_probes());
     if (!chosen) return fail(chosen.error());
     std::string platform = std::move(*chosen);

@@ -103,7 +103,8 @@ DisplayEnvironment display_environment() {
 }
 
 DisplayProbes system_display_probes() {
-    return {.plugin = plugin_missing, .x_server = x_server_unreachable, .wayland = wayland_unreachable};
+    return {
+        .plugin = plugin_missing, .x_server = x_server_unreachable, .wayland = wayland_unreachable};
 }
 
 }  // namespace varnolith::shell

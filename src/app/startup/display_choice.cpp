@@ -46,8 +46,8 @@ Result<std::string, std::string> choose_display_platform(const DisplayEnvironmen
     }
     if (!env.display && !env.wayland_display)
         return Unexpected{std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set")};
-    const std::pair<const char*, bool> candidates[] = {{"xcb", env.display.has_value()},
-                                                        {"wayland", env.wayland_display.has_value()}};
+    const std::pair<const char*, bool> candidates[] = {
+        {"xcb", env.display.has_value()}, {"wayland", env.wayland_display.has_value()}};
     for (const auto& [platform, named] : candidates) {
         if (!named) continue;
         auto failed = reach(platform, env, probes);

@@ -44,7 +44,8 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
         if (option == "--dump-view") {
-            if (o.mode != Options::Mode::Application) return Error{"one of --screenshot or --dump-view, once"};
+            if (o.mode != Options::Mode::Application)
+                return Error{"one of --screenshot or --dump-view, once"};
             o.mode = Options::Mode::DumpView;
             continue;
         }
@@ -59,7 +60,8 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
             return first;
         };
         if (option == "--screenshot") {
-            if (o.mode != Options::Mode::Application) return Error{"one of --screenshot or --dump-view, once"};
+            if (o.mode != Options::Mode::Application)
+                return Error{"one of --screenshot or --dump-view, once"};
             if (value.empty()) return bad_value(option, value);
             o.mode = Options::Mode::Screenshot;
             o.screenshot = value;

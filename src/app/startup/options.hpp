@@ -18,7 +18,7 @@ namespace varnolith {
 struct Options {
     enum class Mode { Application, Screenshot, DumpView };
     Mode mode = Mode::Application;
-    std::filesystem::path screenshot;             // the PNG file, in Screenshot mode
+    std::filesystem::path screenshot;              // the PNG file, in Screenshot mode
     std::optional<std::filesystem::path> project;  // opened in place of the last project
     std::optional<ThemeMode> theme;                // in place of the saved theme
     ui::Size size{1200, 800};                      // of the window, in logical pixels

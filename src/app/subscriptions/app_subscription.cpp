@@ -37,7 +37,8 @@ std::vector<Subscription> app_subscription(const App& app) {
     if (!app.toasts.empty())
         wanted.push_back(Subscription::every(1s, "expire-toasts", Message{msg::ExpireToasts{}}));
     if (checklist_live(app))
-        wanted.push_back(Subscription::every(50ms, "animation-tick", Message{msg::AnimationTick{}}));
+        wanted.push_back(
+            Subscription::every(50ms, "animation-tick", Message{msg::AnimationTick{}}));
     if (auto drag = drag_release_subscription(app)) wanted.push_back(std::move(*drag));
     wanted.push_back(Subscription::on_event("window-events", window_event_message));
     return wanted;

@@ -5,6 +5,7 @@
 #include "app/message/create_item.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/palette.hpp"
 #include "app/message/project_opening.hpp"
 
 namespace varnolith {
@@ -21,10 +22,10 @@ struct Chord {
     Message (*message)();
 };
 
-// Command with a character key; tested in this order. Still to join with the command palette:
-// "k" without Shift gives OpenCommandPalette.
+// Command with a character key; tested in this order.
 constexpr Chord command_chords[] = {
     {"t", true, make<msg::ToggleThemeMode>},
+    {"k", false, make<msg::OpenCommandPalette>},
     {"n", false, make<msg::ShowCreateItemModalDefault>},
     {"r", false, make<msg::ReloadProject>},
 };
@@ -35,11 +36,22 @@ std::optional<Message> view_shortcut(std::string_view text) {
     return Message{msg::ViewShortcut{static_cast<std::uint8_t>(text[0] - '1')}};
 }
 
-// Named keys, whatever the modifiers. Still to join with the command palette: Escape gives
-// EscapePressed, Enter EnterPressed, ArrowUp SelectPreviousResult, ArrowDown SelectNextResult,
-// Tab FocusNext, or FocusPrevious with Shift.
-std::optional<Message> named_key_message(ui::NamedKey, const ui::Modifiers&) {
-    return std::nullopt;
+// Named keys, whatever the modifiers.
+std::optional<Message> named_key_message(ui::NamedKey key, const ui::Modifiers& modifiers) {
+    switch (key) {
+        case ui::NamedKey::Escape:
+            return make<msg::EscapePressed>();
+        case ui::NamedKey::Enter:
+            return make<msg::EnterPressed>();
+        case ui::NamedKey::ArrowUp:
+            return make<msg::SelectPreviousResult>();
+        case ui::NamedKey::ArrowDown:
+            return make<msg::SelectNextResult>();
+        case ui::NamedKey::Tab:
+            return modifiers.shift ? make<msg::FocusPrevious>() : make<msg::FocusNext>();
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace

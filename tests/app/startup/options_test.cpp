@@ -24,13 +24,27 @@ TEST(ParseOptions, ReadsTheCheckingAids) {
         ui::Size size;
     } cases[] = {
         {"none", {}, Mode::Application, "", std::nullopt, std::nullopt, {1200, 800}},
-        {"screenshot", {"--screenshot", "out.png"}, Mode::Screenshot, "out.png", std::nullopt,
-         std::nullopt, {1200, 800}},
+        {"screenshot",
+         {"--screenshot", "out.png"},
+         Mode::Screenshot,
+         "out.png",
+         std::nullopt,
+         std::nullopt,
+         {1200, 800}},
         {"screenshot_with_all",
          {"--size", "1999x700", "--screenshot", "a.png", "--theme", "dark", "--project", "p"},
-         Mode::Screenshot, "a.png", "p", ThemeMode::Dark, {1999, 700}},
-        {"dump_view", {"--dump-view", "--theme", "light"}, Mode::DumpView, "", std::nullopt,
-         ThemeMode::Light, {1200, 800}},
+         Mode::Screenshot,
+         "a.png",
+         "p",
+         ThemeMode::Dark,
+         {1999, 700}},
+        {"dump_view",
+         {"--dump-view", "--theme", "light"},
+         Mode::DumpView,
+         "",
+         std::nullopt,
+         ThemeMode::Light,
+         {1200, 800}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

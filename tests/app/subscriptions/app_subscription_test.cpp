@@ -90,17 +90,22 @@ TEST(AppSubscription, TimersRunWhileTheirStateAsks) {
         std::function<void(App&)> arrange;
         std::vector<std::string> expected;
     } cases[] = {
-        {"toasts_shown", [](App& a) { a.toasts.push_back(saved_toast()); },
+        {"toasts_shown",
+         [](App& a) { a.toasts.push_back(saved_toast()); },
          {keyboard, toast_tick, window}},
-        {"checklist_live", [](App& a) { a.getting_started = GettingStartedState{.created_project = true}; },
+        {"checklist_live",
+         [](App& a) { a.getting_started = GettingStartedState{.created_project = true}; },
          {keyboard, pulse_tick, window}},
         {"checklist_complete_but_shown",
          [](App& a) {
-             a.getting_started = GettingStartedState{.created_project = true, .created_task = true,
-                                                     .visited_board = true, .visited_settings = true};
+             a.getting_started = GettingStartedState{.created_project = true,
+                                                     .created_task = true,
+                                                     .visited_board = true,
+                                                     .visited_settings = true};
          },
          {keyboard, window}},
-        {"checklist_dismissed", [](App& a) { a.getting_started = GettingStartedState{.dismissed = true}; },
+        {"checklist_dismissed",
+         [](App& a) { a.getting_started = GettingStartedState{.dismissed = true}; },
          {keyboard, window}},
         {"toasts_and_checklist",
          [](App& a) {
@@ -108,8 +113,7 @@ TEST(AppSubscription, TimersRunWhileTheirStateAsks) {
              a.getting_started = GettingStartedState{};
          },
          {keyboard, toast_tick, pulse_tick, window}},
-        {"dragging", [](App& a) { a.drag = dragging("PQ-1"); },
-         {keyboard, "drag-release", window}},
+        {"dragging", [](App& a) { a.drag = dragging("PQ-1"); }, {keyboard, "drag-release", window}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +165,8 @@ TEST(AppSubscription, FiltersTurnEventsIntoMessages) {
     EXPECT_FALSE(deliver(keyboard, ui::event::KeyReleased{ctrl_r.key, ctrl_r.modifiers},
                          ui::EventStatus::Ignored));
 
-    const auto resized = deliver(window, ui::event::WindowResized{1023.7f, 640.2f},
-                                 ui::EventStatus::Captured);
+    const auto resized =
+        deliver(window, ui::event::WindowResized{1023.7f, 640.2f}, ui::EventStatus::Captured);
     ASSERT_TRUE(resized);
     ASSERT_NE(resized->get_if<msg::WindowResized>(), nullptr);
     EXPECT_EQ(*resized->get_if<msg::WindowResized>(), (msg::WindowResized{1023, 640}));

@@ -5,6 +5,7 @@
 #include "app/message/create_item.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/palette.hpp"
 #include "app/message/project_opening.hpp"
 
 namespace varnolith {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr ui::Modifiers none{};
 constexpr ui::Modifiers ctrl{.command = true};
+constexpr ui::Modifiers shift{.shift = true};
 constexpr ui::Modifiers ctrl_shift{.command = true, .shift = true};
 constexpr ui::Modifiers super{.control = true};
 constexpr ui::Modifiers ctrl_super{.command = true, .control = true};
@@ -19,8 +21,9 @@ constexpr ui::Modifiers ctrl_alt{.command = true, .option = true};
 constexpr ui::Modifiers ctrl_shift_alt{.command = true, .shift = true, .option = true};
 
 ui::Key character(std::string text) { return ui::Key{std::nullopt, std::move(text)}; }
+ui::Key named(ui::NamedKey key) { return ui::Key{key, ""}; }
 
-TEST(KeyboardShortcutMessage, MapsCtrlChordsAndNothingElse) {
+TEST(KeyboardShortcutMessage, MapsCtrlChordsAndNamedKeysAndNothingElse) {
     const struct {
         const char* name;
         ui::Key key;
@@ -36,6 +39,9 @@ TEST(KeyboardShortcutMessage, MapsCtrlChordsAndNothingElse) {
         {"super_with_ctrl_counts_as_ctrl", character("n"), ctrl_super,
          msg::ShowCreateItemModalDefault{}},
         {"ctrl_shift_n_is_nothing", character("n"), ctrl_shift, std::nullopt},
+        {"ctrl_k_opens_the_palette", character("k"), ctrl, msg::OpenCommandPalette{}},
+        {"ctrl_super_k_opens_the_palette", character("k"), ctrl_super, msg::OpenCommandPalette{}},
+        {"super_k_is_nothing", character("k"), super, std::nullopt},
         {"ctrl_shift_k_is_nothing", character("k"), ctrl_shift, std::nullopt},
         {"super_alone_is_not_ctrl", character("r"), super, std::nullopt},
         {"plain_letter", character("r"), none, std::nullopt},
@@ -47,7 +53,18 @@ TEST(KeyboardShortcutMessage, MapsCtrlChordsAndNothingElse) {
         {"longer_text_is_nothing", character("12"), ctrl, std::nullopt},
         {"longer_text_starting_with_r", character("rr"), ctrl, std::nullopt},
         {"empty_text", character(""), ctrl, std::nullopt},
-        {"arrow_left", ui::Key{ui::NamedKey::ArrowLeft, ""}, ctrl, std::nullopt},
+        {"escape", named(ui::NamedKey::Escape), none, msg::EscapePressed{}},
+        {"ctrl_escape_as_escape", named(ui::NamedKey::Escape), ctrl, msg::EscapePressed{}},
+        {"enter", named(ui::NamedKey::Enter), none, msg::EnterPressed{}},
+        {"shift_enter_as_enter", named(ui::NamedKey::Enter), shift, msg::EnterPressed{}},
+        {"arrow_up", named(ui::NamedKey::ArrowUp), none, msg::SelectPreviousResult{}},
+        {"arrow_down", named(ui::NamedKey::ArrowDown), ctrl_shift, msg::SelectNextResult{}},
+        {"tab", named(ui::NamedKey::Tab), none, msg::FocusNext{}},
+        {"ctrl_tab", named(ui::NamedKey::Tab), ctrl, msg::FocusNext{}},
+        {"shift_tab", named(ui::NamedKey::Tab), shift, msg::FocusPrevious{}},
+        {"ctrl_shift_tab", named(ui::NamedKey::Tab), ctrl_shift, msg::FocusPrevious{}},
+        {"arrow_left", named(ui::NamedKey::ArrowLeft), ctrl, std::nullopt},
+        {"space", ui::Key{ui::NamedKey::Space, " "}, ctrl, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
