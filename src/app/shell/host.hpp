@@ -66,7 +66,13 @@ public:
     // (false); the window's timers and watchers keep running meanwhile.
     bool run_until_settled(runtime::Duration limit) {
         const runtime::TimePoint start = clock_.now();
-        auto done = [&] { return loop_.settled() || clock_.now() - start >= limit; };
+        // Remembered when seen: a timer (the checklist's pulse) may queue its next tick before
+        // the waiting loop returns, and the state that settled is the one to show.
+        bool settled = false;
+        auto done = [&] {
+            settled = loop_.settled();
+            return settled || clock_.now() - start >= limit;
+        };
         if (!done()) {
             QEventLoop waiting;
             QTimer check;  // a finished job's last message may arrive before it stops counting
@@ -76,7 +82,7 @@ public:
             check.start(settle_check_period);
             waiting.exec();
         }
-        return loop_.settled();
+        return settled;
     }
 
     Window& window() { return window_; }
