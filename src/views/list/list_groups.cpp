@@ -1,0 +1,173 @@
+#include "views/list/list_groups.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/state/app.hpp"
+#include "views/list/list_filter.hpp"
+#include "views/list/sorting.hpp"
+
+namespace varnolith {
+namespace {
+
+struct StatusSection {
+    std::string_view caption;
+    std::vector<std::string_view> members;
+    std::uint32_t colour;
+    std::string_view drop_status;
+};
+const StatusSection status_sections[] = {
+    {"Backlog", {"backlog", "reported"}, 0x6B7280, "backlog"},
+    {"To Do", {"todo", "confirmed"}, 0xF59E0B, "todo"},
+    {"In Progress", {"in-progress"}, 0x3B82F6, "in-progress"},
+    {"Review", {"review", "fixed"}, 0x8B5CF6, "review"},
+    {"Done", {"done", "closed", "verified", "completed", "archived"}, 0x22C55E, "done"},
+};
+
+struct PrioritySection {
+    std::string_view caption;
+    std::string_view key;
+    std::optional<Priority> priority;
+    ui::Color colour;
+};
+const PrioritySection priority_sections[] = {
+    {"Critical", "critical", Priority::Critical, ui::Color::from_hex(0xDC2626)},
+    {"High", "high", Priority::High, ui::Color::from_hex(0xF97316)},
+    {"Medium", "medium", Priority::Medium, ui::Color::from_hex(0xEAB308)},
+    {"Low", "low", Priority::Low, ui::Color::from_hex(0x6B7280)},
+    {"No Priority", "no priority", std::nullopt, ui::Color{0.5f, 0.5f, 0.5f, 1}},
+};
+
+template <class Item, class Keep>
+void add_members(ListGroup& group, const std::vector<const Item*>& items, Keep keep) {
+    for (const Item* item : items)
+        if (keep(*item)) group.members.push_back(item);
+}
+
+std::vector<ListGroup> by_epic(const FilteredItems& items,
+                               const std::unordered_set<std::string>& expanded) {
+    std::vector<ListGroup> groups;
+    for (const Epic* epic : items.epics) {
+        ListGroup g{.kind = GroupKind::Epic, .key = epic->id, .caption = epic->title, .epic = epic};
+        add_members(g, items.issues,
+                    [&](const Issue& i) { return i.relationships.epic_id == epic->id; });
+        groups.push_back(std::move(g));
+    }
+    ListGroup none{.kind = GroupKind::NoEpic, .caption = "No Epic"};
+    add_members(none, items.issues, [](const Issue& i) { return !i.relationships.epic_id; });
+    add_members(none, items.bugs, [](const Bug&) { return true; });
+    if (!none.members.empty()) groups.push_back(std::move(none));
+    for (ListGroup& g : groups) g.open = expanded.contains(g.key);
+    return groups;
+}
+
+std::vector<ListGroup> by_status(const FilteredItems& items) {
+    std::vector<ListGroup> groups;
+    for (const StatusSection& s : status_sections) {
+        ListGroup g{.kind = GroupKind::Status,
+                    .key = std::string(s.drop_status),
+                    .caption = std::string(s.caption),
+                    .colour = ui::Color::from_hex(s.colour),
+                    .columns = {.status = false},
+                    .drop_field = GroupDropField::Status};
+        const auto member = [&](const auto& item) {
+            return std::find(s.members.begin(), s.members.end(), item.workflow.status) !=
+                   s.members.end();
+        };
+        add_members(g, items.issues, member);
+        add_members(g, items.bugs, member);
+        if (!g.members.empty()) groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
+std::vector<ListGroup> by_priority(const FilteredItems& items) {
+    std::vector<ListGroup> groups;
+    for (const PrioritySection& s : priority_sections) {
+        ListGroup g{.kind = GroupKind::Priority,
+                    .key = std::string(s.key),
+                    .caption = std::string(s.caption),
+                    .colour = s.colour,
+                    .columns = {.priority = false},
+                    .drop_field = GroupDropField::Priority};
+        const auto member = [&](const auto& item) { return item.workflow.priority == s.priority; };
+        add_members(g, items.epics, member);
+        add_members(g, items.issues, member);
+        add_members(g, items.bugs, member);
+        if (!g.members.empty()) groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
+std::vector<ListGroup> by_sprint(const FilteredItems& items, std::span<const Sprint> sprints) {
+    std::vector<const Sprint*> ordered;
+    for (const Sprint& s : sprints) ordered.push_back(&s);
+    sort_sprint_groups(ordered);
+    std::vector<ListGroup> groups;
+    for (const Sprint* sprint : ordered) {
+        ListGroup g{.kind = GroupKind::Sprint,
+                    .key = sprint->id,
+                    .caption = sprint->name,
+                    .sprint = sprint,
+                    .columns = {.sprint = false}};
+        const auto member = [&](const auto& item) {
+            return item.relationships.sprint_id == sprint->id;
+        };
+        add_members(g, items.issues, member);
+        add_members(g, items.bugs, member);
+        if (!g.members.empty()) groups.push_back(std::move(g));
+    }
+    ListGroup none{.kind = GroupKind::NoSprint, .caption = "No Sprint", .columns = {.sprint = false}};
+    const auto unplanned = [](const auto& item) { return !item.relationships.sprint_id; };
+    add_members(none, items.epics, [](const Epic&) { return true; });
+    add_members(none, items.issues, unplanned);
+    add_members(none, items.bugs, unplanned);
+    if (!none.members.empty()) groups.push_back(std::move(none));
+    return groups;
+}
+
+std::vector<ListGroup> plain(const FilteredItems& items) {
+    if (items.empty()) return {};
+    ListGroup g{.kind = GroupKind::Plain, .drag_handle = false};
+    const auto all = [](const auto&) { return true; };
+    add_members(g, items.epics, all);
+    add_members(g, items.issues, all);
+    add_members(g, items.bugs, all);
+    return {std::move(g)};
+}
+
+}  // namespace
+
+FilteredItems filtered_items(const App& app) {
+    const ListFilter filter = make_list_filter(app);
+    FilteredItems out;
+    for (const Issue& i : app.issues)
+        if (issue_passes_filters(filter, i)) out.issues.push_back(&i);
+    for (const Bug& b : app.bugs)
+        if (bug_passes_filters(filter, b)) out.bugs.push_back(&b);
+    for (const Epic& e : app.epics)
+        if (epic_passes_filters(filter, e)) out.epics.push_back(&e);
+    if (!app.sort_criteria.empty()) {
+        sort_issues_by_criteria(out.issues, app.sort_criteria, app.assignees);
+        sort_bugs_by_criteria(out.bugs, app.sort_criteria, app.assignees);
+        sort_epics_by_criteria(out.epics, app.sort_criteria);
+    }
+    return out;
+}
+
+std::vector<ListGroup> list_groups(GroupBy group_by, const FilteredItems& items,
+                                   std::span<const Sprint> sprints,
+                                   const std::unordered_set<std::string>& expanded) {
+    std::vector<ListGroup> groups;
+    switch (group_by) {
+    case GroupBy::Epic: groups = by_epic(items, expanded); break;
+    case GroupBy::Status: groups = by_status(items); break;
+    case GroupBy::Priority: groups = by_priority(items); break;
+    case GroupBy::Sprint: groups = by_sprint(items, sprints); break;
+    case GroupBy::None: groups = plain(items); break;
+    }
+    for (ListGroup& g : groups) g.count = g.members.size();
+    return groups;
+}
+
+}  // namespace varnolith
