@@ -13,7 +13,7 @@ namespace varnolith {
 namespace {
 
 constexpr std::string_view month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Day 0, 1970-01-01, was a Thursday.
 constexpr std::string_view weekday_names[] = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
 
@@ -42,9 +42,12 @@ BadgeText due_date_text(Date due, Date today) {
 
 BadgeText item_kind_text(ItemType kind, ItemTerminology terminology) {
     switch (kind) {
-    case ItemType::Epic: return {"Epic", badge_colour::violet};
-    case ItemType::Issue: return {std::string(item_word(terminology)), badge_colour::blue};
-    case ItemType::Bug: return {"Bug", badge_colour::red};
+        case ItemType::Epic:
+            return {"Epic", badge_colour::violet};
+        case ItemType::Issue:
+            return {std::string(item_word(terminology)), badge_colour::blue};
+        case ItemType::Bug:
+            return {"Bug", badge_colour::red};
     }
     return {};
 }
@@ -52,9 +55,12 @@ BadgeText item_kind_text(ItemType kind, ItemTerminology terminology) {
 std::optional<BadgeText> effort_text(std::optional<EstimatedEffort> effort) {
     if (!effort) return std::nullopt;
     switch (*effort) {
-    case EstimatedEffort::Small: return BadgeText{"Small", badge_colour::green};
-    case EstimatedEffort::Medium: return BadgeText{"Medium", badge_colour::amber};
-    case EstimatedEffort::Large: return BadgeText{"Large", badge_colour::red};
+        case EstimatedEffort::Small:
+            return BadgeText{"Small", badge_colour::green};
+        case EstimatedEffort::Medium:
+            return BadgeText{"Medium", badge_colour::amber};
+        case EstimatedEffort::Large:
+            return BadgeText{"Large", badge_colour::red};
     }
     return std::nullopt;
 }
@@ -94,9 +100,10 @@ ui::Element<Message> label_chips(std::span<const std::string> values, std::span<
     for (std::size_t i = 0; i < std::min(shown, values.size()); ++i) {
         const Label* label = find_label(labels, values[i]);
         if (!label) continue;
-        chips.push(ui::container<Message>(one_line(label->name, 9).style(ui::theme::white_text_style))
-                       .padding(ui::Padding(1, 4))
-                       .style(ui::theme::colour_chip_style(ui::parse_hex_colour(label->colour))));
+        chips.push(
+            ui::container<Message>(one_line(label->name, 9).style(ui::theme::white_text_style))
+                .padding(ui::Padding(1, 4))
+                .style(ui::theme::colour_chip_style(ui::parse_hex_colour(label->colour))));
     }
     if (values.size() > shown) {
         auto more = ui::container<Message>(one_line("+" + std::to_string(values.size() - shown), 9)

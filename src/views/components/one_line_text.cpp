@@ -5,8 +5,8 @@
 namespace varnolith {
 
 ui::Text one_line(std::string text, float size) {
-    std::replace_if(text.begin(), text.end(), [](char ch) { return ch == '\n' || ch == '\r'; },
-                    ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, ' ');
     return ui::text(std::move(text))
         .size(size)
         .line_height(text_line_height)

@@ -12,9 +12,9 @@
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/field_badges.hpp"
+#include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
 #include "views/list/list_icons.hpp"
-#include "views/components/one_line_text.hpp"
 
 namespace varnolith {
 namespace {
@@ -32,19 +32,26 @@ struct PriorityLook {
 };
 PriorityLook priority_look(Priority p) {
     switch (p) {
-    case Priority::Low: return {"Low", ui::Color::from_hex(0x6B7280)};
-    case Priority::Medium: return {"Medium", ui::Color::from_hex(0xEAB308)};
-    case Priority::High: return {"High", ui::Color::from_hex(0xF97316)};
-    case Priority::Critical: return {"Critical", ui::Color::from_hex(0xDC2626)};
+        case Priority::Low:
+            return {"Low", ui::Color::from_hex(0x6B7280)};
+        case Priority::Medium:
+            return {"Medium", ui::Color::from_hex(0xEAB308)};
+        case Priority::High:
+            return {"High", ui::Color::from_hex(0xF97316)};
+        case Priority::Critical:
+            return {"Critical", ui::Color::from_hex(0xDC2626)};
     }
     return {};
 }
 
 ui::Color kind_colour(ItemType kind) {
     switch (kind) {
-    case ItemType::Epic: return badge_colour::violet;
-    case ItemType::Issue: return badge_colour::blue;
-    case ItemType::Bug: return badge_colour::red;
+        case ItemType::Epic:
+            return badge_colour::violet;
+        case ItemType::Issue:
+            return badge_colour::blue;
+        case ItemType::Bug:
+            return badge_colour::red;
     }
     return badge_colour::blue;
 }
@@ -117,9 +124,9 @@ El channel_cell(const CardItem& item, const CardContext& c, float s9) {
 El sprint_cell(const CardItem& item, const CardContext& c, const RowColumns& columns, float s9) {
     const Sprint* sprint = columns.sprint ? by_id(c.sprints, item.sprint_id) : nullptr;
     if (!sprint) return cell(one_line("", s9), 90);
-    return cell(chip(sprint->name, s9, ui::Padding(2, 6),
-                     sprint->active ? sprint_active : sprint_inactive),
-                90);
+    return cell(
+        chip(sprint->name, s9, ui::Padding(2, 6), sprint->active ? sprint_active : sprint_inactive),
+        90);
 }
 
 El priority_cell(const CardItem& item, const RowColumns& columns, float s9) {
@@ -149,13 +156,13 @@ El assignee_cell(const CardItem& item, const CardContext& c, float s9, float s11
     const Assignee* who = by_alias(c.assignees, item.assignee_id);
     // As tall as an avatar even when empty: every card's metadata line has the same height.
     if (!who) return ui::space(avatar_size, avatar_size);
-    auto avatar = ui::container<Message>(
-                      one_line(avatar_text(*who), s9).style(ui::theme::white_text_style))
-                      .width(avatar_size)
-                      .height(avatar_size)
-                      .center_x()
-                      .center_y()
-                      .style(ui::theme::primary_pill_style);
+    auto avatar =
+        ui::container<Message>(one_line(avatar_text(*who), s9).style(ui::theme::white_text_style))
+            .width(avatar_size)
+            .height(avatar_size)
+            .center_x()
+            .center_y()
+            .style(ui::theme::primary_pill_style);
     return ui::tooltip<Message>(std::move(avatar), one_line("Assigned to: " + who->name, s11),
                                 ui::TooltipPosition::Top)
         .gap(0)
@@ -179,11 +186,12 @@ El metadata_cells(const CardItem& item, const CardContext& c, const RowColumns& 
 }
 
 El drag_handle_element(const CardItem& item, float s14) {
-    return ui::mouse_area<Message>(
-               ui::container<Message>(
-                   ui::svg(list_icons::grip()).width(s14).height(s14).style(ui::theme::faint_icon_style))
-                   .padding(ui::Padding(0, 4))
-                   .style(ui::theme::clear_style))
+    return ui::mouse_area<Message>(ui::container<Message>(ui::svg(list_icons::grip())
+                                                              .width(s14)
+                                                              .height(s14)
+                                                              .style(ui::theme::faint_icon_style))
+                                       .padding(ui::Padding(0, 4))
+                                       .style(ui::theme::clear_style))
         .on_press(msg::DragStart{.item_id = item.id, .source = {}, .source_index = 0})
         .on_release(msg::DragDrop{});
 }
@@ -195,9 +203,10 @@ El title_element(const CardItem& item, float s13) {
                      .spacing(6)
                      .align_y(ui::Center);
     if (item.blocked)
-        title.push(ui::container<Message>(one_line("Blocked", 10).style(ui::theme::white_text_style))
-                       .padding(ui::Padding(2, 6))
-                       .style(ui::theme::danger_badge_style));
+        title.push(
+            ui::container<Message>(one_line("Blocked", 10).style(ui::theme::white_text_style))
+                .padding(ui::Padding(2, 6))
+                .style(ui::theme::danger_badge_style));
     return ui::container<Message>(std::move(title)).width(ui::FillPortion(3)).clip(true);
 }
 
@@ -258,13 +267,20 @@ StatusLook status_look(std::string_view status) {
         std::string_view id, text;
         std::uint32_t colour;
     } looks[] = {
-        {"backlog", "Backlog", 0x6B7280},  {"todo", "To Do", 0xF59E0B},
-        {"in-progress", "In Progress", 0x3B82F6}, {"review", "Review", 0x8B5CF6},
-        {"done", "Done", 0x22C55E},         {"draft", "Draft", 0x6B7280},
-        {"reported", "Reported", 0x6B7280}, {"confirmed", "Confirmed", 0xF59E0B},
-        {"fixed", "Fixed", 0x8B5CF6},       {"verified", "Verified", 0x22C55E},
-        {"active", "Active", 0x3B82F6},     {"completed", "Completed", 0x22C55E},
-        {"closed", "Closed", 0x22C55E},     {"archived", "Archived", 0x808080},
+        {"backlog", "Backlog", 0x6B7280},
+        {"todo", "To Do", 0xF59E0B},
+        {"in-progress", "In Progress", 0x3B82F6},
+        {"review", "Review", 0x8B5CF6},
+        {"done", "Done", 0x22C55E},
+        {"draft", "Draft", 0x6B7280},
+        {"reported", "Reported", 0x6B7280},
+        {"confirmed", "Confirmed", 0xF59E0B},
+        {"fixed", "Fixed", 0x8B5CF6},
+        {"verified", "Verified", 0x22C55E},
+        {"active", "Active", 0x3B82F6},
+        {"completed", "Completed", 0x22C55E},
+        {"closed", "Closed", 0x22C55E},
+        {"archived", "Archived", 0x808080},
     };
     std::string id(status);
     std::replace(id.begin(), id.end(), '_', '-');

@@ -32,16 +32,18 @@ bool passes_shared(const ListFilter& f, const Item& item, ItemType kind,
     if (!f.types.empty() && std::find(f.types.begin(), f.types.end(), kind) == f.types.end())
         return false;
     switch (f.completion) {
-    case CompletionFilter::Outstanding:
-        if (counts_as_completed(item.workflow.status)) return false;
-        break;
-    case CompletionFilter::Completed:
-        if (!counts_as_completed(item.workflow.status)) return false;
-        break;
-    case CompletionFilter::All: break;
+        case CompletionFilter::Outstanding:
+            if (counts_as_completed(item.workflow.status)) return false;
+            break;
+        case CompletionFilter::Completed:
+            if (!counts_as_completed(item.workflow.status)) return false;
+            break;
+        case CompletionFilter::All:
+            break;
     }
-    if (!f.labels.empty() && std::none_of(item.labels.begin(), item.labels.end(),
-                                          [&](const std::string& l) { return contains(f.labels, l); }))
+    if (!f.labels.empty() &&
+        std::none_of(item.labels.begin(), item.labels.end(),
+                     [&](const std::string& l) { return contains(f.labels, l); }))
         return false;
     if (f.channel && channel_id != *f.channel) return false;
     return true;

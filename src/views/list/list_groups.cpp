@@ -117,7 +117,8 @@ std::vector<ListGroup> by_sprint(const FilteredItems& items, std::span<const Spr
         add_members(g, items.bugs, member);
         if (!g.members.empty()) groups.push_back(std::move(g));
     }
-    ListGroup none{.kind = GroupKind::NoSprint, .caption = "No Sprint", .columns = {.sprint = false}};
+    ListGroup none{
+        .kind = GroupKind::NoSprint, .caption = "No Sprint", .columns = {.sprint = false}};
     const auto unplanned = [](const auto& item) { return !item.relationships.sprint_id; };
     add_members(none, items.epics, [](const Epic&) { return true; });
     add_members(none, items.issues, unplanned);
@@ -160,11 +161,21 @@ std::vector<ListGroup> list_groups(GroupBy group_by, const FilteredItems& items,
                                    const std::unordered_set<std::string>& expanded) {
     std::vector<ListGroup> groups;
     switch (group_by) {
-    case GroupBy::Epic: groups = by_epic(items, expanded); break;
-    case GroupBy::Status: groups = by_status(items); break;
-    case GroupBy::Priority: groups = by_priority(items); break;
-    case GroupBy::Sprint: groups = by_sprint(items, sprints); break;
-    case GroupBy::None: groups = plain(items); break;
+        case GroupBy::Epic:
+            groups = by_epic(items, expanded);
+            break;
+        case GroupBy::Status:
+            groups = by_status(items);
+            break;
+        case GroupBy::Priority:
+            groups = by_priority(items);
+            break;
+        case GroupBy::Sprint:
+            groups = by_sprint(items, sprints);
+            break;
+        case GroupBy::None:
+            groups = plain(items);
+            break;
     }
     for (ListGroup& g : groups) g.count = g.members.size();
     return groups;

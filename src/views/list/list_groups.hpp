@@ -52,7 +52,7 @@ struct ListGroup {
     GroupKind kind = GroupKind::Plain;
     std::string key{};      // the drop key of a section, the epic's id, the sprint's id
     std::string caption{};  // what the header reads, beside the count
-    ui::Color colour{};   // of the section's marker
+    ui::Color colour{};     // of the section's marker
     std::size_t count = 0;
     bool open = true;  // epic groups and "No Epic" show their rows only while open
     const Epic* epic = nullptr;

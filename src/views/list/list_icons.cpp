@@ -7,10 +7,10 @@ namespace varnolith::list_icons {
 namespace {
 
 ui::SvgHandle document(const char* body, const char* view_box) {
-    return ui::SvgHandle{
-        .data = std::make_shared<const std::string>(
-            std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='") + view_box +
-            "' fill='currentColor' stroke='currentColor'>" + body + "</svg>")};
+    return ui::SvgHandle{.data = std::make_shared<const std::string>(
+                             std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='") +
+                             view_box + "' fill='currentColor' stroke='currentColor'>" + body +
+                             "</svg>")};
 }
 
 }  // namespace
@@ -51,10 +51,14 @@ const ui::SvgHandle& priority(Priority p) {
         "<circle cx='8' cy='13.5' r='1.8'/></g>",
         "0 0 16 16");
     switch (p) {
-    case Priority::Low: return low;
-    case Priority::Medium: return medium;
-    case Priority::High: return high;
-    case Priority::Critical: return critical;
+        case Priority::Low:
+            return low;
+        case Priority::Medium:
+            return medium;
+        case Priority::High:
+            return high;
+        case Priority::Critical:
+            return critical;
     }
     return low;
 }

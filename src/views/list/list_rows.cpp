@@ -34,7 +34,8 @@ struct Sizes {
 };
 
 El pill(std::string text, float size, ui::Color colour, ui::Padding padding) {
-    return ui::container<Message>(one_line(std::move(text), size).style(ui::theme::white_text_style))
+    return ui::container<Message>(
+               one_line(std::move(text), size).style(ui::theme::white_text_style))
         .padding(padding)
         .style(ui::theme::colour_chip_style(colour));
 }
@@ -59,7 +60,8 @@ std::string day_month(Date d) {
 }
 
 std::optional<std::string> sprint_dates(const Sprint& s) {
-    if (s.start_date && s.end_date) return day_month(*s.start_date) + " - " + day_month(*s.end_date);
+    if (s.start_date && s.end_date)
+        return day_month(*s.start_date) + " - " + day_month(*s.end_date);
     if (s.start_date) return day_month(*s.start_date) + " -";
     if (s.end_date) return "- " + day_month(*s.end_date);
     return std::nullopt;
@@ -78,10 +80,14 @@ EpicPill epic_status_pill(const std::string& status) {
 }
 EpicPill epic_priority_pill(Priority p) {
     switch (p) {
-    case Priority::Low: return {"Low", ui::Color::from_hex(0x6B7280)};
-    case Priority::Medium: return {"Medium", ui::Color::from_hex(0xEAB308)};
-    case Priority::High: return {"High", ui::Color::from_hex(0xF97316)};
-    case Priority::Critical: return {"Critical", ui::Color::from_hex(0xDC2626)};
+        case Priority::Low:
+            return {"Low", ui::Color::from_hex(0x6B7280)};
+        case Priority::Medium:
+            return {"Medium", ui::Color::from_hex(0xEAB308)};
+        case Priority::High:
+            return {"High", ui::Color::from_hex(0xF97316)};
+        case Priority::Critical:
+            return {"Critical", ui::Color::from_hex(0xDC2626)};
     }
     return {};
 }
@@ -104,26 +110,30 @@ El epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
         items.push_back(pill(std::move(p.text), s.s10, p.colour, ui::Padding(2, 6)));
     }
     for (std::size_t i = 0; i < std::min<std::size_t>(2, epic.labels.size()); ++i)
-        if (auto chip = label_chip(c.labels, epic.labels[i], s.s10)) items.push_back(*std::move(chip));
+        if (auto chip = label_chip(c.labels, epic.labels[i], s.s10))
+            items.push_back(*std::move(chip));
     if (epic.labels.size() >= 3)
-        items.push_back(ui::container<Message>(
-                            one_line("+" + std::to_string(epic.labels.size() - 2), s.s10)
-                                .style(ui::theme::muted_text_style))
-                            .padding(ui::Padding(1, 4))
-                            .style(ui::theme::muted_chip_style));
+        items.push_back(
+            ui::container<Message>(one_line("+" + std::to_string(epic.labels.size() - 2), s.s10)
+                                       .style(ui::theme::muted_text_style))
+                .padding(ui::Padding(1, 4))
+                .style(ui::theme::muted_chip_style));
     items.push_back(ui::horizontal_space());
     items.push_back(
         ui::button<Message>(
-            ui::row<Message>({ui::svg(list_icons::eye()).width(14).height(14).style(
-                                  ui::theme::muted_icon_style),
-                              one_line("View", s.s11).style(ui::theme::muted_text_style)})
+            ui::row<Message>(
+                {ui::svg(list_icons::eye()).width(14).height(14).style(ui::theme::muted_icon_style),
+                 one_line("View", s.s11).style(ui::theme::muted_text_style)})
                 .spacing(4)
                 .align_y(ui::Center))
             .padding(ui::Padding(4, 8))
             .style(ui::theme::epic_toggle_button_style)
             .on_press(msg::OpenItem{.item_id = epic.id}));
     items.push_back(list_column_headers({}, c.show_channel, c.text_size, c.narrow));
-    return ui::row<Message>(std::move(items)).spacing(8).align_y(ui::Center).padding(header_padding);
+    return ui::row<Message>(std::move(items))
+        .spacing(8)
+        .align_y(ui::Center)
+        .padding(header_padding);
 }
 
 El no_epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
@@ -146,14 +156,16 @@ El toggle_button(El content, const std::string& key) {
 
 El section_marker(const GroupHeader& h, const Sizes& s) {
     switch (h.kind) {
-    case GroupKind::Status:
-        return ui::container<Message>(ui::text("").size(1).line_height(text_line_height))
-            .width(4)
-            .style(ui::theme::small_chip_style(h.colour));
-    case GroupKind::Sprint:
-        return one_line("●", s.s12).color(h.sprint && h.sprint->active ? active_blue : grey);
-    case GroupKind::NoSprint: return one_line("●", s.s12).color(grey);
-    default: return one_line("●", s.s12).color(h.colour);
+        case GroupKind::Status:
+            return ui::container<Message>(ui::text("").size(1).line_height(text_line_height))
+                .width(4)
+                .style(ui::theme::small_chip_style(h.colour));
+        case GroupKind::Sprint:
+            return one_line("●", s.s12).color(h.sprint && h.sprint->active ? active_blue : grey);
+        case GroupKind::NoSprint:
+            return one_line("●", s.s12).color(grey);
+        default:
+            return one_line("●", s.s12).color(h.colour);
     }
 }
 
@@ -201,13 +213,17 @@ GroupHeader group_header_of(const ListGroup& g) {
 El group_header(const GroupHeader& h, const CardContext& c) {
     const Sizes s(c.text_size);
     switch (h.kind) {
-    case GroupKind::Epic: return toggle_button(epic_header(h, c, s), h.key);
-    case GroupKind::NoEpic: return toggle_button(no_epic_header(h, c, s), h.key);
-    case GroupKind::Plain: return ui::space(0, 0);
-    case GroupKind::Status:
-    case GroupKind::Priority:
-    case GroupKind::Sprint:
-    case GroupKind::NoSprint: break;
+        case GroupKind::Epic:
+            return toggle_button(epic_header(h, c, s), h.key);
+        case GroupKind::NoEpic:
+            return toggle_button(no_epic_header(h, c, s), h.key);
+        case GroupKind::Plain:
+            return ui::space(0, 0);
+        case GroupKind::Status:
+        case GroupKind::Priority:
+        case GroupKind::Sprint:
+        case GroupKind::NoSprint:
+            break;
     }
     return section_header(h, c, s);
 }
@@ -218,18 +234,20 @@ float group_header_height(const GroupHeader& h, const CardContext& c) {
     };
     const float captions = c.narrow ? 0.0f : line(11);
     switch (h.kind) {
-    case GroupKind::Plain: return 0;
-    case GroupKind::Epic:
-        return header_padding.vertical() +
-               tallest({line(10) + 4, line(14), line(12), std::max(14.0f, line(11)) + 8, captions});
-    case GroupKind::NoEpic:
-        return header_padding.vertical() + tallest({line(10), line(14), line(12), captions});
-    case GroupKind::Sprint:
-        return header_padding.vertical() +
-               tallest({line(12), line(14), line(10) + 4, captions});
-    case GroupKind::Status:
-    case GroupKind::Priority:
-    case GroupKind::NoSprint: break;
+        case GroupKind::Plain:
+            return 0;
+        case GroupKind::Epic:
+            return header_padding.vertical() + tallest({line(10) + 4, line(14), line(12),
+                                                        std::max(14.0f, line(11)) + 8, captions});
+        case GroupKind::NoEpic:
+            return header_padding.vertical() + tallest({line(10), line(14), line(12), captions});
+        case GroupKind::Sprint:
+            return header_padding.vertical() +
+                   tallest({line(12), line(14), line(10) + 4, captions});
+        case GroupKind::Status:
+        case GroupKind::Priority:
+        case GroupKind::NoSprint:
+            break;
     }
     return header_padding.vertical() + tallest({line(12), line(14), captions});
 }
@@ -246,15 +264,16 @@ El list_column_headers(const RowColumns& columns, bool show_channel, TextSize te
     const auto blank = [](float width) { return El(ui::space(width, 0)); };
     return ui::row<Message>({show_channel ? cell("Channel", 90) : blank(0),
                              columns.sprint ? cell("Sprint", 90) : blank(90),
-                             columns.effort ? cell("Effort", 60) : blank(60),
-                             cell("Priority", 75), cell("Status", 85), blank(22)})
+                             columns.effort ? cell("Effort", 60) : blank(60), cell("Priority", 75),
+                             cell("Status", 85), blank(22)})
         .spacing(6)
         .align_y(ui::Center);
 }
 
 std::optional<El> label_chip(std::span<const Label> labels, std::string_view id, float size) {
     for (const Label& l : labels)
-        if (l.id == id) return pill(l.name, size, ui::parse_hex_colour(l.colour), ui::Padding(1, 4));
+        if (l.id == id)
+            return pill(l.name, size, ui::parse_hex_colour(l.colour), ui::Padding(1, 4));
     return std::nullopt;
 }
 

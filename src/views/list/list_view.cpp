@@ -26,12 +26,12 @@ constexpr ui::Padding list_padding(8, 16);
 // Stands in for the shared empty state until it lands: the hint and the item word.
 El empty_state_placeholder(TextSize text_size, ItemTerminology terminology,
                            std::optional<std::string> hint) {
-    auto lines = ui::column<Message>(
-                     {ui::text("No " + std::string(item_word(terminology)) + "s yet")
-                          .size(text_size_scale(16, text_size))
-                          .style(ui::theme::muted_text_style)})
-                     .spacing(8)
-                     .align_x(ui::Center);
+    auto lines =
+        ui::column<Message>({ui::text("No " + std::string(item_word(terminology)) + "s yet")
+                                 .size(text_size_scale(16, text_size))
+                                 .style(ui::theme::muted_text_style)})
+            .spacing(8)
+            .align_x(ui::Center);
     if (hint)
         lines.push(ui::text(std::move(*hint))
                        .size(text_size_scale(13, text_size))
@@ -45,9 +45,12 @@ El empty_state_placeholder(TextSize text_size, ItemTerminology terminology,
 
 std::string_view nothing_matches_title(CompletionFilter filter) {
     switch (filter) {
-    case CompletionFilter::Outstanding: return "No outstanding items";
-    case CompletionFilter::Completed: return "No completed items";
-    case CompletionFilter::All: return "No items found";
+        case CompletionFilter::Outstanding:
+            return "No outstanding items";
+        case CompletionFilter::Completed:
+            return "No completed items";
+        case CompletionFilter::All:
+            return "No items found";
     }
     return "No items found";
 }
@@ -188,7 +191,8 @@ El list_view(const App& app, Date today) {
         const std::vector<ListGroup> groups =
             list_groups(app.group_by, items, app.sprints, app.expanded_list_groups);
         const auto context = card_context(app, today);
-        const bool drop_areas = app.group_by == GroupBy::Status || app.group_by == GroupBy::Priority;
+        const bool drop_areas =
+            app.group_by == GroupBy::Status || app.group_by == GroupBy::Priority;
         content = ui::scrollable<Message>(drop_areas ? drop_sections(groups, context)
                                                      : flat_list(groups, context))
                       .id(list_scroll_id)

@@ -50,19 +50,24 @@ FieldKey due_key(const std::optional<Date>& due) {
 template <class Item>
 std::optional<FieldKey> shared_key(const Item& item, SortField field) {
     switch (field) {
-    case SortField::Id: {
-        ItemIdKey id = split_item_id(item.id);
-        return FieldKey{std::move(id.prefix), id.number, 0};
-    }
-    case SortField::Priority: return FieldKey{{}, priority_rank(item.workflow.priority), 0};
-    case SortField::Status: return FieldKey{{}, status_rank(item.workflow.status), 0};
-    case SortField::CreatedDate:
-        return FieldKey{{}, item.timestamps.created_at.seconds, item.timestamps.created_at.nanos};
-    case SortField::Title: return FieldKey{to_lower_unicode(item.title), 0, 0};
-    case SortField::Effort:
-    case SortField::Assignee:
-    case SortField::Severity:
-    case SortField::DueDate: return std::nullopt;
+        case SortField::Id: {
+            ItemIdKey id = split_item_id(item.id);
+            return FieldKey{std::move(id.prefix), id.number, 0};
+        }
+        case SortField::Priority:
+            return FieldKey{{}, priority_rank(item.workflow.priority), 0};
+        case SortField::Status:
+            return FieldKey{{}, status_rank(item.workflow.status), 0};
+        case SortField::CreatedDate:
+            return FieldKey{
+                {}, item.timestamps.created_at.seconds, item.timestamps.created_at.nanos};
+        case SortField::Title:
+            return FieldKey{to_lower_unicode(item.title), 0, 0};
+        case SortField::Effort:
+        case SortField::Assignee:
+        case SortField::Severity:
+        case SortField::DueDate:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -70,20 +75,28 @@ std::optional<FieldKey> shared_key(const Item& item, SortField field) {
 FieldKey field_key(const Issue& item, SortField field, std::span<const Assignee> assignees) {
     if (auto key = shared_key(item, field)) return *std::move(key);
     switch (field) {
-    case SortField::Effort: return {{}, effort_rank(item.scheduling.estimated_effort), 0};
-    case SortField::Assignee: return {assignee_name(item.people.assignee_id, assignees), 0, 0};
-    case SortField::DueDate: return due_key(item.scheduling.due_date);
-    default: return {};
+        case SortField::Effort:
+            return {{}, effort_rank(item.scheduling.estimated_effort), 0};
+        case SortField::Assignee:
+            return {assignee_name(item.people.assignee_id, assignees), 0, 0};
+        case SortField::DueDate:
+            return due_key(item.scheduling.due_date);
+        default:
+            return {};
     }
 }
 
 FieldKey field_key(const Bug& item, SortField field, std::span<const Assignee> assignees) {
     if (auto key = shared_key(item, field)) return *std::move(key);
     switch (field) {
-    case SortField::Assignee: return {assignee_name(item.people.assignee_id, assignees), 0, 0};
-    case SortField::Severity: return {{}, priority_rank(item.workflow.priority), 0};
-    case SortField::DueDate: return due_key(item.scheduling.due_date);
-    default: return {};
+        case SortField::Assignee:
+            return {assignee_name(item.people.assignee_id, assignees), 0, 0};
+        case SortField::Severity:
+            return {{}, priority_rank(item.workflow.priority), 0};
+        case SortField::DueDate:
+            return due_key(item.scheduling.due_date);
+        default:
+            return {};
     }
 }
 
@@ -129,10 +142,9 @@ std::uint8_t status_rank(std::string_view status) {
         std::string_view id;
         std::uint8_t rank;
     } ranks[] = {
-        {"backlog", 1},   {"draft", 1},   {"reported", 1},  {"todo", 2},
-        {"active", 2},    {"confirmed", 2}, {"in-progress", 3}, {"review", 4},
-        {"fixed", 4},     {"completed", 4}, {"done", 5},      {"closed", 5},
-        {"archived", 5},  {"verified", 5},
+        {"backlog", 1},   {"draft", 1},       {"reported", 1}, {"todo", 2},     {"active", 2},
+        {"confirmed", 2}, {"in-progress", 3}, {"review", 4},   {"fixed", 4},    {"completed", 4},
+        {"done", 5},      {"closed", 5},      {"archived", 5}, {"verified", 5},
     };
     for (const auto& r : ranks)
         if (r.id == id) return r.rank;
