@@ -20,5 +20,6 @@ using Entries = std::vector<Entry>;
 
 // Each group of views lists its pictures in a file of its own.
 Entries shell_entries();
+Entries list_entries();
 
 }  // namespace varnolith::gallery

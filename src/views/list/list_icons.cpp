@@ -36,15 +36,15 @@ const ui::SvgHandle& eye() {
 const ui::SvgHandle& priority(Priority p) {
     // One, two and three bars of rising height; critical is three bars and a mark above.
     static const ui::SvgHandle low =
-        document("<rect stroke='none' x='1' y='10' width='3' height='5' rx='1'/>", "0 0 16 16");
+        document("<rect stroke='none' x='0.5' y='9' width='4' height='6.5' rx='1'/>", "0 0 16 16");
     static const ui::SvgHandle medium = document(
-        "<g stroke='none'><rect x='1' y='10' width='3' height='5' rx='1'/>"
-        "<rect x='6.5' y='6' width='3' height='9' rx='1'/></g>",
+        "<g stroke='none'><rect x='0.5' y='9' width='4' height='6.5' rx='1'/>"
+        "<rect x='6' y='5' width='4' height='10.5' rx='1'/></g>",
         "0 0 16 16");
     static const ui::SvgHandle high = document(
-        "<g stroke='none'><rect x='1' y='10' width='3' height='5' rx='1'/>"
-        "<rect x='6.5' y='6' width='3' height='9' rx='1'/>"
-        "<rect x='12' y='2' width='3' height='13' rx='1'/></g>",
+        "<g stroke='none'><rect x='0.5' y='9' width='4' height='6.5' rx='1'/>"
+        "<rect x='6' y='5' width='4' height='10.5' rx='1'/>"
+        "<rect x='11.5' y='1' width='4' height='14.5' rx='1'/></g>",
         "0 0 16 16");
     static const ui::SvgHandle critical = document(
         "<g stroke='none'><rect x='6.5' y='1' width='3' height='9' rx='1.5'/>"
