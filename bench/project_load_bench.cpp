@@ -19,118 +19,22 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bare_libyaml.hpp"
-#include "models/metadata.hpp"
-#include "models/writers/item_writers.hpp"
-#include "models/yaml/read_document.hpp"
-#include "storage/channels.hpp"
+#include "generated_project.hpp"
 #include "storage/parallel_jobs.hpp"
-#include "storage/project_creation.hpp"
 #include "storage/project_loader.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace varnolith;
-
-constexpr int item_count = 10'000;
-constexpr const char* channel_aliases[] = {"default", "backend", "mobile"};
-
-std::string fixture_text(const char* name) {
-    std::ifstream in(fs::path(VARNOLITH_FIXTURES) / "work_items" / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Document, class Reader>
-Document fixture(const char* name, Reader reader) {
-    auto document = read_yaml_document(fixture_text(name), reader);
-    if (!document) {
-        std::fprintf(stderr, "fixture %s: %s\n", name, document.error().display().c_str());
-        std::exit(1);
-    }
-    return std::move(*document);
-}
-
-void write_text(const fs::path& file, const yaml::YamlText& text) {
-    std::ofstream(file, std::ios::binary) << *text;
-}
-
-// The item records as the application writes them, with their own id and channel.
-class GeneratedProject {
-public:
-    GeneratedProject() {
-        std::string pattern = (fs::temp_directory_path() / "vn-load-bench-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        if (!create_project(root_, "Bench", "PQ", ViewMode::List)) std::exit(1);
-        for (const char* alias : channel_aliases) {
-            if (std::string(alias) == "default") continue;
-            Channel channel{alias, alias, alias, "#61AFEF", std::nullopt, 0};
-            if (!create_channel_blocking(root_, channel)) std::exit(1);
-        }
-        const IssueFile issues[] = {
-            fixture<IssueFile>("issue_full.yaml", deserialize_issue_file),
-            fixture<IssueFile>("issue_minimal.yaml", deserialize_issue_file)};
-        const BugFile bugs[] = {fixture<BugFile>("bug_full.yaml", deserialize_bug_file),
-                                fixture<BugFile>("bug_minimal.yaml", deserialize_bug_file)};
-        const EpicFile epics[] = {fixture<EpicFile>("epic_full.yaml", deserialize_epic_file),
-                                  fixture<EpicFile>("epic_minimal.yaml", deserialize_epic_file)};
-        for (int i = 0; i < item_count; ++i) {
-            const std::string alias = channel_aliases[i % 3];
-            const fs::path folder = root_ / ".varnolith" / alias;
-            const std::string number = std::to_string(i + 1);
-            // Six issues, three bugs and one epic in every ten items.
-            if (i % 10 < 6) {
-                IssueFile file = issues[i % 2];
-                file.varnolith = default_metadata_header();
-                file.issue.id = "PQ-" + number;
-                file.issue.relationships.channel_id = alias;
-                write_item(folder / "issues" / (file.issue.id + ".yaml"), issue_file_to_yaml(file));
-            } else if (i % 10 < 9) {
-                BugFile file = bugs[i % 2];
-                file.varnolith = default_metadata_header();
-                file.bug.id = "BUG-" + number;
-                file.bug.relationships.channel_id = alias;
-                write_item(folder / "bugs" / (file.bug.id + ".yaml"), bug_file_to_yaml(file));
-            } else {
-                EpicFile file = epics[(i / 10) % 2];
-                file.varnolith = default_metadata_header();
-                file.epic.id = "EPIC-" + number;
-                file.epic.relationships.channel_id = alias;
-                write_item(folder / "epics" / (file.epic.id + ".yaml"), epic_file_to_yaml(file));
-            }
-        }
-    }
-    GeneratedProject(const GeneratedProject&) = delete;
-    GeneratedProject& operator=(const GeneratedProject&) = delete;
-    ~GeneratedProject() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    const fs::path& root() const { return root_; }
-    const std::vector<fs::path>& item_files() const { return files_; }
-    std::size_t bytes() const { return bytes_; }
-
-private:
-    void write_item(const fs::path& file, const yaml::YamlText& text) {
-        write_text(file, text);
-        files_.push_back(file);
-        bytes_ += text->size();
-    }
-
-    fs::path root_;
-    std::vector<fs::path> files_;
-    std::size_t bytes_ = 0;
-};
+using bench::GeneratedProject;
+using bench::item_count;
 
 const GeneratedProject& project() {
     static const GeneratedProject generated;
@@ -184,8 +88,7 @@ private:
 };
 
 void report_cpu(benchmark::State& state, double total_ms) {
-    state.counters["cpu_all_ms"] =
-        benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_all_ms"] = benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
 }
 
 // The floor: every item file read and parsed into libyaml events, nothing kept.
@@ -279,19 +182,20 @@ public:
         const double one = median(seconds_, "BM_FloorOneThread");
         const double all = median(seconds_, "BM_FloorAllThreads");
         if (load <= 0 || one <= 0 || all <= 0) return;
-        std::printf("medians: load_project_data %.1f ms (%.1f ms on one thread); floor of read() "
-                    "+ bare libyaml %.1f ms on one thread, %.1f ms on %u threads\n",
-                    load * 1e3, serial * 1e3, one * 1e3, all * 1e3,
-                    std::thread::hardware_concurrency());
-        std::printf("load / one-thread floor %.2f; load / %u-thread floor %.2f (target at most 2)\n",
-                    load / one, std::thread::hardware_concurrency(), load / all);
-        std::printf("CPU time of all threads: load_project_data %.1f ms (%.1f ms on one thread); "
-                    "floor %.1f ms on one thread, %.1f ms on %u threads\n",
-                    median(cpu_seconds_, "BM_LoadProjectData") * 1e3,
-                    median(cpu_seconds_, "BM_LoadProjectDataOneThread") * 1e3,
-                    median(cpu_seconds_, "BM_FloorOneThread") * 1e3,
-                    median(cpu_seconds_, "BM_FloorAllThreads") * 1e3,
-                    std::thread::hardware_concurrency());
+        std::printf(
+            "medians: load_project_data %.1f ms (%.1f ms on one thread); floor of read() "
+            "+ bare libyaml %.1f ms on one thread, %.1f ms on %u threads\n",
+            load * 1e3, serial * 1e3, one * 1e3, all * 1e3, std::thread::hardware_concurrency());
+        std::printf(
+            "load / one-thread floor %.2f; load / %u-thread floor %.2f (target at most 2)\n",
+            load / one, std::thread::hardware_concurrency(), load / all);
+        std::printf(
+            "CPU time of all threads: load_project_data %.1f ms (%.1f ms on one thread); "
+            "floor %.1f ms on one thread, %.1f ms on %u threads\n",
+            median(cpu_seconds_, "BM_LoadProjectData") * 1e3,
+            median(cpu_seconds_, "BM_LoadProjectDataOneThread") * 1e3,
+            median(cpu_seconds_, "BM_FloorOneThread") * 1e3,
+            median(cpu_seconds_, "BM_FloorAllThreads") * 1e3, std::thread::hardware_concurrency());
         std::printf("peak resident memory after every run: %.1f MiB (target at most 150 MB)\n",
                     peak_resident_mib());
     }
@@ -327,7 +231,8 @@ int main(int argc, char** argv) {
     std::printf("load average before: %s\n", load_average().c_str());
     const auto start = std::chrono::steady_clock::now();
     const bool whole = loads_whole(load_project_data(project().root()));
-    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> first =
+        std::chrono::steady_clock::now() - start;
     std::printf("first load in this process: %.1f ms%s, peak memory %.1f MiB\n", first.count(),
                 whole ? "" : " (did not load whole)", peak_resident_mib());
     RatioReporter reporter;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/state/app.hpp"
 #include "views/list/list_filter.hpp"
@@ -47,14 +49,22 @@ void add_members(ListGroup& group, const std::vector<const Item*>& items, Keep k
 std::vector<ListGroup> by_epic(const FilteredItems& items,
                                const std::unordered_set<std::string>& expanded) {
     std::vector<ListGroup> groups;
+    // One walk over the issues, not one per epic: a project holds a thousand epics.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> groups_of;
     for (const Epic* epic : items.epics) {
-        ListGroup g{.kind = GroupKind::Epic, .key = epic->id, .caption = epic->title, .epic = epic};
-        add_members(g, items.issues,
-                    [&](const Issue& i) { return i.relationships.epic_id == epic->id; });
-        groups.push_back(std::move(g));
+        groups_of[epic->id].push_back(groups.size());
+        groups.push_back(
+            {.kind = GroupKind::Epic, .key = epic->id, .caption = epic->title, .epic = epic});
     }
     ListGroup none{.kind = GroupKind::NoEpic, .caption = "No Epic"};
-    add_members(none, items.issues, [](const Issue& i) { return !i.relationships.epic_id; });
+    for (const Issue* issue : items.issues) {
+        const auto& epic_id = issue->relationships.epic_id;
+        if (!epic_id) {
+            none.members.push_back(issue);
+        } else if (auto it = groups_of.find(*epic_id); it != groups_of.end()) {
+            for (std::size_t g : it->second) groups[g].members.push_back(issue);
+        }
+    }
     add_members(none, items.bugs, [](const Bug&) { return true; });
     if (!none.members.empty()) groups.push_back(std::move(none));
     for (ListGroup& g : groups) g.open = expanded.contains(g.key);
