@@ -14,6 +14,7 @@
 #include "views/components/field_badges.hpp"
 #include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
+#include "views/list/item_looks.hpp"
 #include "views/list/list_icons.hpp"
 
 namespace varnolith {
@@ -25,24 +26,6 @@ constexpr float avatar_size = 22;
 constexpr float chip_text = 9;  // the fixed size of label chips and effort badges
 constexpr ui::Color sprint_active = ui::Color::from_hex(0x3B82F6);
 constexpr ui::Color sprint_inactive{0.5f, 0.5f, 0.5f, 1};
-
-struct PriorityLook {
-    std::string_view text;
-    ui::Color colour;
-};
-PriorityLook priority_look(Priority p) {
-    switch (p) {
-        case Priority::Low:
-            return {"Low", ui::Color::from_hex(0x6B7280)};
-        case Priority::Medium:
-            return {"Medium", ui::Color::from_hex(0xEAB308)};
-        case Priority::High:
-            return {"High", ui::Color::from_hex(0xF97316)};
-        case Priority::Critical:
-            return {"Critical", ui::Color::from_hex(0xDC2626)};
-    }
-    return {};
-}
 
 ui::Color kind_colour(ItemType kind) {
     switch (kind) {
@@ -131,12 +114,12 @@ El sprint_cell(const CardItem& item, const CardContext& c, const RowColumns& col
 
 El priority_cell(const CardItem& item, const RowColumns& columns, float s9) {
     if (!columns.priority || !item.priority) return cell(one_line("", s9), 75, false);
-    const PriorityLook look = priority_look(*item.priority);
+    const ItemLook look = priority_look(*item.priority);
     return cell(ui::row<Message>({ui::svg(list_icons::priority(*item.priority))
                                       .width(10)
                                       .height(10)
                                       .style(ui::theme::tinted_icon_style(look.colour)),
-                                  one_line(std::string(look.text), s9).color(look.colour)})
+                                  one_line(look.text, s9).color(look.colour)})
                     .spacing(4)
                     .align_y(ui::Center),
                 75, false);
@@ -144,7 +127,7 @@ El priority_cell(const CardItem& item, const RowColumns& columns, float s9) {
 
 El status_cell(const CardItem& item, const RowColumns& columns, float s9, float s10) {
     if (!columns.status) return cell(one_line("", s9), 85);
-    StatusLook look = status_look(item.status);
+    ItemLook look = status_look(item.status);
     return cell(ui::container<Message>(
                     one_line(std::move(look.text), s10).style(ui::theme::white_text_style))
                     .padding(ui::Padding(2, 8))
@@ -260,33 +243,6 @@ CardItem card_item(const Issue& issue) {
 CardItem card_item(const Bug& bug) { return work_card_item(bug, ItemType::Bug); }
 CardItem card_item(const ItemRef& item) {
     return std::visit([](const auto* i) { return card_item(*i); }, item);
-}
-
-StatusLook status_look(std::string_view status) {
-    static constexpr struct {
-        std::string_view id, text;
-        std::uint32_t colour;
-    } looks[] = {
-        {"backlog", "Backlog", 0x6B7280},
-        {"todo", "To Do", 0xF59E0B},
-        {"in-progress", "In Progress", 0x3B82F6},
-        {"review", "Review", 0x8B5CF6},
-        {"done", "Done", 0x22C55E},
-        {"draft", "Draft", 0x6B7280},
-        {"reported", "Reported", 0x6B7280},
-        {"confirmed", "Confirmed", 0xF59E0B},
-        {"fixed", "Fixed", 0x8B5CF6},
-        {"verified", "Verified", 0x22C55E},
-        {"active", "Active", 0x3B82F6},
-        {"completed", "Completed", 0x22C55E},
-        {"closed", "Closed", 0x22C55E},
-        {"archived", "Archived", 0x808080},
-    };
-    std::string id(status);
-    std::replace(id.begin(), id.end(), '_', '-');
-    for (const auto& l : looks)
-        if (l.id == id) return {std::string(l.text), ui::Color::from_hex(l.colour)};
-    return {std::move(id), ui::Color::from_hex(0x808080)};
 }
 
 std::string avatar_text(const Assignee& a) {

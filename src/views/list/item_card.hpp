@@ -65,13 +65,6 @@ ui::Element<Message> item_card(const CardItem& item, const CardContext& context,
 float item_card_height(const CardItem& item, const CardContext& context, const RowColumns& columns,
                        bool drag_handle);
 
-// The status pill's text and colour: the known ids their captions, any other the id itself.
-struct StatusLook {
-    std::string text{};
-    ui::Color colour{};
-};
-StatusLook status_look(std::string_view status);
-
 // "ÉM": the avatar, else the name's first two characters upper-cased.
 std::string avatar_text(const Assignee& assignee);
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "app/state/app.hpp"
+#include "models/text_helpers.hpp"
+#include "views/list/item_looks.hpp"
 #include "views/list/list_filter.hpp"
 #include "views/list/sorting.hpp"
 
@@ -26,19 +28,9 @@ const StatusSection status_sections[] = {
     {"Done", {"done", "closed", "verified", "completed", "archived"}, 0x22C55E, "done"},
 };
 
-struct PrioritySection {
-    std::string_view caption;
-    std::string_view key;
-    std::optional<Priority> priority;
-    ui::Color colour;
-};
-const PrioritySection priority_sections[] = {
-    {"Critical", "critical", Priority::Critical, ui::Color::from_hex(0xDC2626)},
-    {"High", "high", Priority::High, ui::Color::from_hex(0xF97316)},
-    {"Medium", "medium", Priority::Medium, ui::Color::from_hex(0xEAB308)},
-    {"Low", "low", Priority::Low, ui::Color::from_hex(0x6B7280)},
-    {"No Priority", "no priority", std::nullopt, ui::Color{0.5f, 0.5f, 0.5f, 1}},
-};
+// Highest first, then the items without a priority.
+constexpr std::optional<Priority> priority_order[] = {
+    Priority::Critical, Priority::High, Priority::Medium, Priority::Low, std::nullopt};
 
 template <class Item, class Keep>
 void add_members(ListGroup& group, const std::vector<const Item*>& items, Keep keep) {
@@ -93,14 +85,16 @@ std::vector<ListGroup> by_status(const FilteredItems& items) {
 
 std::vector<ListGroup> by_priority(const FilteredItems& items) {
     std::vector<ListGroup> groups;
-    for (const PrioritySection& s : priority_sections) {
+    for (const std::optional<Priority>& priority : priority_order) {
+        ItemLook look = priority ? priority_look(*priority)
+                                 : ItemLook{"No Priority", ui::Color{0.5f, 0.5f, 0.5f, 1}};
         ListGroup g{.kind = GroupKind::Priority,
-                    .key = std::string(s.key),
-                    .caption = std::string(s.caption),
-                    .colour = s.colour,
+                    .key = to_lower_unicode(look.text),
+                    .caption = std::move(look.text),
+                    .colour = look.colour,
                     .columns = {.priority = false},
                     .drop_field = GroupDropField::Priority};
-        const auto member = [&](const auto& item) { return item.workflow.priority == s.priority; };
+        const auto member = [&](const auto& item) { return item.workflow.priority == priority; };
         add_members(g, items.epics, member);
         add_members(g, items.issues, member);
         add_members(g, items.bugs, member);

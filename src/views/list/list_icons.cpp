@@ -34,18 +34,17 @@ const ui::SvgHandle& eye() {
 }
 
 const ui::SvgHandle& priority(Priority p) {
-    // One, two and three bars of rising height; critical is three bars and a mark above.
-    static const ui::SvgHandle low =
-        document("<rect stroke='none' x='0.5' y='9' width='4' height='6.5' rx='1'/>", "0 0 16 16");
-    static const ui::SvgHandle medium = document(
-        "<g stroke='none'><rect x='0.5' y='9' width='4' height='6.5' rx='1'/>"
-        "<rect x='6' y='5' width='4' height='10.5' rx='1'/></g>",
-        "0 0 16 16");
-    static const ui::SvgHandle high = document(
-        "<g stroke='none'><rect x='0.5' y='9' width='4' height='6.5' rx='1'/>"
-        "<rect x='6' y='5' width='4' height='10.5' rx='1'/>"
-        "<rect x='11.5' y='1' width='4' height='14.5' rx='1'/></g>",
-        "0 0 16 16");
+    // One, two and three bars of rising height; critical is a mark instead.
+    static const auto bars = [](int count) {
+        static constexpr const char* bar[] = {
+            "<rect x='0.5' y='9' width='4' height='6.5' rx='1'/>",
+            "<rect x='6' y='5' width='4' height='10.5' rx='1'/>",
+            "<rect x='11.5' y='1' width='4' height='14.5' rx='1'/>"};
+        std::string body = "<g stroke='none'>";
+        for (int i = 0; i < count; ++i) body += bar[i];
+        return document((body + "</g>").c_str(), "0 0 16 16");
+    };
+    static const ui::SvgHandle low = bars(1), medium = bars(2), high = bars(3);
     static const ui::SvgHandle critical = document(
         "<g stroke='none'><rect x='6.5' y='1' width='3' height='9' rx='1.5'/>"
         "<circle cx='8' cy='13.5' r='1.8'/></g>",

@@ -13,6 +13,7 @@
 #include "ui/theme/text_styles.hpp"
 #include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
+#include "views/list/item_looks.hpp"
 #include "views/list/list_icons.hpp"
 
 namespace varnolith {
@@ -67,31 +68,13 @@ std::optional<std::string> sprint_dates(const Sprint& s) {
     return std::nullopt;
 }
 
-struct EpicPill {
-    std::string text;
-    ui::Color colour;
-};
-EpicPill epic_status_pill(const std::string& status) {
+ItemLook epic_status_pill(const std::string& status) {
     if (status == "draft") return {"Draft", grey};
     if (status == "active") return {"Active", {0.2f, 0.6f, 0.9f, 1}};
     if (status == "done" || status == "archived" || status == "completed")
         return {"Completed", {0.2f, 0.7f, 0.4f, 1}};
     return {status, {0.42f, 0.45f, 0.5f, 1}};
 }
-EpicPill epic_priority_pill(Priority p) {
-    switch (p) {
-        case Priority::Low:
-            return {"Low", ui::Color::from_hex(0x6B7280)};
-        case Priority::Medium:
-            return {"Medium", ui::Color::from_hex(0xEAB308)};
-        case Priority::High:
-            return {"High", ui::Color::from_hex(0xF97316)};
-        case Priority::Critical:
-            return {"Critical", ui::Color::from_hex(0xDC2626)};
-    }
-    return {};
-}
-
 El arrow(bool open, const Sizes& s) {
     return one_line(open ? "▼" : "▶", s.s10).style(ui::theme::muted_text_style);
 }
@@ -103,10 +86,10 @@ El epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
     items.push_back(caption(epic.title, s.s14, ui::theme::epic_text_style));
     items.push_back(count_text(h.count, s.s12));
     items.push_back(one_line("—", s.s12).style(ui::theme::faint_text_style));
-    EpicPill status = epic_status_pill(h.epic_status);
+    ItemLook status = epic_status_pill(h.epic_status);
     items.push_back(pill(std::move(status.text), s.s10, status.colour, ui::Padding(2, 6)));
     if (epic.priority) {
-        EpicPill p = epic_priority_pill(*epic.priority);
+        ItemLook p = priority_look(*epic.priority);
         items.push_back(pill(std::move(p.text), s.s10, p.colour, ui::Padding(2, 6)));
     }
     for (std::size_t i = 0; i < std::min<std::size_t>(2, epic.labels.size()); ++i)

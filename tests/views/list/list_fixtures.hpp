@@ -9,28 +9,23 @@
 
 namespace varnolith::test {
 
-inline Issue make_issue(std::string id, std::string title = "Issue", std::string status = "todo") {
-    Issue i;
+template <class Item>
+Item make_item(std::string id, std::string title, std::string status) {
+    Item i;
     i.id = std::move(id);
     i.title = std::move(title);
     i.workflow.status = std::move(status);
     return i;
 }
+inline Issue make_issue(std::string id, std::string title = "Issue", std::string status = "todo") {
+    return make_item<Issue>(std::move(id), std::move(title), std::move(status));
+}
 inline Bug make_bug(std::string id, std::string title = "Bug", std::string status = "todo") {
-    Bug b;
-    b.id = std::move(id);
-    b.title = std::move(title);
-    b.workflow.status = std::move(status);
-    return b;
+    return make_item<Bug>(std::move(id), std::move(title), std::move(status));
 }
 inline Epic make_epic(std::string id, std::string title = "Epic", std::string status = "active") {
-    Epic e;
-    e.id = std::move(id);
-    e.title = std::move(title);
-    e.workflow.status = std::move(status);
-    return e;
+    return make_item<Epic>(std::move(id), std::move(title), std::move(status));
 }
-
 inline Sprint make_sprint(std::string id, std::string name, bool active = true) {
     Sprint s;
     s.id = std::move(id);
