@@ -1,6 +1,7 @@
 #include "views/list/item_card.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "app/message/item_status.hpp"
@@ -23,6 +24,8 @@ namespace {
 using El = ui::Element<Message>;
 
 constexpr float avatar_size = 22;
+constexpr float card_line_spacing = 4;
+constexpr ui::Padding card_padding(8, 12);
 constexpr float chip_text = 9;  // the fixed size of label chips and effort badges
 constexpr ui::Color sprint_active = ui::Color::from_hex(0x3B82F6);
 constexpr ui::Color sprint_inactive{0.5f, 0.5f, 0.5f, 1};
@@ -179,17 +182,17 @@ El drag_handle_element(const CardItem& item, float s14) {
         .on_release(msg::DragDrop{});
 }
 
-El title_element(const CardItem& item, float s13) {
-    auto title = ui::row<Message>({one_line(item.title, s13)
+El title_element(const CardItem& item, TextSize text_size) {
+    auto title = ui::row<Message>({one_line(item.title, text_size_scale(13, text_size))
                                        .font(ui::Font::bold_sans())
                                        .style(ui::theme::body_text_style)})
                      .spacing(6)
                      .align_y(ui::Center);
     if (item.blocked)
-        title.push(
-            ui::container<Message>(one_line("Blocked", 10).style(ui::theme::white_text_style))
-                .padding(ui::Padding(2, 6))
-                .style(ui::theme::danger_badge_style));
+        title.push(ui::container<Message>(one_line("Blocked", text_size_scale(10, text_size))
+                                              .style(ui::theme::white_text_style))
+                       .padding(ui::Padding(2, 6))
+                       .style(ui::theme::danger_badge_style));
     return ui::container<Message>(std::move(title)).width(ui::FillPortion(3)).clip(true);
 }
 
@@ -261,8 +264,8 @@ El item_card(const CardItem& item, const CardContext& c, const RowColumns& colum
     first.push_back(one_line("●", s10).color(kind_colour(item.kind)));
     first.push_back(columns.kind ? item_kind_badge(item.kind, c.terminology) : El(ui::space(0, 0)));
     first.push_back(one_line("[" + item.id + "]", s12).style(ui::theme::muted_text_style));
-    first.push_back(title_element(item, text_size_scale(13, c.text_size)));
-    auto lines = ui::column<Message>({}).spacing(4).padding(ui::Padding(8, 12));
+    first.push_back(title_element(item, c.text_size));
+    auto lines = ui::column<Message>({}).spacing(card_line_spacing).padding(card_padding);
     if (c.narrow) {
         lines.push(ui::row<Message>(std::move(first)).spacing(6).align_y(ui::Center));
         if (shape.chips || shape.progress) lines.push(second_line(item, c, shape));
@@ -277,11 +280,15 @@ El item_card(const CardItem& item, const CardContext& c, const RowColumns& colum
     auto card = ui::button<Message>(std::move(lines))
                     .padding(0)
                     .width(ui::Fill)
+                    .height(ui::Length::fixed(item_card_height(item, c, columns, drag_handle)))
                     .style(dragged ? ui::theme::dragged_card_button_style
                                    : ui::theme::item_card_button_style)
                     .on_press(msg::ToggleItemRowMenu{item.id});
-    if (!dragged) return card;
-    return ui::container<Message>(std::move(card)).style(ui::theme::highlight_card_style);
+    // Keyed by the item: a row that moves keeps its widgets, and with them hover and press.
+    if (!dragged) return std::move(card).key(item.id);
+    return ui::container<Message>(std::move(card))
+        .style(ui::theme::highlight_card_style)
+        .key(item.id);
 }
 
 float item_card_height(const CardItem& item, const CardContext& c, const RowColumns& columns,
@@ -300,7 +307,7 @@ float item_card_height(const CardItem& item, const CardContext& c, const RowColu
         columns.status ? line(10) + 4 : line(9),
         avatar_size,
     });
-    const float title = std::max(line(13), shape.blocked ? 10 * text_line_height + 4 : 0.0f);
+    const float title = std::max(line(13), shape.blocked ? line(10) + 4 : 0.0f);
     const float first = tallest({
         drag_handle ? float(text_size_scale(14, c.text_size)) : 0.0f,
         line(10),
@@ -309,11 +316,16 @@ float item_card_height(const CardItem& item, const CardContext& c, const RowColu
         title,
         c.narrow ? 0.0f : metadata,
     });
-    float height = 8 + first;
-    if (shape.chips || shape.progress)
-        height += 4 + std::max(shape.chips ? fixed_chip + 2 : 0.0f, line(12));
-    if (c.narrow) height += 4 + metadata;
-    return height + 8;
+    // Summed as the column's layout sums them, then rounded up to whole pixels: rows of whole
+    // heights lie at whole offsets however far down the list, so a row built while scrolling
+    // rounds its centred texts as the same row built with all the others.
+    const bool second = shape.chips || shape.progress;
+    float lines = first;
+    if (second) lines += std::max(shape.chips ? fixed_chip + 2 : 0.0f, line(12));
+    if (c.narrow) lines += metadata;
+    const int gaps = int(second) + int(c.narrow);
+    if (gaps > 0) lines += card_line_spacing * float(gaps);
+    return std::ceil(lines + card_padding.vertical());
 }
 
 }  // namespace varnolith

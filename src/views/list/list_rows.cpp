@@ -1,6 +1,7 @@
 #include "views/list/list_rows.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -129,10 +130,11 @@ El no_epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
         .padding(header_padding);
 }
 
-El toggle_button(El content, const std::string& key) {
+El toggle_button(El content, const std::string& key, ui::Length height) {
     return ui::button<Message>(std::move(content))
         .padding(0)
         .width(ui::Fill)
+        .height(height)
         .style(ui::theme::card_button_style)
         .on_press(msg::ToggleListGroupCollapsed{key});
 }
@@ -195,11 +197,13 @@ GroupHeader group_header_of(const ListGroup& g) {
 
 El group_header(const GroupHeader& h, const CardContext& c) {
     const Sizes s(c.text_size);
+    // At the whole height the list places it at.
+    const ui::Length height = ui::Length::fixed(group_header_height(h, c));
     switch (h.kind) {
         case GroupKind::Epic:
-            return toggle_button(epic_header(h, c, s), h.key);
+            return toggle_button(epic_header(h, c, s), h.key, height);
         case GroupKind::NoEpic:
-            return toggle_button(no_epic_header(h, c, s), h.key);
+            return toggle_button(no_epic_header(h, c, s), h.key, height);
         case GroupKind::Plain:
             return ui::space(0, 0);
         case GroupKind::Status:
@@ -208,7 +212,7 @@ El group_header(const GroupHeader& h, const CardContext& c) {
         case GroupKind::NoSprint:
             break;
     }
-    return section_header(h, c, s);
+    return ui::container<Message>(section_header(h, c, s)).width(ui::Fill).height(height);
 }
 
 float group_header_height(const GroupHeader& h, const CardContext& c) {
@@ -216,23 +220,28 @@ float group_header_height(const GroupHeader& h, const CardContext& c) {
         return float(text_size_scale(base, c.text_size)) * text_line_height;
     };
     const float captions = c.narrow ? 0.0f : line(11);
+    float tallest_item = 0;
     switch (h.kind) {
         case GroupKind::Plain:
             return 0;
         case GroupKind::Epic:
-            return header_padding.vertical() + tallest({line(10) + 4, line(14), line(12),
-                                                        std::max(14.0f, line(11)) + 8, captions});
+            tallest_item = tallest(
+                {line(10) + 4, line(14), line(12), std::max(14.0f, line(11)) + 8, captions});
+            break;
         case GroupKind::NoEpic:
-            return header_padding.vertical() + tallest({line(10), line(14), line(12), captions});
+            tallest_item = tallest({line(10), line(14), line(12), captions});
+            break;
         case GroupKind::Sprint:
-            return header_padding.vertical() +
-                   tallest({line(12), line(14), line(10) + 4, captions});
+            tallest_item = tallest({line(12), line(14), line(10) + 4, captions});
+            break;
         case GroupKind::Status:
         case GroupKind::Priority:
         case GroupKind::NoSprint:
+            tallest_item = tallest({line(12), line(14), captions});
             break;
     }
-    return header_padding.vertical() + tallest({line(12), line(14), captions});
+    // Whole pixels, as the cards: see `item_card_height`.
+    return std::ceil(tallest_item + header_padding.vertical());
 }
 
 El list_column_headers(const RowColumns& columns, bool show_channel, TextSize text_size,

@@ -103,11 +103,10 @@ El entry_element(const RowEntry& entry, const CardContext& c) {
         return std::move(elements.front());
     }
     const auto& h = std::get<HeaderRow>(entry);
-    El header = group_header(h.header, c);
-    if (!h.gap_above) return header;
-    return ui::container<Message>(std::move(header))
-        .padding(ui::Padding(group_spacing - row_spacing, 0, 0, 0))
-        .width(ui::Fill);
+    return ui::container<Message>(group_header(h.header, c))
+        .padding(ui::Padding(h.gap_above ? group_spacing - row_spacing : 0, 0, 0, 0))
+        .width(ui::Fill)
+        .key("group:" + h.header.key);
 }
 
 El lazy_rows(std::shared_ptr<const ListRows> rows, ui::Padding padding) {

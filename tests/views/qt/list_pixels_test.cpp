@@ -98,5 +98,23 @@ TEST(ListPixels, NarrowStatusSectionsEqualAFullBuild) {
     expect_same_pixels(app, "status", {800, 700});
 }
 
+// Row heights follow the text size: each size, wide and narrow, in every grouping's look.
+TEST(ListPixels, EveryTextSizeLaysRowsAtTheHeightsItsLayoutGives) {
+    for (TextSize size :
+         {TextSize::Small, TextSize::Medium, TextSize::Large, TextSize::ExtraLarge}) {
+        for (GroupBy group_by : {GroupBy::Epic, GroupBy::Priority, GroupBy::Sprint}) {
+            for (float width : {1200.0f, 800.0f}) {
+                SCOPED_TRACE(testing::Message() << "size " << int(size) << " grouping "
+                                                << int(group_by) << " width " << width);
+                App app = generated_list_app(150);
+                app.text_size = size;
+                app.group_by = group_by;
+                app.window_width = width;
+                expect_same_pixels(app, "sizes", {int(width), 700});
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnolith::test
