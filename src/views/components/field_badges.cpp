@@ -101,9 +101,7 @@ ui::Element<Message> label_chips(std::span<const std::string> values, std::span<
         const Label* label = find_label(labels, values[i]);
         if (!label) continue;
         chips.push(
-            ui::container<Message>(one_line(label->name, 9).style(ui::theme::white_text_style))
-                .padding(ui::Padding(1, 4))
-                .style(ui::theme::colour_chip_style(ui::parse_hex_colour(label->colour))));
+            colour_chip(label->name, 9, ui::Padding(1, 4), ui::parse_hex_colour(label->colour)));
     }
     if (values.size() > shown) {
         auto more = ui::container<Message>(one_line("+" + std::to_string(values.size() - shown), 9)
@@ -123,12 +121,17 @@ ui::Element<Message> label_chips(std::span<const std::string> values, std::span<
 ui::Element<Message> effort_badge(std::optional<EstimatedEffort> effort) {
     const std::optional<BadgeText> badge = effort_text(effort);
     if (!badge) return no_effort_badge();
-    return ui::container<Message>(
-               ui::container<Message>(one_line(badge->text, 9).style(ui::theme::white_text_style))
-                   .padding(ui::Padding(2, 6))
-                   .style(ui::theme::colour_chip_style(badge->colour)))
+    return ui::container<Message>(colour_chip(badge->text, 9, ui::Padding(2, 6), badge->colour))
         .width(effort_cell_width)
         .center_x();
+}
+
+ui::Element<Message> colour_chip(std::string text, float size, ui::Padding padding,
+                                 ui::Color colour) {
+    return ui::container<Message>(
+               one_line(std::move(text), size).style(ui::theme::white_text_style))
+        .padding(padding)
+        .style(ui::theme::colour_chip_style(colour));
 }
 
 ui::Element<Message> no_effort_badge() {

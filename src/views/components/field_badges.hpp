@@ -55,6 +55,10 @@ ui::Element<Message> label_chips(std::span<const std::string> values, std::span<
 ui::Element<Message> effort_badge(std::optional<EstimatedEffort> effort);
 ui::Element<Message> no_effort_badge();
 
+// White text on a chip of `colour`: the look of every coloured badge.
+ui::Element<Message> colour_chip(std::string text, float size, ui::Padding padding,
+                                 ui::Color colour);
+
 // The first label whose id is exactly `id`.
 const Label* find_label(std::span<const Label> labels, std::string_view id);
 

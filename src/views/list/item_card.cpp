@@ -30,18 +30,6 @@ constexpr float chip_text = 9;  // the fixed size of label chips and effort badg
 constexpr ui::Color sprint_active = ui::Color::from_hex(0x3B82F6);
 constexpr ui::Color sprint_inactive{0.5f, 0.5f, 0.5f, 1};
 
-ui::Color kind_colour(ItemType kind) {
-    switch (kind) {
-        case ItemType::Epic:
-            return badge_colour::violet;
-        case ItemType::Issue:
-            return badge_colour::blue;
-        case ItemType::Bug:
-            return badge_colour::red;
-    }
-    return badge_colour::blue;
-}
-
 template <class Record>
 const Record* by_id(const std::vector<Record>& records, const std::optional<std::string>& id) {
     if (!id) return nullptr;
@@ -92,27 +80,21 @@ El cell(El content, float width, bool centred = true) {
     return c;
 }
 
-El chip(std::string name, float size, ui::Padding padding, ui::Color colour) {
-    return ui::container<Message>(
-               one_line(std::move(name), size).style(ui::theme::white_text_style))
-        .padding(padding)
-        .style(ui::theme::colour_chip_style(colour));
-}
-
 El channel_cell(const CardItem& item, const CardContext& c, float s9) {
     if (!c.show_channel) return ui::space(0, 0);
     const Channel* channel = by_id(c.channels, item.channel_id);
     if (!channel) return cell(one_line("", s9), 90);
-    return cell(chip(channel->name, s9, ui::Padding(1, 4), ui::parse_hex_colour(channel->colour)),
-                90);
+    return cell(
+        colour_chip(channel->name, s9, ui::Padding(1, 4), ui::parse_hex_colour(channel->colour)),
+        90);
 }
 
 El sprint_cell(const CardItem& item, const CardContext& c, const RowColumns& columns, float s9) {
     const Sprint* sprint = columns.sprint ? by_id(c.sprints, item.sprint_id) : nullptr;
     if (!sprint) return cell(one_line("", s9), 90);
-    return cell(
-        chip(sprint->name, s9, ui::Padding(2, 6), sprint->active ? sprint_active : sprint_inactive),
-        90);
+    return cell(colour_chip(sprint->name, s9, ui::Padding(2, 6),
+                            sprint->active ? sprint_active : sprint_inactive),
+                90);
 }
 
 El priority_cell(const CardItem& item, const RowColumns& columns, float s9) {
@@ -261,7 +243,7 @@ El item_card(const CardItem& item, const CardContext& c, const RowColumns& colum
     std::vector<El> first;
     first.push_back(drag_handle ? drag_handle_element(item, text_size_scale(14, c.text_size))
                                 : El(ui::space(0, 0)));
-    first.push_back(one_line("●", s10).color(kind_colour(item.kind)));
+    first.push_back(one_line("●", s10).color(item_kind_text(item.kind, c.terminology).colour));
     first.push_back(columns.kind ? item_kind_badge(item.kind, c.terminology) : El(ui::space(0, 0)));
     first.push_back(one_line("[" + item.id + "]", s12).style(ui::theme::muted_text_style));
     first.push_back(title_element(item, c.text_size));

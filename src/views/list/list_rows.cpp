@@ -12,6 +12,7 @@
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
+#include "views/components/field_badges.hpp"
 #include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
 #include "views/list/item_looks.hpp"
@@ -34,13 +35,6 @@ struct Sizes {
           s12(text_size_scale(12, t)),
           s14(text_size_scale(14, t)) {}
 };
-
-El pill(std::string text, float size, ui::Color colour, ui::Padding padding) {
-    return ui::container<Message>(
-               one_line(std::move(text), size).style(ui::theme::white_text_style))
-        .padding(padding)
-        .style(ui::theme::colour_chip_style(colour));
-}
 
 // A caption cut where it does not fit.
 El caption(std::string text, float size, ui::TextStyleFn style) {
@@ -88,10 +82,10 @@ El epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
     items.push_back(count_text(h.count, s.s12));
     items.push_back(one_line("—", s.s12).style(ui::theme::faint_text_style));
     ItemLook status = epic_status_pill(h.epic_status);
-    items.push_back(pill(std::move(status.text), s.s10, status.colour, ui::Padding(2, 6)));
+    items.push_back(colour_chip(std::move(status.text), s.s10, ui::Padding(2, 6), status.colour));
     if (epic.priority) {
         ItemLook p = priority_look(*epic.priority);
-        items.push_back(pill(std::move(p.text), s.s10, p.colour, ui::Padding(2, 6)));
+        items.push_back(colour_chip(std::move(p.text), s.s10, ui::Padding(2, 6), p.colour));
     }
     for (std::size_t i = 0; i < std::min<std::size_t>(2, epic.labels.size()); ++i)
         if (auto chip = label_chip(c.labels, epic.labels[i], s.s10))
@@ -160,8 +154,8 @@ El section_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
     items.push_back(caption(h.caption, s.s14, ui::theme::body_text_style));
     items.push_back(count_text(h.count, s.s12));
     if (h.kind == GroupKind::Sprint && h.sprint) {
-        items.push_back(pill(h.sprint->active ? "Active" : "Inactive", s.s10,
-                             h.sprint->active ? active_blue : grey, ui::Padding(2, 6)));
+        items.push_back(colour_chip(h.sprint->active ? "Active" : "Inactive", s.s10,
+                                    ui::Padding(2, 6), h.sprint->active ? active_blue : grey));
         if (auto dates = sprint_dates(*h.sprint))
             items.push_back(one_line(*std::move(dates), s.s10).style(ui::theme::faint_text_style));
     }
@@ -265,7 +259,7 @@ El list_column_headers(const RowColumns& columns, bool show_channel, TextSize te
 std::optional<El> label_chip(std::span<const Label> labels, std::string_view id, float size) {
     for (const Label& l : labels)
         if (l.id == id)
-            return pill(l.name, size, ui::parse_hex_colour(l.colour), ui::Padding(1, 4));
+            return colour_chip(l.name, size, ui::Padding(1, 4), ui::parse_hex_colour(l.colour));
     return std::nullopt;
 }
 
