@@ -3,7 +3,7 @@
 // paint:
 //   first build, one character typed into the search, one wheel step
 // and prints each in ms and as a ratio to the first build. Goal: every pass <= 16 ms. The view
-// alone (filter, sort, groups, the rows' copies) is printed beside the first build. Repeated
+// alone (filter, sort, groups, the rows' copies) is printed at the first build and warm. Repeated
 // passes show their median and their best of 15.
 //
 //   list_view_bench
@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
     const double view_only = ms_since(view_start);
 
     steps.push_back({"first build", time_pass(pass)});
+    const Timing view_warm = median_pass(
+        runs, [] {}, [&] { const auto discarded = list_view(app, bench_today); });
     bool typed = false;
     steps.push_back({"one character", median_pass(
                                           runs,
@@ -130,7 +132,8 @@ int main(int argc, char** argv) {
     std::printf("list view, %zu epics, %zu issues, %zu bugs, every group open, 1200x800, %s\n",
                 app.epics.size(), app.issues.size(), app.bugs.size(),
                 qPrintable(qApp->platformName()));
-    std::printf("view alone at the first build: %.2f ms\n", view_only);
+    std::printf("view alone: %.2f ms at the first build, %.2f ms later (median of %d)\n", view_only,
+                view_warm.ms, runs);
     std::printf("%-16s %10s %10s %10s\n", "pass", "ms", "best ms", "x first");
     for (const Step& s : steps)
         std::printf("%-16s %10.2f %10.2f %10.3f\n", s.name, s.t.ms, s.t.best,
