@@ -79,42 +79,46 @@ struct CardRow {
     RowColumns columns;
     bool drag_handle = true;
 };
+// A header is kept apart from the rows, which name it by index: headers are few and large, and
+// rows of the larger size would double what a pass of ten thousand cards copies.
 struct HeaderRow {
-    GroupHeader header;
+    std::size_t header = 0;
     bool gap_above = false;  // the space between groups, laid out as part of the header
 };
 using RowEntry = std::variant<HeaderRow, CardRow>;
 
 struct ListRows {
     std::shared_ptr<const CardContext> context;
+    std::vector<GroupHeader> headers;
     std::vector<RowEntry> entries;
-};
 
-float entry_height(const RowEntry& entry, const CardContext& c) {
-    if (const auto* card = std::get_if<CardRow>(&entry))
-        return item_card_height(card->item, c, card->columns, card->drag_handle);
-    const auto& h = std::get<HeaderRow>(entry);
-    return group_header_height(h.header, c) + (h.gap_above ? group_spacing - row_spacing : 0);
-}
-
-El entry_element(const RowEntry& entry, const CardContext& c) {
-    if (const auto* card = std::get_if<CardRow>(&entry)) {
-        auto elements = list_row(card->item, c, card->columns, card->drag_handle);
-        return std::move(elements.front());
+    float height(std::size_t i) const {
+        if (const auto* card = std::get_if<CardRow>(&entries[i]))
+            return item_card_height(card->item, *context, card->columns, card->drag_handle);
+        const auto& h = std::get<HeaderRow>(entries[i]);
+        return group_header_height(headers[h.header], *context) +
+               (h.gap_above ? group_spacing - row_spacing : 0);
     }
-    const auto& h = std::get<HeaderRow>(entry);
-    return ui::container<Message>(group_header(h.header, c))
-        .padding(ui::Padding(h.gap_above ? group_spacing - row_spacing : 0, 0, 0, 0))
-        .width(ui::Fill)
-        .key("group:" + h.header.key);
-}
+
+    El element(std::size_t i) const {
+        if (const auto* card = std::get_if<CardRow>(&entries[i])) {
+            auto elements = list_row(card->item, *context, card->columns, card->drag_handle);
+            return std::move(elements.front());
+        }
+        const auto& h = std::get<HeaderRow>(entries[i]);
+        const GroupHeader& header = headers[h.header];
+        return ui::container<Message>(group_header(header, *context))
+            .padding(ui::Padding(h.gap_above ? group_spacing - row_spacing : 0, 0, 0, 0))
+            .width(ui::Fill)
+            .key("group:" + header.key);
+    }
+};
 
 El lazy_rows(std::shared_ptr<const ListRows> rows, ui::Padding padding) {
     const std::size_t count = rows->entries.size();
     return ui::lazy_column<Message>(
-               count,
-               [rows](std::size_t i) { return entry_height(rows->entries[i], *rows->context); },
-               [rows](std::size_t i) { return entry_element(rows->entries[i], *rows->context); })
+               count, [rows](std::size_t i) { return rows->height(i); },
+               [rows](std::size_t i) { return rows->element(i); })
         .spacing(row_spacing)
         .padding(padding);
 }
@@ -130,8 +134,10 @@ El flat_list(const std::vector<ListGroup>& groups, std::shared_ptr<const CardCon
     auto rows = std::make_shared<ListRows>();
     rows->context = std::move(context);
     for (const ListGroup& g : groups) {
-        if (g.kind != GroupKind::Plain)
-            rows->entries.push_back(HeaderRow{group_header_of(g), !rows->entries.empty()});
+        if (g.kind != GroupKind::Plain) {
+            rows->entries.push_back(HeaderRow{rows->headers.size(), !rows->entries.empty()});
+            rows->headers.push_back(group_header_of(g));
+        }
         add_cards(rows->entries, g);
     }
     return lazy_rows(std::move(rows), list_padding);
