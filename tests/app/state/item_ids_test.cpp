@@ -55,14 +55,10 @@ TEST(ItemIds, TheListKeyUpperCasesThePrefix) {
         std::string prefix;
         std::uint32_t number;
     } cases[] = {
-        {"lower_prefix", "pq-2", "PQ", 2},
-        {"empty_number", "PQ-", "PQ", 0},
-        {"letter_in_number", "PQ-x1", "PQ", 0},
-        {"plus_sign", "PQ-+7", "PQ", 7},
-        {"double_hyphen", "PQ--3", "PQ-", 3},
-        {"hyphen_first", "-5", "", 5},
-        {"no_hyphen", "abc", "ABC", 0},
-        {"full_case_mapping", "straße-1", "STRASSE", 1},
+        {"lower_prefix", "pq-2", "PQ", 2},       {"empty_number", "PQ-", "PQ", 0},
+        {"letter_in_number", "PQ-x1", "PQ", 0},  {"plus_sign", "PQ-+7", "PQ", 7},
+        {"double_hyphen", "PQ--3", "PQ-", 3},    {"hyphen_first", "-5", "", 5},
+        {"no_hyphen", "abc", "ABC", 0},          {"full_case_mapping", "straße-1", "STRASSE", 1},
         {"too_large", "PQ-4294967296", "PQ", 0},
     };
     for (const auto& c : cases) {
