@@ -3,8 +3,9 @@
 // paint:
 //   first build, one character typed into the search, one wheel step
 // and prints each in ms and as a ratio to the first build. Goal: every pass <= 16 ms. The view
-// alone (filter, sort, groups, the rows' copies) is printed at the first build and warm. Repeated
-// passes show their median and their best of 15.
+// alone (filter, sort, groups, the rows' copies) is printed at the first build and warm, and the
+// update of the typed character beside its pass: it scores the palette's search over every item.
+// Repeated passes show their median and their best of 15.
 //
 //   list_view_bench
 
@@ -18,7 +19,9 @@
 #include <functional>
 #include <vector>
 
+#include "app/message/palette.hpp"
 #include "app/state/app.hpp"
+#include "app/update/update.hpp"
 #include "generated_project.hpp"
 #include "storage/project_loader.hpp"
 #include "ui/qt/surface.hpp"
@@ -110,18 +113,18 @@ int main(int argc, char** argv) {
     steps.push_back({"first build", time_pass(pass)});
     const Timing view_warm = median_pass(
         runs, [] {}, [&] { const auto discarded = list_view(app, bench_today); });
-    bool typed = false;
-    steps.push_back({"one character", median_pass(
-                                          runs,
-                                          [&] {
-                                              // Typed, then taken back: each run types
-                                              // the same character into the same list.
-                                              app.search_query = typed ? "" : "s";
-                                              if (typed) pass();
-                                              app.search_query = "s";
-                                              typed = true;
-                                          },
-                                          pass)});
+    std::vector<double> updates;
+    const auto type_one_character = [&] {
+        // Taken back first, so that each run types the same character into the same list.
+        app.search_query.clear();
+        pass();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        (void)app_update(app, Message{msg::SearchQueryChanged{"s"}});
+        updates.push_back(ms_since(start));
+    };
+    steps.push_back({"one character", median_pass(runs, type_one_character, pass)});
+    std::sort(updates.begin(), updates.end());
     app.search_query.clear();
     pass();
     QApplication::processEvents();
@@ -134,6 +137,8 @@ int main(int argc, char** argv) {
                 qPrintable(qApp->platformName()));
     std::printf("view alone: %.2f ms at the first build, %.2f ms later (median of %d)\n", view_only,
                 view_warm.ms, runs);
+    std::printf("update of the typed character: %.2f ms (median), %.2f ms best\n",
+                updates[updates.size() / 2], updates.front());
     std::printf("%-16s %10s %10s %10s\n", "pass", "ms", "best ms", "x first");
     for (const Step& s : steps)
         std::printf("%-16s %10.2f %10.2f %10.3f\n", s.name, s.t.ms, s.t.best,

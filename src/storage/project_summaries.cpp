@@ -157,9 +157,14 @@ std::optional<std::filesystem::path> last_normal_component(const std::filesystem
     return name;
 }
 
-std::string project_name_from_path(const std::filesystem::path& path) {
+std::optional<std::string> file_name_text(const std::filesystem::path& path) {
     const auto name = last_normal_component(path);
-    return name ? display_path(*name) : "Unknown Project";
+    if (!name) return std::nullopt;
+    return display_path(*name);
+}
+
+std::string project_name_from_path(const std::filesystem::path& path) {
+    return file_name_text(path).value_or("Unknown Project");
 }
 
 std::optional<std::string> peek_status_line(std::string_view text) {

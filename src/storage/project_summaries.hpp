@@ -48,6 +48,8 @@ Result<ProjectSummary, std::string> load_project_summary(const std::filesystem::
 // The path's last normal component, trailing separators and "." ignored; none for a root, an
 // empty path or one that ends in "..".
 std::optional<std::filesystem::path> last_normal_component(const std::filesystem::path& path);
+// That component as shown to the user (bytes that are not UTF-8 replaced); none when it has none.
+std::optional<std::string> file_name_text(const std::filesystem::path& path);
 
 // The folder's own name, or "Unknown Project" when the path has none.
 std::string project_name_from_path(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/message/message.hpp"
@@ -127,6 +128,16 @@ inline std::optional<Message> pressed(const ui::Node* control) {
 // What the button holding `text` sends.
 inline std::optional<Message> pressed(const Tree& tree, std::string_view text) {
     return pressed(tree.button_with_text(text));
+}
+
+// What typing so that a text input holds `text` sends; none when the input is read-only.
+inline std::optional<Message> typed(const ui::Node* input, std::string text) {
+    if (!input || input->kind != ui::Kind::TextInput) return std::nullopt;
+    const auto& on_input = input->get<ui::TextInputProps>().on_input;
+    if (!on_input) return std::nullopt;
+    const ui::AnyMessage sent = on_input(std::move(text));
+    const Message* m = sent.get<Message>();
+    return m ? std::optional<Message>(*m) : std::nullopt;
 }
 
 }  // namespace varnolith::test

@@ -20,6 +20,8 @@ using Entries = std::vector<Entry>;
 
 // Each group of views lists its pictures in a file of its own.
 Entries shell_entries();
+Entries header_entries();
+Entries dialog_entries();
 Entries list_entries();
 
 }  // namespace varnolith::gallery

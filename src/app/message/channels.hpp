@@ -28,10 +28,12 @@ struct OpenChannelMenu {};
 // None: all channels.
 struct SelectChannel {
     std::optional<std::string> channel_id;
+    bool operator==(const SelectChannel&) const = default;
 };
 // None: a new channel.
 struct OpenChannelEditor {
     std::optional<std::string> channel_id;
+    bool operator==(const OpenChannelEditor&) const = default;
 };
 struct CloseChannelEditor {};
 struct ChannelNameChanged {
@@ -43,14 +45,22 @@ struct ChannelDescriptionChanged {
 // "#RRGGBB"
 struct ChannelColourSelected {
     std::string colour;
+    bool operator==(const ChannelColourSelected&) const = default;
 };
 struct SaveChannel {};
+// Asks first: the channel's folder goes with every item in it.
+struct DeleteChannelRequested {
+    std::string channel_id;
+    bool operator==(const DeleteChannelRequested&) const = default;
+};
 struct DeleteChannel {
     std::string channel_id;
+    bool operator==(const DeleteChannel&) const = default;
 };
 // None clears the project's default channel.
 struct SetDefaultChannel {
     std::optional<std::string> channel_id;
+    bool operator==(const SetDefaultChannel&) const = default;
 };
 // A pick-list choice that means nothing.
 struct IgnoredSelection {
@@ -89,13 +99,12 @@ struct ItemAssignedToFlow {
 };
 
 namespace channels {
-using Any =
-    std::variant<ChannelsLoaded, ChannelSaved, ChannelDeleted, OpenChannelMenu, SelectChannel,
-                 OpenChannelEditor, CloseChannelEditor, ChannelNameChanged,
-                 ChannelDescriptionChanged, ChannelColourSelected, SaveChannel, DeleteChannel,
-                 SetDefaultChannel, IgnoredSelection, OpenManageChannels, OpenFlowEditor,
-                 CloseFlowEditor, FlowNameChanged, FlowDescriptionChanged, SaveFlow, FlowSaved,
-                 DeleteFlow, FlowDeleted, AssignItemToFlow, ItemAssignedToFlow>;
+using Any = std::variant<
+    ChannelsLoaded, ChannelSaved, ChannelDeleted, OpenChannelMenu, SelectChannel, OpenChannelEditor,
+    CloseChannelEditor, ChannelNameChanged, ChannelDescriptionChanged, ChannelColourSelected,
+    SaveChannel, DeleteChannelRequested, DeleteChannel, SetDefaultChannel, IgnoredSelection,
+    OpenManageChannels, OpenFlowEditor, CloseFlowEditor, FlowNameChanged, FlowDescriptionChanged,
+    SaveFlow, FlowSaved, DeleteFlow, FlowDeleted, AssignItemToFlow, ItemAssignedToFlow>;
 }
 
 }  // namespace varnolith::msg

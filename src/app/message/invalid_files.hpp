@@ -18,6 +18,7 @@ struct ShowInvalidFiles {};
 struct CloseInvalidFiles {};
 struct EditInvalidFile {
     std::filesystem::path path;
+    friend bool operator==(const EditInvalidFile&, const EditInvalidFile&) = default;
 };
 struct CancelInvalidFileEdit {};
 struct InvalidFileEdited {
@@ -29,26 +30,36 @@ struct InvalidFileSaved {
 };
 struct ArchiveInvalidFile {
     std::filesystem::path path;
+    friend bool operator==(const ArchiveInvalidFile&, const ArchiveInvalidFile&) = default;
 };
 // On success the file's path before the move.
 struct InvalidFileArchived {
     FileResult result;
 };
+// Asks first: confirming sends DeleteInvalidFile with the same path.
+struct DeleteInvalidFileRequested {
+    std::filesystem::path path;
+    friend bool operator==(const DeleteInvalidFileRequested&,
+                           const DeleteInvalidFileRequested&) = default;
+};
 struct DeleteInvalidFile {
     std::filesystem::path path;
+    friend bool operator==(const DeleteInvalidFile&, const DeleteInvalidFile&) = default;
 };
 struct InvalidFileDeleted {
     FileResult result;
 };
 struct InvalidFileSelected {
     std::filesystem::path path;
+    friend bool operator==(const InvalidFileSelected&, const InvalidFileSelected&) = default;
 };
 
 namespace invalid_files {
 using Any =
     std::variant<ShowInvalidFiles, CloseInvalidFiles, EditInvalidFile, CancelInvalidFileEdit,
                  InvalidFileEdited, SaveInvalidFile, InvalidFileSaved, ArchiveInvalidFile,
-                 InvalidFileArchived, DeleteInvalidFile, InvalidFileDeleted, InvalidFileSelected>;
+                 InvalidFileArchived, DeleteInvalidFileRequested, DeleteInvalidFile,
+                 InvalidFileDeleted, InvalidFileSelected>;
 }
 
 }  // namespace varnolith::msg

@@ -57,6 +57,7 @@ struct LastOpenedSaved {
 };
 struct ItemClicked {
     std::string id;
+    friend bool operator==(const ItemClicked&, const ItemClicked&) = default;
 };
 struct SortPreferenceChanged {
     BacklogSortBy sort_by = BacklogSortBy::Priority;

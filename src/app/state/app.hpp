@@ -23,6 +23,7 @@
 #include "app/state/item_forms.hpp"
 #include "app/state/item_write_order.hpp"
 #include "app/state/project_forms.hpp"
+#include "app/state/search.hpp"
 #include "app/state/sessions.hpp"
 #include "app/state/settings_forms.hpp"
 #include "app/state/terminal_forms.hpp"
@@ -49,16 +50,6 @@ namespace varnolith {
 struct FileNode;
 struct NoteNode;
 struct CaptureSession;
-
-struct SearchResult {
-    WorkItem item;
-    std::uint32_t score = 0;
-};
-
-struct RecentItem {
-    WorkItem item;
-    Timestamp chosen_at;
-};
 
 // Move-only: it owns the running terminal and capture sessions, and there is one per process.
 struct App {

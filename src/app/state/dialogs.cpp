@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "storage/project_summaries.hpp"
+
 namespace varnolith {
 
 void project_not_found_dialog(ProjectNotFoundDialog& dialog, std::string_view project_name,
@@ -39,6 +41,10 @@ void reset_invalid_file_editor(InvalidFileEditor& editor) {
 
 void toggle_invalid_file_selection(InvalidFileEditor& editor, const std::filesystem::path& path) {
     if (editor.expanded_paths.erase(path) == 0) editor.expanded_paths.insert(path);
+}
+
+std::string invalid_file_display_name(const std::filesystem::path& path) {
+    return file_name_text(path).value_or("unknown");
 }
 
 }  // namespace varnolith

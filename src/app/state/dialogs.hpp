@@ -40,5 +40,7 @@ void close_invalid_file_editor(InvalidFileEditor& editor);
 // Closes the editor and folds every error again.
 void reset_invalid_file_editor(InvalidFileEditor& editor);
 void toggle_invalid_file_selection(InvalidFileEditor& editor, const std::filesystem::path& path);
+// The file's name as the dialog shows it: the path's last plain component, else "unknown".
+std::string invalid_file_display_name(const std::filesystem::path& path);
 
 }  // namespace varnolith

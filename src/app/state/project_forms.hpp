@@ -33,6 +33,8 @@ void reset_project_modal(ProjectModalState& form);
 // A name, a folder, and no project in that folder yet.
 bool can_create_project(const ProjectModalState& form);
 
+inline constexpr std::uint8_t wizard_last_step = 5;
+
 // The onboarding wizard's answers while it is open; the defaults are what it opens with.
 struct WizardState {
     std::uint8_t step = 1;  // 1 theme, 2 default assignees, 3 archive mode, 4 labels, 5 git

@@ -11,6 +11,8 @@
 //      const UpdateContext&)`: one `on` arm per variant, no catch-all, so a missing arm fails to
 //      compile.
 //   3. Here: its header, its arms' declaration and its place in `MessageAreas`.
+//   4. app/message/names/<area>.cpp names its variants for printed views (see naming.hpp); the
+//      file joins the list in app/message/names/CMakeLists.txt.
 
 #include <variant>
 
@@ -28,6 +30,8 @@
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/onboarding.hpp"
+#include "app/message/palette.hpp"
 #include "app/message/project_lists.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/project_settings.hpp"
@@ -41,6 +45,7 @@ namespace varnolith {
 namespace update {
 Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::palette::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::create_item::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::item_fields::Any message, const UpdateContext& ctx);
@@ -55,6 +60,7 @@ Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::onboarding::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
@@ -67,6 +73,7 @@ struct AreaList {};
 // The areas in the order of the message index.
 using MessageAreas = AreaList<msg::window::Any,
                               msg::project_opening::Any,
+                              msg::palette::Any,
                               msg::items::Any,
                               msg::create_item::Any,
                               msg::item_fields::Any,
@@ -81,6 +88,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::knowledge::Any,
                               msg::channels::Any,
                               msg::invalid_files::Any,
+                              msg::onboarding::Any,
                               msg::dashboard::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "app/message/channels.hpp"
@@ -135,8 +136,20 @@ Task on(App& app, msg::SaveChannel, const UpdateContext&) {
     return tasks::create_channel_task(*app.project_path, std::move(channel));
 }
 
+Task on(App& app, msg::DeleteChannelRequested m, const UpdateContext&) {
+    const Channel* channel = find_channel_by_id(app.channels, m.channel_id);
+    const std::string name = channel ? channel->name : m.channel_id;
+    show_confirm_dialog_labelled(
+        app.confirm_dialog, "Delete Channel", "Are you sure you want to delete \"" + name + "\"?",
+        "All items, flows, notes and attachments of this channel will be permanently deleted.",
+        std::make_shared<const Message>(msg::DeleteChannel{std::move(m.channel_id)}));
+    return Task::none();
+}
+
 Task on(App& app, msg::DeleteChannel m, const UpdateContext&) {
     if (app.selected_channel_id == m.channel_id) app.selected_channel_id.reset();
+    // Nothing is left for a form on the deleted channel to edit.
+    if (app.channel_form.editing_id == m.channel_id) close_channel_form(app.channel_form);
     if (!app.project_path) return Task::none();
     return tasks::delete_channel_task(*app.project_path, std::move(m.channel_id), true);
 }
@@ -253,8 +266,8 @@ Task on(App& app, msg::AssignItemToFlow m, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
     auto item = place_in_flow(app, m.item_id, m.flow_id, ctx.clock.now());
     if (!item) return Task::none();
-    auto ticket = tasks::queue_item_write(app.item_write_order, work_item_type(*item),
-                                          work_item_id(*item));
+    auto ticket =
+        tasks::queue_item_write(app.item_write_order, work_item_type(*item), work_item_id(*item));
     return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item),
                                   std::move(ticket));
 }

@@ -5,11 +5,15 @@
 
 namespace varnolith {
 
-void mark_checklist_step(App& app, bool GettingStartedState::*step) {
-    if (!app.getting_started || (*app.getting_started).*step) return;
-    (*app.getting_started).*step = true;
+void set_checklist_step(App& app, bool GettingStartedState::*step) {
+    if (app.getting_started) (*app.getting_started).*step = true;
     app.onboarding.getting_started.*step = true;
     (void)set_onboarding_state(app.onboarding);
+}
+
+void mark_checklist_step(App& app, bool GettingStartedState::*step) {
+    if (!app.getting_started || (*app.getting_started).*step) return;
+    set_checklist_step(app, step);
 }
 
 }  // namespace varnolith

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,16 @@ Task on(App& app, msg::InvalidFileArchived m, const UpdateContext& ctx) {
     }
     forget_handled_file(app, *m.result);
     notify(app, ctx, "File archived", ToastLevel::Success);
+    return Task::none();
+}
+
+Task on(App& app, msg::DeleteInvalidFileRequested m, const UpdateContext&) {
+    if (!is_listed(app, m.path)) return Task::none();
+    std::string question =
+        "Are you sure you want to delete \"" + invalid_file_display_name(m.path) + "\"?";
+    show_confirm_dialog_labelled(
+        app.confirm_dialog, "Delete File", std::move(question), "This action cannot be undone.",
+        std::make_shared<const Message>(msg::DeleteInvalidFile{std::move(m.path)}));
     return Task::none();
 }
 

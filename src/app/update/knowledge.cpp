@@ -10,13 +10,6 @@
 namespace varnolith::update {
 namespace {
 
-// The path's last component as shown to the user; none for a root or a path ending in "..".
-std::optional<std::string> file_name_text(const std::filesystem::path& path) {
-    const auto name = last_normal_component(path);
-    if (!name) return std::nullopt;
-    return display_path(*name);
-}
-
 Task on(App& app, msg::KnowledgePacksLoaded m, const UpdateContext& ctx) {
     if (!m.result) {
         notify(app, ctx, "Failed to load knowledge packs: " + m.result.error(), ToastLevel::Error);

@@ -1,11 +1,13 @@
 #include "app/view/app_view.hpp"
 
+#include "app/view/overlays.hpp"
+#include "app/view/welcome_screen.hpp"
+#include "app/view/workspace_view.hpp"
+
 namespace varnolith {
 
 ui::Element<Message> app_view(const App& app) {
-    // Stands until the root view lands: names the open project, if any.
-    return ui::container<Message>(
-        ui::text(app.project ? app.project->project.name : std::string("Varnolith")));
+    return with_overlays(app.project ? workspace_view(app) : welcome_screen(app.projects), app);
 }
 
 }  // namespace varnolith

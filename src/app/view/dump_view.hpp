@@ -9,6 +9,8 @@
 
 namespace varnolith {
 
-std::string dump_view(const ui::Element<Message>& root);
+// The tree as ui::dump_tree prints it, each message by its variant's name and payload;
+// responsive content is built at `window`.
+std::string dump_view(const ui::Element<Message>& root, ui::Size window = {1200, 800});
 
 }  // namespace varnolith

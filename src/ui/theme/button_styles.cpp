@@ -164,6 +164,8 @@ VARNOLITH_BUTTON(toast_close_button_style, .text = white, .radius = round(4),
                  .pressed = Change{.fill = white.at(0.4f)})
 VARNOLITH_BUTTON(chip_remove_button_style, .text = white)
 VARNOLITH_BUTTON(muted_button_style, .fill = surface_muted, .text = text, .radius = round(6))
+VARNOLITH_BUTTON(palette_row_button_style, .text = text, .hovered = Change{.fill = surface_muted})
+VARNOLITH_BUTTON(toolkit_link_button_style, .text = toolkit_primary)
 
 // Click areas and item cards.
 VARNOLITH_BUTTON(backdrop_button_style, .fill = black.at(0.5f))

@@ -72,6 +72,9 @@ ButtonStyle collapsible_header_button_style(const Theme& theme, ButtonStatus sta
 ButtonStyle toast_close_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle chip_remove_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle muted_button_style(const Theme& theme, ButtonStatus status);
+ButtonStyle palette_row_button_style(const Theme& theme, ButtonStatus status);
+// Only the label, in the toolkit's primary colour: a switch inside a line of text.
+ButtonStyle toolkit_link_button_style(const Theme& theme, ButtonStatus status);
 
 // Click areas and item cards.
 ButtonStyle backdrop_button_style(const Theme& theme, ButtonStatus status);

@@ -29,6 +29,9 @@ VARNOLITH_TEXT(wizard_accent_text_style, accent)
 VARNOLITH_TEXT(hint_text_style, hex(0x808080))
 VARNOLITH_TEXT(soft_white_text_style, white.at(0.8f))
 VARNOLITH_TEXT(faded_white_text_style, white.at(0.7f))
+VARNOLITH_TEXT(toolkit_text_style, toolkit_text)
+VARNOLITH_TEXT(toolkit_danger_text_style, toolkit_danger)
+VARNOLITH_TEXT(toolkit_strong_background_text_style, black)
 
 #undef VARNOLITH_TEXT
 

@@ -23,6 +23,11 @@ TextStyle wizard_accent_text_style(const Theme& theme);
 TextStyle hint_text_style(const Theme& theme);
 TextStyle soft_white_text_style(const Theme& theme);
 TextStyle faded_white_text_style(const Theme& theme);
+// The toolkit theme's own text colours, for dialogs drawn on its background.
+TextStyle toolkit_text_style(const Theme& theme);
+TextStyle toolkit_danger_text_style(const Theme& theme);
+// Text on the toolkit's strong background: black in both themes.
+TextStyle toolkit_strong_background_text_style(const Theme& theme);
 
 // Black on light colours, white on dark ones (luminance above 0.5 is light).
 TextStyleFn contrast_text_style(Color background);

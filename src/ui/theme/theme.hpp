@@ -21,7 +21,7 @@ struct ToolkitColors {
     Color weak_background, weak_background_text, strong_background;
     Color primary, weak_primary, strong_primary, strong_primary_text;
     Color secondary, secondary_text, strong_secondary;
-    Color danger, danger_text, strong_danger;
+    Color danger, danger_text, strong_danger, weak_danger;
 };
 
 // Washes behind notices and states: not palette roles, but with a light and a dark value like them.

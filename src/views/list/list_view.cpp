@@ -8,10 +8,10 @@
 
 #include "app/message/item_status.hpp"
 #include "app/state/app.hpp"
-#include "models/enum_display.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/text_sizes.hpp"
+#include "views/empty_state.hpp"
 #include "views/list/list_rows.hpp"
 
 namespace varnolith {
@@ -22,26 +22,6 @@ using El = ui::Element<Message>;
 constexpr float row_spacing = 2;
 constexpr float group_spacing = 8;
 constexpr ui::Padding list_padding(8, 16);
-
-// Stands in for the shared empty state until it lands: the hint and the item word.
-El empty_state_placeholder(TextSize text_size, ItemTerminology terminology,
-                           std::optional<std::string> hint) {
-    auto lines =
-        ui::column<Message>({ui::text("No " + std::string(item_word(terminology)) + "s yet")
-                                 .size(text_size_scale(16, text_size))
-                                 .style(ui::theme::muted_text_style)})
-            .spacing(8)
-            .align_x(ui::Center);
-    if (hint)
-        lines.push(ui::text(std::move(*hint))
-                       .size(text_size_scale(13, text_size))
-                       .style(ui::theme::faint_text_style));
-    return ui::container<Message>(std::move(lines))
-        .width(ui::Fill)
-        .height(ui::Fill)
-        .center_x()
-        .center_y();
-}
 
 std::string_view nothing_matches_title(CompletionFilter filter) {
     switch (filter) {
@@ -186,8 +166,8 @@ bool is_narrow_list(const App& app) {
 
 El list_view(const App& app, Date today) {
     if (app.epics.empty() && app.issues.empty() && app.bugs.empty())
-        return empty_state_placeholder(app.text_size, app.item_terminology,
-                                       "Click column headers to sort your tasks");
+        return empty_state_view(app.text_size, app.item_terminology,
+                                "Click column headers to sort your tasks");
     const FilteredItems items = filtered_items(app);
     El content;
     if (items.empty()) {

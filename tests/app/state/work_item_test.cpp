@@ -2,17 +2,12 @@
 
 #include "app/state/app.hpp"
 #include "app/state/work_item.hpp"
+#include "titled_item.hpp"
 
 namespace varnolith {
 namespace {
 
-template <class T>
-T titled(std::string id, std::string title) {
-    T item;
-    item.id = std::move(id);
-    item.title = std::move(title);
-    return item;
-}
+using test::titled;
 
 App app_with_items() {
     App app = initial_app();

@@ -1,4 +1,5 @@
 #include "app/message/channels.hpp"
+#include "app/message/notifications.hpp"
 #include "channels_fixture.hpp"
 
 namespace varnolith::test {
@@ -37,6 +38,49 @@ TEST_F(ChannelsUpdate, CreateRenameAndDeleteFollowTheFile) {
     EXPECT_FALSE(std::filesystem::exists(data / "web-team"));
     EXPECT_EQ(toast_texts(),
               (std::vector<std::string>{"Channel saved", "Channel saved", "Channel deleted"}));
+}
+
+TEST_F(ChannelsUpdate, DeletingAsksFirstAndGoesOnlyOnConfirmation) {
+    d.run(msg::OpenChannelEditor{std::nullopt});
+    d.run(msg::ChannelNameChanged{"Web Team"});
+    d.run(msg::SaveChannel{});
+    write_file(data / "web-team" / "issues" / "PRO-1.yaml", "issue: {}\n");
+    d.run(msg::OpenChannelEditor{std::string("web-team")});
+
+    d.run(msg::DeleteChannelRequested{"web-team"});
+    const ConfirmDialog& ask = d.app.confirm_dialog;
+    EXPECT_TRUE(ask.visible);
+    EXPECT_EQ(ask.title, "Delete Channel");
+    EXPECT_EQ(ask.message, "Are you sure you want to delete \"Web Team\"?");
+    EXPECT_EQ(ask.warning,
+              "All items, flows, notes and attachments of this channel will be permanently "
+              "deleted.");
+    EXPECT_EQ(channel_ids(), (std::vector<std::string>{"default", "web-team"}));
+    EXPECT_TRUE(std::filesystem::exists(data / "web-team" / "issues" / "PRO-1.yaml"));
+
+    d.run(msg::ConfirmDialogCancelled{});
+    EXPECT_EQ(channel_ids(), (std::vector<std::string>{"default", "web-team"}));
+    EXPECT_TRUE(std::filesystem::exists(data / "web-team" / "issues" / "PRO-1.yaml"));
+    EXPECT_TRUE(d.app.channel_form.open);
+
+    d.run(msg::DeleteChannelRequested{"web-team"});
+    d.run(msg::ConfirmDialogConfirmed{});
+    EXPECT_FALSE(d.app.confirm_dialog.visible);
+    EXPECT_EQ(channel_ids(), std::vector<std::string>{"default"});
+    EXPECT_FALSE(std::filesystem::exists(data / "web-team"));
+    EXPECT_FALSE(d.app.channel_form.open);  // it edited the deleted channel
+}
+
+TEST_F(ChannelsUpdate, DeletingAnotherChannelLeavesTheOpenFormAlone) {
+    d.run(msg::OpenChannelEditor{std::nullopt});
+    d.run(msg::ChannelNameChanged{"Web Team"});
+    d.run(msg::SaveChannel{});
+    d.run(msg::OpenChannelEditor{std::string("default")});
+    d.run(msg::DeleteChannelRequested{"web-team"});
+    d.run(msg::ConfirmDialogConfirmed{});
+    EXPECT_EQ(channel_ids(), std::vector<std::string>{"default"});
+    EXPECT_TRUE(d.app.channel_form.open);
+    EXPECT_EQ(d.app.channel_form.editing_id, "default");
 }
 
 TEST_F(ChannelsUpdate, RefusedFormsStayOpenAndWriteNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/message/invalid_files.hpp"
+#include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
 #include "file_helpers.hpp"
 #include "storage/project_creation.hpp"
@@ -177,6 +178,39 @@ TEST(InvalidFilesUpdate, DeletingRemovesTheFileAndTheLastOneClosesTheDialog) {
     EXPECT_FALSE(p.d.app.invalid_files_open);
     EXPECT_EQ(p.toasts(), (std::vector<std::string>{"File deleted", "File deleted"}));
     EXPECT_TRUE(std::filesystem::exists(p.data() / "project.yaml"));
+}
+
+TEST(InvalidFilesUpdate, DeleteAsksFirstAndOnlyConfirmingRemovesTheFile) {
+    InvalidFilesProject p;
+    p.d.run(msg::DeleteInvalidFileRequested{p.bug()});
+    const ConfirmDialog& ask = p.d.app.confirm_dialog;
+    EXPECT_TRUE(ask.visible);
+    EXPECT_EQ(ask.title, "Delete File");
+    EXPECT_EQ(ask.message, "Are you sure you want to delete \"BUG-001.yaml\"?");
+    EXPECT_EQ(ask.warning, std::optional<std::string>("This action cannot be undone."));
+    EXPECT_FALSE(ask.required_word);
+    ASSERT_TRUE(ask.pending);
+    EXPECT_EQ(*ask.pending, Message(msg::DeleteInvalidFile{p.bug()}));
+    EXPECT_TRUE(std::filesystem::exists(p.bug()));  // asking deletes nothing
+
+    p.d.run(msg::ConfirmDialogCancelled{});
+    EXPECT_TRUE(std::filesystem::exists(p.bug()));
+    EXPECT_EQ(p.listed().size(), 2u);
+
+    p.d.run(msg::DeleteInvalidFileRequested{p.bug()});
+    p.d.run(msg::ConfirmDialogConfirmed{});
+    EXPECT_FALSE(std::filesystem::exists(p.bug()));
+    EXPECT_EQ(p.listed(), std::vector<std::filesystem::path>{p.issue()});
+    EXPECT_EQ(p.toasts(), std::vector<std::string>{"File deleted"});
+}
+
+TEST(InvalidFilesUpdate, DeleteRequestForAnUnlistedFileAsksNothing) {
+    InvalidFilesProject p;
+    const auto good = p.data() / "default/issues/PQ-002.yaml";
+    write_file(good, good_issue);
+    p.d.run(msg::DeleteInvalidFileRequested{good});
+    EXPECT_FALSE(p.d.app.confirm_dialog.visible);
+    EXPECT_TRUE(std::filesystem::exists(good));
 }
 
 TEST(InvalidFilesUpdate, ArchiveAndDeleteFailuresAreNotifiedAndKeepTheEntry) {

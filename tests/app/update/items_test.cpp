@@ -4,20 +4,15 @@
 
 #include "app/message/items.hpp"
 #include "read_helpers.hpp"
+#include "titled_item.hpp"
 #include "update_helpers.hpp"
 
 namespace varnolith::test {
 namespace {
 
 using test::PrintTo;
+using test::titled;
 
-template <class Item>
-Item item(std::string id, std::string title) {
-    Item i;
-    i.id = std::move(id);
-    i.title = std::move(title);
-    return i;
-}
 
 // The three kinds run the same rule on their own list.
 struct SavedCase {
@@ -36,13 +31,13 @@ std::vector<std::string> titles_of(const std::vector<Item>& list) {
 }
 
 const SavedCase saved_cases[] = {
-    {"issue", [](auto id, auto t) { return Message{msg::IssueSaved{item<Issue>(id, t)}}; },
+    {"issue", [](auto id, auto t) { return Message{msg::IssueSaved{titled<Issue>(id, t)}}; },
      [](auto e) { return Message{msg::IssueSaved{Unexpected{e}}}; },
      [](const App& a) { return titles_of(a.issues); }, "Failed to save issue: disk full"},
-    {"bug", [](auto id, auto t) { return Message{msg::BugSaved{item<Bug>(id, t)}}; },
+    {"bug", [](auto id, auto t) { return Message{msg::BugSaved{titled<Bug>(id, t)}}; },
      [](auto e) { return Message{msg::BugSaved{Unexpected{e}}}; },
      [](const App& a) { return titles_of(a.bugs); }, "Failed to save bug: disk full"},
-    {"epic", [](auto id, auto t) { return Message{msg::EpicSaved{item<Epic>(id, t)}}; },
+    {"epic", [](auto id, auto t) { return Message{msg::EpicSaved{titled<Epic>(id, t)}}; },
      [](auto e) { return Message{msg::EpicSaved{Unexpected{e}}}; },
      [](const App& a) { return titles_of(a.epics); }, "Failed to save epic: disk full"},
 };
@@ -72,9 +67,9 @@ TEST_P(ItemSaved, AnAnswerForAnUnlistedItemIsDroppedAndTheDialogStays) {
 
 TEST_P(ItemSaved, AKnownIdKeepsTheListedCopy) {
     Driver d;
-    d.app.issues.push_back(item<Issue>("X-1", "Edited in the app"));
-    d.app.bugs.push_back(item<Bug>("X-1", "Edited in the app"));
-    d.app.epics.push_back(item<Epic>("X-1", "Edited in the app"));
+    d.app.issues.push_back(titled<Issue>("X-1", "Edited in the app"));
+    d.app.bugs.push_back(titled<Bug>("X-1", "Edited in the app"));
+    d.app.epics.push_back(titled<Epic>("X-1", "Edited in the app"));
     open_dialog(d.app);
     d.run(GetParam().saved("X-1", "Copy from the task"));
     EXPECT_EQ(GetParam().titles(d.app), std::vector<std::string>{"X-1 Edited in the app"});

@@ -89,6 +89,10 @@ const ButtonCase button_cases[] = {
     {"toast_close_pressed", toast_close_button_style, dark, pressed,
      "fill #FFFFFF@0.4 text #FFFFFF r4"},
     {"close_hovered", close_button_style, dark, hovered, "fill #000000@0.1 text #000000 r4"},
+    {"palette_row_rest", palette_row_button_style, light, rest, "text #111827"},
+    {"palette_row_hovered_dark", palette_row_button_style, dark, hovered,
+     "fill #1F2937 text #F9FAFB"},
+    {"toolkit_link_hovered_dark", toolkit_link_button_style, dark, hovered, "text #5E7CE2"},
     // Click areas.
     {"backdrop_hovered", backdrop_button_style, light, hovered, "fill #000000@0.5 text #000000"},
     {"bare_every_status", bare_button_style, dark, pressed, plain_look},

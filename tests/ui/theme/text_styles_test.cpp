@@ -103,6 +103,10 @@ const ColourCase<TextStyle> text_cases[] = {
     {"toggle_state_on", toggle_state_text_style(true), "#22C55E", "#22C55E"},
     {"toggle_state_off", toggle_state_text_style(false), "#9CA3AF", "#6B7280"},
     {"status_row_flag", status_row_text_style(true), "#9CA3AF", "#6B7280"},
+    {"toolkit_text", toolkit_text_style, "#000000", "#E5E5E5"},
+    {"toolkit_danger", toolkit_danger_text_style, "#C3423F", "#C3423F"},
+    {"toolkit_strong_background_black_in_both", toolkit_strong_background_text_style, "#000000",
+     "#000000"},
 };
 
 TEST(TextColours, PerTheme) { expect_per_theme(text_cases); }

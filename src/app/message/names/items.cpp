@@ -1,0 +1,19 @@
+// The names of the items messages, for printed views.
+
+#include "app/message/items.hpp"
+#include "app/message/names/naming.hpp"
+
+namespace varnolith::names {
+
+// Saved records, by their ID.
+VARNOLITH_NAME_BY(Issue, id)
+VARNOLITH_NAME_BY(Epic, id)
+VARNOLITH_NAME_BY(Bug, id)
+
+VARNOLITH_NAME(msg::IssueSaved, result, written)
+VARNOLITH_NAME(msg::EpicSaved, result, written)
+VARNOLITH_NAME(msg::BugSaved, result, written)
+
+VARNOLITH_NAME_AREA(msg::items::Any)
+
+}  // namespace varnolith::names

@@ -1,0 +1,102 @@
+#include "app/view/modal_layer.hpp"
+
+#include <array>
+#include <vector>
+
+#include "app/message/create_item.hpp"
+#include "app/message/project_lists.hpp"
+#include "app/view/modal_frame.hpp"
+#include "app/view/view_slots.hpp"
+#include "views/channel_dialog.hpp"
+#include "views/command_palette_view.hpp"
+#include "views/invalid_files_view.hpp"
+
+namespace varnolith {
+namespace {
+
+using ModalView = ui::Element<Message> (*)(const App&);
+
+struct Modal {
+    bool (*open)(const App&);
+    ModalView view;  // null: passed over
+};
+
+ui::Element<Message> create_item_dialog(const App& app) {
+    // The create button pulses while the checklist waits for the first task.
+    const bool highlight = app.getting_started && !app.getting_started->created_task;
+    return wrapped_dialog(slots::item_modal(app, highlight), 500, 750, msg::CloseCreateItemModal{});
+}
+
+ui::Element<Message> project_assignee_dialog(const App& app) {
+    return wrapped_dialog(slots::assignee_modal(app), 450, std::nullopt,
+                          msg::CloseProjectAssigneeModal{});
+}
+
+ui::Element<Message> invalid_files_dialog(const App& app) {
+    return invalid_files_view(app.invalid_files, app.invalid_file_editor, app.text_size);
+}
+
+ui::Element<Message> palette_dialog(const App& app) {
+    std::vector<WorkItem> recent;
+    recent.reserve(app.recent_items.size());
+    for (const RecentItem& r : app.recent_items) recent.push_back(r.item);
+    return command_palette_view(app.search_query, recent, app.text_size);
+}
+
+// Tested top to bottom; the first open dialog is the only one drawn. A null view is a dialog
+// without a view yet: the comment above it names the view that goes there.
+constexpr std::array<Modal, 24> modals{{
+    {[](const App& a) { return a.create_item_open; }, create_item_dialog},
+    {[](const App& a) { return a.invalid_files_open; }, invalid_files_dialog},
+    // project_modal_view
+    {[](const App& a) { return a.new_project_open; }, nullptr},
+    {[](const App& a) { return a.assignee_dialog_open; }, project_assignee_dialog},
+    // label_modal_overlay
+    {[](const App& a) { return a.label_dialog_open; }, nullptr},
+    // sprint_modal_view
+    {[](const App& a) { return a.sprint_dialog_open; }, nullptr},
+    // global_assignee_modal_overlay
+    {[](const App& a) { return a.global_assignee_dialog_open; }, nullptr},
+    // global_label_modal_view
+    {[](const App& a) { return a.global_label_dialog_open; }, nullptr},
+    // global_status_modal_view
+    {[](const App& a) { return a.global_status_dialog_open; }, nullptr},
+    // project_status_modal_view
+    {[](const App& a) { return a.status_dialog_open; }, nullptr},
+    {[](const App& a) { return a.palette_open; }, palette_dialog},
+    // template_edit_modal
+    {[](const App& a) { return a.template_form.visible; }, nullptr},
+    // manage_templates_view
+    {[](const App& a) { return a.manage_templates_open; }, nullptr},
+    // new_terminal_modal
+    {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
+    // send_to_agent_modal
+    {[](const App& a) { return a.send_to_agent.visible; }, nullptr},
+    // knowledge_pack_modal_view
+    {[](const App& a) { return a.knowledge_pack_form.open; }, nullptr},
+    // knowledge_file_modal_view
+    {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
+    {[](const App& a) { return a.channel_form.open; }, channel_dialog},
+    // flow_modal
+    {[](const App& a) { return a.flow_form.visible; }, nullptr},
+    // feature_request_modal
+    {[](const App& a) { return a.feature_request_form.visible; }, nullptr},
+    // new_note_modal_view
+    {[](const App& a) { return a.new_note_dialog.open; }, nullptr},
+    // new_folder_modal_view
+    {[](const App& a) { return a.new_folder_dialog.open; }, nullptr},
+    // edit_folder_modal_view
+    {[](const App& a) { return a.folder_dialog.open; }, nullptr},
+    // capture_view
+    {[](const App& a) { return a.capture != nullptr; }, nullptr},
+}};
+
+}  // namespace
+
+std::optional<ui::Element<Message>> modal_layer(const App& app) {
+    for (const Modal& modal : modals)
+        if (modal.view && modal.open(app)) return modal.view(app);
+    return std::nullopt;
+}
+
+}  // namespace varnolith

@@ -1,0 +1,33 @@
+#include "app/view/split_screen.hpp"
+
+#include <utility>
+
+#include "app/view/view_slots.hpp"
+#include "app/view/workspace_view.hpp"
+
+namespace varnolith {
+namespace {
+
+ui::Element<Message> left_pane(const App& app) {
+    if (app.editing_item_id)
+        if (auto item = find_work_item(app, *app.editing_item_id))
+            return slots::offcanvas(app, *item);
+    // The terminals already fill the right pane.
+    if (app.split_view == ActiveView::Terminals) return slots::list(app);
+    return main_view(app, app.split_view);
+}
+
+ui::Element<Message> pane(ui::Element<Message> content) {
+    return ui::container<Message>(std::move(content)).width(ui::FillPortion(1)).height(ui::Fill);
+}
+
+}  // namespace
+
+ui::Element<Message> split_screen(const App& app) {
+    return ui::row<Message>(
+               {pane(left_pane(app)), ui::vertical_rule(1), pane(slots::terminals(app))})
+        .width(ui::Fill)
+        .height(ui::Fill);
+}
+
+}  // namespace varnolith

@@ -1,0 +1,13 @@
+#pragma once
+
+// Two panes side by side: the chosen view (or the item editor) and the terminals.
+
+#include "app/message/message.hpp"
+#include "app/state/app.hpp"
+#include "ui/element.hpp"
+
+namespace varnolith {
+
+ui::Element<Message> split_screen(const App& app);
+
+}  // namespace varnolith

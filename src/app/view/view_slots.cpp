@@ -1,0 +1,67 @@
+#include "app/view/view_slots.hpp"
+
+#include <string>
+
+#include "ui/theme/text_styles.hpp"
+#include "views/header_menus.hpp"
+#include "views/header_view.hpp"
+#include "views/manage_channels_view.hpp"
+#include "views/search_filter_bar.hpp"
+
+namespace varnolith::slots {
+namespace {
+
+// Fills what it is given, so the layout around it is the one the real view will have.
+ui::Element<Message> placeholder(const char* name) {
+    return ui::container<Message>(ui::text(name).size(13).style(ui::theme::muted_text_style))
+        .width(ui::Fill)
+        .height(ui::Fill)
+        .padding(16);
+}
+
+// One line across the width: for the header rows.
+ui::Element<Message> strip(const char* name) {
+    return ui::container<Message>(ui::text(name).size(13).style(ui::theme::muted_text_style))
+        .width(ui::Fill)
+        .padding(ui::Padding(12, 16));
+}
+
+}  // namespace
+
+ui::Element<Message> header(const App& app, bool narrow) { return header_view(app, narrow); }
+ui::Element<Message> search_filter_bar(const App& app, bool narrow) {
+    return varnolith::search_filter_bar(app, app.text_size, narrow);
+}
+std::optional<ui::Element<Message>> header_menus(const App& app) {
+    return varnolith::header_menus(app);
+}
+
+ui::Element<Message> list(const App&) { return placeholder("List view"); }
+ui::Element<Message> board(const App&) { return placeholder("Board view"); }
+ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
+ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
+ui::Element<Message> agent_tasks(const App&) { return placeholder("Agent tasks view"); }
+ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
+ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
+ui::Element<Message> files(const App&) { return placeholder("Files view"); }
+ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
+ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"); }
+
+ui::Element<Message> project_settings(const App&) { return placeholder("Project settings view"); }
+ui::Element<Message> global_settings(const App&) { return placeholder("Global settings view"); }
+
+ui::Element<Message> offcanvas(const App&, const WorkItem&) {
+    return ui::container<Message>(
+               ui::text("Item editor panel").size(13).style(ui::theme::muted_text_style))
+        .width(ui::Fill)
+        .height(ui::Fill)
+        .align_x(ui::End)
+        .padding(16);
+}
+
+ui::Element<Message> item_modal(const App&, bool) { return strip("Create item dialog"); }
+ui::Element<Message> assignee_modal(const App&) { return strip("Assignee dialog"); }
+
+std::optional<ui::Element<Message>> onboarding_wizard(const App&) { return std::nullopt; }
+
+}  // namespace varnolith::slots

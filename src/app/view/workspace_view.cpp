@@ -1,0 +1,74 @@
+#include "app/view/workspace_view.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "app/view/narrow_layout.hpp"
+#include "app/view/settings_page.hpp"
+#include "app/view/split_screen.hpp"
+#include "app/view/status_bar.hpp"
+#include "app/view/view_slots.hpp"
+#include "ui/theme/container_styles.hpp"
+
+namespace varnolith {
+namespace {
+
+ui::Element<Message> header_area(const App& app) {
+    const bool narrow = is_narrow_workspace(app.window_width, app.split_screen_enabled);
+    return ui::container<Message>(ui::column<Message>({slots::header(app, narrow),
+                                                       slots::search_filter_bar(app, narrow)}))
+        .width(ui::Fill)
+        .style(ui::theme::side_panel_style);
+}
+
+ui::Element<Message> main_area(const App& app) {
+    if (app.settings_open) return settings_page(app);
+    if (app.split_screen_enabled) return split_screen(app);
+    return main_view(app, app.active_view);
+}
+
+}  // namespace
+
+ui::Element<Message> main_view(const App& app, ActiveView view) {
+    switch (view) {
+        case ActiveView::List:
+            return slots::list(app);
+        case ActiveView::Board:
+            return slots::board(app);
+        case ActiveView::Flows:
+            return slots::flows(app);
+        case ActiveView::Terminals:
+            return slots::terminals(app);
+        case ActiveView::AgentTasks:
+            return slots::agent_tasks(app);
+        case ActiveView::Knowledge:
+            return slots::knowledge(app);
+        case ActiveView::Notes:
+            return slots::notes(app);
+        case ActiveView::Files:
+            return slots::files(app);
+        case ActiveView::ManageChannels:
+            return slots::manage_channels(app);
+        case ActiveView::Dashboard:
+            return slots::dashboard(app);
+    }
+    return slots::dashboard(app);
+}
+
+ui::Element<Message> workspace_view(const App& app) {
+    ui::Element<Message> base =
+        ui::column<Message>({header_area(app), main_area(app), status_bar(app)})
+            .width(ui::Fill)
+            .height(ui::Fill);
+    std::vector<ui::Element<Message>> layers;
+    if (auto menus = slots::header_menus(app)) layers.push_back(std::move(*menus));
+    // In split screen the editor is the left pane instead.
+    if (!app.split_screen_enabled && app.editing_item_id)
+        if (auto item = find_work_item(app, *app.editing_item_id))
+            layers.push_back(slots::offcanvas(app, *item));
+    if (layers.empty()) return base;
+    layers.insert(layers.begin(), std::move(base));
+    return ui::stack<Message>(std::move(layers));
+}
+
+}  // namespace varnolith

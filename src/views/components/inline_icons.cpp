@@ -1,0 +1,113 @@
+#include "views/components/inline_icons.hpp"
+
+#include <memory>
+#include <string>
+
+namespace varnolith::icons {
+namespace {
+
+ui::SvgHandle drawing(const std::string& body) {
+    std::string doc =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" )"
+        R"(fill="none" stroke="#000" stroke-width="2" stroke-linecap="round" )"
+        R"(stroke-linejoin="round">)";
+    doc += body;
+    doc += "</svg>";
+    return ui::SvgHandle{.data = std::make_shared<const std::string>(std::move(doc))};
+}
+
+}  // namespace
+
+// An open circle whose end carries an arrow head.
+const ui::SvgHandle& refresh() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M20 12a8 8 0 1 1-2.34-5.66"/><path d="M20 4v5h-5"/>)");
+    return icon;
+}
+
+// A beetle: head, body split down the middle, three legs a side and two feelers.
+const ui::SvgHandle& bug() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path d="M9 7.5a3 3 0 0 1 6 0"/><rect x="7" y="8" width="10" height="12" rx="5"/>)"
+        R"(<path d="M12 11v9M7 12H3M7 16H3.5M17 12h4M17 16h3.5M7.5 9.5 5 7.5M16.5 9.5 19 7.5)"
+        R"(M10 5 8.5 2.5M14 5l1.5-2.5"/>)");
+    return icon;
+}
+
+// A ring around a dot: one open piece of work.
+const ui::SvgHandle& issue() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<circle cx="12" cy="12" r="9"/><circle cx="12" cy="12" r="2.5" fill="#000"/>)");
+    return icon;
+}
+
+// Three stacked layers: a body of work that holds others.
+const ui::SvgHandle& epic() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path d="M12 3 3 8l9 5 9-5z"/><path d="m3 12 9 5 9-5"/><path d="m3 16 9 5 9-5"/>)");
+    return icon;
+}
+
+// Filled: one closed outline of a ×.
+const ui::SvgHandle& close() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path fill="#000" stroke="none" d="M6.4 4.3 12 9.9l5.6-5.6 2.1 2.1-5.6 5.6 5.6 )"
+                R"(5.6-2.1 2.1-5.6-5.6-5.6 5.6-2.1-2.1 5.6-5.6-5.6-5.6z"/>)");
+    return icon;
+}
+
+// Filled: eight teeth around a hub with a hole.
+const ui::SvgHandle& gear() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path fill="#000" stroke="none" fill-rule="evenodd" d="M10.3 2h3.4l.5 2.6 1.7.7 )"
+        R"(2.2-1.5 2.4 2.4-1.5 2.2.7 1.7 2.6.5v3.4l-2.6.5-.7 1.7 1.5 2.2-2.4 2.4-2.2-1.5-1.7 )"
+        R"(.7-.5 2.6h-3.4l-.5-2.6-1.7-.7-2.2 1.5-2.4-2.4 1.5-2.2-.7-1.7L2 13.7v-3.4l2.6-.5.7 )"
+        R"(-1.7-1.5-2.2 2.4-2.4 2.2 1.5 1.7-.7zM12 8.5a3.5 3.5 0 1 0 0 7 3.5 3.5 0 0 0 0-7z"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& dashboard() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<rect x="3" y="3" width="7" height="7" rx="1"/><rect x="14" y="3" width="7" )"
+                R"(height="7" rx="1"/><rect x="3" y="14" width="7" height="7" rx="1"/>)"
+                R"(<rect x="14" y="14" width="7" height="7" rx="1"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& split() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<g fill="#000" stroke="none"><rect x="3" y="4" width="7" height="16" rx="1"/>)"
+                R"(<rect x="14" y="4" width="7" height="16" rx="1"/></g>)");
+    return icon;
+}
+
+// A bulb over its screw base.
+const ui::SvgHandle& light_bulb() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path d="M12 2.5a6.5 6.5 0 0 0-3.9 11.7c.6.5.9 1.1.9 1.8v.5h6v-.5c0-.7.3-1.3.9-1.8)"
+        R"(A6.5 6.5 0 0 0 12 2.5z"/><path d="M9.5 19h5M10.5 21.5h3"/>)");
+    return icon;
+}
+
+// A folder whose front flap falls open.
+const ui::SvgHandle& folder_open() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M3 18.5V5.5a1 1 0 0 1 1-1h5l2 2.5h8a1 1 0 0 1 1 1V10"/>)"
+                R"(<path d="M3 18.5l2.6-7.3a1 1 0 0 1 .9-.7h14.6a.8.8 0 0 1 .8 1L19.5 18.5z"/>)");
+    return icon;
+}
+
+// A done step: a tick in a ring.
+const ui::SvgHandle& check_circle() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<circle cx="12" cy="12" r="9.5"/><path d="M7.5 12.5l3 3 6-6.5"/>)");
+    return icon;
+}
+
+// An open step: the ring alone.
+const ui::SvgHandle& open_circle() {
+    static const ui::SvgHandle icon = drawing(R"(<circle cx="12" cy="12" r="9.5"/>)");
+    return icon;
+}
+
+}  // namespace varnolith::icons

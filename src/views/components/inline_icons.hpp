@@ -1,0 +1,24 @@
+#pragma once
+
+// Icons drawn for this program and compiled in as SVG text, so nothing is read from the working
+// folder. Each is a 24 by 24 line drawing in one colour; an icon style tints it.
+
+#include "ui/node.hpp"
+
+namespace varnolith::icons {
+
+// Each call hands out the same document, so a redrawn view keeps its rendered icon.
+const ui::SvgHandle& refresh();
+const ui::SvgHandle& bug();
+const ui::SvgHandle& issue();
+const ui::SvgHandle& epic();
+const ui::SvgHandle& close();      // a ×, the remove button of chips
+const ui::SvgHandle& gear();       // a cog wheel
+const ui::SvgHandle& dashboard();  // four rounded squares
+const ui::SvgHandle& split();      // two upright panes side by side
+const ui::SvgHandle& light_bulb();
+const ui::SvgHandle& folder_open();
+const ui::SvgHandle& check_circle();
+const ui::SvgHandle& open_circle();
+
+}  // namespace varnolith::icons

@@ -1,0 +1,118 @@
+#include "app/view/workspace_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/view/app_view.hpp"
+#include "app/view/narrow_layout.hpp"
+#include "app/view/view_slots.hpp"
+#include "view_fixtures.hpp"
+
+namespace varnolith {
+namespace {
+
+TEST(NarrowWorkspace, BelowOneThousandOfTheWorkspaceWidth) {
+    const struct {
+        const char* name;
+        float window_width;
+        bool split;
+        bool narrow;
+    } cases[] = {
+        {"split_1999_is_narrow", 1999, true, true},
+        {"split_2000_is_not", 2000, true, false},
+        {"whole_999_is_narrow", 999, false, true},
+        {"whole_1000_is_not", 1000, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(is_narrow_workspace(c.window_width, c.split), c.narrow);
+    }
+}
+
+TEST(WorkspaceView, MainAreaShowsTheActiveViewBetweenHeaderAndStatusBar) {
+    App app = test::app_with_project();
+    for (ActiveView view : {ActiveView::List, ActiveView::Board, ActiveView::Terminals,
+                            ActiveView::Notes, ActiveView::Dashboard}) {
+        SCOPED_TRACE(int(view));
+        app.active_view = view;
+        const test::Tree tree(app_view(app));
+        EXPECT_TRUE(test::shows(tree, main_view(app, view)));
+        EXPECT_TRUE(test::shows(tree, slots::header(app, false)));
+        EXPECT_TRUE(tree.has_text("Request a Feature"));
+    }
+}
+
+// The row of the two panes: the one the divider stands in.
+const ui::Node& split_row(const test::Tree& tree) {
+    for (const ui::Node* n : tree.of_kind(ui::Kind::Row))
+        for (const auto& child : n->children)
+            if (child->kind == ui::Kind::Rule) return *n;
+    return tree.root();
+}
+
+// Which view fills the left pane of a split screen, and whether the editor panel lies over the
+// workspace; `left` is built from the same state.
+TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
+    const struct {
+        const char* name;
+        bool split;
+        ActiveView split_view;
+        const char* editing;  // null: nothing open in the editor
+        bool editor_in_left_pane;
+        bool editor_layer;
+        ActiveView left;
+    } cases[] = {
+        {"board_beside_terminals", true, ActiveView::Board, nullptr, false, false,
+         ActiveView::Board},
+        {"terminals_choice_shows_the_list", true, ActiveView::Terminals, nullptr, false, false,
+         ActiveView::List},
+        {"editor_replaces_the_left_pane", true, ActiveView::Board, "ACME-1", true, false,
+         ActiveView::Board},
+        {"unknown_item_keeps_the_left_view", true, ActiveView::Flows, "ACME-404", false, false,
+         ActiveView::Flows},
+        {"editor_over_the_whole_workspace", false, ActiveView::Board, "ACME-1", false, true,
+         ActiveView::List},
+        {"unknown_item_draws_no_panel", false, ActiveView::Board, "ACME-404", false, false,
+         ActiveView::List},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = test::app_with_project();
+        app.active_view = ActiveView::List;
+        app.split_screen_enabled = c.split;
+        app.split_view = c.split_view;
+        if (c.editing) app.editing_item_id = c.editing;
+        const auto workspace = workspace_view(app);
+        const test::Tree tree(workspace);
+
+        EXPECT_EQ(tree.of_kind(ui::Kind::Rule).size(), c.split ? 1u : 0u);
+        if (c.split) {
+            EXPECT_TRUE(test::shows(tree, slots::terminals(app)));
+            const ui::Node& row = split_row(tree);
+            ASSERT_EQ(row.children.size(), 3u);
+            EXPECT_EQ(row.children[0]->width, ui::FillPortion(1));
+            EXPECT_EQ(row.children[2]->width, ui::FillPortion(1));
+            const test::Tree left(ui::Element<Message>(row.children[0]));
+            const auto item = find_work_item(app, "ACME-1");
+            EXPECT_EQ(test::shows(left, slots::offcanvas(app, *item)), c.editor_in_left_pane);
+            if (!c.editor_in_left_pane) {
+                EXPECT_TRUE(test::shows(left, main_view(app, c.left)));
+            }
+        } else {
+            EXPECT_TRUE(test::shows(tree, main_view(app, c.left)));
+        }
+        EXPECT_EQ(workspace.node().kind == ui::Kind::Stack, c.editor_layer);
+    }
+}
+
+TEST(WorkspaceView, SettingsTakeTheMainAreaAlsoInSplitScreen) {
+    App app = test::app_with_project();
+    app.split_screen_enabled = true;
+    app.settings_open = true;
+    const test::Tree tree(app_view(app));
+    EXPECT_TRUE(test::shows(tree, slots::global_settings(app)));
+    EXPECT_FALSE(test::shows(tree, slots::terminals(app)));
+    EXPECT_TRUE(tree.of_kind(ui::Kind::Rule).empty());
+}
+
+}  // namespace
+}  // namespace varnolith
