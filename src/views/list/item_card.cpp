@@ -13,10 +13,10 @@
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/field_badges.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
 #include "views/list/item_looks.hpp"
-#include "views/list/list_icons.hpp"
 
 namespace varnolith {
 namespace {
@@ -29,6 +29,20 @@ constexpr ui::Padding card_padding(8, 12);
 constexpr float chip_text = 9;  // the fixed size of label chips and effort badges
 constexpr ui::Color sprint_active = ui::Color::from_hex(0x3B82F6);
 constexpr ui::Color sprint_inactive{0.5f, 0.5f, 0.5f, 1};
+
+const ui::SvgHandle& priority_icon(Priority p) {
+    switch (p) {
+        case Priority::Low:
+            return icons::priority_low();
+        case Priority::Medium:
+            return icons::priority_medium();
+        case Priority::High:
+            return icons::priority_high();
+        case Priority::Critical:
+            return icons::priority_critical();
+    }
+    return icons::priority_low();
+}
 
 template <class Record>
 const Record* by_id(const std::vector<Record>& records, const std::optional<std::string>& id) {
@@ -100,7 +114,7 @@ El sprint_cell(const CardItem& item, const CardContext& c, const RowColumns& col
 El priority_cell(const CardItem& item, const RowColumns& columns, float s9) {
     if (!columns.priority || !item.priority) return cell(one_line("", s9), 75, false);
     const ItemLook look = priority_look(*item.priority);
-    return cell(ui::row<Message>({ui::svg(list_icons::priority(*item.priority))
+    return cell(ui::row<Message>({ui::svg(priority_icon(*item.priority))
                                       .width(10)
                                       .height(10)
                                       .style(ui::theme::tinted_icon_style(look.colour)),
@@ -154,12 +168,11 @@ El metadata_cells(const CardItem& item, const CardContext& c, const RowColumns& 
 }
 
 El drag_handle_element(const CardItem& item, float s14) {
-    return ui::mouse_area<Message>(ui::container<Message>(ui::svg(list_icons::grip())
-                                                              .width(s14)
-                                                              .height(s14)
-                                                              .style(ui::theme::faint_icon_style))
-                                       .padding(ui::Padding(0, 4))
-                                       .style(ui::theme::clear_style))
+    return ui::mouse_area<Message>(
+               ui::container<Message>(
+                   ui::svg(icons::grip()).width(s14).height(s14).style(ui::theme::faint_icon_style))
+                   .padding(ui::Padding(0, 4))
+                   .style(ui::theme::clear_style))
         .on_press(msg::DragStart{.item_id = item.id, .source = {}, .source_index = 0})
         .on_release(msg::DragDrop{});
 }

@@ -13,10 +13,10 @@
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/field_badges.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
 #include "views/list/item_looks.hpp"
-#include "views/list/list_icons.hpp"
 
 namespace varnolith {
 namespace {
@@ -100,7 +100,7 @@ El epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
     items.push_back(
         ui::button<Message>(
             ui::row<Message>(
-                {ui::svg(list_icons::eye()).width(14).height(14).style(ui::theme::muted_icon_style),
+                {ui::svg(icons::eye()).width(14).height(14).style(ui::theme::muted_icon_style),
                  one_line("View", s.s11).style(ui::theme::muted_text_style)})
                 .spacing(4)
                 .align_y(ui::Center))
