@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "app/state/app.hpp"
+#include "titled_item.hpp"
 
 namespace varnolith::test {
 
 template <class Item>
 Item make_item(std::string id, std::string title, std::string status) {
-    Item i;
-    i.id = std::move(id);
-    i.title = std::move(title);
+    Item i = titled<Item>(std::move(id), std::move(title));
     i.workflow.status = std::move(status);
     return i;
 }
