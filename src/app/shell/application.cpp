@@ -17,8 +17,10 @@
 #include "app/startup/app_functions.hpp"
 #include "app/startup/startup_update.hpp"
 #include "app/tasks/project_tasks.hpp"
+#include "app/update/clock.hpp"
 #include "app/view/app_view.hpp"
 #include "app/view/dump_view.hpp"
+#include "models/local_date.hpp"
 #include "ui/qt/fonts.hpp"
 
 namespace varnolith::shell {
@@ -47,7 +49,7 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
         std::_Exit(1);
     }
     if (options.mode == Options::Mode::DumpView) {
-        std::cout << dump_view(app_view(host.state())) << std::flush;
+        std::cout << dump_view(app_view(host.state(), local_date(system_wall_clock().now()))) << std::flush;
         return 0;
     }
     const QImage frame = host.window().frame();
