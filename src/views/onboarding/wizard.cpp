@@ -60,7 +60,8 @@ E chip_box(const std::array<Chip, N>& chips, TextSize size) {
                           scaled_text(std::string(chip.name), 12, size).style(ui::theme::white_text_style))
                           .padding(ui::Padding(4, 10))
                           .style(ui::theme::rounded_colour_style(wizard_hex_colour(chip.colour))));
-    return ui::container<Message>(ui::row<Message>(std::move(row)).spacing(6))
+    // Six labels are wider than the card: they go on as many lines as they need.
+    return ui::container<Message>(ui::row<Message>(std::move(row)).spacing(6).wrap())
         .padding(ui::Padding(12, 16))
         .style(ui::theme::weak_panel_style);
 }
