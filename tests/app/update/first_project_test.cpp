@@ -111,19 +111,10 @@ TEST_F(FirstProject, SkippingStillLeadsToTheDialogAndAProject) {
     EXPECT_FALSE(next_start.app.onboarding_wizard);
 }
 
-TEST_F(FirstProject, AnExistingProjectOpensThroughThePickerAndAPlainFolderIsRefused) {
+// A folder without a project is refused through the same picker; the opening tests show it.
+TEST_F(FirstProject, AnExistingProjectOpensThroughThePicker) {
     const auto existing = dir / "existing";
     ASSERT_TRUE(create_project(existing, "Existing", "EX", ViewMode::List));
-    std::filesystem::create_directories(dir / "plain");
-
-    pick(dir / "plain");
-    d.run(msg::OpenExistingProject{});
-    ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_EQ(d.app.toasts[0].text,
-              "No Varnolith project found in selected folder. Use 'Create New Project' to set one "
-              "up.");
-    EXPECT_FALSE(d.app.project);
-
     pick(existing);
     d.app.last_error = "an earlier failure";
     d.run(msg::OpenExistingProject{});
@@ -131,9 +122,8 @@ TEST_F(FirstProject, AnExistingProjectOpensThroughThePickerAndAPlainFolderIsRefu
     EXPECT_EQ(d.app.project->project.name, "Existing");
     EXPECT_FALSE(d.app.last_error);
     EXPECT_FALSE(d.app.project_loading);
-    ASSERT_EQ(asked.size(), 2u);
-    for (const runtime::DialogRequest& request : asked)
-        EXPECT_EQ(request.title, "Select Project Folder");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Select Project Folder");
 }
 
 }  // namespace
