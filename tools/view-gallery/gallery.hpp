@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "app/message/message.hpp"
+#include "models/time.hpp"
 #include "ui/element.hpp"
 
 namespace varnolith::gallery {
+
+// The local date every picture is shown on.
+inline constexpr Date today{2026, 12, 17};
 
 struct Entry {
     std::string name;  // file name without theme and extension
@@ -23,5 +27,6 @@ Entries shell_entries();
 Entries header_entries();
 Entries dialog_entries();
 Entries list_entries();
+Entries onboarding_entries();
 
 }  // namespace varnolith::gallery

@@ -15,20 +15,25 @@ struct OpenNewProjectForm {};
 struct CloseNewProjectDialog {};
 struct NewProjectNameChanged {
     std::string text;
+    bool operator==(const NewProjectNameChanged&) const = default;
 };
 struct NewProjectPrefixChanged {
     std::string text;
+    bool operator==(const NewProjectPrefixChanged&) const = default;
 };
 struct NewProjectDefaultViewSelected {
     ViewMode view = ViewMode::List;
+    bool operator==(const NewProjectDefaultViewSelected&) const = default;
 };
 struct ChooseNewProjectFolder {};
 // None when the folder picker was cancelled.
 struct NewProjectFolderPicked {
     std::optional<std::filesystem::path> folder;
+    bool operator==(const NewProjectFolderPicked&) const = default;
 };
 struct NewProjectGitignoreToggled {
     bool checked = false;
+    bool operator==(const NewProjectGitignoreToggled&) const = default;
 };
 struct CreateProject {};
 

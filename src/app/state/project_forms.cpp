@@ -1,13 +1,23 @@
 #include "app/state/project_forms.hpp"
 
 #include "models/text_helpers.hpp"
+#include "storage/paths.hpp"
 
 namespace varnolith {
 
 void reset_project_modal(ProjectModalState& form) { form = ProjectModalState{}; }
 
+std::string creation_prefix(const ProjectModalState& form) {
+    return form.id_prefix.empty() ? suggest_id_prefix(form.name) : form.id_prefix;
+}
+
+bool creation_prefix_is_usable(const ProjectModalState& form) {
+    return is_plain_component(to_upper_unicode(creation_prefix(form)) + "-1");
+}
+
 bool can_create_project(const ProjectModalState& form) {
-    return !trim_unicode(form.name).empty() && form.folder.has_value() && !form.folder_has_project;
+    return !trim_unicode(form.name).empty() && form.folder.has_value() &&
+           !form.folder_has_project && creation_prefix_is_usable(form);
 }
 
 }  // namespace varnolith

@@ -30,7 +30,11 @@ struct ProjectModalState {
 };
 
 void reset_project_modal(ProjectModalState& form);
-// A name, a folder, and no project in that folder yet.
+// The prefix the project is created with: the typed one, else the name's suggestion.
+std::string creation_prefix(const ProjectModalState& form);
+// Item IDs become file names, so an ID made with the prefix must be a plain file name.
+bool creation_prefix_is_usable(const ProjectModalState& form);
+// A name, a folder, no project in that folder yet, and a prefix usable in file names.
 bool can_create_project(const ProjectModalState& form);
 
 inline constexpr std::uint8_t wizard_last_step = 5;

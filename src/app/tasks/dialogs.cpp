@@ -1,13 +1,14 @@
 #include "app/tasks/dialogs.hpp"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace varnolith::tasks {
 namespace {
 
-Task ask(runtime::DialogRequest::Kind kind, PathAnswer answer) {
-    return Task::dialog(runtime::DialogRequest{.kind = kind},
+Task ask(runtime::DialogRequest::Kind kind, std::string title, PathAnswer answer) {
+    return Task::dialog(runtime::DialogRequest{.kind = kind, .title = std::move(title)},
                         [answer = std::move(answer)](std::vector<std::filesystem::path> chosen) {
                             if (chosen.empty()) return answer(std::nullopt);
                             return answer(std::move(chosen.front()));
@@ -17,11 +18,12 @@ Task ask(runtime::DialogRequest::Kind kind, PathAnswer answer) {
 }  // namespace
 
 Task pick_folder_dialog(PathAnswer answer) {
-    return ask(runtime::DialogRequest::Kind::ChooseFolder, std::move(answer));
+    return ask(runtime::DialogRequest::Kind::ChooseFolder, "Select Project Folder",
+               std::move(answer));
 }
 
 Task pick_file_dialog(PathAnswer answer) {
-    return ask(runtime::DialogRequest::Kind::OpenFile, std::move(answer));
+    return ask(runtime::DialogRequest::Kind::OpenFile, {}, std::move(answer));
 }
 
 }  // namespace varnolith::tasks

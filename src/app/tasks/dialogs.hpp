@@ -13,7 +13,8 @@ namespace varnolith::tasks {
 
 using PathAnswer = std::function<Message(std::optional<std::filesystem::path>)>;
 
-// The choose-folder dialog; `answer` builds the message from the folder or none.
+// The choose-folder dialog that picks a project's folder, titled "Select Project Folder";
+// `answer` builds the message from the folder or none.
 Task pick_folder_dialog(PathAnswer answer);
 
 // The open-file dialog without title or filters.

@@ -71,10 +71,11 @@ Task on(App& app, msg::CreateProject, const UpdateContext&) {
     if (!can_create_project(form)) return Task::none();
     app.new_project_open = false;
     app.project_loading = true;
+    app.last_error.reset();
     return tasks::create_project_with_setup_task(ProjectSetup{
         .folder = *form.folder,
         .name = form.name,
-        .prefix = form.id_prefix.empty() ? suggest_id_prefix(form.name) : form.id_prefix,
+        .prefix = creation_prefix(form),
         // Only a git repository gets the line, whatever the box says.
         .add_to_gitignore = form.folder_is_git_repo && form.add_to_gitignore,
         .archive_mode = form.archive_mode,

@@ -203,6 +203,7 @@ Task on(App& app, msg::ExistingFolderPicked m, const UpdateContext& ctx) {
         return Task::none();
     }
     app.project_loading = true;
+    app.last_error.reset();
     return tasks::open_project_task(std::move(*m.folder));
 }
 

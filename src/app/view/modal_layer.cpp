@@ -10,6 +10,7 @@
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
 #include "views/invalid_files_view.hpp"
+#include "views/project_modal.hpp"
 
 namespace varnolith {
 namespace {
@@ -36,6 +37,10 @@ ui::Element<Message> invalid_files_dialog(const App& app) {
     return invalid_files_view(app.invalid_files, app.invalid_file_editor, app.text_size);
 }
 
+ui::Element<Message> new_project_dialog(const App& app) {
+    return project_modal_view(app.project_modal, app.text_size);
+}
+
 ui::Element<Message> palette_dialog(const App& app) {
     std::vector<WorkItem> recent;
     recent.reserve(app.recent_items.size());
@@ -48,8 +53,7 @@ ui::Element<Message> palette_dialog(const App& app) {
 constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.create_item_open; }, create_item_dialog},
     {[](const App& a) { return a.invalid_files_open; }, invalid_files_dialog},
-    // project_modal_view
-    {[](const App& a) { return a.new_project_open; }, nullptr},
+    {[](const App& a) { return a.new_project_open; }, new_project_dialog},
     {[](const App& a) { return a.assignee_dialog_open; }, project_assignee_dialog},
     // label_modal_overlay
     {[](const App& a) { return a.label_dialog_open; }, nullptr},

@@ -7,6 +7,7 @@
 #include "views/header_view.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
+#include "views/onboarding/wizard.hpp"
 #include "views/search_filter_bar.hpp"
 
 namespace varnolith::slots {
@@ -63,6 +64,9 @@ ui::Element<Message> offcanvas(const App&, const WorkItem&) {
 ui::Element<Message> item_modal(const App&, bool) { return strip("Create item dialog"); }
 ui::Element<Message> assignee_modal(const App&) { return strip("Assignee dialog"); }
 
-std::optional<ui::Element<Message>> onboarding_wizard(const App&) { return std::nullopt; }
+std::optional<ui::Element<Message>> onboarding_wizard(const App& app) {
+    if (!app.onboarding_wizard) return std::nullopt;
+    return onboarding_wizard_view(*app.onboarding_wizard, app.text_size);
+}
 
 }  // namespace varnolith::slots

@@ -41,7 +41,7 @@ ui::Element<Message> offcanvas(const App& app, const WorkItem& item);
 ui::Element<Message> item_modal(const App& app, bool highlight_create);
 ui::Element<Message> assignee_modal(const App& app);
 
-// Always the top layer while the wizard is open; none until its view lands.
+// Always the top layer while the wizard is open.
 std::optional<ui::Element<Message>> onboarding_wizard(const App& app);
 
 }  // namespace varnolith::slots

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
+#include "app/message/notifications.hpp"
 #include "channel_helpers.hpp"
 #include "file_stamp.hpp"
 #include "items_fixture.hpp"

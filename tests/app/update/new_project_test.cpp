@@ -138,11 +138,15 @@ TEST(NewProjectDialog, AnIncompleteFormCreatesNothing) {
         const char* what;
         std::string name;
         std::optional<std::filesystem::path> folder;
+        std::string prefix = {};  // empty: the one that follows the name
     } cases[] = {
         {"no name", "", dir / "a"},
         {"spaces only", " \t ", dir / "a"},
         {"no folder", "Name", std::nullopt},
         {"folder holds a project", "Name", dir / "taken"},
+        {"prefix with a slash", "Name", dir / "a", "a/b"},
+        {"prefix of dots", "Name", dir / "a", ".."},
+        {"prefix with a leading dot", "Name", dir / "a", ".x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +154,7 @@ TEST(NewProjectDialog, AnIncompleteFormCreatesNothing) {
         d.run(msg::OpenNewProjectForm{});
         if (c.folder) d.run(msg::NewProjectFolderPicked{c.folder});
         d.run(msg::NewProjectNameChanged{c.name});
+        if (!c.prefix.empty()) d.run(msg::NewProjectPrefixChanged{c.prefix});
         EXPECT_TRUE(apply(d, msg::CreateProject{}).is_none());
         EXPECT_TRUE(d.app.new_project_open);
         EXPECT_FALSE(d.app.project_loading);
