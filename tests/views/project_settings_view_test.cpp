@@ -39,22 +39,32 @@ struct ListTabCase {
 };
 
 const ListTabCase list_tab_cases[] = {
-    {"assignees", SettingsTab::Assignees,
+    {"assignees",
+     SettingsTab::Assignees,
      [](ProjectSettings& s, bool on) { s.inherit_assignees = on; },
      "Using global assignees. Toggle off to customise for this project.",
      {"AD", "ada", "Person", "(inherited)", "cl", "Claude", "AI Agent", "(inherited)"},
-     "Project Assignees", "Add Assignee", {"MA", "Maya", "Person", "Edit"},
+     "Project Assignees",
+     "Add Assignee",
+     {"MA", "Maya", "Person", "Edit"},
      msg::SetInheritAssignees{false}},
-    {"labels", SettingsTab::Labels, [](ProjectSettings& s, bool on) { s.inherit_labels = on; },
+    {"labels",
+     SettingsTab::Labels,
+     [](ProjectSettings& s, bool on) { s.inherit_labels = on; },
      "Using global labels. Toggle off to customise for this project.",
-     {"UI", "(inherited)", "Odd", "(inherited)"}, "Project Labels", "Add Label",
-     {"API", "Edit"}, msg::SetInheritLabels{false}},
-    {"statuses", SettingsTab::Statuses,
+     {"UI", "(inherited)", "Odd", "(inherited)"},
+     "Project Labels",
+     "Add Label",
+     {"API", "Edit"},
+     msg::SetInheritLabels{false}},
+    {"statuses",
+     SettingsTab::Statuses,
      [](ProjectSettings& s, bool on) { s.inherit_statuses = on; },
      "Using global statuses. Toggle off to customise for this project.",
      {"1", "Open", "Outstanding", "Board", "(inherited)", "5", "Review", "Outstanding", "Hidden",
       "(inherited)", "10", "Done", "Complete", "Board", "(inherited)"},
-     "Project Statuses", "Add Status",
+     "Project Statuses",
+     "Add Status",
      {"1", "Todo", "▲", "▼", "Outstanding", "Board", "Edit", "2", "Shipped", "▲", "▼", "Complete",
       "Hidden", "Edit", "Default Complete Status",
       "The status used when marking items as complete via the Mark Complete button."},
@@ -86,9 +96,9 @@ TEST(ProjectSettingsView, ListTabsShowGlobalCardsWhileInheritingAndOwnRowsOtherw
 
         c.set_inherit(app.project->settings, true);
         Tree inherited = project_tab(app, c.tab);
-        EXPECT_EQ(inherited.texts(),
-                  with_head(tabs, with_head({"Inherit from global", c.using_global},
-                                            c.inherited_texts)));
+        EXPECT_EQ(
+            inherited.texts(),
+            with_head(tabs, with_head({"Inherit from global", c.using_global}, c.inherited_texts)));
         const ui::Node* toggle = inherited.of_kind(ui::Kind::Toggler).at(0);
         EXPECT_TRUE(toggle_on(toggle));
         EXPECT_EQ(toggled(toggle, false), c.toggle_off);
@@ -96,9 +106,9 @@ TEST(ProjectSettingsView, ListTabsShowGlobalCardsWhileInheritingAndOwnRowsOtherw
 
         c.set_inherit(app.project->settings, false);
         Tree own = project_tab(app, c.tab);
-        EXPECT_EQ(own.texts(), with_head(tabs, with_head({"Inherit from global", c.title, "+",
-                                                          c.add_text},
-                                                         c.own_texts)));
+        EXPECT_EQ(own.texts(),
+                  with_head(tabs, with_head({"Inherit from global", c.title, "+", c.add_text},
+                                            c.own_texts)));
         EXPECT_FALSE(toggle_on(own.of_kind(ui::Kind::Toggler).at(0)));
         EXPECT_EQ(count_text(own, "(inherited)"), 0u);
         const auto add = pressed(own, c.add_text);
@@ -153,15 +163,23 @@ TEST(ProjectSettingsView, DefaultCompleteStatusOffersOnlyCompletedOwnStatuses) {
         std::vector<std::string> options;
         std::string selected;
     } cases[] = {
-        {"no_default", true, std::nullopt, {"Auto (first completed)", "Shipped"},
+        {"no_default",
+         true,
+         std::nullopt,
+         {"Auto (first completed)", "Shipped"},
          "Auto (first completed)"},
         {"completed_default", true, "shipped", {"Auto (first completed)", "Shipped"}, "Shipped"},
-        {"not_completed_default", true, "todo", {"Auto (first completed)", "Shipped"},
+        {"not_completed_default",
+         true,
+         "todo",
+         {"Auto (first completed)", "Shipped"},
          "Auto (first completed)"},
-        {"unknown_default", true, "gone", {"Auto (first completed)", "Shipped"},
+        {"unknown_default",
+         true,
+         "gone",
+         {"Auto (first completed)", "Shipped"},
          "Auto (first completed)"},
-        {"no_own_list", false, std::nullopt, {"Auto (first completed)"},
-         "Auto (first completed)"},
+        {"no_own_list", false, std::nullopt, {"Auto (first completed)"}, "Auto (first completed)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -120,11 +120,14 @@ TEST(StatusSettingsRow, ShowsStoredOrderPlusOneAndBothBadges) {
         Status status;
         std::vector<std::string> texts;
     } cases[] = {
-        {"outstanding_on_board", fixture_status("a", "Open", false, true, 0),
+        {"outstanding_on_board",
+         fixture_status("a", "Open", false, true, 0),
          {"1", "Open", "▲", "▼", "Outstanding", "Board", "Edit"}},
-        {"complete_hidden_with_gap", fixture_status("b", "Done", true, false, 9),
+        {"complete_hidden_with_gap",
+         fixture_status("b", "Done", true, false, 9),
          {"10", "Done", "▲", "▼", "Complete", "Hidden", "Edit"}},
-        {"largest_order", fixture_status("c", "Far", false, true, 4294967295u),
+        {"largest_order",
+         fixture_status("c", "Far", false, true, 4294967295u),
          {"4294967296", "Far", "▲", "▼", "Outstanding", "Board", "Edit"}},
     };
     for (const auto& c : cases) {
@@ -140,15 +143,20 @@ TEST(AssigneeSettingsRow, ShowsInitialsKindAndEditsItsScope) {
         Assignee assignee;
         std::vector<std::string> texts;
     } cases[] = {
-        {"derived_from_name", fixture_assignee("a", "adam", AssigneeType::Person),
+        {"derived_from_name",
+         fixture_assignee("a", "adam", AssigneeType::Person),
          {"AD", "adam", "Person", "Edit"}},
-        {"stored_avatar", fixture_assignee("a", "adam", AssigneeType::Person, "AL"),
+        {"stored_avatar",
+         fixture_assignee("a", "adam", AssigneeType::Person, "AL"),
          {"AL", "adam", "Person", "Edit"}},
-        {"lower_case_avatar_kept", fixture_assignee("a", "adam", AssigneeType::AiAgent, "al"),
+        {"lower_case_avatar_kept",
+         fixture_assignee("a", "adam", AssigneeType::AiAgent, "al"),
          {"al", "adam", "AI Agent", "Edit"}},
-        {"one_character_name", fixture_assignee("a", "q", AssigneeType::Person),
+        {"one_character_name",
+         fixture_assignee("a", "q", AssigneeType::Person),
          {"Q", "q", "Person", "Edit"}},
-        {"characters_not_bytes", fixture_assignee("a", "\xc3\xa9mile", AssigneeType::Person),
+        {"characters_not_bytes",
+         fixture_assignee("a", "\xc3\xa9mile", AssigneeType::Person),
          {"\xc3\x89M", "\xc3\xa9mile", "Person", "Edit"}},
     };
     for (const auto& c : cases) {
