@@ -53,7 +53,7 @@ TEST(TextHelpers, LossyUtf8ReplacesOnlyMalformedSequences) {
     const TextCase cases[] = {
         {"/home/ann/app", "/home/ann/app"},
         {"/caf\xc3\xa9", "/caf\xc3\xa9"},
-        {"/a\xffb", "/a\xef\xbf\xbd" "b"},
+        {"/a\xff" "b", "/a\xef\xbf\xbd" "b"},
         {"/cut\xc3", "/cut\xef\xbf\xbd"},
     };
     for (const auto& c : cases) {

@@ -204,7 +204,9 @@ TEST(ColorText, HexPairReadsTwoDigitsOrPlusAndOne) {
         SCOPED_TRACE(c.name);
         const auto read = read_hex_pair(c.pair);
         ASSERT_EQ(read.has_value(), c.expected.has_value());
-        if (read) EXPECT_EQ(*read, *c.expected);
+        if (read) {
+            EXPECT_EQ(*read, *c.expected);
+        }
     }
 }
 
