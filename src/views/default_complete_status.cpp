@@ -6,6 +6,7 @@
 #include "ui/theme/text_styles.hpp"
 #include "views/components/scaled_text.hpp"
 #include "views/components/text_sizes.hpp"
+#include "views/settings_rows.hpp"
 
 namespace varnolith {
 
@@ -41,14 +42,14 @@ std::vector<ui::Element<Message>> default_complete_status_section(const StatusCo
                     .text_size(text_size_scale(12, size))
                     .padding(ui::Padding(8, 12));
     std::vector<ui::Element<Message>> out;
-    out.push_back(ui::space(ui::Shrink, ui::Fixed(16)));
+    out.push_back(settings_gap(16));
     out.push_back(
         scaled_text("Default Complete Status", 14, size).style(ui::theme::body_text_style));
     out.push_back(scaled_text("The status used when marking items as complete via the Mark "
                               "Complete button.",
                               12, size)
                       .style(ui::theme::muted_text_style));
-    out.push_back(ui::space(ui::Shrink, ui::Fixed(4)));
+    out.push_back(settings_gap(4));
     out.push_back(std::move(pick));
     return out;
 }

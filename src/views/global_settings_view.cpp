@@ -112,7 +112,7 @@ E list_tab(std::string_view title, std::string_view add_text, Message add,
         std::move(add), size));
     column.push_back(
         scaled_text(std::string(description), 12, size).style(ui::theme::muted_text_style));
-    column.push_back(ui::space(ui::Shrink, ui::Fixed(8)));
+    column.push_back(settings_gap(8));
     column.push_back(ui::column<Message>(std::move(rows)).spacing(8).width(ui::Fill));
     for (E& e : extra) column.push_back(std::move(e));
     return ui::column<Message>(std::move(column)).spacing(8).width(ui::Fill);

@@ -17,21 +17,13 @@ using E = ui::Element<Message>;
 // A setting's title and description on the left, its control on the right.
 E setting_card(const char* title, const char* description, E control, ui::ContainerStyleFn style,
                TextSize size) {
-    return ui::container<Message>(
-               ui::row<Message>(
-                   {ui::column<Message>(
-                        {stepped_text(title, 12, size).style(ui::theme::body_text_style),
-                         stepped_text(description, 10, size).style(ui::theme::muted_text_style)})
-                        .spacing(4),
-                    ui::horizontal_space(), std::move(control)})
-                   .spacing(12)
-                   .align_y(ui::Center))
+    return ui::container<Message>(settings_action_row(stepped_text(title, 12, size),
+                                                      stepped_text(description, 10, size),
+                                                      std::move(control)))
         .width(ui::Fill)
         .padding(16)
         .style(std::move(style));
 }
-
-E gap(float height) { return ui::space(ui::Shrink, ui::Fixed(height)); }
 
 }  // namespace
 
@@ -69,22 +61,23 @@ ui::Element<Message> project_archive_tab(const App& app) {
             {scaled_text("Archive Settings", 16, size).style(ui::theme::body_text_style),
              stepped_text("Configure how completed items are archived.", 10, size)
                  .style(ui::theme::muted_text_style),
-             gap(16),
+             settings_gap(16),
              setting_card("Auto-archive on complete",
                           "Automatically move items to the archive when marked as complete.",
                           std::move(toggle), ui::theme::card_style, size),
-             gap(12),
+             settings_gap(12),
              setting_card("Auto-archive after days",
                           "Automatically archive completed items after this many days. Leave "
                           "empty to disable.",
                           std::move(days_input), ui::theme::card_style, size),
-             gap(12),
+             settings_gap(12),
              setting_card("Check for Archivable Items",
                           "Run a one-off check and archive completed items older than the "
                           "configured days.",
                           std::move(run), ui::theme::card_style, size),
-             gap(24), ui::horizontal_rule(1), gap(16),
-             scaled_text("Danger Zone", 16, size).style(ui::theme::error_text_style), gap(12),
+             settings_gap(24), ui::horizontal_rule(1), settings_gap(16),
+             scaled_text("Danger Zone", 16, size).style(ui::theme::error_text_style),
+             settings_gap(12),
              setting_card("Purge Archived Items",
                           "Permanently delete all archived items. This cannot be undone.",
                           std::move(purge), ui::theme::danger_zone_style, size)})

@@ -54,17 +54,9 @@ E action_button(const char* label, ui::TextStyleFn text_style, ui::ButtonStyleFn
 
 // Title and description on the left, the action on the right.
 E action_row(const char* title, const char* description, E action, TextSize size) {
-    return ui::row<Message>(
-               {ui::column<Message>(
-                    {stepped_text(title, 12, size).style(ui::theme::body_text_style),
-                     scaled_text(description, 12, size).style(ui::theme::muted_text_style)})
-                    .spacing(4),
-                ui::horizontal_space(), std::move(action)})
-        .spacing(12)
-        .align_y(ui::Center);
+    return settings_action_row(stepped_text(title, 12, size), scaled_text(description, 12, size),
+                               std::move(action));
 }
-
-E gap(float height) { return ui::space(ui::Shrink, ui::Fixed(height)); }
 
 std::string location_text(const App& app) {
     if (!app.current_project_index || *app.current_project_index >= app.projects.size())
@@ -147,13 +139,13 @@ ui::Element<Message> project_general_tab(const App& app) {
             .padding(16)
             .style(std::move(style));
     };
-    column.push_back(gap(8));
+    column.push_back(settings_gap(8));
     column.push_back(ui::horizontal_rule(1));
-    column.push_back(gap(16));
+    column.push_back(settings_gap(16));
     column.push_back(scaled_text("Danger Zone", 16, size).style(ui::theme::error_text_style));
     column.push_back(scaled_text("These actions are destructive and cannot be undone.", 12, size)
                          .style(ui::theme::muted_text_style));
-    column.push_back(gap(12));
+    column.push_back(settings_gap(12));
     column.push_back(
         zone("Remove from Varnolith",
              "Remove this project from Varnolith. The project data will remain on "
@@ -161,7 +153,7 @@ ui::Element<Message> project_general_tab(const App& app) {
              action_button("Remove", ui::theme::white_text_style, ui::theme::warning_button_style,
                            msg::RemoveProjectRequested{}, size),
              ui::theme::card_style));
-    column.push_back(gap(8));
+    column.push_back(settings_gap(8));
     column.push_back(
         zone("Delete Project Data",
              "Permanently delete the .varnolith folder and all project data. This "

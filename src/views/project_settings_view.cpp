@@ -76,13 +76,13 @@ E list_tab(ListTab tab, bool inherit, std::vector<E> entries, TextSize size,
     if (inherit) {
         branch.push_back(scaled_text(std::string(tab.using_global), 12, size)
                              .style(ui::theme::muted_text_style));
-        branch.push_back(ui::space(ui::Shrink, ui::Fixed(16)));
+        branch.push_back(settings_gap(16));
         branch.push_back(ui::column<Message>(std::move(entries)).spacing(8).width(ui::Fill));
     } else {
         branch.push_back(settings_list_header(
             scaled_text(std::string(tab.title), 14, size).style(ui::theme::muted_text_style),
             tab.add_text, std::move(tab.add), size));
-        branch.push_back(ui::space(ui::Shrink, ui::Fixed(8)));
+        branch.push_back(settings_gap(8));
         branch.push_back(ui::column<Message>(std::move(entries)).spacing(8).width(ui::Fill));
         for (E& e : own_extra) branch.push_back(std::move(e));
     }
@@ -105,18 +105,8 @@ E assignees_tab(const App& app) {
     if (inherit) {
         for (const Assignee& a : app.global_assignees)
             entries.push_back(inherited_card(
-                {ui::container<Message>(scaled_text(assignee_badge_initials(a), 10, size)
-                                            .style(ui::theme::white_text_style))
-                     .width(ui::Fixed(32))
-                     .height(ui::Fixed(32))
-                     .center_x()
-                     .center_y()
-                     .style(ui::theme::muted_dot_style),
-                 ui::column<Message>(
-                     {scaled_text(a.name, 14, size).style(ui::theme::muted_text_style),
-                      scaled_text(std::string(assignee_kind_text(a.type)), 11, size)
-                          .style(ui::theme::faint_text_style)})
-                     .spacing(2),
+                {assignee_identity(a, ui::theme::muted_dot_style, ui::theme::muted_text_style,
+                                   ui::theme::faint_text_style, size),
                  ui::horizontal_space()},
                 size));
     } else {

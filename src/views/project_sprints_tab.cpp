@@ -57,7 +57,7 @@ ui::Element<Message> project_sprints_tab(const App& app) {
                              "Add Sprint", msg::OpenSprintModal{}, size));
     column.push_back(scaled_text("Manage time-boxed iterations for this project.", 12, size)
                          .style(ui::theme::muted_text_style));
-    column.push_back(ui::space(ui::Shrink, ui::Fixed(8)));
+    column.push_back(settings_gap(8));
     if (app.sprints.empty()) {
         column.push_back(
             scaled_text("No sprints configured. Click \"Add Sprint\" to create one.", 14, size)

@@ -105,7 +105,7 @@ E settings_row(std::string title, std::string description, E control, TextSize s
     return ui::column<Message>(
                {scaled_text(std::move(title), 14, size).style(ui::theme::body_text_style),
                 scaled_text(std::move(description), 12, size).style(ui::theme::muted_text_style),
-                ui::space(ui::Shrink, ui::Fixed(12)), std::move(control)})
+                settings_gap(12), std::move(control)})
         .spacing(4);
 }
 
@@ -151,19 +151,29 @@ E status_settings_row(const Status& status, bool global, TextSize size, std::siz
 E assignee_settings_row(const Assignee& assignee, bool global, TextSize size) {
     Message edit = global ? Message{msg::OpenGlobalAssigneeModal{assignee.id}}
                           : Message{msg::OpenProjectAssigneeModal{assignee.id}};
-    return row_card({ui::container<Message>(scaled_text(assignee_badge_initials(assignee), 10, size)
-                                                .style(ui::theme::white_text_style))
-                         .width(ui::Fixed(32))
-                         .height(ui::Fixed(32))
-                         .center_x()
-                         .center_y()
-                         .style(ui::theme::primary_avatar_style),
-                     ui::column<Message>(
-                         {scaled_text(assignee.name, 14, size).style(ui::theme::body_text_style),
-                          scaled_text(std::string(assignee_kind_text(assignee.type)), 11, size)
-                              .style(ui::theme::muted_text_style)})
-                         .spacing(2),
-                     ui::horizontal_space(), edit_button(std::move(edit), size)});
+    return row_card(
+        {assignee_identity(assignee, ui::theme::primary_avatar_style, ui::theme::body_text_style,
+                           ui::theme::muted_text_style, size),
+         ui::horizontal_space(), edit_button(std::move(edit), size)});
+}
+
+E assignee_identity(const Assignee& assignee, ui::ContainerStyleFn badge,
+                    ui::TextStyleFn name_style, ui::TextStyleFn kind_style, TextSize size) {
+    return ui::row<Message>(
+               {ui::container<Message>(scaled_text(assignee_badge_initials(assignee), 10, size)
+                                           .style(ui::theme::white_text_style))
+                    .width(ui::Fixed(32))
+                    .height(ui::Fixed(32))
+                    .center_x()
+                    .center_y()
+                    .style(std::move(badge)),
+                ui::column<Message>(
+                    {scaled_text(assignee.name, 14, size).style(std::move(name_style)),
+                     scaled_text(std::string(assignee_kind_text(assignee.type)), 11, size)
+                         .style(std::move(kind_style))})
+                    .spacing(2)})
+        .spacing(12)
+        .align_y(ui::Center);
 }
 
 std::string assignee_badge_initials(const Assignee& assignee) {
@@ -197,6 +207,18 @@ E settings_scroll_area(E content) {
         .width(ui::Fill)
         .height(ui::Fill);
 }
+
+E settings_action_row(ui::Text title, ui::Text description, E control) {
+    return ui::row<Message>(
+               {ui::column<Message>({std::move(title).style(ui::theme::body_text_style),
+                                     std::move(description).style(ui::theme::muted_text_style)})
+                    .spacing(4),
+                ui::horizontal_space(), std::move(control)})
+        .spacing(12)
+        .align_y(ui::Center);
+}
+
+E settings_gap(float height) { return ui::space(ui::Shrink, ui::Fixed(height)); }
 
 E settings_list_header(E title, std::string_view add_text, Message add, TextSize size) {
     return ui::row<Message>({std::move(title), ui::horizontal_space(),

@@ -15,6 +15,7 @@
 #include "models/project/statuses.hpp"
 #include "ui/color.hpp"
 #include "ui/element.hpp"
+#include "ui/style.hpp"
 
 namespace varnolith {
 
@@ -32,6 +33,11 @@ ui::Element<Message> status_settings_row(const Status& status, bool global, Text
                                          std::size_t position, std::size_t count);
 ui::Element<Message> assignee_settings_row(const Assignee& assignee, bool global, TextSize size);
 
+// The round initials badge and the name above "Person" or "AI Agent", in the looks given.
+ui::Element<Message> assignee_identity(const Assignee& assignee, ui::ContainerStyleFn badge,
+                                       ui::TextStyleFn name_style, ui::TextStyleFn kind_style,
+                                       TextSize size);
+
 // The stored avatar text as it is, else the name's first two characters upper-cased.
 std::string assignee_badge_initials(const Assignee& assignee);
 
@@ -44,6 +50,13 @@ ui::Element<Message> settings_add_button(std::string_view add_text, Message pres
 
 // A tab's content: padded 24 all round, scrolling vertically with a 10-wide bar.
 ui::Element<Message> settings_scroll_area(ui::Element<Message> content);
+
+// A titled action: title above description on the left, the control on the right.
+ui::Element<Message> settings_action_row(ui::Text title, ui::Text description,
+                                         ui::Element<Message> control);
+
+// An empty gap `height` pixels high.
+ui::Element<Message> settings_gap(float height);
 
 // A list's header: the title, space, and the add button.
 ui::Element<Message> settings_list_header(ui::Element<Message> title, std::string_view add_text,
