@@ -71,6 +71,36 @@ std::string initials_from_name(std::string_view text, std::size_t n) {
     return out;
 }
 
+std::string lossy_utf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::string out;
+    out.reserve(text.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(s, i, length, c);
+        if (c < 0)
+            out += "\xEF\xBF\xBD";
+        else
+            out.append(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+    }
+    return out;
+}
+
+std::string first_chars(std::string_view text, std::size_t n) {
+    std::string out;
+    std::size_t kept = 0;
+    for_each_char(text, [&](UChar32, std::size_t offset, std::size_t size) {
+        if (kept == n) return false;
+        out.append(text.substr(offset, size));
+        return ++kept < n;
+    });
+    return out;
+}
+
 std::string letters_prefix(std::string_view text, std::size_t n) {
     std::string out;
     std::size_t kept = 0;

@@ -10,6 +10,8 @@ namespace varnolith {
 
 // The first character of each of the first `n` words (words split at Unicode white space).
 std::string initials_from_name(std::string_view text, std::size_t n);
+// The first `n` characters, whatever they are.
+std::string first_chars(std::string_view text, std::size_t n);
 // The first `n` alphabetic characters, in order.
 std::string letters_prefix(std::string_view text, std::size_t n);
 // The text without every character that is neither a letter, a number nor "-".
@@ -18,6 +20,10 @@ std::string keep_alphanumeric(std::string_view text);
 // Full Unicode case mapping (one character may become several: ß -> SS).
 std::string to_upper_unicode(std::string_view text);
 std::string to_lower_unicode(std::string_view text);
+
+// The text with each malformed UTF-8 sequence replaced by U+FFFD, for showing bytes that need
+// not be UTF-8, such as a path.
+std::string lossy_utf8(std::string_view text);
 
 // Trims Unicode white space at both ends.
 std::string_view trim_unicode(std::string_view text);

@@ -36,6 +36,16 @@ std::array<std::optional<float>, 3> hex_colour_pairs(std::string_view text, bool
 
 }  // namespace
 
+std::optional<std::uint8_t> read_hex_pair(std::string_view pair) {
+    if (pair.size() != 2) return std::nullopt;
+    const auto low = hex_digit(pair[1]);
+    if (!low) return std::nullopt;
+    if (pair[0] == '+') return static_cast<std::uint8_t>(*low);
+    const auto high = hex_digit(pair[0]);
+    if (!high) return std::nullopt;
+    return static_cast<std::uint8_t>(*high * 16 + *low);
+}
+
 std::string to_hex_text(Color colour) {
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), "#%02X%02X%02X", component_byte(colour.r),

@@ -2,6 +2,7 @@
 
 // Colours as the records write them: "#RRGGBB" text.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace varnolith::ui {
 // "#RRGGBB": each component times 255 to the nearest integer, halves away from zero; the alpha
 // is not written.
 std::string to_hex_text(Color colour);
+
+// One colour component as two bytes of a hexadecimal number, upper or lower case; "+F" (a plus
+// sign and one digit) also reads, as that digit. Anything else, including a pair that is not two
+// bytes long, gives none.
+std::optional<std::uint8_t> read_hex_pair(std::string_view pair);
 
 // The strict reading: leading '#' characters skipped, then exactly six hexadecimal digits; alpha 1.
 std::optional<Color> try_parse_hex_colour(std::string_view text);

@@ -35,6 +35,33 @@ TEST(TextHelpers, LettersPrefixKeepsAlphabeticCharactersOnly) {
     }
 }
 
+TEST(TextHelpers, FirstCharsCountsCharactersNotBytes) {
+    const TextCase cases[] = {
+        {"adam", "ad"},
+        {"A", "A"},
+        {"", ""},
+        {"\xc3\xa9mile", "\xc3\xa9m"},
+        {"a b", "a "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(first_chars(c.input, 2), c.expected);
+    }
+}
+
+TEST(TextHelpers, LossyUtf8ReplacesOnlyMalformedSequences) {
+    const TextCase cases[] = {
+        {"/home/ann/app", "/home/ann/app"},
+        {"/caf\xc3\xa9", "/caf\xc3\xa9"},
+        {"/a\xff" "b", "/a\xef\xbf\xbd" "b"},
+        {"/cut\xc3", "/cut\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(lossy_utf8(c.input), c.expected);
+    }
+}
+
 TEST(TextHelpers, KeepAlphanumericDropsPunctuationAndSpaces) {
     const TextCase cases[] = {
         {"my label_1!", "mylabel1"},

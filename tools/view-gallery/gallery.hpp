@@ -28,5 +28,6 @@ Entries header_entries();
 Entries dialog_entries();
 Entries list_entries();
 Entries onboarding_entries();
+Entries settings_entries();
 
 }  // namespace varnolith::gallery

@@ -22,6 +22,7 @@ namespace varnolith::msg {
 
 struct ThemeSelected {
     ThemeMode mode = ThemeMode::Light;
+    bool operator==(const ThemeSelected&) const = default;
 };
 // Ctrl+1 .. Ctrl+4 as 0 .. 3.
 struct ViewShortcut {

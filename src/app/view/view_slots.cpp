@@ -3,11 +3,13 @@
 #include <string>
 
 #include "ui/theme/text_styles.hpp"
+#include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
 #include "views/onboarding/wizard.hpp"
+#include "views/project_settings_view.hpp"
 #include "views/search_filter_bar.hpp"
 
 namespace varnolith::slots {
@@ -49,8 +51,8 @@ ui::Element<Message> files(const App&) { return placeholder("Files view"); }
 ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
 ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"); }
 
-ui::Element<Message> project_settings(const App&) { return placeholder("Project settings view"); }
-ui::Element<Message> global_settings(const App&) { return placeholder("Global settings view"); }
+ui::Element<Message> project_settings(const App& app) { return project_settings_view(app); }
+ui::Element<Message> global_settings(const App& app) { return global_settings_view(app); }
 
 ui::Element<Message> offcanvas(const App&, const WorkItem&) {
     return ui::container<Message>(

@@ -179,5 +179,36 @@ TEST(ColorText, LenientReadingFallsBackPerPair) {
     EXPECT_EQ(colour_text(parse_hex_colour("purple", own)), "#9966CC");
 }
 
+// The settings, label and wizard swatches read their pairs as numbers: a plus sign may lead.
+TEST(ColorText, HexPairReadsTwoDigitsOrPlusAndOne) {
+    const struct {
+        const char* name;
+        std::string_view pair;
+        std::optional<int> expected;
+    } cases[] = {
+        {"upper", "AF", 0xAF},
+        {"lower", "af", 0xAF},
+        {"zero", "00", 0},
+        {"plus_digit", "+F", 15},
+        {"plus_zero", "+0", 0},
+        {"minus", "-F", std::nullopt},
+        {"plus_plus", "++", std::nullopt},
+        {"plus_last", "F+", std::nullopt},
+        {"space", " F", std::nullopt},
+        {"not_hex", "GG", std::nullopt},
+        {"one_byte", "F", std::nullopt},
+        {"three_bytes", "FFF", std::nullopt},
+        {"part_of_a_character", "\xC3\xA9", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = read_hex_pair(c.pair);
+        ASSERT_EQ(read.has_value(), c.expected.has_value());
+        if (read) {
+            EXPECT_EQ(*read, *c.expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnolith::ui

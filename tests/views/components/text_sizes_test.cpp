@@ -29,5 +29,18 @@ TEST(TextSizeScale, EveryBaseAtEveryTextSize) {
     }
 }
 
+TEST(SteppedTextSize, TwoMorePerStepFromTheSmallest) {
+    const struct {
+        std::uint16_t smallest, small, medium, large, extra_large;
+    } rows[] = {{12, 12, 14, 16, 18}, {11, 11, 13, 15, 17}, {10, 10, 12, 14, 16}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("smallest " + std::to_string(row.smallest));
+        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::Small), row.small);
+        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::Medium), row.medium);
+        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::Large), row.large);
+        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::ExtraLarge), row.extra_large);
+    }
+}
+
 }  // namespace
 }  // namespace varnolith
