@@ -128,8 +128,9 @@ ui::Element<Message> issue_form(const App& app, bool show_tips) {
 ui::Element<Message> bug_form(const App& app, bool show_tips) {
     const TextSize size = app.text_size;
     // The bug form's Priority label keeps the toolkit's own text colour.
-    ui::Text priority_label =
-        ui::text("Priority").size(text_size_step(11, 2, size));
+    ui::Text priority_label = ui::text("Priority")
+                                  .size(text_size_step(11, 2, size))
+                                  .style(ui::theme::toolkit_text_style);
     std::vector<E> blocks;
     blocks.push_back(title_and_description(app, show_tips));
     blocks.push_back(section("Triage", priority_block(std::move(priority_label), app), size));

@@ -369,6 +369,29 @@ TEST(CreateItemDialog, BugDetails) {
     EXPECT_EQ(actual->get_if<msg::NewBugActualChanged>()->text, "Gone");
 }
 
+// The bug form's Priority label keeps the toolkit's text colour; every other label the palette's.
+TEST(CreateItemDialog, FieldLabelColours) {
+    const struct {
+        ItemType kind;
+        const char* label;
+        const char* dark_colour;
+    } cases[] = {
+        {ItemType::Bug, "Priority", "#E5E5E5"},
+        {ItemType::Bug, "Reporter", "#F9FAFB"},
+        {ItemType::Issue, "Priority", "#F9FAFB"},
+        {ItemType::Epic, "Title", "#F9FAFB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kind_name(c.kind) + " " + c.label);
+        Tree tree(item_modal(dialog_app(c.kind), false));
+        const ui::Node* label = tree.find_text(c.label);
+        ASSERT_NE(label, nullptr);
+        const auto& style = label->get<ui::TextProps>().style;
+        ASSERT_TRUE(style);
+        EXPECT_EQ(colour_text((*style)(ui::Theme::dark()).color.value()), c.dark_colour);
+    }
+}
+
 TEST(CreateItemDialog, SizesFollowTheTextSize) {
     const struct {
         TextSize size;
