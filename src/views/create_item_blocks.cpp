@@ -32,8 +32,8 @@ std::string as_itself(const std::string& value) { return value; }
 // The none entry, then one entry per offered record; the selection is named from every record,
 // and a value no record has is shown as `unmatched` makes it.
 template <class Record, class Offered, class Id, class Label>
-FormChoices choices_of(std::string none, const std::vector<Record>& records, Offered offered,
-                       Id id, Label label, const std::optional<std::string>& value,
+FormChoices choices_of(std::string none, const std::vector<Record>& records, Offered offered, Id id,
+                       Label label, const std::optional<std::string>& value,
                        std::string (*unmatched)(const std::string&) = as_itself) {
     FormChoices out;
     out.entries.push_back({std::nullopt, none});
@@ -72,58 +72,53 @@ E form_pick_list(std::vector<T> entries, T selected, F send, TextSize size) {
 template <class Selected>
 ui::Column<Message> choice_block(std::string_view label, FormChoices choices, TextSize size) {
     return labelled(field_label(label, size),
-                    form_pick_list(std::move(choices.entries), std::move(choices.selected),
-                                   [](const FormChoice& c) { return Message{Selected{c.value}}; },
-                                   size));
+                    form_pick_list(
+                        std::move(choices.entries), std::move(choices.selected),
+                        [](const FormChoice& c) { return Message{Selected{c.value}}; }, size));
 }
 
 template <class T, std::size_t N, class Selected>
-E enum_block(ui::Text label, const std::array<std::optional<T>, N>& values,
-             std::optional<T> value, std::string_view (*name)(std::optional<T>),
-             Selected selected, TextSize size) {
+E enum_block(ui::Text label, const std::array<std::optional<T>, N>& values, std::optional<T> value,
+             std::string_view (*name)(std::optional<T>), Selected selected, TextSize size) {
     std::vector<EnumChoice<T>> entries;
     for (const auto& v : values) entries.push_back({v, name(v)});
     return labelled(std::move(label),
-                    form_pick_list(std::move(entries), EnumChoice<T>{value, name(value)},
-                                   [selected](const EnumChoice<T>& c) { return selected(c.value); },
-                                   size));
+                    form_pick_list(
+                        std::move(entries), EnumChoice<T>{value, name(value)},
+                        [selected](const EnumChoice<T>& c) { return selected(c.value); }, size));
 }
 
 E title_block(const App& app, bool show_tips) {
     const TextSize size = app.text_size;
-    auto block = ui::column<Message>(
-                     {field_label("Title", size),
-                      ui::text_input<Message>(
-                          std::string(create_item_texts(app.item_form.kind).title_placeholder),
-                          app.item_form.title)
-                          .size(text_size_step(12, 2, size))
-                          .padding(10)
-                          .on_input([](std::string title) {
-                              return Message{msg::NewItemTitleChanged{std::move(title)}};
-                          }),
-                      title_is_blank(app.item_form)
-                          ? E(scaled_text("Title is required", 12, size)
-                                  .style(ui::theme::error_text_style))
-                          : E()})
-                     .spacing(4);
+    auto block =
+        ui::column<Message>(
+            {field_label("Title", size),
+             ui::text_input<Message>(
+                 std::string(create_item_texts(app.item_form.kind).title_placeholder),
+                 app.item_form.title)
+                 .size(text_size_step(12, 2, size))
+                 .padding(10)
+                 .on_input([](std::string title) {
+                     return Message{msg::NewItemTitleChanged{std::move(title)}};
+                 }),
+             title_is_blank(app.item_form)
+                 ? E(scaled_text("Title is required", 12, size).style(ui::theme::error_text_style))
+                 : E()})
+            .spacing(4);
     if (show_tips) block.push(help_icon("Keep it short and actionable", size));
     return block;
 }
 
 E description_block(const App& app, bool show_tips) {
     const TextSize size = app.text_size;
-    auto block = ui::column<Message>(
-                     {field_label("Description", size),
-                      ui::text_editor<Message>(app.new_item_description_editor)
-                          .placeholder("Enter description...")
-                          .size(text_size_step(12, 2, size))
-                          .style(ui::theme::form_input_style)
-                          .padding(10)
-                          .width(ui::Fill)
-                          .height(ui::Fixed(120))
-                          .on_action([](ui::EditorAction action) {
-                              return Message{msg::NewItemDescriptionEdited{std::move(action)}};
-                          })})
+    auto block = ui::column<Message>({field_label("Description", size),
+                                      form_editor(
+                                          app.new_item_description_editor, "Enter description...",
+                                          [](ui::EditorAction action) {
+                                              return Message{
+                                                  msg::NewItemDescriptionEdited{std::move(action)}};
+                                          },
+                                          size)})
                      .spacing(6);
     if (show_tips) block.push(help_icon("Add context an AI agent would need", size));
     return block;
@@ -177,8 +172,7 @@ ui::Element<Message> form_section(std::string_view title, TextSize size) {
         .spacing(6);
 }
 
-ui::Element<Message> section(std::string_view title, ui::Element<Message> content,
-                             TextSize size) {
+ui::Element<Message> section(std::string_view title, ui::Element<Message> content, TextSize size) {
     return ui::column<Message>({form_section(title, size), std::move(content)}).spacing(12);
 }
 
@@ -205,6 +199,18 @@ ui::Text field_label(std::string_view text, TextSize size) {
 
 ui::Column<Message> labelled(ui::Text label, ui::Element<Message> control) {
     return ui::column<Message>({std::move(label), std::move(control)}).spacing(6);
+}
+
+ui::Element<Message> form_editor(const ui::EditorContent& content, std::string placeholder,
+                                 EditorMessage send, TextSize size) {
+    return ui::text_editor<Message>(content)
+        .placeholder(std::move(placeholder))
+        .size(text_size_step(12, 2, size))
+        .style(ui::theme::form_input_style)
+        .padding(10)
+        .width(ui::Fill)
+        .height(ui::Fixed(120))
+        .on_action(send);
 }
 
 ui::Element<Message> title_and_description(const App& app, bool show_tips) {

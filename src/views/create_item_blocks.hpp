@@ -61,6 +61,11 @@ ui::Text field_label(std::string_view text, TextSize size);
 // A label over its control.
 ui::Column<Message> labelled(ui::Text label, ui::Element<Message> control);
 
+// A multi-line editor of the forms, 120 high; each action goes out through `send`.
+using EditorMessage = Message (*)(ui::EditorAction);
+ui::Element<Message> form_editor(const ui::EditorContent& content, std::string placeholder,
+                                 EditorMessage send, TextSize size);
+
 // Title and Description, the top of every body.
 ui::Element<Message> title_and_description(const App& app, bool show_tips);
 

@@ -9,7 +9,6 @@
 #include "app/message/window.hpp"
 #include "ui/color_text.hpp"
 #include "ui/theme/choice_button_styles.hpp"
-#include "ui/theme/text_field_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/scaled_text.hpp"
 #include "views/create_item_blocks.hpp"
@@ -49,40 +48,34 @@ E add_label_list(std::vector<const Label*> to_add, TextSize size) {
 
 E steps_block(const App& app) {
     return labelled(field_label("Steps to Reproduce", app.text_size),
-                    ui::text_editor<Message>(app.new_bug_steps_editor)
-                        .placeholder("1. Step one\n2. Step two\n3. Step three...")
-                        .size(text_size_step(12, 2, app.text_size))
-                        .style(ui::theme::form_input_style)
-                        .padding(10)
-                        .width(ui::Fill)
-                        .height(ui::Fixed(120))
-                        .on_action([](ui::EditorAction action) {
+                    form_editor(
+                        app.new_bug_steps_editor, "1. Step one\n2. Step two\n3. Step three...",
+                        [](ui::EditorAction action) {
                             return Message{msg::NewBugStepsEdited{std::move(action)}};
-                        }));
+                        },
+                        app.text_size));
 }
 
 template <class Changed>
 E behaviour_block(std::string_view label, const char* placeholder, const std::string& value,
                   TextSize size) {
-    return labelled(field_label(label, size),
-                    ui::text_input<Message>(placeholder, value)
-                        .size(text_size_step(12, 2, size))
-                        .padding(10)
-                        .on_input([](std::string text) {
-                            return Message{Changed{std::move(text)}};
-                        }));
+    return labelled(field_label(label, size), ui::text_input<Message>(placeholder, value)
+                                                  .size(text_size_step(12, 2, size))
+                                                  .padding(10)
+                                                  .on_input([](std::string text) {
+                                                      return Message{Changed{std::move(text)}};
+                                                  }));
 }
 
 E bug_details(const App& app) {
     const CreateItemForm& form = app.item_form;
-    return ui::column<Message>(
-               {steps_block(app),
-                behaviour_block<msg::NewBugExpectedChanged>(
-                    "Expected Behaviour", "What should happen...", form.expected_behaviour,
-                    app.text_size),
-                behaviour_block<msg::NewBugActualChanged>("Actual Behaviour",
-                                                          "What actually happens...",
-                                                          form.actual_behaviour, app.text_size)})
+    return ui::column<Message>({steps_block(app),
+                                behaviour_block<msg::NewBugExpectedChanged>(
+                                    "Expected Behaviour", "What should happen...",
+                                    form.expected_behaviour, app.text_size),
+                                behaviour_block<msg::NewBugActualChanged>(
+                                    "Actual Behaviour", "What actually happens...",
+                                    form.actual_behaviour, app.text_size)})
         .spacing(12);
 }
 
@@ -111,8 +104,8 @@ ui::Element<Message> issue_form(const App& app, bool show_tips) {
     std::vector<E> blocks;
     blocks.push_back(title_and_description(app, show_tips));
     blocks.push_back(section(
-        "Triage", side_by_side(priority_block(field_label("Priority", size), app), effort_block(app)),
-        size));
+        "Triage",
+        side_by_side(priority_block(field_label("Priority", size), app), effort_block(app)), size));
     blocks.push_back(section(
         "Assignment", side_by_side(assignee_block(app, show_tips), reporter_block(app)), size));
     blocks.push_back(section(
@@ -120,17 +113,15 @@ ui::Element<Message> issue_form(const App& app, bool show_tips) {
         ui::column<Message>({side_by_side(sprint_block(app), epic_block(app)), channel_block(app)})
             .spacing(12),
         size));
-    blocks.push_back(
-        section("Labels", ui::column<Message>({label_chooser(app)}).spacing(6), size));
+    blocks.push_back(section("Labels", ui::column<Message>({label_chooser(app)}).spacing(6), size));
     return form_body(std::move(blocks));
 }
 
 ui::Element<Message> bug_form(const App& app, bool show_tips) {
     const TextSize size = app.text_size;
     // The bug form's Priority label keeps the toolkit's own text colour.
-    ui::Text priority_label = ui::text("Priority")
-                                  .size(text_size_step(11, 2, size))
-                                  .style(ui::theme::toolkit_text_style);
+    ui::Text priority_label =
+        ui::text("Priority").size(text_size_step(11, 2, size)).style(ui::theme::toolkit_text_style);
     std::vector<E> blocks;
     blocks.push_back(title_and_description(app, show_tips));
     blocks.push_back(section("Triage", priority_block(std::move(priority_label), app), size));

@@ -22,10 +22,10 @@ E epic_form(const App& app, bool show_tips) {
     const TextSize size = app.text_size;
     std::vector<E> blocks;
     blocks.push_back(title_and_description(app, show_tips));
-    blocks.push_back(section("Triage & Assignment",
-                             side_by_side(priority_block(field_label("Priority", size), app),
-                                          reporter_block(app)),
-                             size));
+    blocks.push_back(section(
+        "Triage & Assignment",
+        side_by_side(priority_block(field_label("Priority", size), app), reporter_block(app)),
+        size));
     blocks.push_back(section("Planning", channel_block(app), size));
     return form_body(std::move(blocks));
 }
@@ -45,14 +45,14 @@ E body(const App& app, bool show_tips) {
 E header(const App& app, const CreateItemTexts& texts) {
     const TextSize size = app.text_size;
     return ui::container<Message>(
-               ui::row<Message>(
-                   {ui::text(std::string(texts.heading))
-                        .size(text_size_step(17, 3, size))
-                        .style(ui::theme::body_text_style),
-                    ui::horizontal_space(),
-                    ui::button<Message>(scaled_text("x", 14, size).style(ui::theme::body_text_style))
-                        .padding(ui::Padding(4, 8))
-                        .on_press(msg::CloseCreateItemModal{})})
+               ui::row<Message>({ui::text(std::string(texts.heading))
+                                     .size(text_size_step(17, 3, size))
+                                     .style(ui::theme::body_text_style),
+                                 ui::horizontal_space(),
+                                 ui::button<Message>(
+                                     scaled_text("x", 14, size).style(ui::theme::body_text_style))
+                                     .padding(ui::Padding(4, 8))
+                                     .on_press(msg::CloseCreateItemModal{})})
                    .padding(ui::Padding(16, 20))
                    .align_y(ui::Center))
         .width(ui::Fill)

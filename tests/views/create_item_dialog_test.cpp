@@ -22,8 +22,9 @@ std::string kind_name(ItemType kind) {
 }
 
 std::string create_text(ItemType kind) {
-    return kind == ItemType::Epic ? "Create Epic" : kind == ItemType::Issue ? "Create Issue"
-                                                                            : "Create Bug";
+    return kind == ItemType::Epic    ? "Create Epic"
+           : kind == ItemType::Issue ? "Create Issue"
+                                     : "Create Bug";
 }
 
 // An open dialog over a project with an inactive assignee, an inactive sprint and one epic.
@@ -88,22 +89,39 @@ float text_size_of(const Tree& tree, std::string_view text) {
 }
 
 TEST(CreateItemDialog, TextsAndBlocksOfEachKind) {
-    const std::vector<std::string> every_block = {"TRIAGE",    "TRIAGE & ASSIGNMENT", "ASSIGNMENT",
-                                                  "PLANNING",  "LABELS",              "BUG DETAILS",
-                                                  "Assignee",  "Sprint",              "Epic",
-                                                  "Estimated Effort", "Steps to Reproduce",
-                                                  "Expected Behaviour", "Actual Behaviour"};
+    const std::vector<std::string> every_block = {"TRIAGE",
+                                                  "TRIAGE & ASSIGNMENT",
+                                                  "ASSIGNMENT",
+                                                  "PLANNING",
+                                                  "LABELS",
+                                                  "BUG DETAILS",
+                                                  "Assignee",
+                                                  "Sprint",
+                                                  "Epic",
+                                                  "Estimated Effort",
+                                                  "Steps to Reproduce",
+                                                  "Expected Behaviour",
+                                                  "Actual Behaviour"};
     const struct {
         ItemType kind;
         const char *heading, *create, *placeholder;
         std::vector<std::string> blocks;
     } cases[] = {
-        {ItemType::Epic, "New Epic", "Create Epic", "Enter epic title...",
+        {ItemType::Epic,
+         "New Epic",
+         "Create Epic",
+         "Enter epic title...",
          {"TRIAGE & ASSIGNMENT", "PLANNING"}},
-        {ItemType::Issue, "New Issue", "Create Issue", "Enter issue title...",
+        {ItemType::Issue,
+         "New Issue",
+         "Create Issue",
+         "Enter issue title...",
          {"TRIAGE", "ASSIGNMENT", "PLANNING", "LABELS", "Assignee", "Sprint", "Epic",
           "Estimated Effort"}},
-        {ItemType::Bug, "New Bug", "Create Bug", "Enter bug title...",
+        {ItemType::Bug,
+         "New Bug",
+         "Create Bug",
+         "Enter bug title...",
          {"TRIAGE", "ASSIGNMENT", "PLANNING", "BUG DETAILS", "Assignee", "Sprint",
           "Steps to Reproduce", "Expected Behaviour", "Actual Behaviour"}},
     };
@@ -149,8 +167,7 @@ TEST(CreateItemDialog, CreateNeedsANonBlankTitle) {
             app.item_form.title = c.title;
             Tree tree(item_modal(app, false));
             EXPECT_EQ(tree.has_text("Title is required"), !c.creatable);
-            const std::optional<Message> create =
-                pressed(tree, create_text(kind));
+            const std::optional<Message> create = pressed(tree, create_text(kind));
             EXPECT_EQ(create.has_value(), c.creatable);
             if (create) {
                 EXPECT_TRUE(create->get_if<msg::CreateItem>());
@@ -182,8 +199,7 @@ TEST(CreateItemDialog, TipsOnlyWhileTheFirstItemIsAwaited) {
             SCOPED_TRACE(kind_name(c.kind) + (show_tips ? " with tips" : " without tips"));
             Tree tree(item_modal(dialog_app(c.kind), show_tips));
             for (const std::string& tip : all_tips) {
-                const bool wanted =
-                    show_tips && std::ranges::find(c.tips, tip) != c.tips.end();
+                const bool wanted = show_tips && std::ranges::find(c.tips, tip) != c.tips.end();
                 EXPECT_EQ(tree.has_text(tip), wanted) << tip;
             }
             EXPECT_EQ(tree.of_kind(ui::Kind::Svg).size(), show_tips ? c.tips.size() : 0u);
@@ -200,31 +216,72 @@ TEST(CreateItemDialog, PickListsShowTheStoredValueAndOfferTheLiveRecords) {
         const char* shown;
         std::vector<std::string> offered;
     } cases[] = {
-        {"reporter_none", ItemType::Epic, [](CreateItemForm&) {}, "Reporter", "Unassigned",
+        {"reporter_none",
+         ItemType::Epic,
+         [](CreateItemForm&) {},
+         "Reporter",
+         "Unassigned",
          {"Unassigned", "Alice Moreau", "Claude"}},
-        {"reporter_inactive_by_name", ItemType::Epic,
-         [](CreateItemForm& f) { f.reporter = "bob"; }, "Reporter", "Bob Stone",
+        {"reporter_inactive_by_name",
+         ItemType::Epic,
+         [](CreateItemForm& f) { f.reporter = "bob"; },
+         "Reporter",
+         "Bob Stone",
          {"Unassigned", "Alice Moreau", "Claude"}},
-        {"assignee_unknown_as_itself", ItemType::Bug,
-         [](CreateItemForm& f) { f.assignee = "ghost"; }, "Assignee", "ghost",
+        {"assignee_unknown_as_itself",
+         ItemType::Bug,
+         [](CreateItemForm& f) { f.assignee = "ghost"; },
+         "Assignee",
+         "ghost",
          {"Unassigned", "Alice Moreau", "Claude"}},
-        {"sprint_active_only", ItemType::Issue, [](CreateItemForm& f) { f.sprint = "s1"; },
-         "Sprint", "Sprint 1", {"No Sprint", "Sprint 1"}},
-        {"epic_by_id_and_title", ItemType::Issue, [](CreateItemForm& f) { f.epic = "EPIC-004"; },
-         "Epic", "EPIC-004: Payments", {"No Epic", "EPIC-004: Payments"}},
-        {"epic_unknown", ItemType::Issue, [](CreateItemForm& f) { f.epic = "EPIC-009"; }, "Epic",
-         "EPIC-009: EPIC-009", {"No Epic", "EPIC-004: Payments"}},
-        {"channel_none", ItemType::Bug, [](CreateItemForm&) {}, "Channel", "No Channel",
+        {"sprint_active_only",
+         ItemType::Issue,
+         [](CreateItemForm& f) { f.sprint = "s1"; },
+         "Sprint",
+         "Sprint 1",
+         {"No Sprint", "Sprint 1"}},
+        {"epic_by_id_and_title",
+         ItemType::Issue,
+         [](CreateItemForm& f) { f.epic = "EPIC-004"; },
+         "Epic",
+         "EPIC-004: Payments",
+         {"No Epic", "EPIC-004: Payments"}},
+        {"epic_unknown",
+         ItemType::Issue,
+         [](CreateItemForm& f) { f.epic = "EPIC-009"; },
+         "Epic",
+         "EPIC-009: EPIC-009",
+         {"No Epic", "EPIC-004: Payments"}},
+        {"channel_none",
+         ItemType::Bug,
+         [](CreateItemForm&) {},
+         "Channel",
+         "No Channel",
          {"No Channel", "Default", "Web Team"}},
-        {"channel_chosen", ItemType::Epic, [](CreateItemForm& f) { f.channel = "web"; },
-         "Channel", "Web Team", {"No Channel", "Default", "Web Team"}},
-        {"priority_none", ItemType::Bug, [](CreateItemForm&) {}, "Priority", "No Priority",
+        {"channel_chosen",
+         ItemType::Epic,
+         [](CreateItemForm& f) { f.channel = "web"; },
+         "Channel",
+         "Web Team",
+         {"No Channel", "Default", "Web Team"}},
+        {"priority_none",
+         ItemType::Bug,
+         [](CreateItemForm&) {},
+         "Priority",
+         "No Priority",
          {"No Priority", "Low", "Medium", "High", "Critical"}},
-        {"priority_high", ItemType::Issue, [](CreateItemForm& f) { f.priority = Priority::High; },
-         "Priority", "High", {"No Priority", "Low", "Medium", "High", "Critical"}},
-        {"effort_large", ItemType::Issue,
-         [](CreateItemForm& f) { f.effort = EstimatedEffort::Large; }, "Estimated Effort",
-         "Large", {"No Estimate", "Small", "Medium", "Large"}},
+        {"priority_high",
+         ItemType::Issue,
+         [](CreateItemForm& f) { f.priority = Priority::High; },
+         "Priority",
+         "High",
+         {"No Priority", "Low", "Medium", "High", "Critical"}},
+        {"effort_large",
+         ItemType::Issue,
+         [](CreateItemForm& f) { f.effort = EstimatedEffort::Large; },
+         "Estimated Effort",
+         "Large",
+         {"No Estimate", "Small", "Medium", "Large"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,8 +305,7 @@ TEST(CreateItemDialog, ChoosingSendsTheStoredIdentifier) {
     EXPECT_EQ(sent("Assignee", "Claude").get_if<msg::NewItemAssigneeSelected>()->id, "claude");
     EXPECT_EQ(sent("Assignee", "Unassigned").get_if<msg::NewItemAssigneeSelected>()->id,
               std::nullopt);
-    EXPECT_EQ(sent("Reporter", "Alice Moreau").get_if<msg::NewItemReporterSelected>()->id,
-              "alice");
+    EXPECT_EQ(sent("Reporter", "Alice Moreau").get_if<msg::NewItemReporterSelected>()->id, "alice");
     EXPECT_EQ(sent("Sprint", "Sprint 1").get_if<msg::NewItemSprintSelected>()->id, "s1");
     EXPECT_EQ(sent("Epic", "EPIC-004: Payments").get_if<msg::NewItemEpicSelected>()->id,
               "EPIC-004");
@@ -287,12 +343,21 @@ TEST(CreateItemDialog, LabelChooser) {
     } cases[] = {
         {"no_labels", {}, {}, {}, {}},
         {"unknown_chosen_id_without_labels", {}, {"gone"}, {}, {}},
-        {"none_chosen", dialog_app(ItemType::Issue).labels, {}, {"+ Add"},
+        {"none_chosen",
+         dialog_app(ItemType::Issue).labels,
+         {},
+         {"+ Add"},
          {"+ Add", "ui", "docs", "perf"}},
-        {"chips_then_add", dialog_app(ItemType::Issue).labels, {"perf", "gone", "ui"},
-         {"perf", "ui", "+ Add"}, {"+ Add", "docs"}},
-        {"all_chosen", dialog_app(ItemType::Issue).labels, {"docs", "perf", "ui"},
-         {"docs", "perf", "ui"}, {}},
+        {"chips_then_add",
+         dialog_app(ItemType::Issue).labels,
+         {"perf", "gone", "ui"},
+         {"perf", "ui", "+ Add"},
+         {"+ Add", "docs"}},
+        {"all_chosen",
+         dialog_app(ItemType::Issue).labels,
+         {"docs", "perf", "ui"},
+         {"docs", "perf", "ui"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +385,7 @@ TEST(CreateItemDialog, LabelChipsRemoveThemselvesInTheirColour) {
         const char* colour;
         const char* fill;
     } cases[] = {
-        {"#10B981", "#10B981"}, {"10B981", "#10B981"}, {"##10B981", "#10B981"},
+        {"#10B981", "#10B981"}, {"10B981", "#10B981"},  {"##10B981", "#10B981"},
         {"#FFF", "#9966CC"},    {"#GG00FF", "#9900FF"}, {"#ZZ0000", "#990000"},
     };
     for (const auto& c : cases) {
@@ -333,7 +398,8 @@ TEST(CreateItemDialog, LabelChipsRemoveThemselvesInTheirColour) {
         ASSERT_NE(chip, nullptr);
         EXPECT_EQ(tree.texts_under(chip), (std::vector<std::string>{"ui", "×"}));
         const auto& props = chip->get<ui::ButtonProps>();
-        EXPECT_EQ(colour_text(props.style(ui::Theme::light(), ui::ButtonStatus::Active).background.value()),
+        EXPECT_EQ(colour_text(
+                      props.style(ui::Theme::light(), ui::ButtonStatus::Active).background.value()),
                   c.fill);
         const std::optional<Message> removed = pressed(chip);
         ASSERT_TRUE(removed && removed->get_if<msg::NewItemLabelToggled>());
@@ -410,14 +476,12 @@ TEST(CreateItemDialog, SizesFollowTheTextSize) {
         for (const char* label : {"Title", "Priority", "Steps to Reproduce"})
             EXPECT_EQ(text_size_of(tree, label), c.label) << label;
         EXPECT_EQ(pick_list_of(tree, "Priority").text_size, c.label);
-        EXPECT_EQ(input_with_placeholder(tree, "Enter bug title...")
-                      ->get<ui::TextInputProps>()
-                      .size,
-                  c.input);
-        EXPECT_EQ(editor_with_placeholder(tree, "Enter description...")
-                      ->get<ui::TextEditorProps>()
-                      .size,
-                  c.input);
+        EXPECT_EQ(
+            input_with_placeholder(tree, "Enter bug title...")->get<ui::TextInputProps>().size,
+            c.input);
+        EXPECT_EQ(
+            editor_with_placeholder(tree, "Enter description...")->get<ui::TextEditorProps>().size,
+            c.input);
         EXPECT_EQ(text_size_of(tree, "BUG DETAILS"), c.section);
         for (const char* button : {"x", "Cancel", "Create Bug"})
             EXPECT_EQ(text_size_of(tree, button), c.button) << button;

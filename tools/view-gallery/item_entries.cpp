@@ -2,8 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "app/state/app.hpp"
 #include "app/message/create_item.hpp"
+#include "app/state/app.hpp"
 #include "app/view/app_view.hpp"
 #include "app/view/modal_frame.hpp"
 #include "gallery.hpp"
