@@ -435,6 +435,24 @@ TEST(CreateItemDialog, BugDetails) {
     EXPECT_EQ(actual->get_if<msg::NewBugActualChanged>()->text, "Gone");
 }
 
+// Until the first item is created the create button glows with the pulse; the others never do.
+TEST(CreateItemDialog, CreateButtonPulsesWhileTipsShow) {
+    for (bool show_tips : {false, true}) {
+        SCOPED_TRACE(show_tips ? "with tips" : "without tips");
+        App app = dialog_app(ItemType::Issue);
+        app.item_form.title = "Fix login";
+        app.pulse_phase = 0.25f;
+        Tree tree(item_modal(app, show_tips));
+        const auto border_width = [&](const char* button) {
+            const ui::Node* n = tree.button_with_text(button);
+            const auto& style = n->get<ui::ButtonProps>().style;
+            return style ? style(ui::Theme::light(), ui::ButtonStatus::Active).border.width : 0.0f;
+        };
+        EXPECT_EQ(border_width("Create Issue"), show_tips ? 4.0f : 0.0f);
+        EXPECT_LT(border_width("Cancel"), 2.0f);
+    }
+}
+
 // The bug form's Priority label keeps the toolkit's text colour; every other label the palette's.
 TEST(CreateItemDialog, FieldLabelColours) {
     const struct {
