@@ -208,80 +208,43 @@ TEST(CreateItemDialog, TipsOnlyWhileTheFirstItemIsAwaited) {
 
 // The shown selection and the entries on offer of each pick list, and what choosing sends.
 TEST(CreateItemDialog, PickListsShowTheStoredValueAndOfferTheLiveRecords) {
+    using Fill = void (*)(CreateItemForm&);
+    const Fill nothing = [](CreateItemForm&) {};
+    const std::vector<std::string> people = {"Unassigned", "Alice Moreau", "Claude"};
+    const std::vector<std::string> channels = {"No Channel", "Default", "Web Team"};
+    const std::vector<std::string> epics = {"No Epic", "EPIC-004: Payments"};
+    const std::vector<std::string> priorities = {"No Priority", "Low", "Medium", "High",
+                                                 "Critical"};
     const struct {
         const char* name;
         ItemType kind;
-        void (*fill)(CreateItemForm&);
+        Fill fill;
         const char* field;
         const char* shown;
         std::vector<std::string> offered;
     } cases[] = {
-        {"reporter_none",
-         ItemType::Epic,
-         [](CreateItemForm&) {},
-         "Reporter",
-         "Unassigned",
-         {"Unassigned", "Alice Moreau", "Claude"}},
-        {"reporter_inactive_by_name",
-         ItemType::Epic,
-         [](CreateItemForm& f) { f.reporter = "bob"; },
-         "Reporter",
-         "Bob Stone",
-         {"Unassigned", "Alice Moreau", "Claude"}},
-        {"assignee_unknown_as_itself",
-         ItemType::Bug,
-         [](CreateItemForm& f) { f.assignee = "ghost"; },
-         "Assignee",
-         "ghost",
-         {"Unassigned", "Alice Moreau", "Claude"}},
-        {"sprint_active_only",
-         ItemType::Issue,
-         [](CreateItemForm& f) { f.sprint = "s1"; },
-         "Sprint",
-         "Sprint 1",
-         {"No Sprint", "Sprint 1"}},
-        {"epic_by_id_and_title",
-         ItemType::Issue,
-         [](CreateItemForm& f) { f.epic = "EPIC-004"; },
-         "Epic",
-         "EPIC-004: Payments",
-         {"No Epic", "EPIC-004: Payments"}},
-        {"epic_unknown",
-         ItemType::Issue,
-         [](CreateItemForm& f) { f.epic = "EPIC-009"; },
-         "Epic",
-         "EPIC-009: EPIC-009",
-         {"No Epic", "EPIC-004: Payments"}},
-        {"channel_none",
-         ItemType::Bug,
-         [](CreateItemForm&) {},
-         "Channel",
-         "No Channel",
-         {"No Channel", "Default", "Web Team"}},
-        {"channel_chosen",
-         ItemType::Epic,
-         [](CreateItemForm& f) { f.channel = "web"; },
-         "Channel",
-         "Web Team",
-         {"No Channel", "Default", "Web Team"}},
-        {"priority_none",
-         ItemType::Bug,
-         [](CreateItemForm&) {},
-         "Priority",
-         "No Priority",
-         {"No Priority", "Low", "Medium", "High", "Critical"}},
-        {"priority_high",
-         ItemType::Issue,
-         [](CreateItemForm& f) { f.priority = Priority::High; },
-         "Priority",
-         "High",
-         {"No Priority", "Low", "Medium", "High", "Critical"}},
-        {"effort_large",
-         ItemType::Issue,
-         [](CreateItemForm& f) { f.effort = EstimatedEffort::Large; },
-         "Estimated Effort",
-         "Large",
-         {"No Estimate", "Small", "Medium", "Large"}},
+        // clang-format off
+        {"reporter_none", ItemType::Epic, nothing, "Reporter", "Unassigned", people},
+        {"reporter_inactive_by_name", ItemType::Epic,
+         [](CreateItemForm& f) { f.reporter = "bob"; }, "Reporter", "Bob Stone", people},
+        {"assignee_unknown_as_itself", ItemType::Bug,
+         [](CreateItemForm& f) { f.assignee = "ghost"; }, "Assignee", "ghost", people},
+        {"sprint_active_only", ItemType::Issue,
+         [](CreateItemForm& f) { f.sprint = "s1"; }, "Sprint", "Sprint 1", {"No Sprint", "Sprint 1"}},
+        {"epic_by_id_and_title", ItemType::Issue,
+         [](CreateItemForm& f) { f.epic = "EPIC-004"; }, "Epic", "EPIC-004: Payments", epics},
+        {"epic_unknown", ItemType::Issue,
+         [](CreateItemForm& f) { f.epic = "EPIC-009"; }, "Epic", "EPIC-009: EPIC-009", epics},
+        {"channel_none", ItemType::Bug, nothing, "Channel", "No Channel", channels},
+        {"channel_chosen", ItemType::Epic,
+         [](CreateItemForm& f) { f.channel = "web"; }, "Channel", "Web Team", channels},
+        {"priority_none", ItemType::Bug, nothing, "Priority", "No Priority", priorities},
+        {"priority_high", ItemType::Issue,
+         [](CreateItemForm& f) { f.priority = Priority::High; }, "Priority", "High", priorities},
+        {"effort_large", ItemType::Issue,
+         [](CreateItemForm& f) { f.effort = EstimatedEffort::Large; }, "Estimated Effort",
+         "Large", {"No Estimate", "Small", "Medium", "Large"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
