@@ -23,5 +23,6 @@ Entries shell_entries();
 Entries header_entries();
 Entries dialog_entries();
 Entries item_entries();
+Entries list_entries();
 
 }  // namespace varnolith::gallery

@@ -49,7 +49,9 @@ App awaiting_first_item(App app) {
 
 Entry entry(std::string name, App app) {
     auto shared = std::make_shared<const App>(std::move(app));
-    return {std::move(name), {1200, 800}, [shared] { return app_view(*shared); }};
+    return {std::move(name), {1200, 800}, [shared] {
+                return app_view(*shared, Date{2026, 12, 17});
+            }};
 }
 
 // The whole body at once, on a card tall enough that nothing scrolls away.
