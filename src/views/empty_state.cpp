@@ -7,9 +7,8 @@
 #include "app/message/create_item.hpp"
 #include "models/enum_display.hpp"
 #include "ui/theme/choice_button_styles.hpp"
-#include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_styles.hpp"
-#include "views/components/inline_icons.hpp"
+#include "views/components/help_icon.hpp"
 #include "views/components/scaled_text.hpp"
 
 namespace varnolith {
@@ -24,18 +23,6 @@ std::string lower_case(std::string_view word) {
     std::string out(word);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-ui::Element<Message> hint_row(std::string hint, TextSize size) {
-    const float icon = text_size_scale(12, size);
-    return ui::row<Message>(
-               {ui::svg(icons::light_bulb())
-                    .width(icon)
-                    .height(icon)
-                    .style(ui::theme::help_icon_style),
-                scaled_text(std::move(hint), 12, size).style(ui::theme::faint_text_style)})
-        .spacing(6)
-        .align_y(ui::Center);
 }
 
 }  // namespace
@@ -71,7 +58,7 @@ ui::Element<Message> empty_state_view(TextSize size, ItemTerminology terminology
                  .style(ui::theme::muted_text_style),
              ui::space(ui::Shrink, 24), std::move(buttons)})
             .align_x(ui::Center);
-    if (hint) content.push(ui::space(ui::Shrink, 16)).push(hint_row(std::move(*hint), size));
+    if (hint) content.push(ui::space(ui::Shrink, 16)).push(help_icon(std::move(*hint), size));
     return ui::container<Message>(std::move(content))
         .width(ui::Fill)
         .height(ui::Fill)

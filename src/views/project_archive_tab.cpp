@@ -42,7 +42,7 @@ ui::Element<Message> project_archive_tab(const App& app) {
                           .on_input([](std::string text) {
                               return Message{msg::AutoArchiveDaysChanged{std::move(text)}};
                           })
-                          .size(stepped_text_size(12, size))
+                          .size(text_size_step(12, 2, size))
                           .padding(10)
                           .width(ui::Fixed(120));
     auto run = ui::button<Message>(scaled_text("Run Archive Check", 13, size))

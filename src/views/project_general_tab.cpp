@@ -80,14 +80,14 @@ ui::Element<Message> project_general_tab(const App& app) {
                           .on_input([](std::string text) {
                               return Message{msg::ProjectNameEdited{std::move(text)}};
                           })
-                          .size(stepped_text_size(12, size))
+                          .size(text_size_step(12, 2, size))
                           .padding(10)
                           .width(ui::Fill);
     auto prefix_input = ui::text_input<Message>("e.g. PRJ", prefix)
                             .on_input([](std::string text) {
                                 return Message{msg::ProjectPrefixEdited{std::move(text)}};
                             })
-                            .size(stepped_text_size(12, size))
+                            .size(text_size_step(12, 2, size))
                             .padding(10)
                             .width(ui::Fixed(120));
     std::vector<ViewModeOption> views;
@@ -96,7 +96,7 @@ ui::Element<Message> project_general_tab(const App& app) {
                                             [](const ViewModeOption& option) {
                                                 return Message{msg::SetDefaultView{option.mode}};
                                             })
-                         .text_size(stepped_text_size(11, size))
+                         .text_size(text_size_step(11, 2, size))
                          .padding(ui::Padding(8, 10))
                          .width(ui::Fixed(200));
     const auto bordered = [&](const char* label, Message press) {

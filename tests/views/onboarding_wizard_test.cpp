@@ -8,6 +8,7 @@
 
 #include "app/message/onboarding.hpp"
 #include "element_query.hpp"
+#include "ui/theme/theme.hpp"
 #include "views/onboarding/wizard_colour.hpp"
 
 namespace varnolith::test {

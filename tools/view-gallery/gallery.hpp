@@ -26,6 +26,7 @@ using Entries = std::vector<Entry>;
 Entries shell_entries();
 Entries header_entries();
 Entries dialog_entries();
+Entries item_entries();
 Entries list_entries();
 Entries onboarding_entries();
 Entries settings_entries();

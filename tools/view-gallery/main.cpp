@@ -17,7 +17,7 @@ namespace {
 varnolith::gallery::Entries all_entries() {
     using namespace varnolith::gallery;
     Entries all;
-    for (auto group : {shell_entries, dialog_entries, header_entries, list_entries, onboarding_entries, settings_entries})
+    for (auto group : {shell_entries, dialog_entries, header_entries, list_entries, onboarding_entries, settings_entries, item_entries})
         for (auto& e : group()) all.push_back(std::move(e));
     return all;
 }
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& entry : all_entries()) {
         if (!only.empty() && entry.name.find(only) == std::string::npos) continue;
-        for (auto [theme, word] : {std::pair{ui::ThemeKind::Light, "light"},
-                                   std::pair{ui::ThemeKind::Dark, "dark"}}) {
+        for (auto [theme, word] :
+             {std::pair{ui::ThemeKind::Light, "light"}, std::pair{ui::ThemeKind::Dark, "dark"}}) {
             const auto file = out / (entry.name + "-" + word + ".png");
             auto done = ui::qt::render_png(entry.build().share(), entry.size, theme, file);
             if (!done) {

@@ -6,6 +6,7 @@
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
+#include "views/item_modal.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
 #include "views/onboarding/wizard.hpp"
@@ -63,7 +64,9 @@ ui::Element<Message> offcanvas(const App&, const WorkItem&) {
         .padding(16);
 }
 
-ui::Element<Message> item_modal(const App&, bool) { return strip("Create item dialog"); }
+ui::Element<Message> item_modal(const App& app, bool highlight_create) {
+    return varnolith::item_modal(app, highlight_create);
+}
 ui::Element<Message> assignee_modal(const App&) { return strip("Assignee dialog"); }
 
 std::optional<ui::Element<Message>> onboarding_wizard(const App& app) {

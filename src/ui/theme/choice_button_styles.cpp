@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/theme/button_look.hpp"
+#include "ui/theme/button_styles.hpp"
 #include "ui/theme/pulse.hpp"
 
 namespace varnolith::ui::theme {
@@ -230,6 +231,15 @@ ButtonStyleFn pulsing_icon_button_style(bool pulsing, float phase) {
 ButtonStyleFn new_item_button_style(bool pulsing, float phase) {
     if (!pulsing) return always(new_item);
     return glowing<add_filled_glow>(new_item, pulse_intensity(phase));
+}
+
+ButtonStyleFn pulsing_default_button_style(bool pulsing, float phase) {
+    if (!pulsing) return toolkit_default_button_style;
+    return [p = pulse_intensity(phase)](const Theme& theme, ButtonStatus status) {
+        ButtonStyle style = toolkit_default_button_style(theme, status);
+        add_filled_glow(style, p);
+        return style;
+    };
 }
 
 }  // namespace varnolith::ui::theme

@@ -55,5 +55,7 @@ ButtonStyleFn annotation_swatch_style(Color colour, bool selected);
 ButtonStyleFn pulsing_view_tab_style(bool selected, bool pulsing, float phase);
 ButtonStyleFn pulsing_icon_button_style(bool pulsing, float phase);
 ButtonStyleFn new_item_button_style(bool pulsing, float phase);
+// The toolkit's own primary button, glowing while pulsing: the create-item dialog's create button.
+ButtonStyleFn pulsing_default_button_style(bool pulsing, float phase);
 
 }  // namespace varnolith::ui::theme

@@ -17,7 +17,7 @@ inline ui::Text scaled_text(ui::TextContent content, std::uint16_t base, TextSiz
 
 // A text on the stepped rule: `smallest` at small text, 2 more per step up.
 inline ui::Text stepped_text(ui::TextContent content, std::uint16_t smallest, TextSize size) {
-    return ui::text(std::move(content)).size(stepped_text_size(smallest, size));
+    return ui::text(std::move(content)).size(text_size_step(smallest, 2, size));
 }
 
 }  // namespace varnolith

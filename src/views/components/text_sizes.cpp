@@ -26,8 +26,8 @@ std::uint16_t text_size_scale(std::uint16_t base, TextSize size) {
     return static_cast<std::uint16_t>(std::lround(static_cast<float>(base) * factor(size)));
 }
 
-std::uint16_t stepped_text_size(std::uint16_t smallest, TextSize size) {
-    return static_cast<std::uint16_t>(smallest + 2 * static_cast<int>(size));
+std::uint16_t text_size_step(std::uint16_t first, std::uint16_t step, TextSize size) {
+    return static_cast<std::uint16_t>(first + step * static_cast<std::uint16_t>(size));
 }
 
 }  // namespace varnolith

@@ -12,8 +12,7 @@ namespace varnolith {
 // halves away from zero: 10 at small is 9, 16 at extra large is 21.
 std::uint16_t text_size_scale(std::uint16_t base, TextSize size);
 
-// The second rule some settings texts follow: the smallest size at small text, 2 more for each
-// step up (12, 14, 16, 18).
-std::uint16_t stepped_text_size(std::uint16_t smallest, TextSize size);
+// A size that grows by whole steps instead: `first` at small, `step` more for each size above.
+std::uint16_t text_size_step(std::uint16_t first, std::uint16_t step, TextSize size);
 
 }  // namespace varnolith

@@ -29,16 +29,18 @@ TEST(TextSizeScale, EveryBaseAtEveryTextSize) {
     }
 }
 
-TEST(SteppedTextSize, TwoMorePerStepFromTheSmallest) {
+// The step sizes of the dialogs: 17 + 3 x s for headings, 11 + 2 x s and 12 + 2 x s for fields.
+TEST(TextSizeStep, GrowsByWholeStepsFromSmall) {
     const struct {
-        std::uint16_t smallest, small, medium, large, extra_large;
-    } rows[] = {{12, 12, 14, 16, 18}, {11, 11, 13, 15, 17}, {10, 10, 12, 14, 16}};
+        std::uint16_t first, step, small, medium, large, extra_large;
+    } rows[] = {{17, 3, 17, 20, 23, 26}, {11, 2, 11, 13, 15, 17}, {12, 2, 12, 14, 16, 18},
+                  {10, 2, 10, 12, 14, 16}};
     for (const auto& row : rows) {
-        SCOPED_TRACE("smallest " + std::to_string(row.smallest));
-        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::Small), row.small);
-        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::Medium), row.medium);
-        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::Large), row.large);
-        EXPECT_EQ(stepped_text_size(row.smallest, TextSize::ExtraLarge), row.extra_large);
+        SCOPED_TRACE(std::to_string(row.first) + " + " + std::to_string(row.step) + " x s");
+        EXPECT_EQ(text_size_step(row.first, row.step, TextSize::Small), row.small);
+        EXPECT_EQ(text_size_step(row.first, row.step, TextSize::Medium), row.medium);
+        EXPECT_EQ(text_size_step(row.first, row.step, TextSize::Large), row.large);
+        EXPECT_EQ(text_size_step(row.first, row.step, TextSize::ExtraLarge), row.extra_large);
     }
 }
 
