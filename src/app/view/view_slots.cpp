@@ -6,6 +6,7 @@
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
 #include "views/manage_channels_view.hpp"
+#include "views/offcanvas.hpp"
 #include "views/search_filter_bar.hpp"
 
 namespace varnolith::slots {
@@ -50,13 +51,8 @@ ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"
 ui::Element<Message> project_settings(const App&) { return placeholder("Project settings view"); }
 ui::Element<Message> global_settings(const App&) { return placeholder("Global settings view"); }
 
-ui::Element<Message> offcanvas(const App&, const WorkItem&) {
-    return ui::container<Message>(
-               ui::text("Item editor panel").size(13).style(ui::theme::muted_text_style))
-        .width(ui::Fill)
-        .height(ui::Fill)
-        .align_x(ui::End)
-        .padding(16);
+ui::Element<Message> offcanvas(const App& app, const WorkItem& item) {
+    return offcanvas_view(app, item, app.split_screen_enabled);
 }
 
 ui::Element<Message> item_modal(const App&, bool) { return strip("Create item dialog"); }
