@@ -29,7 +29,9 @@ TEST(EditorWheel, UnusedWheelTurnsScrollThePanelTheOtherWay) {
         SCOPED_TRACE(c.name);
         const std::optional<Message> m = editor_wheel_scroll_message(c.event, c.status);
         ASSERT_EQ(m.has_value(), c.delta.has_value());
-        if (m) EXPECT_EQ(*m, Message{msg::WheelScrolled{*c.delta}});
+        if (m) {
+            EXPECT_EQ(*m, Message{msg::WheelScrolled{*c.delta}});
+        }
     }
 }
 
