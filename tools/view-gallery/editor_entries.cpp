@@ -135,24 +135,27 @@ Entries editor_entries() {
                      }),
         editor_entry("editor-issue", "ACME-12", as_is),
         editor_entry("editor-issue-open", "ACME-12",
-                     [&](App& a) {
+                     [](App& a) {
                          a.editor_relationships_open = true;
                          a.editor_link_url = "https://";
                      },
                      1900),
         editor_entry("editor-issue-agent", "ACME-12",
                      [](App& a) {
-                         a.editor_supporting_info_open = false;
                          a.editor_ai_agent_open = true;
                          a.editor_skills = {"rust", "testing"};
                          a.capture_picker_item = "ACME-12";
                      },
-                     1500),
-        editor_entry("editor-bug", "BUG-7", all_open, 2200),
+                     2000),
+        editor_entry("editor-bug", "BUG-7",
+                     [all_open](App& a) {
+                         all_open(a);
+                         a.capture_countdown = CaptureCountdown{"BUG-7", 3};
+                     },
+                     2200),
         editor_entry("editor-bug-collapsed", "BUG-7",
                      [](App& a) {
                          a.editor_supporting_info_open = false;
-                         a.capture_countdown = CaptureCountdown{"BUG-7", 3};
                      },
                      1100),
         editor_entry("editor-split", "ACME-12",

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
@@ -31,8 +32,14 @@ bool is_completed_status(std::string_view status) {
            std::end(completed_statuses);
 }
 
-E triage_column(const char* title, E pick, TextSize size) {
-    return ui::column<Message>({field_title(title, size), std::move(pick)}).spacing(4);
+// A titled pick list of the triage row.
+template <class Option, class Send>
+E triage_column(const char* title, std::vector<Option> options, Option selected, Send send,
+                TextSize size) {
+    return ui::column<Message>({field_title(title, size),
+                                field_pick_list(std::move(options), std::move(selected),
+                                                std::move(send), 13, pick_padding, size)})
+        .spacing(4);
 }
 
 void push_spaced(ui::Row<Message>& row, E column) {
@@ -80,50 +87,38 @@ ui::Element<Message> editor_description_block(const App& app, const std::string&
 ui::Element<Message> triage_row(const WorkItem& item, TextSize size) {
     const std::string& id = work_item_id(item);
     const std::string& status = item_editor_parts::item_status(item);
-    auto row = ui::row<Message>(
-                   {triage_column("Status",
-                                  field_pick_list(
-                                      status_options(), std::optional(status_selection(status)),
-                                      [id](const StatusOption& o) {
-                                          return msg::ChangeItemStatus{id, o.value};
-                                      },
-                                      13, pick_padding, size),
-                                  size)})
+    auto row = ui::row<Message>({triage_column(
+                                    "Status", status_options(), status_selection(status),
+                                    [id](const StatusOption& o) {
+                                        return msg::ChangeItemStatus{id, o.value};
+                                    },
+                                    size)})
                    .align_y(ui::End);
-    push_spaced(row, triage_column("Priority",
-                                   field_pick_list(
-                                       priority_options(),
-                                       std::optional(PriorityOption{
-                                           item_editor_parts::item_priority(item)}),
-                                       [id](const PriorityOption& o) {
-                                           return msg::ChangeItemPriority{id, o.value};
-                                       },
-                                       13, pick_padding, size),
-                                   size));
+    push_spaced(row, triage_column(
+                         "Priority", priority_options(),
+                         PriorityOption{item_editor_parts::item_priority(item)},
+                         [id](const PriorityOption& o) {
+                             return msg::ChangeItemPriority{id, o.value};
+                         },
+                         size));
     std::visit(
         [&](const auto& i) {
             if constexpr (requires { i.scheduling.estimated_effort; })
                 push_spaced(row, triage_column(
-                                     "Effort",
-                                     field_pick_list(
-                                         effort_options(),
-                                         std::optional(EffortOption{i.scheduling.estimated_effort}),
-                                         [id](const EffortOption& o) {
-                                             return msg::ChangeItemEffort{id, o.value};
-                                         },
-                                         13, pick_padding, size),
+                                     "Effort", effort_options(),
+                                     EffortOption{i.scheduling.estimated_effort},
+                                     [id](const EffortOption& o) {
+                                         return msg::ChangeItemEffort{id, o.value};
+                                     },
                                      size));
             if constexpr (requires { i.workflow.resolution; })
                 if (is_completed_status(status))
                     push_spaced(row, triage_column(
-                                         "Resolution",
-                                         field_pick_list(
-                                             resolution_options(),
-                                             std::optional(ResolutionOption{i.workflow.resolution}),
-                                             [id](const ResolutionOption& o) {
-                                                 return msg::ChangeItemResolution{id, o.value};
-                                             },
-                                             13, pick_padding, size),
+                                         "Resolution", resolution_options(),
+                                         ResolutionOption{i.workflow.resolution},
+                                         [id](const ResolutionOption& o) {
+                                             return msg::ChangeItemResolution{id, o.value};
+                                         },
                                          size));
         },
         item);
