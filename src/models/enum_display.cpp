@@ -17,6 +17,10 @@ constexpr std::string_view completion_filter_texts[] = {"Outstanding", "Complete
 constexpr std::string_view item_words[] = {"Issue", "Work Item", "Task"};
 constexpr std::string_view effort_texts[] = {"Small", "Medium", "Large"};
 constexpr std::string_view priority_texts[] = {"Low", "Medium", "High", "Critical"};
+constexpr std::string_view resolution_texts[] = {"Fixed",     "Won't Fix", "Duplicate",
+                                                 "Cannot Reproduce", "By Design", "Obsolete"};
+constexpr std::string_view link_type_texts[] = {"Pull Request", "Design", "Documentation", "Other"};
+constexpr std::string_view link_type_short_texts[] = {"PR", "Design", "Docs", "Link"};
 
 static_assert(std::size(view_mode_texts) == std::size(view_mode_names));
 static_assert(std::size(sort_field_texts) == std::size(sort_field_names));
@@ -25,6 +29,9 @@ static_assert(std::size(completion_filter_texts) == std::size(completion_filter_
 static_assert(std::size(item_words) == std::size(item_terminology_names));
 static_assert(std::size(effort_texts) == std::size(estimated_effort_names));
 static_assert(std::size(priority_texts) == std::size(priority_names));
+static_assert(std::size(resolution_texts) == std::size(resolution_names));
+static_assert(std::size(link_type_texts) == std::size(link_type_names));
+static_assert(std::size(link_type_short_texts) == std::size(link_type_names));
 
 template <class E, std::size_t N>
 std::string_view text_of(const std::string_view (&texts)[N], E value) {
@@ -45,6 +52,13 @@ std::string_view effort_label(std::optional<EstimatedEffort> effort) {
 }
 std::string_view priority_label(std::optional<Priority> priority) {
     return priority ? text_of(priority_texts, *priority) : "No Priority";
+}
+std::string_view resolution_label(std::optional<Resolution> resolution) {
+    return resolution ? text_of(resolution_texts, *resolution) : "No Resolution";
+}
+std::string_view link_type_label(LinkType type) { return text_of(link_type_texts, type); }
+std::string_view link_type_short_label(LinkType type) {
+    return text_of(link_type_short_texts, type);
 }
 
 }  // namespace varnolith

@@ -19,5 +19,9 @@ std::string_view item_word(ItemTerminology terminology);
 // The absent value is an option of its own: "No Estimate", "No Priority".
 std::string_view effort_label(std::optional<EstimatedEffort> effort);
 std::string_view priority_label(std::optional<Priority> priority);
+std::string_view resolution_label(std::optional<Resolution> resolution);
+// "Pull Request" in pick lists; "PR" where a link is listed.
+std::string_view link_type_label(LinkType type);
+std::string_view link_type_short_label(LinkType type);
 
 }  // namespace varnolith

@@ -35,11 +35,19 @@ TEST(EnumDisplay, EveryValueHasItsText) {
               (Texts{"Small", "Medium", "Large"}));
     EXPECT_EQ((all_texts<Priority>(priority_names, priority_label)),
               (Texts{"Low", "Medium", "High", "Critical"}));
+    EXPECT_EQ((all_texts<Resolution>(resolution_names, resolution_label)),
+              (Texts{"Fixed", "Won't Fix", "Duplicate", "Cannot Reproduce", "By Design",
+                     "Obsolete"}));
+    EXPECT_EQ((all_texts<LinkType>(link_type_names, link_type_label)),
+              (Texts{"Pull Request", "Design", "Documentation", "Other"}));
+    EXPECT_EQ((all_texts<LinkType>(link_type_names, link_type_short_label)),
+              (Texts{"PR", "Design", "Docs", "Link"}));
 }
 
 TEST(EnumDisplay, AbsentEffortAndPriorityAreOptionsOfTheirOwn) {
     EXPECT_EQ(effort_label(std::nullopt), "No Estimate");
     EXPECT_EQ(priority_label(std::nullopt), "No Priority");
+    EXPECT_EQ(resolution_label(std::nullopt), "No Resolution");
 }
 
 }  // namespace

@@ -30,5 +30,6 @@ Entries item_entries();
 Entries list_entries();
 Entries onboarding_entries();
 Entries settings_entries();
+Entries editor_entries();
 
 }  // namespace varnolith::gallery

@@ -197,7 +197,7 @@ struct App {
     ui::EditorContent editor_notes_editor;
     ui::EditorContent editor_user_journeys_editor;
     ui::EditorContent editor_key_requirements_editor;
-    ui::EditorContent editor_completion_requirements_editor;  // not filled from the item
+    ui::EditorContent editor_completion_requirements_editor;  // an issue's; a bug has none
     ui::EditorContent editor_supporting_info_editor;          // the prompt context
     ui::EditorContent editor_agent_notes_editor;              // the implementation notes
     ui::EditorContent editor_handoff_notes_editor;            // neither loaded nor saved
@@ -210,9 +210,9 @@ struct App {
     std::string editor_link_url;
     std::string editor_link_title;
     LinkType editor_link_type = LinkType::Other;
-    bool editor_relationships_open = true;
-    bool editor_supporting_info_open = false;
-    bool editor_ai_agent_open = true;
+    bool editor_relationships_open = false;
+    bool editor_supporting_info_open = true;
+    bool editor_ai_agent_open = false;
 
     // --- Command palette and notifications ---
     std::size_t palette_selection = 0;

@@ -6,6 +6,7 @@
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
 #include "app/subscriptions/drag_release.hpp"
+#include "app/subscriptions/editor_wheel.hpp"
 #include "app/subscriptions/file_watchers.hpp"
 #include "app/subscriptions/keyboard_shortcuts.hpp"
 #include "app/subscriptions/watched_folders.hpp"
@@ -40,6 +41,7 @@ std::vector<Subscription> app_subscription(const App& app) {
         wanted.push_back(
             Subscription::every(50ms, "animation-tick", Message{msg::AnimationTick{}}));
     if (auto drag = drag_release_subscription(app)) wanted.push_back(std::move(*drag));
+    if (auto wheel = editor_wheel_subscription(app)) wanted.push_back(std::move(*wheel));
     wanted.push_back(Subscription::on_event("window-events", window_event_message));
     return wanted;
 }

@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "app/message/archiving.hpp"
+#include "app/message/capture.hpp"
 #include "app/message/channels.hpp"
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
@@ -50,6 +51,7 @@ Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::create_item::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::item_fields::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::item_editor::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::capture::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::item_status::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::archiving::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::external_changes::Any message, const UpdateContext& ctx);
@@ -78,6 +80,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::create_item::Any,
                               msg::item_fields::Any,
                               msg::item_editor::Any,
+                              msg::capture::Any,
                               msg::item_status::Any,
                               msg::archiving::Any,
                               msg::external_changes::Any,

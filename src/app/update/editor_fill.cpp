@@ -48,6 +48,9 @@ void restore_external_version(App& app, const WorkItem& item) {
             AdditionalDetails details;
             AiAgentSupport support;
             Environment environment;
+            std::optional<std::string> completion_requirements;
+            if constexpr (requires { i.requirements; })
+                completion_requirements = i.requirements.completion_requirements;
             if constexpr (requires { i.ai_agent_support; }) {
                 details = i.additional_details.value_or(AdditionalDetails{});
                 support = i.ai_agent_support.value_or(AiAgentSupport{});
@@ -57,6 +60,7 @@ void restore_external_version(App& app, const WorkItem& item) {
             app.editor_user_journeys_editor = editor_of(details.user_journeys);
             app.editor_key_requirements_editor = editor_of(details.key_requirements);
             app.editor_notes_editor = editor_of(details.notes);
+            app.editor_completion_requirements_editor = editor_of(completion_requirements);
             app.editor_supporting_info_editor = editor_of(support.prompt_context);
             app.editor_agent_notes_editor = editor_of(support.implementation_notes);
             app.editor_skills = support.recommended_skills;

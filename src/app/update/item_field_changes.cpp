@@ -183,6 +183,10 @@ Task save_additional_details(App& app, const UpdateContext& ctx, const std::stri
     auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
         if constexpr (requires { item.additional_details; })
             item.additional_details = unless_empty(details);
+        // Its block sits under Additional Details, whose Save is the only one near it.
+        if constexpr (requires { item.requirements; })
+            item.requirements.completion_requirements =
+                editor_field_value(app.editor_completion_requirements_editor);
         return true;
     });
     return with_notice(app, ctx, result, "Additional details saved");

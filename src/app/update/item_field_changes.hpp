@@ -43,6 +43,7 @@ Task save_item_title(App& app, const UpdateContext& ctx, const std::string& id, 
 Task save_item_description(App& app, const UpdateContext& ctx, const std::string& id,
                            std::optional<std::string> description);
 // From the editor's inputs. Fields of the stored blocks that the editor does not show are kept.
+// Additional details also write an issue's completion requirements.
 Task save_additional_details(App& app, const UpdateContext& ctx, const std::string& id);
 Task save_environment(App& app, const UpdateContext& ctx, const std::string& id);
 Task save_ai_agent_support(App& app, const UpdateContext& ctx, const std::string& id);

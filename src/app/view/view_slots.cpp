@@ -9,6 +9,7 @@
 #include "views/item_modal.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
+#include "views/offcanvas.hpp"
 #include "views/onboarding/wizard.hpp"
 #include "views/project_settings_view.hpp"
 #include "views/search_filter_bar.hpp"
@@ -55,13 +56,8 @@ ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"
 ui::Element<Message> project_settings(const App& app) { return project_settings_view(app); }
 ui::Element<Message> global_settings(const App& app) { return global_settings_view(app); }
 
-ui::Element<Message> offcanvas(const App&, const WorkItem&) {
-    return ui::container<Message>(
-               ui::text("Item editor panel").size(13).style(ui::theme::muted_text_style))
-        .width(ui::Fill)
-        .height(ui::Fill)
-        .align_x(ui::End)
-        .padding(16);
+ui::Element<Message> offcanvas(const App& app, const WorkItem& item) {
+    return offcanvas_view(app, item, app.split_screen_enabled);
 }
 
 ui::Element<Message> item_modal(const App& app, bool highlight_create) {

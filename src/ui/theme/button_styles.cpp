@@ -24,8 +24,10 @@ VARNOLITH_BUTTON(primary_button_style, .fill = primary, .text = white, .radius =
                  .hovered = Change{.fill = primary_hover})
 VARNOLITH_BUTTON(primary_pressable_button_style, .fill = primary, .text = white, .radius = round(6),
                  .hovered = Change{.fill = primary_hover}, .pressed = Change{.fill = primary_hover})
+// Disabled it greys out, so an "Add" without its input does not look live.
 VARNOLITH_BUTTON(small_primary_button_style, .fill = primary, .text = white, .radius = round(4),
-                 .hovered = Change{.fill = primary_hover})
+                 .hovered = Change{.fill = primary_hover},
+                 .disabled = Change{.fill = surface_muted, .text = text_faint})
 VARNOLITH_BUTTON(dialog_primary_button_style, .fill = primary, .text = white, .radius = round(4),
                  .hovered = Change{.fill = primary_hover},
                  .disabled = Change{.fill = primary.at(0.5f)})

@@ -80,9 +80,9 @@ TEST(InitialApp, DialogsStartClosedWithTheirResetForms) {
 
 TEST(InitialApp, ItemEditorSectionsOpenAsTheyWereDesigned) {
     const App app = initial_app();
-    EXPECT_TRUE(app.editor_relationships_open);
-    EXPECT_FALSE(app.editor_supporting_info_open);
-    EXPECT_TRUE(app.editor_ai_agent_open);
+    EXPECT_FALSE(app.editor_relationships_open);
+    EXPECT_TRUE(app.editor_supporting_info_open);
+    EXPECT_FALSE(app.editor_ai_agent_open);
     EXPECT_EQ(app.editor_link_type, LinkType::Other);
     EXPECT_TRUE(app.editor_description_editor.text().empty());
 }

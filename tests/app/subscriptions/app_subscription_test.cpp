@@ -114,6 +114,7 @@ TEST(AppSubscription, TimersRunWhileTheirStateAsks) {
          },
          {keyboard, toast_tick, pulse_tick, window}},
         {"dragging", [](App& a) { a.drag = dragging("PQ-1"); }, {keyboard, "drag-release", window}},
+        {"editing", [](App& a) { a.editing_item_id = "PQ-1"; }, {keyboard, "editor-wheel", window}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

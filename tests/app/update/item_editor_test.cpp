@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/message/capture.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/notifications.hpp"
+#include "app/state/widget_ids.hpp"
 #include "items_fixture.hpp"
 
 namespace varnolith::test {
@@ -152,6 +154,51 @@ TEST_F(ItemEditorTest, SectionsToggleAndEditorsTakeTheirActions) {
     d.run(msg::EditorHandoffNotesEdited{ui::editor::Edit{0, 0, "handoff"}});
     EXPECT_EQ(d.app.editor_completion_requirements_editor.text(), "done when");
     EXPECT_EQ(d.app.editor_handoff_notes_editor.text(), "handoff");
+}
+
+TEST_F(ItemEditorTest, CompletionRequirementsAreAnIssuesFilledOnOpenAndSavedWithTheDetails) {
+    d.app.issues[0].requirements.completion_requirements = "Tests pass";
+    write(d.app.issues[0]);
+    d.run(msg::OpenItem{"PRO-1"});
+    EXPECT_EQ(d.app.editor_completion_requirements_editor.text(), "Tests pass");
+
+    d.app.editor_completion_requirements_editor = ui::EditorContent("Docs updated");
+    d.run(msg::SaveAdditionalDetails{"PRO-1"});
+    EXPECT_EQ(read_issue("PRO-1").requirements.completion_requirements, "Docs updated\n");
+    EXPECT_EQ(read_issue("PRO-1").additional_details->user_journeys, "Journey\n");
+
+    // A bug has no such field: its editor starts empty, so nothing follows from the issue.
+    d.run(msg::OpenItem{"BUG-1"});
+    EXPECT_EQ(d.app.editor_completion_requirements_editor.text(), "");
+    d.run(msg::OpenItem{"PRO-1"});
+    d.app.editor_completion_requirements_editor = ui::EditorContent("  \n");
+    d.run(msg::SaveAdditionalDetails{"PRO-1"});
+    EXPECT_EQ(read_issue("PRO-1").requirements.completion_requirements, std::nullopt);
+}
+
+TEST_F(ItemEditorTest, SectionFlagsStayAsTheUserLeftThemFromOneItemToTheNext) {
+    EXPECT_FALSE(d.app.editor_relationships_open);
+    EXPECT_TRUE(d.app.editor_supporting_info_open);
+    EXPECT_FALSE(d.app.editor_ai_agent_open);
+    d.run(msg::OpenItem{"PRO-1"});
+    d.run(msg::ToggleRelationshipsSection{});
+    d.run(msg::ToggleSupportingInfoSection{});
+    d.run(msg::CloseItemEditor{});
+    d.run(msg::OpenItem{"BUG-1"});
+    EXPECT_TRUE(d.app.editor_relationships_open);
+    EXPECT_FALSE(d.app.editor_supporting_info_open);
+    EXPECT_FALSE(d.app.editor_ai_agent_open);
+}
+
+TEST_F(ItemEditorTest, AWheelTurnScrollsThePanelBody) {
+    d.run(msg::OpenItem{"PRO-1"});
+    Task task = app_update(d.app, msg::WheelScrolled{-20.0f}, d.clock);
+    const auto* op = task.as<runtime::WidgetOp>();
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->kind, runtime::WidgetOp::Kind::ScrollBy);
+    EXPECT_EQ(op->id, ids::offcanvas_content);
+    EXPECT_FLOAT_EQ(op->dx, 0);
+    EXPECT_FLOAT_EQ(op->dy, -20.0f);
 }
 
 }  // namespace

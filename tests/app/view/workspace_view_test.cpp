@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/item_editor.hpp"
+#include "app/state/widget_ids.hpp"
 #include "app/view/app_view.hpp"
 #include "app/view/narrow_layout.hpp"
 #include "app/view/view_slots.hpp"
@@ -112,6 +114,24 @@ TEST(WorkspaceView, SettingsTakeTheMainAreaAlsoInSplitScreen) {
     EXPECT_TRUE(test::shows(tree, slots::global_settings(app)));
     EXPECT_FALSE(test::shows(tree, slots::terminals(app)));
     EXPECT_TRUE(tree.of_kind(ui::Kind::Rule).empty());
+}
+
+// The editor closes from its dimmed backdrop over the workspace; in the split pane there is none.
+TEST(WorkspaceView, TheEditorHasABackdropOnlyOverTheWorkspace) {
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        App app = test::app_with_project();
+        app.split_screen_enabled = split;
+        app.editing_item_id = "ACME-1";
+        const test::Tree tree(app_view(app, test::today));
+        EXPECT_NE(tree.with_id(ids::offcanvas_content), nullptr);
+        std::size_t backdrops = 0;
+        for (const ui::Node* b : tree.of_kind(ui::Kind::Button))
+            if (tree.texts_under(b) == std::vector<std::string>{""} && test::pressed(b) &&
+                test::pressed(b)->get_if<msg::CloseItemEditor>())
+                ++backdrops;
+        EXPECT_EQ(backdrops, split ? 0u : 1u);
+    }
 }
 
 }  // namespace
