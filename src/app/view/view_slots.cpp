@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/theme/text_styles.hpp"
+#include "views/assignee_dialogs.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
 #include "views/manage_channels_view.hpp"
@@ -60,7 +61,7 @@ ui::Element<Message> offcanvas(const App&, const WorkItem&) {
 }
 
 ui::Element<Message> item_modal(const App&, bool) { return strip("Create item dialog"); }
-ui::Element<Message> assignee_modal(const App&) { return strip("Assignee dialog"); }
+ui::Element<Message> assignee_modal(const App& app) { return assignee_modal_view(app); }
 
 std::optional<ui::Element<Message>> onboarding_wizard(const App&) { return std::nullopt; }
 
