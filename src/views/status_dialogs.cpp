@@ -10,6 +10,7 @@
 #include "app/message/global_settings.hpp"
 #include "app/state/status_records.hpp"
 #include "ui/theme/button_styles.hpp"
+#include "ui/theme/choice_button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_field_styles.hpp"
@@ -65,8 +66,11 @@ E row_button(const char* label, ui::ButtonStyleFn style, std::optional<Message> 
 }
 
 E buttons(const StatusDialog& dialog, bool can_save, TextSize size) {
-    // Without Delete a disabled empty button keeps the row's height.
-    E left = ui::button<Message>(ui::text("").size(1)).padding(ui::Padding(5, 10));
+    // Without Delete an empty disabled button holds its place; drawn, it would read as a stray
+    // control.
+    E left = ui::button<Message>(ui::text("").size(1))
+                 .padding(ui::Padding(5, 10))
+                 .style(ui::theme::bare_button_style);
     if (dialog.editing)
         left = row_button("Delete", ui::theme::danger_outline_button_style,
                           dialog.remove(*dialog.editing), 16, size);
@@ -75,8 +79,8 @@ E buttons(const StatusDialog& dialog, bool can_save, TextSize size) {
     return ui::row<Message>({std::move(left), ui::horizontal_space(),
                              row_button("Cancel", ui::theme::rounded_muted_outline_button_style,
                                         dialog.close, 16, size),
-                             row_button("Save", ui::theme::primary_button_style, std::move(save),
-                                        24, size)})
+                             row_button("Save", ui::theme::toggle_primary_button_style(can_save),
+                                        std::move(save), 24, size)})
         .spacing(8)
         .align_y(ui::Center);
 }

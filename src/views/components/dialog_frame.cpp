@@ -12,7 +12,7 @@ namespace varnolith {
 ui::Element<Message> closing_card_layer(ui::Element<Message> content, float width,
                                         std::optional<float> max_height, Message close) {
     auto card =
-        ui::container<Message>(std::move(content)).width(width).style(ui::theme::modal_card_style);
+        ui::container<Message>(std::move(content)).width(width).style(ui::theme::pressable_modal_card_style);
     if (max_height) card.max_height(*max_height);
     auto backdrop = ui::container<Message>(std::move(card))
                         .width(ui::Fill)
