@@ -108,30 +108,23 @@ E body(const AssigneeDialog& dialog, TextSize size) {
         sections.push_back(
             ui::checkbox<Message>("Active (available for assignment)", form.active)
                 .on_toggle([](bool on) { return Message{msg::ProjectAssigneeActiveToggled{on}}; }));
-    return ui::scrollable<Message>(ui::container<Message>(
-                                       ui::column<Message>(std::move(sections)).spacing(16))
-                                       .width(ui::Fill)
-                                       .padding(ui::Padding(16, 20)));
+    return scrolling_body(std::move(sections));
 }
 
 E foot(const AssigneeDialog& dialog, TextSize size) {
-    std::vector<E> items;
+    std::optional<Message> remove;
+    std::optional<E> open_items;
     if (dialog.editing) {
-        items.push_back(foot_button(scaled_text("Delete", 14, size).style(ui::theme::error_text_style),
-                                    dialog.remove(*dialog.editing)));
+        remove = dialog.remove(*dialog.editing);
         if (dialog.open_items > 0)
-            items.push_back(scaled_text("Has " + std::to_string(dialog.open_items) +
-                                            " active task(s)",
-                                        11, size)
-                                .style(ui::theme::caution_text_style));
+            open_items =
+                scaled_text("Has " + std::to_string(dialog.open_items) + " active task(s)", 11, size)
+                    .style(ui::theme::caution_text_style);
     }
     std::optional<Message> save;
     if (!blank(dialog.form.name) && !dialog.duplicate_initials) save = dialog.save;
-    items.push_back(ui::horizontal_space());
-    items.push_back(foot_button(scaled_text("Cancel", 14, size), dialog.close));
-    items.push_back(
-        foot_button(scaled_text(dialog.editing ? "Save" : "Create", 14, size), std::move(save)));
-    return dialog_foot(std::move(items));
+    return form_dialog_foot(std::move(remove), std::move(open_items), dialog.close,
+                            std::move(save), size);
 }
 
 E assignee_column(const AssigneeDialog& dialog, TextSize size) {

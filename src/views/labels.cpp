@@ -133,34 +133,26 @@ E description_section(const LabelForm& form, TextSize size) {
 }
 
 E foot(const LabelDialog& dialog, TextSize size) {
-    std::vector<E> items;
+    std::optional<Message> remove;
+    std::optional<E> usage;
     if (dialog.editing) {
-        items.push_back(foot_button(scaled_text("Delete", 14, size).style(ui::theme::error_text_style),
-                                    dialog.remove(*dialog.editing)));
+        remove = dialog.remove(*dialog.editing);
         if (dialog.project && dialog.used_by > 0)
-            items.push_back(
-                scaled_text("Used by " + std::to_string(dialog.used_by) + " item(s)", 12, size)
-                    .style(ui::theme::caution_text_style));
+            usage = scaled_text("Used by " + std::to_string(dialog.used_by) + " item(s)", 12, size)
+                        .style(ui::theme::caution_text_style);
     }
     std::optional<Message> save;
     if (label_form_is_valid(dialog.form) && !dialog.name_taken && dialog.id_free)
         save = dialog.save;
-    items.push_back(ui::horizontal_space());
-    items.push_back(foot_button(scaled_text("Cancel", 14, size), dialog.close));
-    items.push_back(
-        foot_button(scaled_text(dialog.editing ? "Save" : "Create", 14, size), std::move(save)));
-    return dialog_foot(std::move(items));
+    return form_dialog_foot(std::move(remove), std::move(usage), dialog.close, std::move(save),
+                            size);
 }
 
 E label_column(const LabelDialog& dialog, TextSize size) {
     std::vector<E> sections{name_section(dialog, size), colour_section(dialog, size)};
     if (dialog.project) sections.push_back(description_section(dialog.form, size));
-    E body = ui::scrollable<Message>(
-        ui::container<Message>(ui::column<Message>(std::move(sections)).spacing(16))
-            .width(ui::Fill)
-            .padding(ui::Padding(16, 20)));
     return ui::column<Message>({dialog_head(dialog.title, "×", dialog.close, size),
-                                std::move(body), foot(dialog, size)});
+                                scrolling_body(std::move(sections)), foot(dialog, size)});
 }
 
 LabelDialog project_dialog(const App& app) {

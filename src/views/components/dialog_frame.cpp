@@ -42,13 +42,7 @@ ui::Element<Message> dialog_head(std::string title, const char* close_mark, Mess
         .style(ui::theme::transparent_style);
 }
 
-ui::Element<Message> dialog_foot(std::vector<ui::Element<Message>> items) {
-    return ui::container<Message>(
-               ui::row<Message>(std::move(items)).spacing(12).align_y(ui::Center))
-        .width(ui::Fill)
-        .padding(ui::Padding(16, 20))
-        .style(ui::theme::modal_footer_style);
-}
+namespace {
 
 ui::Element<Message> foot_button(ui::Text label, std::optional<Message> press) {
     return ui::button<Message>(std::move(label))
@@ -56,13 +50,37 @@ ui::Element<Message> foot_button(ui::Text label, std::optional<Message> press) {
         .on_press_maybe(std::move(press));
 }
 
-ui::Element<Message> field_error(std::string text, TextSize size) {
-    return scaled_text(std::move(text), 12, size).style(ui::theme::error_text_style);
+}  // namespace
+
+ui::Element<Message> form_dialog_foot(std::optional<Message> remove,
+                                      std::optional<ui::Element<Message>> note, Message close,
+                                      std::optional<Message> save, TextSize size) {
+    const bool editing = remove.has_value();
+    std::vector<ui::Element<Message>> items;
+    if (remove)
+        items.push_back(foot_button(scaled_text("Delete", 14, size).style(ui::theme::error_text_style),
+                                    std::move(remove)));
+    if (note) items.push_back(std::move(*note));
+    items.push_back(ui::horizontal_space());
+    items.push_back(foot_button(scaled_text("Cancel", 14, size), std::move(close)));
+    items.push_back(
+        foot_button(scaled_text(editing ? "Save" : "Create", 14, size), std::move(save)));
+    return ui::container<Message>(
+               ui::row<Message>(std::move(items)).spacing(12).align_y(ui::Center))
+        .width(ui::Fill)
+        .padding(ui::Padding(16, 20))
+        .style(ui::theme::modal_footer_style);
 }
 
-ui::Element<Message> labelled_field(ui::Element<Message> label, ui::Element<Message> field,
-                                    float spacing) {
-    return ui::column<Message>({std::move(label), std::move(field)}).spacing(spacing);
+ui::Element<Message> scrolling_body(std::vector<ui::Element<Message>> sections) {
+    return ui::scrollable<Message>(
+        ui::container<Message>(ui::column<Message>(std::move(sections)).spacing(16))
+            .width(ui::Fill)
+            .padding(ui::Padding(16, 20)));
+}
+
+ui::Element<Message> field_error(std::string text, TextSize size) {
+    return scaled_text(std::move(text), 12, size).style(ui::theme::error_text_style);
 }
 
 }  // namespace varnolith

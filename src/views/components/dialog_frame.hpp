@@ -23,17 +23,17 @@ ui::Element<Message> closing_card_layer(ui::Element<Message> content, float widt
 ui::Element<Message> dialog_head(std::string title, const char* close_mark, Message close,
                                  TextSize size);
 
-// The footer row on the dialog's weak background, padded 16 by 20.
-ui::Element<Message> dialog_foot(std::vector<ui::Element<Message>> items);
+// The footer on the dialog's weak background, padded 16 by 20: "Delete" (red) and a note when
+// editing, then "Cancel" and "Create" or "Save" at the right. Without `save` the last is
+// disabled.
+ui::Element<Message> form_dialog_foot(std::optional<Message> remove,
+                                      std::optional<ui::Element<Message>> note, Message close,
+                                      std::optional<Message> save, TextSize size);
 
-// A footer button in the toolkit's default look; without a message it is disabled.
-ui::Element<Message> foot_button(ui::Text label, std::optional<Message> press);
+// The dialog's sections, 16 apart, padded 16 by 20, in a vertical scroll area.
+ui::Element<Message> scrolling_body(std::vector<ui::Element<Message>> sections);
 
 // A failed check under its field: base 12 in the error colour.
 ui::Element<Message> field_error(std::string text, TextSize size);
-
-// A label above its field.
-ui::Element<Message> labelled_field(ui::Element<Message> label, ui::Element<Message> field,
-                                    float spacing);
 
 }  // namespace varnolith
