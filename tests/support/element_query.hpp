@@ -4,6 +4,7 @@
 // Lazy columns are built row by row in full and responsive nodes at a given size, so a test sees
 // every element the view can show.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,6 +137,28 @@ inline std::optional<Message> typed(const ui::Node* input, std::string text) {
     const auto& on_input = input->get<ui::TextInputProps>().on_input;
     if (!on_input) return std::nullopt;
     const ui::AnyMessage sent = on_input(std::move(text));
+    const Message* m = sent.get<Message>();
+    return m ? std::optional<Message>(*m) : std::nullopt;
+}
+
+// What flipping a checkbox or toggler to `value` sends; none when it is disabled.
+inline std::optional<Message> toggled(const ui::Node* control, bool value) {
+    if (!control) return std::nullopt;
+    std::function<ui::AnyMessage(bool)> on_toggle;
+    if (control->kind == ui::Kind::Checkbox) on_toggle = control->get<ui::CheckboxProps>().on_toggle;
+    if (control->kind == ui::Kind::Toggler) on_toggle = control->get<ui::TogglerProps>().on_toggle;
+    if (!on_toggle) return std::nullopt;
+    const ui::AnyMessage sent = on_toggle(value);
+    const Message* m = sent.get<Message>();
+    return m ? std::optional<Message>(*m) : std::nullopt;
+}
+
+// What choosing option `index` of a pick list sends; none when it is disabled.
+inline std::optional<Message> picked(const ui::Node* pick, std::size_t index) {
+    if (!pick || pick->kind != ui::Kind::PickList) return std::nullopt;
+    const auto& on_select = pick->get<ui::PickListProps>().on_select;
+    if (!on_select) return std::nullopt;
+    const ui::AnyMessage sent = on_select(index);
     const Message* m = sent.get<Message>();
     return m ? std::optional<Message>(*m) : std::nullopt;
 }

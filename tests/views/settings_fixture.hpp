@@ -60,23 +60,6 @@ inline App settings_app() {
     return app;
 }
 
-// What turning the toggle to `on` sends.
-inline std::optional<Message> toggled(const ui::Node* toggle, bool on) {
-    if (!toggle || toggle->kind != ui::Kind::Toggler) return std::nullopt;
-    const auto& props = toggle->get<ui::TogglerProps>();
-    if (!props.on_toggle) return std::nullopt;
-    const ui::AnyMessage sent = props.on_toggle(on);
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
-}
-
 inline bool toggle_on(const ui::Node* toggle) { return toggle->get<ui::TogglerProps>().on; }
-
-// What choosing option `index` of the pick list sends.
-inline std::optional<Message> picked(const ui::Node* pick, std::size_t index) {
-    const ui::AnyMessage sent = pick->get<ui::PickListProps>().on_select(index);
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
-}
 
 }  // namespace varnolith::test

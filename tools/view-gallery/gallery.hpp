@@ -31,5 +31,6 @@ Entries list_entries();
 Entries onboarding_entries();
 Entries settings_entries();
 Entries editor_entries();
+Entries list_dialog_entries();
 
 }  // namespace varnolith::gallery

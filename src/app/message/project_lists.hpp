@@ -13,22 +13,28 @@ namespace varnolith::msg {
 // None opens the dialog to create a record.
 struct OpenProjectAssigneeModal {
     std::optional<std::string> id;
+    bool operator==(const OpenProjectAssigneeModal&) const = default;
 };
 struct CloseProjectAssigneeModal {};
 struct ProjectAssigneeNameChanged {
     std::string name;
+    bool operator==(const ProjectAssigneeNameChanged&) const = default;
 };
 struct ProjectAssigneeTypeSelected {
     AssigneeType type = AssigneeType::Person;
+    bool operator==(const ProjectAssigneeTypeSelected&) const = default;
 };
 struct ProjectAssigneeInitialsChanged {
     std::string initials;
+    bool operator==(const ProjectAssigneeInitialsChanged&) const = default;
 };
 struct ProjectAssigneeAliasChanged {
     std::string alias;
+    bool operator==(const ProjectAssigneeAliasChanged&) const = default;
 };
 struct ProjectAssigneeActiveToggled {
     bool active = true;
+    bool operator==(const ProjectAssigneeActiveToggled&) const = default;
 };
 struct SaveProjectAssignee {};
 struct DeleteProjectAssigneeRequested {
@@ -45,17 +51,21 @@ struct ToggleProjectAssigneeActive {
 };
 struct OpenProjectLabelModal {
     std::optional<std::string> id;
+    bool operator==(const OpenProjectLabelModal&) const = default;
 };
 struct CloseProjectLabelModal {};
 struct ProjectLabelNameChanged {
     std::string name;
+    bool operator==(const ProjectLabelNameChanged&) const = default;
 };
 // "#RRGGBB", typed or picked from a swatch.
 struct ProjectLabelColourChanged {
     std::string colour;
+    bool operator==(const ProjectLabelColourChanged&) const = default;
 };
 struct ProjectLabelDescriptionChanged {
     std::string description;
+    bool operator==(const ProjectLabelDescriptionChanged&) const = default;
 };
 struct SaveProjectLabel {};
 struct DeleteProjectLabelRequested {
@@ -68,19 +78,24 @@ struct DeleteProjectLabelConfirmed {
 };
 struct OpenSprintModal {
     std::optional<std::string> id;
+    bool operator==(const OpenSprintModal&) const = default;
 };
 struct CloseSprintModal {};
 struct SprintNameChanged {
     std::string name;
+    bool operator==(const SprintNameChanged&) const = default;
 };
 struct SprintStartDateChanged {
     std::string date;
+    bool operator==(const SprintStartDateChanged&) const = default;
 };
 struct SprintEndDateChanged {
     std::string date;
+    bool operator==(const SprintEndDateChanged&) const = default;
 };
 struct SprintActiveToggled {
     bool active = true;
+    bool operator==(const SprintActiveToggled&) const = default;
 };
 struct SaveSprint {};
 struct DeleteSprintRequested {

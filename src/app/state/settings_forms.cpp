@@ -60,6 +60,15 @@ void load_sprint_form(SprintForm& form, const Sprint& sprint) {
     form.active = sprint.active;
 }
 
+bool sprint_date_is_valid(std::string_view text) {
+    return is_blank(text) || parse_date(text).has_value();
+}
+
+bool sprint_form_is_valid(const SprintForm& form) {
+    return !is_blank(form.name) && sprint_date_is_valid(form.start_date) &&
+           sprint_date_is_valid(form.end_date);
+}
+
 Sprint sprint_from_form(const SprintForm& form, std::string id) {
     return Sprint{.id = std::move(id),
                   .name = form.name,

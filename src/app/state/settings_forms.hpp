@@ -62,8 +62,12 @@ struct SprintForm {
 
 void reset_sprint_form(SprintForm& form);
 void load_sprint_form(SprintForm& form, const Sprint& sprint);
-// A date text that is blank, or that does not read as year-month-day, gives no date rather than
-// an error: the dialog has no place to show one.
+// A blank date text is no date; any other must read as year-month-day.
+bool sprint_date_is_valid(std::string_view text);
+// A name that is not blank and both dates valid: what Create and Save need.
+bool sprint_form_is_valid(const SprintForm& form);
+// A blank date text gives no date. Text that does not read as a date gives none either, so the
+// dialog refuses such a form first: a typo must not erase a stored date.
 Sprint sprint_from_form(const SprintForm& form, std::string id);
 
 struct StatusForm {

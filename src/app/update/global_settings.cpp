@@ -322,9 +322,12 @@ Task on(App& app, msg::MoveGlobalStatusDown m, const UpdateContext&) {
     return move_global(app, m.id, StatusMove::Down);
 }
 
+// A new status may be started before the project has a list of its own: saving starts one.
 Task on(App& app, msg::OpenProjectStatusModal m, const UpdateContext&) {
-    if (std::vector<Status>* own = own_statuses(app))
-        open_status_dialog(project_status_dialog(app), *own, std::move(m.id));
+    if (!app.project) return Task::none();
+    std::vector<Status> none_yet;
+    std::vector<Status>* own = own_statuses(app);
+    open_status_dialog(project_status_dialog(app), own ? *own : none_yet, std::move(m.id));
     return Task::none();
 }
 Task on(App& app, msg::CloseProjectStatusModal, const UpdateContext&) {

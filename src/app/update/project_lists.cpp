@@ -52,7 +52,8 @@ Task finish_after_save(App& app, const UpdateContext& ctx, Dialog dialog,
                        const Result<void, StorageError>& written, std::string success,
                        std::string_view failure) {
     if (!written) {
-        notify(app, ctx, std::string(failure) + written.error().display(), ToastLevel::Error);
+        app.last_error = std::string(failure) + written.error().display();
+        notify(app, ctx, *app.last_error, ToastLevel::Error);
         return Task::none();
     }
     notify(app, ctx, std::move(success), ToastLevel::Success);
@@ -236,7 +237,7 @@ Task on(App& app, msg::SprintActiveToggled m, const UpdateContext&) {
 
 Task on(App& app, msg::SaveSprint, const UpdateContext& ctx) {
     const auto data = project_data(app);
-    if (!data || blank(app.sprint_form.name)) return Task::none();
+    if (!data || !sprint_form_is_valid(app.sprint_form)) return Task::none();
     const bool editing = app.editing_sprint_id.has_value();
     Sprint sprint = sprint_from_form(
         app.sprint_form, editing ? *app.editing_sprint_id : next_sprint_id(app.sprints));

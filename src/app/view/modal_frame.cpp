@@ -4,6 +4,7 @@
 
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
+#include "views/components/dialog_frame.hpp"
 
 namespace varnolith {
 
@@ -26,15 +27,7 @@ ui::Element<Message> centred_on_backdrop(ui::Element<Message> card) {
 
 ui::Element<Message> wrapped_dialog(ui::Element<Message> content, float width,
                                     std::optional<float> max_height, Message close) {
-    auto card =
-        ui::container<Message>(std::move(content)).width(width).style(ui::theme::modal_card_style);
-    if (max_height) card.max_height(*max_height);
-    return ui::button<Message>(centred_on_backdrop(std::move(card)))
-        .padding(0)
-        .width(ui::Fill)
-        .height(ui::Fill)
-        .style(ui::theme::bare_button_style)
-        .on_press(std::move(close));
+    return closing_card_layer(std::move(content), width, max_height, std::move(close));
 }
 
 }  // namespace varnolith

@@ -7,10 +7,14 @@
 #include "app/message/project_lists.hpp"
 #include "app/view/modal_frame.hpp"
 #include "app/view/view_slots.hpp"
+#include "views/assignee_dialogs.hpp"
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
 #include "views/invalid_files_view.hpp"
+#include "views/labels.hpp"
 #include "views/project_modal.hpp"
+#include "views/sprint_dialog.hpp"
+#include "views/status_dialogs.hpp"
 
 namespace varnolith {
 namespace {
@@ -55,18 +59,12 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.invalid_files_open; }, invalid_files_dialog},
     {[](const App& a) { return a.new_project_open; }, new_project_dialog},
     {[](const App& a) { return a.assignee_dialog_open; }, project_assignee_dialog},
-    // label_modal_overlay
-    {[](const App& a) { return a.label_dialog_open; }, nullptr},
-    // sprint_modal_view
-    {[](const App& a) { return a.sprint_dialog_open; }, nullptr},
-    // global_assignee_modal_overlay
-    {[](const App& a) { return a.global_assignee_dialog_open; }, nullptr},
-    // global_label_modal_view
-    {[](const App& a) { return a.global_label_dialog_open; }, nullptr},
-    // global_status_modal_view
-    {[](const App& a) { return a.global_status_dialog_open; }, nullptr},
-    // project_status_modal_view
-    {[](const App& a) { return a.status_dialog_open; }, nullptr},
+    {[](const App& a) { return a.label_dialog_open; }, label_modal_overlay},
+    {[](const App& a) { return a.sprint_dialog_open; }, sprint_modal_view},
+    {[](const App& a) { return a.global_assignee_dialog_open; }, global_assignee_modal_overlay},
+    {[](const App& a) { return a.global_label_dialog_open; }, global_label_modal_view},
+    {[](const App& a) { return a.global_status_dialog_open; }, global_status_modal_view},
+    {[](const App& a) { return a.status_dialog_open; }, project_status_modal_view},
     {[](const App& a) { return a.palette_open; }, palette_dialog},
     // template_edit_modal
     {[](const App& a) { return a.template_form.visible; }, nullptr},

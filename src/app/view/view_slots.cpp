@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/theme/text_styles.hpp"
+#include "views/assignee_dialogs.hpp"
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
@@ -23,13 +24,6 @@ ui::Element<Message> placeholder(const char* name) {
         .width(ui::Fill)
         .height(ui::Fill)
         .padding(16);
-}
-
-// One line across the width: for the header rows.
-ui::Element<Message> strip(const char* name) {
-    return ui::container<Message>(ui::text(name).size(13).style(ui::theme::muted_text_style))
-        .width(ui::Fill)
-        .padding(ui::Padding(12, 16));
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ ui::Element<Message> offcanvas(const App& app, const WorkItem& item) {
 ui::Element<Message> item_modal(const App& app, bool highlight_create) {
     return varnolith::item_modal(app, highlight_create);
 }
-ui::Element<Message> assignee_modal(const App&) { return strip("Assignee dialog"); }
+ui::Element<Message> assignee_modal(const App& app) { return assignee_modal_view(app); }
 
 std::optional<ui::Element<Message>> onboarding_wizard(const App& app) {
     if (!app.onboarding_wizard) return std::nullopt;

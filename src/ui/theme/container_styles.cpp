@@ -109,6 +109,11 @@ VARNOLITH_LOOK(plain_tooltip_style, .fill = surface_muted, .border = Edge{border
 VARNOLITH_LOOK(modal_card_style, .fill = toolkit_background,
                .border = Edge{toolkit_strong_background}, .radius = round(8),
                .shadow = Drop{0.3f, {0, 4}, 20})
+// The modal card for dialogs laid inside a press target: the button's own text colour would
+// otherwise reach every unstyled text of the dialog.
+VARNOLITH_LOOK(pressable_modal_card_style, .fill = toolkit_background,
+               .border = Edge{toolkit_strong_background}, .radius = round(8),
+               .shadow = Drop{0.3f, {0, 4}, 20}, .text = toolkit_text)
 VARNOLITH_LOOK(large_modal_card_style, .fill = toolkit_background,
                .border = Edge{toolkit_strong_background}, .radius = round(12),
                .shadow = Drop{0.4f, {0, 8}, 32})

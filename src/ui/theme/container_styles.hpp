@@ -49,6 +49,8 @@ ContainerStyle plain_tooltip_style(const Theme& theme);
 
 // Dialogs, menus and floating panels.
 ContainerStyle modal_card_style(const Theme& theme);
+// As `modal_card_style`, carrying the toolkit text colour to the texts inside.
+ContainerStyle pressable_modal_card_style(const Theme& theme);
 ContainerStyle large_modal_card_style(const Theme& theme);
 ContainerStyle checklist_card_style(const Theme& theme);
 ContainerStyle conflict_card_style(const Theme& theme);

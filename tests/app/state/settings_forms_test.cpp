@@ -75,6 +75,34 @@ TEST(SprintForm, BuildsTheSprintAndDropsDatesThatDoNotRead) {
     }
 }
 
+TEST(SprintForm, ABlankOrCalendarDateIsValid) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"empty", "", true},
+        {"blanks", "  \t", true},
+        {"calendar_date", "2025-01-14", true},
+        {"leap_day", "2024-02-29", true},
+        {"thirtieth_of_february", "2025-02-30", false},
+        {"day_first", "14/01/2025", false},
+        {"a_word", "soon", false},
+        {"trailing_letter", "2025-02-01x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sprint_date_is_valid(c.text), c.valid);
+        SprintForm form;
+        form.name = "One";
+        form.end_date = c.text;
+        EXPECT_EQ(sprint_form_is_valid(form), c.valid);
+    }
+    SprintForm blank_name;
+    blank_name.name = " ";
+    EXPECT_FALSE(sprint_form_is_valid(blank_name));
+}
+
 TEST(SprintForm, LoadWritesDatesAsYearMonthDay) {
     SprintForm form;
     load_sprint_form(form, Sprint{.id = "sprint-1",
@@ -107,6 +135,8 @@ TEST(AssigneeForm, InitialsAreTypedOrTakenFromTheName) {
         {"one_word", "", "ada", "A"},
         {"non_ascii", "", "\xc3\xa9mile zola", "\xc3\x89Z"},
         {"blank_name", "", "   ", ""},
+        {"two_words_lower_case", "", "ada lovelace", "AL"},
+        {"typed_with_blanks_kept", " x ", "ada lovelace", " x "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,6 +151,27 @@ TEST_F(GlobalSettings, ProjectStatusesStartFromTheGlobalSetAndInheritingDropsThe
     EXPECT_EQ(written.find("id: blocked"), std::string::npos) << written;
 }
 
+TEST_F(GlobalSettings, ANewProjectStatusMayBeStartedBeforeTheProjectHasItsOwnList) {
+    d.run(msg::SetInheritStatuses{false});
+    ASSERT_FALSE(d.app.project->settings.statuses);
+    d.run(msg::OpenProjectStatusModal{"todo"});
+    EXPECT_FALSE(d.app.status_dialog_open);  // nothing of its own to edit yet
+    d.run(msg::OpenProjectStatusModal{});
+    EXPECT_TRUE(d.app.status_dialog_open);
+    EXPECT_EQ(d.app.status_form, StatusForm{});
+    d.run(msg::ProjectStatusNameChanged{"Blocked"});
+    d.run(msg::SaveProjectStatus{});
+    EXPECT_FALSE(d.app.status_dialog_open);
+    ASSERT_TRUE(saved_project().settings.statuses);
+    EXPECT_EQ(ids(saved_project().settings.statuses->statuses),
+              (std::vector<std::string>{"todo", "done", "blocked"}));
+
+    d.app.project.reset();
+    d.app.status_dialog_open = false;
+    d.run(msg::OpenProjectStatusModal{});
+    EXPECT_FALSE(d.app.status_dialog_open);
+}
+
 TEST_F(GlobalSettings, InheritSwitchesCopyTheGlobalLists) {
     d.app.global_labels = {{"g", "Global", "#000000", std::nullopt}};
     d.app.labels = {{"own", "Own", "#111111", std::nullopt}};

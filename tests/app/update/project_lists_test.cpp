@@ -147,6 +147,7 @@ TEST_F(ProjectLists, AFailedWriteKeepsTheDialogOpenWithTheError) {
         ASSERT_EQ(d.app.toasts.size(), 1u);
         EXPECT_EQ(d.app.toasts[0].level, ToastLevel::Error);
         EXPECT_TRUE(d.app.toasts[0].text.starts_with(c.error_start)) << d.app.toasts[0].text;
+        EXPECT_EQ(d.app.last_error, d.app.toasts[0].text);
     }
     EXPECT_EQ(d.app.sprints.back().id, "sprint-1");  // kept in memory for the retry
 }
@@ -299,6 +300,40 @@ TEST_F(ProjectLists, SprintsAreCreatedThenUpdated) {
     EXPECT_EQ(saved_sprints()[2].id, "sprint-11");
     EXPECT_FALSE(saved_sprints()[2].active);
     EXPECT_EQ(toast_texts(), (std::vector<std::string>{"Sprint created", "Sprint updated"}));
+}
+
+TEST_F(ProjectLists, ADateTypoNeverErasesTheStoredDate) {
+    Sprint stored = sprint("sprint-1", "One");
+    stored.start_date = Date{2025, 1, 6};
+    stored.end_date = Date{2025, 1, 20};
+    d.app.sprints = {stored};
+    ASSERT_TRUE(save_sprints(data, d.app.sprints));
+    const struct {
+        const char* name;
+        Message typo;
+    } cases[] = {
+        {"start", msg::SprintStartDateChanged{"2025-02-30"}},
+        {"end", msg::SprintEndDateChanged{"next week"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.toasts.clear();
+        d.run(msg::OpenSprintModal{"sprint-1"});
+        d.run(msg::SprintNameChanged{"One renamed"});
+        d.run(c.typo);
+        d.run(msg::SaveSprint{});
+        EXPECT_TRUE(d.app.sprint_dialog_open);
+        EXPECT_TRUE(d.app.toasts.empty());
+        EXPECT_EQ(d.app.sprints, std::vector<Sprint>{stored});
+        EXPECT_EQ(saved_sprints(), std::vector<Sprint>{stored});
+    }
+    // Emptying the field is how a date is removed.
+    d.run(msg::SprintEndDateChanged{"  "});
+    d.run(msg::SaveSprint{});
+    EXPECT_FALSE(d.app.sprint_dialog_open);
+    ASSERT_EQ(saved_sprints().size(), 1u);
+    EXPECT_EQ(saved_sprints()[0].start_date, stored.start_date);
+    EXPECT_EQ(saved_sprints()[0].end_date, std::nullopt);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ const LookCase look_cases[] = {
      "fill #FFFFFF border #CBCBCB/1 r8 shadow #000000@0.3 0,4 blur 20"},
     {"modal_card_dark", modal_card_style, dark,
      "fill #202225 border #9A9A9B/1 r8 shadow #000000@0.3 0,4 blur 20"},
+    {"pressable_modal_card_dark", pressable_modal_card_style, dark,
+     "text #E5E5E5 fill #202225 border #9A9A9B/1 r8 shadow #000000@0.3 0,4 blur 20"},
     {"conflict_card", conflict_card_style, dark,
      "fill #202225 border #F59E0A@0.5/2 r12 shadow #000000@0.4 0,8 blur 32"},
     {"modal_footer_rounds_bottom_only", modal_footer_style, light, "fill #EDEDED r0/0/8/8"},

@@ -97,20 +97,20 @@ TEST(AssignmentFields, PeoplePlanningAndChannelChoices) {
 
 TEST(AssignmentFields, ChoicesSendTheStoredValues) {
     Tree tree = block(editor_app(), "PQ-9");
-    const auto unassign = chosen(pick_list_titled(tree, "Assignee"), 0);
+    const auto unassign = test::picked(pick_list_titled(tree, "Assignee"), 0);
     ASSERT_TRUE(unassign && unassign->get_if<msg::ChangeItemAssignee>());
     EXPECT_EQ(unassign->get_if<msg::ChangeItemAssignee>()->item_id, "PQ-9");
     EXPECT_EQ(unassign->get_if<msg::ChangeItemAssignee>()->assignee_id, std::nullopt);
-    const auto reporter = chosen(pick_list_titled(tree, "Reporter"), 2);
+    const auto reporter = test::picked(pick_list_titled(tree, "Reporter"), 2);
     ASSERT_TRUE(reporter && reporter->get_if<msg::ChangeItemReporter>());
     EXPECT_EQ(reporter->get_if<msg::ChangeItemReporter>()->reporter_id, "codex");
-    const auto sprint = chosen(pick_list_titled(tree, "Sprint"), 1);
+    const auto sprint = test::picked(pick_list_titled(tree, "Sprint"), 1);
     ASSERT_TRUE(sprint && sprint->get_if<msg::ChangeItemSprint>());
     EXPECT_EQ(sprint->get_if<msg::ChangeItemSprint>()->sprint_id, "s1");
-    const auto epic = chosen(pick_list_titled(tree, "Epic"), 1);
+    const auto epic = test::picked(pick_list_titled(tree, "Epic"), 1);
     ASSERT_TRUE(epic && epic->get_if<msg::ChangeItemEpic>());
     EXPECT_EQ(epic->get_if<msg::ChangeItemEpic>()->epic_id, "EPIC-1");
-    const auto channel = chosen(pick_list_titled(tree, "Channel"), 1);
+    const auto channel = test::picked(pick_list_titled(tree, "Channel"), 1);
     ASSERT_TRUE(channel && channel->get_if<msg::MoveItemToChannel>());
     EXPECT_EQ(channel->get_if<msg::MoveItemToChannel>()->channel_id, "api");
 }
@@ -151,8 +151,8 @@ TEST(AssignmentFields, LabelChipsThenTheAddListOfTheOthers) {
     EXPECT_EQ(removed->get_if<msg::RemoveItemLabel>()->label_id, "api");
     const ui::Node* add = pick_list_titled(tree, "Labels");
     EXPECT_EQ(selected_of(add), "+ Add");
-    EXPECT_TRUE(chosen(add, 0)->get_if<msg::Ignored>());
-    const auto added = chosen(add, 1);
+    EXPECT_TRUE(test::picked(add, 0)->get_if<msg::Ignored>());
+    const auto added = test::picked(add, 1);
     ASSERT_TRUE(added && added->get_if<msg::AddItemLabel>());
     EXPECT_EQ(added->get_if<msg::AddItemLabel>()->label_id, "ui");
 }

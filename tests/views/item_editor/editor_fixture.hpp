@@ -93,12 +93,4 @@ inline std::optional<std::string> selected_of(const ui::Node* pick) {
     return pick->get<ui::PickListProps>().selected;
 }
 
-// What choosing the option at `index` sends.
-inline std::optional<Message> chosen(const ui::Node* pick, std::size_t index) {
-    if (!pick) return std::nullopt;
-    const ui::AnyMessage sent = pick->get<ui::PickListProps>().on_select(index);
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
-}
-
 }  // namespace varnolith::test

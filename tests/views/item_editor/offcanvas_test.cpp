@@ -95,7 +95,7 @@ TEST(ItemEditorPanel, ResolutionOnlyForTheFiveCompletedWords) {
                   (std::vector<std::string>{"No Resolution", "Fixed", "Won't Fix", "Duplicate",
                                             "Cannot Reproduce", "By Design", "Obsolete"}));
         EXPECT_EQ(selected_of(pick), "No Resolution");
-        const auto sent = chosen(pick, 2);
+        const auto sent = test::picked(pick, 2);
         ASSERT_TRUE(sent && sent->get_if<msg::ChangeItemResolution>());
         EXPECT_EQ(sent->get_if<msg::ChangeItemResolution>()->resolution, Resolution::WontFix);
     }
@@ -121,14 +121,14 @@ TEST(ItemEditorPanel, TriagePickListsOfferTheBuiltInChoices) {
         EXPECT_EQ(options_of(pick), c.options);
         EXPECT_EQ(selected_of(pick), c.selected);
     }
-    const auto status = chosen(pick_list_titled(tree, "Status"), 2);
+    const auto status = test::picked(pick_list_titled(tree, "Status"), 2);
     ASSERT_TRUE(status && status->get_if<msg::ChangeItemStatus>());
     EXPECT_EQ(status->get_if<msg::ChangeItemStatus>()->item_id, "PQ-9");
     EXPECT_EQ(status->get_if<msg::ChangeItemStatus>()->status, "in-progress");
-    const auto priority = chosen(pick_list_titled(tree, "Priority"), 0);
+    const auto priority = test::picked(pick_list_titled(tree, "Priority"), 0);
     ASSERT_TRUE(priority && priority->get_if<msg::ChangeItemPriority>());
     EXPECT_EQ(priority->get_if<msg::ChangeItemPriority>()->priority, std::nullopt);
-    const auto effort = chosen(pick_list_titled(tree, "Effort"), 3);
+    const auto effort = test::picked(pick_list_titled(tree, "Effort"), 3);
     ASSERT_TRUE(effort && effort->get_if<msg::ChangeItemEffort>());
     EXPECT_EQ(effort->get_if<msg::ChangeItemEffort>()->effort, EstimatedEffort::Large);
 }

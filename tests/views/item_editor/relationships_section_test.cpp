@@ -40,14 +40,14 @@ TEST(RelationshipsSection, CandidatesAreSortedWithoutTheItemAndEachListLeavesOut
     EXPECT_TRUE(tree.has_text("BUG-3: Third bug"));
     EXPECT_TRUE(tree.has_text("EPIC-1"));
 
-    const auto noop = chosen(blocks, 0);
+    const auto noop = test::picked(blocks, 0);
     ASSERT_TRUE(noop.has_value());
     EXPECT_TRUE(noop->get_if<msg::Noop>());
-    const auto add = chosen(blocked_by, 2);
+    const auto add = test::picked(blocked_by, 2);
     ASSERT_TRUE(add && add->get_if<msg::AddBlockedByDependency>());
     EXPECT_EQ(add->get_if<msg::AddBlockedByDependency>()->item_id, "PQ-9");
     EXPECT_EQ(add->get_if<msg::AddBlockedByDependency>()->other_id, "PQ-2");
-    const auto add_blocks = chosen(blocks, 1);
+    const auto add_blocks = test::picked(blocks, 1);
     ASSERT_TRUE(add_blocks && add_blocks->get_if<msg::AddBlocksDependency>());
     EXPECT_EQ(add_blocks->get_if<msg::AddBlocksDependency>()->other_id, "BUG-1");
 
@@ -143,7 +143,7 @@ TEST(RelationshipsSection, LinkFormOffersTheTypesInItsOwnOrder) {
     EXPECT_EQ(options_of(types),
               (std::vector<std::string>{"Other", "Pull Request", "Design", "Documentation"}));
     EXPECT_EQ(selected_of(types), "Design");
-    const auto chose = chosen(types, 1);
+    const auto chose = test::picked(types, 1);
     ASSERT_TRUE(chose && chose->get_if<msg::LinkTypeSelected>());
     EXPECT_EQ(chose->get_if<msg::LinkTypeSelected>()->link_type, LinkType::PullRequest);
     const auto inputs = tree.of_kind(ui::Kind::TextInput);

@@ -1,0 +1,31 @@
+#pragma once
+
+// Queries the list dialog tests share: the message a toggle sends, the error texts shown.
+
+#include <optional>
+#include <string>
+
+#include "app/message/message.hpp"
+#include "element_query.hpp"
+#include "style_text.hpp"
+#include "ui/element.hpp"
+
+namespace varnolith::test {
+
+// The text input whose placeholder is `placeholder`.
+inline const ui::Node* input_with_placeholder(const Tree& tree, std::string_view placeholder) {
+    for (const ui::Node* n : tree.of_kind(ui::Kind::TextInput))
+        if (n->get<ui::TextInputProps>().placeholder == placeholder) return n;
+    return nullptr;
+}
+
+// The colour a text node is drawn in on the light theme, as "#RRGGBB"; empty without a style.
+inline std::string text_colour(const ui::Node* text) {
+    if (!text) return "no text";
+    const auto& style = text->get<ui::TextProps>().style;
+    if (!style) return "";
+    const auto colour = (*style)(ui::Theme::light()).color;
+    return colour ? colour_text(*colour) : "";
+}
+
+}  // namespace varnolith::test
