@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/qt/paint.hpp"
+#include "ui/qt/pixel_edges.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith::ui::qt {
@@ -93,8 +94,31 @@ bool NodeWidget::kids_keep_sizes() {
 }
 
 void NodeWidget::place(Point p) {
-    const QRect r(qRound(p.x), qRound(p.y), qRound(size_.width), qRound(size_.height));
+    if (p == pos_ && size_.width == snapped_.width && size_.height == snapped_.height) return;
+    pos_ = p;
+    // The next snap walks down to here; widgets nothing moved under are left alone.
+    for (NodeWidget* a = parent_node(); a && !a->kids_moved_; a = a->parent_node())
+        a->kids_moved_ = true;
+}
+
+void NodeWidget::snap(QPointF parent_phase) {
+    // Only where the parent lies within its pixel counts, not which pixel: a whole-pixel move
+    // (a wheel step) leaves everything below the moved widget as it is.
+    const Snapped now{parent_phase.x() + pos_.x, parent_phase.y() + pos_.y, size_.width,
+                      size_.height};
+    if (now == snapped_ && !kids_moved_) return;
+    snapped_ = now;
+    kids_moved_ = false;
+    const QRect r = pixel_rect(QRectF(now.x, now.y, now.width, now.height));
     if (r != geometry()) setGeometry(r);
+    snap_kids();
+}
+
+void NodeWidget::snap_kids() {
+    if (!snapped()) return;  // the next layout places them
+    const QPointF phase(snapped_.x - pixel_edge(snapped_.x), snapped_.y - pixel_edge(snapped_.y));
+    for (NodeWidget* kid : kids_)
+        if (kid->parentWidget() == this) kid->snap(phase);  // a tooltip's tip floats elsewhere
 }
 
 void NodeWidget::set_hovered(bool on) {
