@@ -41,7 +41,10 @@ NodeWidget::NodeWidget(Surface& surface, QWidget* parent) : QWidget(parent), sur
 }
 
 NodeWidget::~NodeWidget() {
-    if (NodeWidget* parent = parent_node()) std::erase(parent->dirty_kids_, this);
+    if (NodeWidget* parent = parent_node()) {
+        std::erase(parent->dirty_kids_, this);
+        if (in_moved_) std::erase(parent->moved_kids_, this);
+    }
     surface_.forget(this);
 }
 
@@ -96,9 +99,14 @@ bool NodeWidget::kids_keep_sizes() {
 void NodeWidget::place(Point p) {
     if (p == pos_ && size_.width == snapped_.width && size_.height == snapped_.height) return;
     pos_ = p;
-    // The next snap walks down to here; widgets nothing moved under are left alone.
-    for (NodeWidget* a = parent_node(); a && !a->kids_moved_; a = a->parent_node())
-        a->kids_moved_ = true;
+    // The next snap walks down to here along the lists; nothing else is visited.
+    for (NodeWidget* w = this; !w->in_moved_;) {
+        NodeWidget* parent = w->parent_node();
+        if (!parent) break;
+        w->in_moved_ = true;
+        parent->moved_kids_.push_back(w);
+        w = parent;
+    }
 }
 
 void NodeWidget::snap(QPointF parent_phase) {
@@ -106,19 +114,37 @@ void NodeWidget::snap(QPointF parent_phase) {
     // (a wheel step) leaves everything below the moved widget as it is.
     const Snapped now{parent_phase.x() + pos_.x, parent_phase.y() + pos_.y, size_.width,
                       size_.height};
-    if (now == snapped_ && !kids_moved_) return;
+    if (now == snapped_) {
+        snap_kids();
+        return;
+    }
     snapped_ = now;
-    kids_moved_ = false;
     const QRect r = pixel_rect(QRectF(now.x, now.y, now.width, now.height));
     if (r != geometry()) setGeometry(r);
-    snap_kids();
+    // Every kid lies elsewhere within its pixels now.
+    clear_moved_kids();
+    const QPointF own = phase();
+    for (NodeWidget* kid : kids_)
+        if (kid->parentWidget() == this) kid->snap(own);  // a tooltip's tip floats elsewhere
 }
 
 void NodeWidget::snap_kids() {
-    if (!snapped()) return;  // the next layout places them
-    const QPointF phase(snapped_.x - pixel_edge(snapped_.x), snapped_.y - pixel_edge(snapped_.y));
-    for (NodeWidget* kid : kids_)
-        if (kid->parentWidget() == this) kid->snap(phase);  // a tooltip's tip floats elsewhere
+    if (!snapped() || moved_kids_.empty()) return;  // unsnapped: its own snap takes them all
+    std::vector<NodeWidget*> moved;
+    moved.swap(moved_kids_);
+    for (NodeWidget* kid : moved) kid->in_moved_ = false;
+    const QPointF own = phase();
+    for (NodeWidget* kid : moved)
+        if (kid->parentWidget() == this) kid->snap(own);
+}
+
+void NodeWidget::clear_moved_kids() {
+    for (NodeWidget* kid : moved_kids_) kid->in_moved_ = false;
+    moved_kids_.clear();
+}
+
+QPointF NodeWidget::phase() const {
+    return {snapped_.x - pixel_edge(snapped_.x), snapped_.y - pixel_edge(snapped_.y)};
 }
 
 void NodeWidget::set_hovered(bool on) {

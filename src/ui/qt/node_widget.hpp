@@ -47,7 +47,8 @@ public:
     // the parent's float top-left lies from its pixel one. Subtrees whose places did not change
     // keep their geometry untouched.
     void snap(QPointF parent_phase);
-    // Snaps the kids again after placing them outside a layout pass (a scroll, rows built late).
+    // Snaps the kids placed anew since this widget's last snap: after a layout pass, and after
+    // placing them outside one (a scroll, rows built late).
     void snap_kids();
     // Whether the widget got its geometry from a layout yet.
     bool snapped() const { return snapped_.width >= 0; }
@@ -140,7 +141,12 @@ private:
     };
     Point pos_{};
     Snapped snapped_{};
-    bool kids_moved_ = false;  // a widget below was placed anew since the last snap
+    QPointF phase() const;
+    // Kids placed anew, or with such kids below them, since the last snap: a long list whose one
+    // row changed snaps that row alone.
+    std::vector<NodeWidget*> moved_kids_;
+    bool in_moved_ = false;  // listed in the parent's `moved_kids_`
+    void clear_moved_kids();
 };
 
 layout::BoxProps box_props(const Node& node);
