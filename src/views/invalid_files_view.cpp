@@ -10,11 +10,19 @@
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
+#include "ui/theme/theme.hpp"
 #include "views/components/overlay_layer.hpp"
 #include "views/components/text_sizes.hpp"
 
 namespace varnolith {
 namespace {
+
+// Black, as on the strong background it was chosen for; black on the dark card could not be
+// read, so the dark theme takes the card's own text colour.
+ui::TextStyle footer_text_style(const ui::Theme& theme) {
+    return theme.kind == ui::ThemeKind::Dark ? ui::theme::toolkit_text_style(theme)
+                                             : ui::theme::toolkit_strong_background_text_style(theme);
+}
 
 using El = ui::Element<Message>;
 
@@ -168,7 +176,7 @@ El card(const std::vector<InvalidItemFile>& files, const InvalidFileEditor& edit
                                        : "These files contain YAML syntax errors. Edit to fix, "
                                          "archive to move aside, or delete.")
                           .size(s.small)
-                          .style(ui::theme::toolkit_strong_background_text_style))
+                          .style(footer_text_style))
                       .padding(ui::Padding(12, 20));
     El body = editing ? file_editor(*editor.open_path, editor, s) : file_list(files, editor, s);
     return ui::container<Message>(

@@ -7,6 +7,8 @@
 
 #include "app/message/invalid_files.hpp"
 #include "element_query.hpp"
+#include "ui/color_text.hpp"
+#include "ui/theme/theme.hpp"
 
 namespace varnolith {
 namespace {
@@ -204,6 +206,17 @@ TEST(InvalidFilesView, TextsFollowTheTextSize) {
         EXPECT_EQ(tree.find_text("PQ-001.yaml")->get<ui::TextProps>().size, c.name);
         EXPECT_EQ(tree.find_text("issue - bad")->get<ui::TextProps>().size, c.error);
     }
+}
+
+// Black on the light card as the toolkit draws it; on the dark card black could not be read.
+TEST(InvalidFilesView, FooterIsReadableInBothThemes) {
+    test::Tree tree(invalid_files_view({}, {}, TextSize::Medium));
+    const ui::Node* footer = tree.find_text(
+        "These files contain YAML syntax errors. Edit to fix, archive to move aside, or delete.");
+    ASSERT_NE(footer, nullptr);
+    const auto& style = *footer->get<ui::TextProps>().style;
+    EXPECT_EQ(ui::to_hex_text(*style(ui::Theme::light()).color), "#000000");
+    EXPECT_EQ(style(ui::Theme::dark()).color, ui::Theme::dark().toolkit.text);
 }
 
 }  // namespace

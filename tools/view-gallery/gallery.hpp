@@ -22,5 +22,6 @@ using Entries = std::vector<Entry>;
 Entries shell_entries();
 Entries header_entries();
 Entries dialog_entries();
+Entries list_entries();
 
 }  // namespace varnolith::gallery

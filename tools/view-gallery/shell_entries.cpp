@@ -53,7 +53,7 @@ std::shared_ptr<const Message> pending() {
     return std::make_shared<const Message>(msg::ConfirmDialogCancelled{});
 }
 
-ui::Element<Message> view_of(App app) { return app_view(app); }
+ui::Element<Message> view_of(App app) { return app_view(app, Date{2026, 12, 17}); }
 
 template <class Change>
 Entry workspace_entry(std::string name, Change change) {

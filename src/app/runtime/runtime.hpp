@@ -4,6 +4,7 @@
 // widget, window and dialog actions only the main thread may perform) arrives through one queue in
 // arrival order, and the queue wakes the event loop.
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -45,18 +46,20 @@ public:
                 } else if constexpr (std::is_same_v<V, typename T::Ready>) {
                     queue_->push({std::move(v.message), nullptr});
                 } else if constexpr (std::is_same_v<V, typename T::Job>) {
-                    workers_.submit([q = queue_, run = std::move(v.run)] {
-                        q->push({run(), nullptr});
-                    });
+                    workers_.submit(
+                        [q = queue_, job = InFlight(in_flight_), run = std::move(v.run)] {
+                            q->push({run(), nullptr});
+                        });
                 } else if constexpr (std::is_same_v<V, typename T::Blocking>) {
-                    blocking_.submit([q = queue_, run = std::move(v.run)] {
-                        q->push({run(), nullptr});
-                    });
+                    blocking_.submit(
+                        [q = queue_, job = InFlight(in_flight_), run = std::move(v.run)] {
+                            q->push({run(), nullptr});
+                        });
                 } else if constexpr (std::is_same_v<V, typename T::Batch>) {
                     for (auto& t : v.tasks) spawn(std::move(t));
                 } else if constexpr (std::is_same_v<V, typename T::Sequence>) {
                     auto steps = std::make_shared<std::vector<T>>(std::move(v.tasks));
-                    blocking_.submit([q = queue_, steps] {
+                    blocking_.submit([q = queue_, job = InFlight(in_flight_), steps] {
                         for (auto& step : *steps) run_inline(*q, std::move(step));
                     });
                 } else {
@@ -79,7 +82,29 @@ public:
 
     SubscriptionSet<M>& subscriptions() { return subscriptions_; }
 
+    // No job runs or waits on a pool and nothing waits in the queue. A job's message is queued
+    // before the job stops counting, so nothing slips between the two.
+    bool idle() const { return in_flight_->load() == 0 && queue_->empty(); }
+
 private:
+    // Counts one job from its submission until its closure is destroyed, after its last push.
+    class InFlight {
+    public:
+        explicit InFlight(std::shared_ptr<std::atomic<std::size_t>> count)
+            : count_(std::move(count)) {
+            ++*count_;
+        }
+        InFlight(InFlight&& other) noexcept : count_(std::move(other.count_)) {}
+        InFlight(const InFlight& other) : InFlight(other.count_) {}
+        InFlight& operator=(const InFlight&) = delete;
+        ~InFlight() {
+            if (count_) --*count_;
+        }
+
+    private:
+        std::shared_ptr<std::atomic<std::size_t>> count_;
+    };
+
     // One step of a sequence, finished before the next starts.
     static void run_inline(MessageQueue<Delivery<M>>& q, Task<M> task) {
         using T = Task<M>;
@@ -103,6 +128,8 @@ private:
     }
 
     std::shared_ptr<MessageQueue<Delivery<M>>> queue_;
+    std::shared_ptr<std::atomic<std::size_t>> in_flight_ =
+        std::make_shared<std::atomic<std::size_t>>(0);
     WorkerPool workers_;
     BlockingPool blocking_;
     SubscriptionSet<M> subscriptions_;

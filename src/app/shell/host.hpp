@@ -3,6 +3,7 @@
 // The run loop wired to the Qt window: widgets and filters publish messages, finished tasks and
 // timers wake the loop, and every wake-up runs one pass on the main thread.
 
+#include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 
@@ -61,10 +62,35 @@ public:
         window_.show();
     }
 
+    // Runs the event loop until the loop has settled (true) or `limit` has passed on the clock
+    // (false); the window's timers and watchers keep running meanwhile.
+    bool run_until_settled(runtime::Duration limit) {
+        const runtime::TimePoint start = clock_.now();
+        // Remembered when seen: a timer (the checklist's pulse) may queue its next tick before
+        // the waiting loop returns, and the state that settled is the one to show.
+        bool settled = false;
+        auto done = [&] {
+            settled = loop_.settled();
+            return settled || clock_.now() - start >= limit;
+        };
+        if (!done()) {
+            QEventLoop waiting;
+            QTimer check;  // a finished job's last message may arrive before it stops counting
+            QObject::connect(&check, &QTimer::timeout, &waiting, [&] {
+                if (done()) waiting.quit();
+            });
+            check.start(settle_check_period);
+            waiting.exec();
+        }
+        return settled;
+    }
+
     Window& window() { return window_; }
     const State& state() const { return loop_.state(); }
 
 private:
+    static constexpr int settle_check_period = 2;  // milliseconds
+
     void arm_timers() {
         if (auto due = loop_.runtime().subscriptions().next_deadline()) {
             const auto wait =

@@ -73,6 +73,9 @@ public:
     }
     void fire_timers() { runtime_.subscriptions().fire_timers(); }
 
+    // Nothing left to apply: no message waits and no task job is running.
+    bool settled() const { return runtime_.idle(); }
+
     const State& state() const { return state_; }
     runtime::Runtime<M>& runtime() { return runtime_; }
 

@@ -1,5 +1,6 @@
 #include "app/shell/window.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 
@@ -33,6 +34,12 @@ void Window::show() { surface_->show(); }
 
 void Window::set_close_request(std::function<bool()> handler) {
     close_filter_->request = std::move(handler);
+}
+
+QImage Window::frame() {
+    QApplication::processEvents();  // queued layout requests and first paints
+    surface_->relayout();
+    return surface_->grab().toImage();
 }
 
 void Window::set_title(const std::string& title) {

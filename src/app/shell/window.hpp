@@ -3,6 +3,8 @@
 // The application's one window: a surface that shows the views, with the title, theme, widget
 // operations and native dialogs the run loop asks for.
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,8 @@ public:
     // Asked when the user wants the window closed: true when the application takes the request
     // over, and the window then stays open until the application closes it.
     void set_close_request(std::function<bool()> handler);
+    // The current frame, drawn through the window's own surface.
+    QImage frame();
 
     void set_title(const std::string& title) override;
     void set_theme(ui::ThemeKind theme) override;

@@ -25,7 +25,19 @@ struct ItemIdNumber {
 // allowed) is 0, and an ID without "-" is all prefix.
 ItemIdNumber item_id_number(std::string_view id);
 
-// Prefix byte-wise first (a prefix of the other sorts first), then number.
+// The list's key of an ID: `item_id_number` with the prefix upper-cased (full Unicode mapping).
+struct ItemIdKey {
+    std::string prefix;
+    std::uint32_t number = 0;
+    friend bool operator==(const ItemIdKey&, const ItemIdKey&) = default;
+};
+ItemIdKey split_item_id(std::string_view id);
+
+// The list's order: upper-cased prefix byte-wise first (a prefix of the other sorts first), then
+// number. pq-2 sorts before PQ-10; PQ-07 and PQ-7 are equal.
 std::strong_ordering compare_item_ids(std::string_view a, std::string_view b);
+
+// The pick lists' order: the same with the prefix as written, so PQ-10 sorts before pq-2.
+bool item_id_less(std::string_view a, std::string_view b);
 
 }  // namespace varnolith

@@ -5,9 +5,9 @@
 
 namespace varnolith {
 
-std::optional<Message> drag_release_filter(const ui::Event& event, ui::EventStatus status) {
+std::optional<Message> drag_release_filter(const ui::Event& event, ui::EventStatus) {
     if (!std::holds_alternative<ui::event::LeftButtonReleased>(event)) return std::nullopt;
-    if (status == ui::EventStatus::Captured) return std::nullopt;
+    // After a drop the drag is gone already and the cancel changes nothing.
     return Message{msg::DragCancel{}};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Ending a drag that was let go outside every drop area. A drag ends only when a drop area takes
-// the release; a release that no widget used cancels it, so no drag stays live unseen.
+// Ending a drag at the first left release, wherever it happens. A drop area that takes the
+// release drops first (its message is applied before this one); a release anywhere else, also on
+// a widget that is no drop area, ends the drag, so no drag stays armed for a later click.
 
 #include <optional>
 
@@ -12,7 +13,7 @@ namespace varnolith {
 
 struct App;
 
-// `DragCancel` for a left-button release that no widget used; nothing for any other event.
+// `DragCancel` for every left-button release; nothing for any other event.
 std::optional<Message> drag_release_filter(const ui::Event& event, ui::EventStatus status);
 
 // The filter as a subscription, wanted while `App.drag` is set.

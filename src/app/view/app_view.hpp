@@ -4,10 +4,13 @@
 
 #include "app/message/message.hpp"
 #include "app/state/app.hpp"
+#include "models/time.hpp"
 #include "ui/element.hpp"
 
 namespace varnolith {
 
-ui::Element<Message> app_view(const App& app);
+// `today` is the local date of the pass: the shell reads the clock once per pass, so every
+// badge agrees and the view stays a function of its arguments.
+ui::Element<Message> app_view(const App& app, Date today);
 
 }  // namespace varnolith

@@ -8,6 +8,6 @@
 
 namespace varnolith {
 
-ui::Element<Message> split_screen(const App& app);
+ui::Element<Message> split_screen(const App& app, Date today);
 
 }  // namespace varnolith

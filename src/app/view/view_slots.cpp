@@ -5,6 +5,7 @@
 #include "ui/theme/text_styles.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
+#include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
 #include "views/search_filter_bar.hpp"
 
@@ -36,7 +37,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app) {
     return varnolith::header_menus(app);
 }
 
-ui::Element<Message> list(const App&) { return placeholder("List view"); }
+ui::Element<Message> list(const App& app, Date today) { return list_view(app, today); }
 ui::Element<Message> board(const App&) { return placeholder("Board view"); }
 ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }

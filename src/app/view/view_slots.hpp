@@ -19,7 +19,7 @@ ui::Element<Message> search_filter_bar(const App& app, bool narrow);
 std::optional<ui::Element<Message>> header_menus(const App& app);
 
 // Main views, one per `ActiveView`.
-ui::Element<Message> list(const App& app);
+ui::Element<Message> list(const App& app, Date today);
 ui::Element<Message> board(const App& app);
 ui::Element<Message> flows(const App& app);
 ui::Element<Message> terminals(const App& app);

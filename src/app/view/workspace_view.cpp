@@ -21,18 +21,18 @@ ui::Element<Message> header_area(const App& app) {
         .style(ui::theme::side_panel_style);
 }
 
-ui::Element<Message> main_area(const App& app) {
+ui::Element<Message> main_area(const App& app, Date today) {
     if (app.settings_open) return settings_page(app);
-    if (app.split_screen_enabled) return split_screen(app);
-    return main_view(app, app.active_view);
+    if (app.split_screen_enabled) return split_screen(app, today);
+    return main_view(app, app.active_view, today);
 }
 
 }  // namespace
 
-ui::Element<Message> main_view(const App& app, ActiveView view) {
+ui::Element<Message> main_view(const App& app, ActiveView view, Date today) {
     switch (view) {
         case ActiveView::List:
-            return slots::list(app);
+            return slots::list(app, today);
         case ActiveView::Board:
             return slots::board(app);
         case ActiveView::Flows:
@@ -55,9 +55,9 @@ ui::Element<Message> main_view(const App& app, ActiveView view) {
     return slots::dashboard(app);
 }
 
-ui::Element<Message> workspace_view(const App& app) {
+ui::Element<Message> workspace_view(const App& app, Date today) {
     ui::Element<Message> base =
-        ui::column<Message>({header_area(app), main_area(app), status_bar(app)})
+        ui::column<Message>({header_area(app), main_area(app, today), status_bar(app)})
             .width(ui::Fill)
             .height(ui::Fill);
     std::vector<ui::Element<Message>> layers;

@@ -110,4 +110,56 @@ const ui::SvgHandle& open_circle() {
     return icon;
 }
 
+// Filled: six dots of a 16 by 16 grid, at x 5 and 11 and y 3, 8 and 13.
+const ui::SvgHandle& grip() {
+    static const ui::SvgHandle icon = drawing(
+        R"svg(<g fill="#000" stroke="none" transform="scale(1.5)"><circle cx="5" cy="3" r="1.5"/>)svg"
+        R"(<circle cx="11" cy="3" r="1.5"/><circle cx="5" cy="8" r="1.5"/>)"
+        R"(<circle cx="11" cy="8" r="1.5"/><circle cx="5" cy="13" r="1.5"/>)"
+        R"(<circle cx="11" cy="13" r="1.5"/></g>)");
+    return icon;
+}
+
+// An almond outline around a round pupil.
+const ui::SvgHandle& eye() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M1 12s4-8 11-8 11 8 11 8-4 8-11 8-11-8-11-8z"/>)"
+                R"(<circle cx="12" cy="12" r="3"/>)");
+    return icon;
+}
+
+namespace {
+// Filled: the first `count` of three bars of rising height.
+ui::SvgHandle priority_bars(int count) {
+    static constexpr const char* bars[] = {
+        R"(<rect x="1" y="13.5" width="6" height="9.5" rx="1.5"/>)",
+        R"(<rect x="9" y="7.5" width="6" height="15.5" rx="1.5"/>)",
+        R"(<rect x="17" y="1.5" width="6" height="21.5" rx="1.5"/>)"};
+    std::string body = R"(<g fill="#000" stroke="none">)";
+    for (int i = 0; i < count; ++i) body += bars[i];
+    return drawing(body + "</g>");
+}
+}  // namespace
+
+const ui::SvgHandle& priority_low() {
+    static const ui::SvgHandle icon = priority_bars(1);
+    return icon;
+}
+const ui::SvgHandle& priority_medium() {
+    static const ui::SvgHandle icon = priority_bars(2);
+    return icon;
+}
+const ui::SvgHandle& priority_high() {
+    static const ui::SvgHandle icon = priority_bars(3);
+    return icon;
+}
+
+// Filled: an exclamation mark.
+const ui::SvgHandle& priority_critical() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<g fill="#000" stroke="none"><rect x="9.75" y="1.5" width="4.5" height="13.5" rx="2.25"/>)"
+        R"(<circle cx="12" cy="20" r="2.7"/></g>)");
+    return icon;
+}
+
 }  // namespace varnolith::icons

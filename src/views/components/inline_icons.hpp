@@ -20,5 +20,12 @@ const ui::SvgHandle& light_bulb();
 const ui::SvgHandle& folder_open();
 const ui::SvgHandle& check_circle();
 const ui::SvgHandle& open_circle();
+const ui::SvgHandle& grip();  // six dots in two columns: a handle to drag by
+const ui::SvgHandle& eye();
+// Bars rising with the priority; critical is a mark.
+const ui::SvgHandle& priority_low();
+const ui::SvgHandle& priority_medium();
+const ui::SvgHandle& priority_high();
+const ui::SvgHandle& priority_critical();
 
 }  // namespace varnolith::icons

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include <string>
 #include <vector>
 
@@ -185,6 +188,37 @@ AppFunctions<State, Msg> closing_app(Probe& probe) {
             })};
     };
     return fns;
+}
+
+// Start-up runs until its chain of tasks has played out: the boot task's answer starts another
+// job, whose answer is applied before the loop counts as settled.
+TEST(ShellHost, RunsUntilNoMessageWaitsAndNoJobRuns) {
+    Probe probe;
+    runtime::SystemClock clock;
+    Host<State, Msg> host(State{}, tiny_app(probe), {400, 300}, clock, 1);
+    host.start(Task::perform([] { return Msg{"add"}; }));
+
+    ASSERT_TRUE(host.run_until_settled(std::chrono::seconds(10)));
+    EXPECT_EQ(probe.applied, (std::vector<std::string>{"add", "loaded Alpha"}));
+    EXPECT_EQ(host.state().project, "Alpha");
+    EXPECT_EQ(host.window().surface().windowTitle(), QString("Alpha - Varnolith"));
+}
+
+TEST(ShellHost, AJobStillRunningAtTheLimitIsNotSettled) {
+    Probe probe;
+    runtime::SystemClock clock;
+    std::promise<void> gate;
+    Host<State, Msg> host(State{}, tiny_app(probe), {400, 300}, clock, 1);
+    host.start(Task::blocking([opened = gate.get_future().share()] {
+        opened.wait();
+        return Msg{"loaded Beta"};
+    }));
+
+    EXPECT_FALSE(host.run_until_settled(std::chrono::seconds(0)));
+    EXPECT_TRUE(probe.applied.empty());
+    gate.set_value();
+    ASSERT_TRUE(host.run_until_settled(std::chrono::seconds(10)));
+    EXPECT_EQ(host.state().project, "Beta");
 }
 
 TEST(ShellHost, ClosingTheWindowReachesUpdateWhoseExitClosesIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,29 @@ TEST(RunLoop, AppliesAllPendingMessagesThenRebuildsOnce) {
     l.loop.pass();  // nothing pending: nothing rebuilt
     EXPECT_EQ(l.window.views, 2);
     EXPECT_EQ(l.subscription_calls, 2);
+}
+
+// A job blocked on a gate keeps the loop unsettled though nothing waits in the queue.
+TEST(RunLoop, IsUnsettledWhileAMessageWaitsOrAJobRuns) {
+    Loop l;
+    l.loop.start();
+    EXPECT_TRUE(l.loop.settled());
+    l.loop.publish("noop");
+    EXPECT_FALSE(l.loop.settled());
+    l.loop.pass();
+    EXPECT_TRUE(l.loop.settled());
+
+    std::promise<void> gate, arrived;
+    l.loop.runtime().set_wake([&] { arrived.set_value(); });
+    l.loop.runtime().spawn(Task::perform([opened = gate.get_future().share()] {
+        opened.wait();
+        return std::string("loaded");
+    }));
+    EXPECT_FALSE(l.loop.settled());
+    gate.set_value();
+    arrived.get_future().wait();  // queued: unsettled until applied
+    EXPECT_FALSE(l.loop.settled());
+    l.loop.runtime().set_wake({});
 }
 
 TEST(RunLoop, SetsTheTitleOnlyWhenItChanges) {

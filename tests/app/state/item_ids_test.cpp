@@ -48,6 +48,35 @@ TEST(ItemIds, OrderByPrefixThenNumber) {
     EXPECT_TRUE(compare_item_ids("PQ-007", "PQ-7") == 0);
 }
 
+TEST(ItemIds, TheListKeyUpperCasesThePrefix) {
+    const struct {
+        const char* name;
+        std::string_view id;
+        std::string prefix;
+        std::uint32_t number;
+    } cases[] = {
+        {"lower_prefix", "pq-2", "PQ", 2},       {"empty_number", "PQ-", "PQ", 0},
+        {"letter_in_number", "PQ-x1", "PQ", 0},  {"plus_sign", "PQ-+7", "PQ", 7},
+        {"double_hyphen", "PQ--3", "PQ-", 3},    {"hyphen_first", "-5", "", 5},
+        {"no_hyphen", "abc", "ABC", 0},          {"full_case_mapping", "straße-1", "STRASSE", 1},
+        {"too_large", "PQ-4294967296", "PQ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(split_item_id(c.id), (ItemIdKey{c.prefix, c.number}));
+    }
+}
+
+TEST(ItemIds, ListAndPickListOrdersDifferOnlyInLetterCase) {
+    EXPECT_TRUE(compare_item_ids("pq-2", "PQ-10") < 0);
+    EXPECT_TRUE(item_id_less("PQ-10", "pq-2"));
+    EXPECT_FALSE(item_id_less("pq-2", "PQ-10"));
+    EXPECT_TRUE(item_id_less("PQ-2", "PQ-10"));
+    EXPECT_TRUE(item_id_less("PQ-9", "PQA-1"));
+    EXPECT_FALSE(item_id_less("PQ-07", "PQ-7"));
+    EXPECT_FALSE(item_id_less("PQ-7", "PQ-07"));
+}
+
 TEST(ItemBuilders, FreshItemsStartInTheBacklogWithOneTime) {
     const Timestamp now{1'700'000'000, 5};
     const Issue issue = issue_with_label(issue_with_label(new_issue(" T ", now), "a"), "b");

@@ -8,7 +8,7 @@
 namespace varnolith {
 namespace {
 
-TEST(DragRelease, OnlyAnUnusedLeftReleaseCancelsTheDrag) {
+TEST(DragRelease, EveryLeftReleaseEndsTheDrag) {
     const struct {
         const char* name;
         ui::Event event;
@@ -17,8 +17,10 @@ TEST(DragRelease, OnlyAnUnusedLeftReleaseCancelsTheDrag) {
     } cases[] = {
         {"release_outside_drop_areas", ui::event::LeftButtonReleased{}, ui::EventStatus::Ignored,
          true},
-        {"release_taken_by_a_drop_area", ui::event::LeftButtonReleased{}, ui::EventStatus::Captured,
-         false},
+        // A drop area's own message is applied first; a widget that is no drop area (a card, a
+        // scroll bar) must not leave the drag armed for a later click.
+        {"release_taken_by_a_widget", ui::event::LeftButtonReleased{}, ui::EventStatus::Captured,
+         true},
         {"key_press", ui::event::KeyPressed{}, ui::EventStatus::Ignored, false},
         {"wheel", ui::event::WheelScrolled{}, ui::EventStatus::Ignored, false},
     };

@@ -6,6 +6,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
+#include "app/subscriptions/drag_release.hpp"
 #include "file_stamp.hpp"
 #include "items_fixture.hpp"
 #include "storage/project_loader.hpp"
@@ -145,6 +146,33 @@ TEST_F(DragTest, HoversNeedADragAndADropWithoutTargetOnlyEndsIt) {
     d.run(msg::DragStart{"PRO-1", "board", 2});
     d.run(msg::DragCancel{});
     EXPECT_EQ(d.app.drag, std::nullopt);
+}
+
+// What one release sends: the widget's message under the pointer, then the release filter's.
+TEST_F(DragTest, AListDragEndsAtTheFirstReleaseWhereverItHappens) {
+    add<Issue>("PRO-1");
+    const auto release = [&](std::optional<Message> widget_message) {
+        if (widget_message) d.run(*std::move(widget_message));
+        const auto cancel =
+            drag_release_filter(ui::event::LeftButtonReleased{}, ui::EventStatus::Captured);
+        ASSERT_TRUE(cancel.has_value());
+        d.run(*cancel);
+    };
+    // Let go over a card, which is no drop area: the drag ends, and a later click on a section
+    // moves nothing.
+    d.run(msg::DragStart{"PRO-1", "", 0});
+    release(std::nullopt);
+    EXPECT_EQ(d.app.drag, std::nullopt);
+    d.run(msg::DragOverListGroup{"done", GroupDropField::Status});
+    d.run(msg::DragDrop{});
+    EXPECT_EQ(read_issue("PRO-1").workflow.status, "backlog");
+
+    // Let go over a section: the drop lands before the cancel.
+    d.run(msg::DragStart{"PRO-1", "", 0});
+    d.run(msg::DragOverListGroup{"done", GroupDropField::Status});
+    release(Message{msg::DragDrop{}});
+    EXPECT_EQ(d.app.drag, std::nullopt);
+    EXPECT_EQ(read_issue("PRO-1").workflow.status, "done");
 }
 
 TEST_F(DragTest, BoardDropsSaveEveryMovedCardAndReadBackInOrder) {

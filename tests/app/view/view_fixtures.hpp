@@ -11,6 +11,9 @@
 
 namespace varnolith::test {
 
+// The local date the views are shown on.
+inline constexpr Date today{2026, 12, 17};
+
 inline App app_with_project() {
     App app;
     app.project = ProjectFile{};

@@ -34,8 +34,8 @@ TEST(WorkspaceView, MainAreaShowsTheActiveViewBetweenHeaderAndStatusBar) {
                             ActiveView::Notes, ActiveView::Dashboard}) {
         SCOPED_TRACE(int(view));
         app.active_view = view;
-        const test::Tree tree(app_view(app));
-        EXPECT_TRUE(test::shows(tree, main_view(app, view)));
+        const test::Tree tree(app_view(app, test::today));
+        EXPECT_TRUE(test::shows(tree, main_view(app, view, test::today)));
         EXPECT_TRUE(test::shows(tree, slots::header(app, false)));
         EXPECT_TRUE(tree.has_text("Request a Feature"));
     }
@@ -81,7 +81,7 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
         app.split_screen_enabled = c.split;
         app.split_view = c.split_view;
         if (c.editing) app.editing_item_id = c.editing;
-        const auto workspace = workspace_view(app);
+        const auto workspace = workspace_view(app, test::today);
         const test::Tree tree(workspace);
 
         EXPECT_EQ(tree.of_kind(ui::Kind::Rule).size(), c.split ? 1u : 0u);
@@ -95,10 +95,10 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
             const auto item = find_work_item(app, "ACME-1");
             EXPECT_EQ(test::shows(left, slots::offcanvas(app, *item)), c.editor_in_left_pane);
             if (!c.editor_in_left_pane) {
-                EXPECT_TRUE(test::shows(left, main_view(app, c.left)));
+                EXPECT_TRUE(test::shows(left, main_view(app, c.left, test::today)));
             }
         } else {
-            EXPECT_TRUE(test::shows(tree, main_view(app, c.left)));
+            EXPECT_TRUE(test::shows(tree, main_view(app, c.left, test::today)));
         }
         EXPECT_EQ(workspace.node().kind == ui::Kind::Stack, c.editor_layer);
     }
@@ -108,7 +108,7 @@ TEST(WorkspaceView, SettingsTakeTheMainAreaAlsoInSplitScreen) {
     App app = test::app_with_project();
     app.split_screen_enabled = true;
     app.settings_open = true;
-    const test::Tree tree(app_view(app));
+    const test::Tree tree(app_view(app, test::today));
     EXPECT_TRUE(test::shows(tree, slots::global_settings(app)));
     EXPECT_FALSE(test::shows(tree, slots::terminals(app)));
     EXPECT_TRUE(tree.of_kind(ui::Kind::Rule).empty());

@@ -1,0 +1,25 @@
+#include "app/startup/app_functions.hpp"
+
+#include <utility>
+
+#include "app/startup/window_title.hpp"
+#include "app/subscriptions/app_subscription.hpp"
+#include "app/update/clock.hpp"
+#include "app/view/app_view.hpp"
+#include "models/local_date.hpp"
+
+namespace varnolith {
+
+shell::AppFunctions<App, Message> app_functions(std::function<Task(App&, Message)> update) {
+    return {.update = std::move(update),
+            // The local date is read once per pass, for every badge of that pass.
+            .view =
+                [](const App& app) {
+                    return app_view(app, local_date(system_wall_clock().now()));
+                },
+            .subscription = app_subscription,
+            .title = window_title,
+            .theme = window_theme};
+}
+
+}  // namespace varnolith

@@ -1,0 +1,47 @@
+#include "app/subscriptions/app_subscription.hpp"
+
+#include <chrono>
+
+#include "app/message/external_changes.hpp"
+#include "app/message/notifications.hpp"
+#include "app/state/app.hpp"
+#include "app/subscriptions/drag_release.hpp"
+#include "app/subscriptions/file_watchers.hpp"
+#include "app/subscriptions/keyboard_shortcuts.hpp"
+#include "app/subscriptions/watched_folders.hpp"
+#include "app/subscriptions/window_events.hpp"
+
+namespace varnolith {
+namespace {
+
+using Subscription = runtime::Subscription<Message>;
+using namespace std::chrono_literals;
+
+// The Getting Started checklist pulses while it shows and has steps left.
+bool checklist_live(const App& app) {
+    if (!app.getting_started || app.getting_started->dismissed) return false;
+    const GettingStartedState& s = *app.getting_started;
+    return !(s.created_project && s.created_task && s.visited_board && s.visited_settings);
+}
+
+}  // namespace
+
+std::vector<Subscription> app_subscription(const App& app) {
+    std::vector<Subscription> wanted;
+    wanted.push_back(Subscription::on_key_press("keyboard-shortcuts", keyboard_shortcut_message));
+    if (auto folder = watched_project_folder(app)) {
+        wanted.push_back(project_file_watcher(std::move(*folder), [](FileChange change) {
+            return Message{msg::FilesChangedOnDisk{std::move(change)}};
+        }));
+    }
+    if (!app.toasts.empty())
+        wanted.push_back(Subscription::every(1s, "expire-toasts", Message{msg::ExpireToasts{}}));
+    if (checklist_live(app))
+        wanted.push_back(
+            Subscription::every(50ms, "animation-tick", Message{msg::AnimationTick{}}));
+    if (auto drag = drag_release_subscription(app)) wanted.push_back(std::move(*drag));
+    wanted.push_back(Subscription::on_event("window-events", window_event_message));
+    return wanted;
+}
+
+}  // namespace varnolith

@@ -1,0 +1,202 @@
+// The application itself in a real X server (run under xvfb-run), on a project in a temporary
+// home folder: its window carries the project's name, the keys and the pointer go through the
+// server with xdotool, and closing the window the way a window manager asks ends the process
+// cleanly with the saved terminal lists emptied.
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "storage/app_data_store.hpp"
+#include "storage/project_creation.hpp"
+#include "storage/terminals_store.hpp"
+#include "temp_dir.hpp"
+#include "ui/qt/harness.hpp"
+
+#include <X11/Xlib.h>  // last: its macros clash with names above
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::qt::test::process_until;
+
+constexpr int wait_ms = 20000;
+constexpr const char* title = "Harbour Ledger - Varnolith";
+
+// What xdotool prints, or none when it failed or took too long.
+std::optional<QString> xdotool(const QStringList& args) {
+    QProcess tool;
+    tool.start("xdotool", args);
+    if (!tool.waitForFinished(wait_ms) || tool.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Asks the window to close as a window manager does, through its WM_DELETE_WINDOW protocol.
+void request_close(unsigned long window) {
+    ::Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+QImage capture(unsigned long window) {
+    return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+}
+
+// The middle of the window, where the palette's card stands, away from any text cursor blinking.
+QImage middle(unsigned long window) {
+    const QImage whole = capture(window);
+    return whole.copy(whole.width() / 4, whole.height() / 3, whole.width() / 2, whole.height() / 3);
+}
+
+// A known project, opened last, with two saved terminals; the application is started on it.
+class AppUnderX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
+        ASSERT_TRUE(create_project(project, "Harbour Ledger", "HL", ViewMode::List));
+        save_terminals();
+        AppDataFile file;
+        file.projects = {ProjectEntry{project.string(), "Harbour Ledger"}};
+        file.last_opened_project = project;
+        file.onboarding.wizard_completed = true;
+        file.onboarding.getting_started.dismissed = true;
+        ASSERT_TRUE(save_app_data(file));
+    }
+    void TearDown() override {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(wait_ms);
+        }
+    }
+
+    void save_terminals() {
+        fs::copy_file(fs::path(VARNOLITH_FIXTURES) / "project" / "terminals.yaml",
+                      project / ".varnolith" / "terminals.yaml",
+                      fs::copy_options::overwrite_existing);
+    }
+    ProjectTerminalsFile saved_terminals() const {
+        auto file = load_project_terminals(project / ".varnolith");
+        EXPECT_TRUE(file);
+        return file ? *file : ProjectTerminalsFile{};
+    }
+
+    // The application's window once its title names the project.
+    std::optional<unsigned long> start() {
+        app.setProgram(VARNOLITH_APP);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start();
+        if (!app.waitForStarted(wait_ms)) return std::nullopt;
+        const auto found = xdotool({"search", "--sync", "--name", QString("^%1$").arg(title)});
+        if (!found) return std::nullopt;
+        return found->split('\n').first().toULong();
+    }
+
+    test::TempDir dir;  // HOME points into it, for this process and the application
+    fs::path project = dir / "harbour";
+    QProcess app;
+};
+
+TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmptied) {
+    const auto window = start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(xdotool({"getwindowname", QString::number(*window)}), QString(title));
+
+    save_terminals();  // written again behind the running application
+    ASSERT_EQ(saved_terminals().terminals.size(), 2u);
+    request_close(*window);
+    ASSERT_TRUE(app.waitForFinished(wait_ms));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    const ProjectTerminalsFile terminals = saved_terminals();
+    EXPECT_TRUE(terminals.terminals.empty());
+    EXPECT_EQ(terminals.id_counter, 5u);
+}
+
+// Keys typed through the server reach the keyboard filter, even while the search field has the
+// focus: Ctrl+Shift+T switches the theme, until the next Ctrl+Shift+T.
+TEST_F(AppUnderX, CtrlShiftTThroughTheServerSwitchesTheTheme) {
+    const auto window = start();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(*window)}));
+    const QImage first = middle(*window);
+
+    ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
+    ASSERT_TRUE(process_until([&] { return middle(*window) != first; }));
+    ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
+    EXPECT_TRUE(process_until([&] { return middle(*window) == first; }));
+}
+
+// Ctrl+K through the server opens the palette; a click on its backdrop closes it again.
+TEST_F(AppUnderX, CtrlKOpensThePaletteAndABackdropClickClosesIt) {
+    const auto window = start();
+    ASSERT_TRUE(window);
+    const QString id = QString::number(*window);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
+    const QImage closed = middle(*window);
+
+    ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
+    ASSERT_TRUE(process_until([&] { return middle(*window) != closed; }));
+    // At the left edge, half-way down: backdrop, beside the palette's card.
+    const int height = capture(*window).height();
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", id, "12", QString::number(height / 2), "click", "1"}));
+    EXPECT_TRUE(process_until([&] { return middle(*window) == closed; }));
+}
+
+// Without a display to start on the process says why and ends with status 1, never aborting.
+TEST(AppWithoutDisplay, SaysWhyAndExitsWithStatusOne) {
+    const struct {
+        const char* name;
+        QStringList unset;
+        QStringList set;
+        const char* error;
+    } cases[] = {
+        {"no_display",
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+         {},
+         "Error: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"},
+        {"x_server_gone",
+         {"WAYLAND_DISPLAY"},
+         {"DISPLAY=:9999", "QT_QPA_PLATFORM=xcb"},
+         "Error: cannot open display \":9999\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : c.unset) env.remove(name);
+        for (const QString& pair : c.set) env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(VARNOLITH_APP, {});
+        ASSERT_TRUE(app.waitForFinished(wait_ms));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 1);
+        EXPECT_EQ(app.readAllStandardError().toStdString(), c.error);
+    }
+}
+
+}  // namespace
+}  // namespace varnolith
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

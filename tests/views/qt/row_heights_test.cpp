@@ -1,0 +1,79 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "generated_list_app.hpp"
+#include "ui/layout/limits.hpp"
+#include "ui/qt/node_widget.hpp"
+#include "ui/qt/surface.hpp"
+#include "views/list/list_rows.hpp"
+
+namespace varnolith::test {
+namespace {
+
+// The natural height of what a row holds, laid out by the renderer without the row's own height.
+float content_height(ui::qt::Surface& surface, const ui::Element<Message>& row, float width) {
+    surface.show_view(ui::column<Message>({row}).width(ui::Fill).take());
+    QApplication::processEvents();
+    // The row is the box of fixed height; what it holds is its one child.
+    ui::qt::NodeWidget* row_box = surface.root()->kids().at(0);
+    return row_box->kids().at(0)->layout(ui::layout::Limits::loose({width, ui::unbounded})).height;
+}
+
+// The heights the lazy list places rows at are their contents' heights rounded up: a card or a
+// header whose computed height fell short would be cut, one that ran long would leave a gap.
+TEST(RowHeights, AreTheirContentsRoundedUpToWholePixels) {
+    const App app = generated_list_app(60);
+    ui::qt::Surface surface;
+    surface.resize(1200, 700);
+    surface.show();
+    for (TextSize size :
+         {TextSize::Small, TextSize::Medium, TextSize::Large, TextSize::ExtraLarge}) {
+        for (bool narrow : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "size " << int(size) << " narrow " << narrow);
+            CardContext c;
+            c.assignees = app.assignees;
+            c.labels = app.labels;
+            c.sprints = app.sprints;
+            c.channels = app.channels;
+            c.text_size = size;
+            c.narrow = narrow;
+            c.today = Date{2026, 2, 16};
+            const float width = narrow ? 768 : 1168;
+            std::vector<CardItem> cards;
+            for (const Issue& i : app.issues) cards.push_back(card_item(i));
+            for (const Bug& b : app.bugs) cards.push_back(card_item(b));
+            for (const Epic& e : app.epics) cards.push_back(card_item(e));
+            for (const RowColumns& columns : {RowColumns{}, RowColumns{.status = false}}) {
+                for (const CardItem& card : cards) {
+                    SCOPED_TRACE(card.id);
+                    const float natural =
+                        content_height(surface, item_card(card, c, columns, true), width);
+                    EXPECT_EQ(std::ceil(natural), item_card_height(card, c, columns, true));
+                }
+            }
+            Sprint sprint = app.sprints[0];
+            const GroupHeader headers[] = {
+                {.kind = GroupKind::Epic,
+                 .key = "EPIC-10",
+                 .epic = cards.back(),
+                 .epic_status = "x"},
+                {.kind = GroupKind::NoEpic, .caption = "No Epic"},
+                {.kind = GroupKind::Status, .key = "todo", .caption = "To Do"},
+                {.kind = GroupKind::Priority, .key = "high", .caption = "High"},
+                {.kind = GroupKind::Sprint, .key = "s1", .caption = "Sprint 12", .sprint = sprint},
+                {.kind = GroupKind::NoSprint, .caption = "No Sprint"},
+            };
+            for (const GroupHeader& h : headers) {
+                SCOPED_TRACE(h.caption);
+                const float natural = content_height(surface, group_header(h, c), width);
+                EXPECT_EQ(std::ceil(natural), group_header_height(h, c));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varnolith::test
