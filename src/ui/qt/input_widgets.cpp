@@ -207,9 +207,7 @@ void InputWidget::resizeEvent(QResizeEvent* event) {
     // An editor is made at a default size and placed later: the view it scrolled to while that
     // small would leave its first line cut at the top.
     auto* edit = qobject_cast<QTextEdit*>(native_);
-    const Size laid_out = laid_out_size();
-    if (edit && event && !placed_ && laid_out.width > 0 &&
-        size() == QSize(qRound(laid_out.width), qRound(laid_out.height))) {
+    if (edit && event && !placed_ && snapped() && laid_out_size().width > 0) {
         placed_ = true;
         edit->verticalScrollBar()->setValue(0);
         edit->ensureCursorVisible();

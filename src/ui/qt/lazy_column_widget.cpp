@@ -108,7 +108,7 @@ void LazyColumnWidget::update_rows() {
         NodeWidget* spare = take_spare(leaving, from, node->kind);
         NodeWidget* row =
             spare ? reuse(surface_, *spare, node) : build_widget(surface_, this, node);
-        // Laid out here and now: nothing else about the column changes.
+        // Laid out here and now, and snapped below: nothing else about the column changes.
         lay_out_row(*row, i);
         widgets.push_back(row);
         nodes.push_back(std::move(node));
@@ -117,6 +117,7 @@ void LazyColumnWidget::update_rows() {
     old = std::move(widgets);
     built_ = std::move(nodes);
     first_ = want.first;
+    snap_kids();
 }
 
 }  // namespace varnolith::ui::qt

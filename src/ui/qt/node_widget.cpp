@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/qt/paint.hpp"
+#include "ui/qt/pixel_edges.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith::ui::qt {
@@ -40,7 +41,10 @@ NodeWidget::NodeWidget(Surface& surface, QWidget* parent) : QWidget(parent), sur
 }
 
 NodeWidget::~NodeWidget() {
-    if (NodeWidget* parent = parent_node()) std::erase(parent->dirty_kids_, this);
+    if (NodeWidget* parent = parent_node()) {
+        std::erase(parent->dirty_kids_, this);
+        if (in_moved_) std::erase(parent->moved_kids_, this);
+    }
     surface_.forget(this);
 }
 
@@ -93,8 +97,54 @@ bool NodeWidget::kids_keep_sizes() {
 }
 
 void NodeWidget::place(Point p) {
-    const QRect r(qRound(p.x), qRound(p.y), qRound(size_.width), qRound(size_.height));
+    if (p == pos_ && size_.width == snapped_.width && size_.height == snapped_.height) return;
+    pos_ = p;
+    // The next snap walks down to here along the lists; nothing else is visited.
+    for (NodeWidget* w = this; !w->in_moved_;) {
+        NodeWidget* parent = w->parent_node();
+        if (!parent) break;
+        w->in_moved_ = true;
+        parent->moved_kids_.push_back(w);
+        w = parent;
+    }
+}
+
+void NodeWidget::snap(QPointF parent_phase) {
+    // Only where the parent lies within its pixel counts, not which pixel: a whole-pixel move
+    // (a wheel step) leaves everything below the moved widget as it is.
+    const Snapped now{parent_phase.x() + pos_.x, parent_phase.y() + pos_.y, size_.width,
+                      size_.height};
+    if (now == snapped_) {
+        snap_kids();
+        return;
+    }
+    snapped_ = now;
+    const QRect r = pixel_rect(QRectF(now.x, now.y, now.width, now.height));
     if (r != geometry()) setGeometry(r);
+    // Every kid lies elsewhere within its pixels now.
+    clear_moved_kids();
+    const QPointF own = phase();
+    for (NodeWidget* kid : kids_)
+        if (kid->parentWidget() == this) kid->snap(own);  // a tooltip's tip floats elsewhere
+}
+
+void NodeWidget::snap_kids() {
+    if (!snapped() || moved_kids_.empty()) return;  // unsnapped: its own snap takes them all
+    std::vector<NodeWidget*> moved;
+    moved.swap(moved_kids_);
+    for (NodeWidget* kid : moved) kid->in_moved_ = false;
+    const QPointF own = phase();
+    for (NodeWidget* kid : moved)
+        if (kid->parentWidget() == this) kid->snap(own);
+}
+
+void NodeWidget::clear_moved_kids() {
+    for (NodeWidget* kid : moved_kids_) kid->in_moved_ = false;
+    moved_kids_.clear();
+}
+
+QPointF NodeWidget::phase() const {
+    return {snapped_.x - pixel_edge(snapped_.x), snapped_.y - pixel_edge(snapped_.y)};
 }
 
 void NodeWidget::set_hovered(bool on) {

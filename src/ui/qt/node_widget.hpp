@@ -37,8 +37,21 @@ public:
     Length width_length() const override { return node_->width; }
     Length height_length() const override { return node_->height; }
     Size layout(const layout::Limits& limits) override;
+    // Keeps the place in the parent; the geometry follows in `snap`, once the parent's own place
+    // in the window is known.
     void place(Point position) override;
     Size laid_out_size() const { return size_; }
+
+    // Sets the pixel geometry of this widget and of those below it from their float places: each
+    // edge is rounded where it lies in the window (see pixel_edges.hpp). `parent_phase` is how far
+    // the parent's float top-left lies from its pixel one. Subtrees whose places did not change
+    // keep their geometry untouched.
+    void snap(QPointF parent_phase);
+    // Snaps the kids placed anew since this widget's last snap: after a layout pass, and after
+    // placing them outside one (a scroll, rows built late).
+    void snap_kids();
+    // Whether the widget got its geometry from a layout yet.
+    bool snapped() const { return snapped_.width >= 0; }
 
     // The live children and the Qt parent each of them lives in (a tooltip's tip lives above all).
     virtual QWidget* child_parent(std::size_t index) {
@@ -119,6 +132,21 @@ private:
     bool hovered_ = false, pressed_ = false;
     layout::Limits last_limits_{};
     Size size_{};
+
+    // The parent's phase plus the place in it, and the size, the geometry was last set from.
+    struct Snapped {
+        double x = 0, y = 0;
+        float width = -1, height = -1;  // never snapped
+        bool operator==(const Snapped&) const = default;
+    };
+    Point pos_{};
+    Snapped snapped_{};
+    QPointF phase() const;
+    // Kids placed anew, or with such kids below them, since the last snap: a long list whose one
+    // row changed snaps that row alone.
+    std::vector<NodeWidget*> moved_kids_;
+    bool in_moved_ = false;  // listed in the parent's `moved_kids_`
+    void clear_moved_kids();
 };
 
 layout::BoxProps box_props(const Node& node);

@@ -72,9 +72,9 @@ Size ScrollableWidget::measure(const layout::Limits& limits) {
     place_content();
     if (!bars_layer_) {
         bars_layer_ = new BarsLayer(*this);
+        bars_layer_->setGeometry(rect());
         bars_layer_->show();
     }
-    bars_layer_->setGeometry(0, 0, qRound(viewport_.width), qRound(viewport_.height));
     bars_layer_->raise();  // content made since is above it otherwise
     return viewport_;
 }
@@ -82,6 +82,10 @@ Size ScrollableWidget::measure(const layout::Limits& limits) {
 Point ScrollableWidget::max_offset() const {
     return {std::max(0.0f, content_.width - viewport_.width),
             std::max(0.0f, content_.height - viewport_.height)};
+}
+
+void ScrollableWidget::resizeEvent(QResizeEvent*) {
+    if (bars_layer_) bars_layer_->setGeometry(rect());
 }
 
 void ScrollableWidget::place_content() {
@@ -95,6 +99,7 @@ bool ScrollableWidget::scroll_by(float dx, float dy) {
     if (offset_ == before) return false;
     from_bottom_ = max_offset().y - offset_.y;
     place_content();
+    snap_kids();
     update();
     surface_.update_lazy_rows();
     return true;

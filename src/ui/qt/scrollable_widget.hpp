@@ -38,6 +38,7 @@ protected:
     Size measure(const layout::Limits& limits) override;
     bool layout_changed(const Node& prev, const Node& next) const override;
     void on_apply(const Node* prev) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class BarsLayer;

@@ -121,6 +121,7 @@ void Surface::relayout() {
     if (!root_) return;
     root_->layout(layout::Limits::loose({float(width()), float(height())}));
     root_->place({});
+    root_->snap({});
     layout_requested_ = false;
     assign_shadow_hosts();
     if (PickMenu* menu = open_menu()) menu->refresh();  // its pick list may have moved

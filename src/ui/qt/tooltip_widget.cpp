@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/qt/paint.hpp"
+#include "ui/qt/pixel_edges.hpp"
 #include "ui/qt/reconciler.hpp"
 #include "ui/qt/surface.hpp"
 
@@ -99,7 +100,9 @@ void TooltipWidget::show_tip() {
     // Kept inside the window.
     at.setX(std::clamp(at.x(), 0.0, std::max(0.0, window.width() - box.width())));
     at.setY(std::clamp(at.y(), 0.0, std::max(0.0, window.height() - box.height())));
-    frame_->setGeometry(QRectF(at, box).toRect());
+    const QRect frame = pixel_rect(QRectF(at, box));
+    frame_->setGeometry(frame);
+    tip->snap(at - QPointF(frame.topLeft()));
     frame_->show();
     frame_->raise();
 }
