@@ -3,7 +3,8 @@
 // A checking hook: while VARNOLITH_DUMP_VIEW names a file, SIGUSR1 makes the running application
 // write the element tree it shows to that file, replaced in one step so a reader never sees half.
 // The signal is read from a descriptor (signalfd), so nothing runs inside a signal handler; it is
-// blocked on the main thread before any other thread starts, since threads inherit the mask.
+// blocked on the main thread before any other thread starts, since threads inherit the mask (so
+// do processes started while it is on).
 
 #include <QSocketNotifier>
 
