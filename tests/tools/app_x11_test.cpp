@@ -12,12 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include "storage/app_data_store.hpp"
-#include "storage/project_creation.hpp"
+#include "app_under_x.hpp"
 #include "storage/terminals_store.hpp"
-#include "temp_dir.hpp"
 #include "ui/qt/harness.hpp"
 
 #include <X11/Xlib.h>  // last: its macros clash with names above
@@ -28,16 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using ui::qt::test::process_until;
 
-constexpr int wait_ms = 20000;
-constexpr const char* title = "Harbour Ledger - Varnolith";
-
-// What xdotool prints, or none when it failed or took too long.
-std::optional<QString> xdotool(const QStringList& args) {
-    QProcess tool;
-    tool.start("xdotool", args);
-    if (!tool.waitForFinished(wait_ms) || tool.exitCode() != 0) return std::nullopt;
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
+using test::app_title;
+using test::wait_ms;
+using test::xdotool;
 
 // Asks the window to close as a window manager does, through its WM_DELETE_WINDOW protocol.
 void request_close(unsigned long window) {
@@ -65,58 +55,29 @@ QImage middle(unsigned long window) {
     return whole.copy(whole.width() / 4, whole.height() / 3, whole.width() / 2, whole.height() / 3);
 }
 
-// A known project, opened last, with two saved terminals; the application is started on it.
-class AppUnderX : public ::testing::Test {
+// The known project with two saved terminals.
+class AppUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
-        ASSERT_TRUE(create_project(project, "Harbour Ledger", "HL", ViewMode::List));
+        test::AppUnderX::SetUp();
         save_terminals();
-        AppDataFile file;
-        file.projects = {ProjectEntry{project.string(), "Harbour Ledger"}};
-        file.last_opened_project = project;
-        file.onboarding.wizard_completed = true;
-        file.onboarding.getting_started.dismissed = true;
-        ASSERT_TRUE(save_app_data(file));
-    }
-    void TearDown() override {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished(wait_ms);
-        }
     }
 
     void save_terminals() {
         fs::copy_file(fs::path(VARNOLITH_FIXTURES) / "project" / "terminals.yaml",
-                      project / ".varnolith" / "terminals.yaml",
-                      fs::copy_options::overwrite_existing);
+                      data() / "terminals.yaml", fs::copy_options::overwrite_existing);
     }
     ProjectTerminalsFile saved_terminals() const {
-        auto file = load_project_terminals(project / ".varnolith");
+        auto file = load_project_terminals(data());
         EXPECT_TRUE(file);
         return file ? *file : ProjectTerminalsFile{};
     }
-
-    // The application's window once its title names the project.
-    std::optional<unsigned long> start() {
-        app.setProgram(VARNOLITH_APP);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start();
-        if (!app.waitForStarted(wait_ms)) return std::nullopt;
-        const auto found = xdotool({"search", "--sync", "--name", QString("^%1$").arg(title)});
-        if (!found) return std::nullopt;
-        return found->split('\n').first().toULong();
-    }
-
-    test::TempDir dir;  // HOME points into it, for this process and the application
-    fs::path project = dir / "harbour";
-    QProcess app;
 };
 
 TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmptied) {
     const auto window = start();
     ASSERT_TRUE(window);
-    EXPECT_EQ(xdotool({"getwindowname", QString::number(*window)}), QString(title));
+    EXPECT_EQ(xdotool({"getwindowname", QString::number(*window)}), QString(app_title));
 
     save_terminals();  // written again behind the running application
     ASSERT_EQ(saved_terminals().terminals.size(), 2u);

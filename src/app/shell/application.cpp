@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "app/shell/display_probes.hpp"
+#include "app/shell/dump_on_signal.hpp"
 #include "app/shell/host.hpp"
 #include "app/shell/run.hpp"
 #include "app/startup/app_functions.hpp"
@@ -33,6 +34,10 @@ constexpr auto settle_limit = 10s;
 int fail(const std::string& reason) {
     std::fprintf(stderr, "Error: %s\n", reason.c_str());
     return 1;
+}
+
+std::string dump_shown(const App& app, ui::Size window) {
+    return dump_view(app_view(app, local_date(system_wall_clock().now())), window);
 }
 
 // Start-up offscreen until it settles, then the frame as PNG or the element tree as text.
@@ -70,6 +75,13 @@ int run_application(const Options& options) {
     auto chosen = choose_display_platform(env, system_display_probes());
     if (!chosen) return fail(chosen.error());
     std::string platform = std::move(*chosen);
+    // Before the toolkit starts any thread: they would inherit a mask without the block.
+    std::optional<DumpHook> dump;
+    if (options.mode == Options::Mode::Application) {
+        auto hook = dump_hook_from_environment();
+        if (!hook) return fail(hook.error());
+        dump = std::move(*hook);
+    }
     const StartupMarks marks(std::getenv("VARNOLITH_STARTUP_MARKS") != nullptr);
     // The toolkit sees no arguments of ours, only the platform, which as an argument stays out
     // of the environment that terminals started later inherit.
@@ -89,7 +101,8 @@ int run_application(const Options& options) {
     }
     auto fns = app_functions(startup_update(std::move(choices), marks));
     if (options.mode == Options::Mode::Application)
-        return run(std::move(app), std::move(fns), tasks::load_app_data_task(), options.size);
+        return run(std::move(app), std::move(fns), tasks::load_app_data_task(), options.size,
+                   std::move(dump), DumpText<App>(dump_shown));
     return check_startup(std::move(app), std::move(fns), options, marks);
 }
 

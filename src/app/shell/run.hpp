@@ -6,13 +6,24 @@
 
 #include <malloc.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/shell/dump_on_signal.hpp"
 #include "app/shell/host.hpp"
 #include "ui/qt/fonts.hpp"
 
 namespace varnolith::shell {
 
+// The text of the view a state shows in a window of the given size, for the checking hook.
+template <class State>
+using DumpText = std::function<std::string(const State&, ui::Size)>;
+
+// With `dump`, each request of the checking hook writes `dump_text` of the state shown.
 template <class State, class M>
-int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size size) {
+int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size size,
+        std::optional<DumpHook> dump = std::nullopt, DumpText<State> dump_text = {}) {
     ui::qt::install_font_fallbacks();
     // Every pass frees the last element tree and builds the next one of about the same size:
     // returning the freed heap to the kernel would only fault it back in on the next pass.
@@ -21,6 +32,14 @@ int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size
     runtime::SystemClock clock;
     Host<State, M> host(std::move(state), std::move(fns), size, clock);
     host.start(std::move(boot));
+    std::optional<DumpOnSignal> dumper;
+    if (dump && dump_text) {
+        dumper.emplace(*dump->signal, dump->file, [&host, &dump_text] {
+            const QWidget& shown = host.window().surface();
+            return dump_text(host.state(), ui::Size{static_cast<float>(shown.width()),
+                                                    static_cast<float>(shown.height())});
+        });
+    }
     return QApplication::exec();
 }
 

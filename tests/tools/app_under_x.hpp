@@ -1,0 +1,73 @@
+#pragma once
+
+// The application as a process of its own in a real X server (run under xvfb-run), on a project
+// in a temporary home folder, driven through the server with xdotool.
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "storage/app_data_store.hpp"
+#include "storage/project_creation.hpp"
+#include "temp_dir.hpp"
+
+namespace varnolith::test {
+
+inline constexpr int wait_ms = 20000;
+inline constexpr const char* app_title = "Harbour Ledger - Varnolith";
+
+// What xdotool prints, or none when it failed or took too long.
+inline std::optional<QString> xdotool(const QStringList& args) {
+    QProcess tool;
+    tool.start("xdotool", args);
+    if (!tool.waitForFinished(wait_ms) || tool.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// A known project, opened last; the application is started on it.
+class AppUnderX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QString("xcb"));
+        ASSERT_TRUE(create_project(project, "Harbour Ledger", "HL", ViewMode::List));
+        AppDataFile file;
+        file.projects = {ProjectEntry{project.string(), "Harbour Ledger"}};
+        file.last_opened_project = project;
+        file.onboarding.wizard_completed = true;
+        file.onboarding.getting_started.dismissed = true;
+        ASSERT_TRUE(save_app_data(file));
+    }
+    void TearDown() override {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(wait_ms);
+        }
+    }
+
+    std::filesystem::path data() const { return project / ".varnolith"; }
+
+    // The application's window once its title names the project.
+    std::optional<unsigned long> start(
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+        app.setProgram(VARNOLITH_APP);
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start();
+        if (!app.waitForStarted(wait_ms)) return std::nullopt;
+        const auto found = xdotool({"search", "--sync", "--name", QString("^%1$").arg(app_title)});
+        if (!found) return std::nullopt;
+        return found->split('\n').first().toULong();
+    }
+
+    TempDir dir;  // HOME points into it, for this process and the application
+    std::filesystem::path project = dir / "harbour";
+    QProcess app;
+};
+
+}  // namespace varnolith::test

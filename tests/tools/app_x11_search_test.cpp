@@ -1,0 +1,132 @@
+// The list through a real X server: a click on the search field and two typed characters leave
+// only the matching rows in the tree the application shows, and a click on the "Board" tab
+// switches the view. The tree is read through the checking hook (SIGUSR1 writes it to the file
+// VARNOLITH_DUMP_VIEW names).
+
+#include <signal.h>
+
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app_under_x.hpp"
+#include "storage/item_files.hpp"
+#include "titled_item.hpp"
+#include "ui/qt/harness.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+using test::titled;
+using test::xdotool;
+using ui::qt::test::process_until;
+
+// Points in the window at its default size, where the header lays them out: the tabs stand
+// right-aligned in the first row, the search field starts the second.
+constexpr int window_width = 1200, window_height = 800;
+struct Point {
+    int x, y;
+};
+constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
+
+class ListUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
+        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
+        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-4", "Dock lights"), {}));
+    }
+
+    std::optional<unsigned long> start_with_hook() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
+        return start(env);
+    }
+
+    // The tree shown right now: asks for it and waits for the file that answers.
+    std::string dump() {
+        fs::remove(dump_file);
+        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
+        if (!process_until([&] { return fs::exists(dump_file); })) return {};
+        std::ifstream in(dump_file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
+    template <class Check>
+    bool dump_until(Check check) {
+        return process_until([&] {
+            shown = dump();
+            return check(shown);
+        });
+    }
+
+    fs::path dump_file = dir / "view.txt";
+    std::string shown;
+};
+
+bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
+
+const std::vector<std::string> matching = {"Harbour crane repair", "Crane alarm fault"};
+const std::vector<std::string> others = {"Ledger export", "Dock lights"};
+
+bool shows_all(const std::string& tree, const std::vector<std::string>& titles) {
+    return std::all_of(titles.begin(), titles.end(),
+                       [&](const std::string& title) { return shows(tree, title); });
+}
+bool shows_none(const std::string& tree, const std::vector<std::string>& titles) {
+    return std::none_of(titles.begin(), titles.end(),
+                        [&](const std::string& title) { return shows(tree, title); });
+}
+
+// Reopened, the project lands on the dashboard; the "List" tab shows every row.
+TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView) {
+    const auto window = start_with_hook();
+    ASSERT_TRUE(window);
+    const QString id = QString::number(*window);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
+    const auto geometry = xdotool({"getwindowgeometry", id});
+    ASSERT_TRUE(geometry);
+    ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
+        << geometry->toStdString();
+    const auto click = [&](Point at) {
+        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
+                        "click", "1"});
+    };
+
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
+        << shown;
+    ASSERT_TRUE(click(list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows_all(tree, matching) && shows_all(tree, others);
+    })) << shown;
+
+    ASSERT_TRUE(click(search_field));
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "cr"}));
+    EXPECT_TRUE(dump_until([](const std::string& tree) {
+        return tree.find("text_input value=\"cr\"") != std::string::npos &&
+               shows_all(tree, matching) && shows_none(tree, others);
+    })) << shown;
+
+    ASSERT_TRUE(click(board_tab));
+    EXPECT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "Board view") && shows_none(tree, matching) && !shows(tree, "Group:");
+    })) << shown;
+}
+
+}  // namespace
+}  // namespace varnolith
