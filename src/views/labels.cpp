@@ -11,6 +11,7 @@
 #include "app/message/project_lists.hpp"
 #include "app/state/list_records.hpp"
 #include "models/text_helpers.hpp"
+#include "ui/color_text.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
@@ -21,23 +22,6 @@ namespace varnolith {
 namespace {
 
 using E = ui::Element<Message>;
-
-std::optional<int> hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-// Two digits, or "+" and one digit as a signed number reads.
-std::optional<int> hex_pair(char first, char second) {
-    auto low = hex_digit(second);
-    if (!low) return std::nullopt;
-    if (first == '+') return *low;
-    auto high = hex_digit(first);
-    if (!high) return std::nullopt;
-    return *high * 16 + *low;
-}
 
 // What differs between the two dialogs.
 struct LabelDialog {
@@ -191,7 +175,7 @@ ui::Color labels_hex_colour(std::string_view text) {
     if (text.size() != 6) return ui::Color{0.5f, 0.5f, 0.5f, 1};
     float channel[3];
     for (std::size_t i = 0; i < 3; ++i)
-        channel[i] = static_cast<float>(hex_pair(text[2 * i], text[2 * i + 1]).value_or(128)) / 255;
+        channel[i] = static_cast<float>(ui::read_hex_pair(text.substr(2 * i, 2)).value_or(128)) / 255;
     return ui::Color{channel[0], channel[1], channel[2], 1};
 }
 
