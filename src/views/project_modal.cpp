@@ -1,3 +1,4 @@
+#include "views/components/dialog_frame.hpp"
 #include "views/project_modal.hpp"
 
 #include <array>
@@ -185,22 +186,9 @@ std::string shortened_folder_text(std::string_view text) {
 }
 
 ui::Element<Message> project_modal_view(const ProjectModalState& form, TextSize size) {
-    auto card = ui::container<Message>(
-                    ui::column<Message>({header(size), body(form, size), footer(form, size)}))
-                    .width(ui::Fixed(500))
-                    .style(ui::theme::modal_card_style);
-    auto backdrop = ui::container<Message>(std::move(card))
-                        .width(ui::Fill)
-                        .height(ui::Fill)
-                        .center_x()
-                        .center_y()
-                        .style(ui::theme::modal_backdrop_style);
-    return ui::button<Message>(std::move(backdrop))
-        .padding(0)
-        .width(ui::Fill)
-        .height(ui::Fill)
-        .style(ui::theme::bare_button_style)
-        .on_press(msg::CloseNewProjectDialog{});
+    return closing_card_layer(
+        ui::column<Message>({header(size), body(form, size), footer(form, size)}), 500,
+        std::nullopt, msg::CloseNewProjectDialog{});
 }
 
 }  // namespace varnolith
