@@ -9,6 +9,7 @@
 
 #include "app/message/global_settings.hpp"
 #include "app/message/project_lists.hpp"
+#include "app/state/label_usage.hpp"
 #include "app/state/list_records.hpp"
 #include "models/text_helpers.hpp"
 #include "ui/color_text.hpp"
@@ -34,7 +35,7 @@ struct LabelDialog {
     Message close;
     Message save;
     std::function<Message(std::string)> remove;
-    std::size_t used_by = 0;                 // issues carrying the edited label
+    std::size_t used_by = 0;                 // items carrying the edited label
     std::optional<std::string> name_taken{};  // why a new label's id cannot be had
     bool id_free = true;
 };
@@ -152,11 +153,7 @@ LabelDialog project_dialog(const App& app) {
         .remove = [](std::string id) { return Message{msg::DeleteProjectLabelRequested{id}}; }};
     if (app.editing_label_id) {
         const std::string& id = *app.editing_label_id;
-        dialog.used_by = static_cast<std::size_t>(
-            std::count_if(app.issues.begin(), app.issues.end(), [&id](const Issue& issue) {
-                return std::find(issue.labels.begin(), issue.labels.end(), id) !=
-                       issue.labels.end();
-            }));
+        dialog.used_by = items_labelled(app, id);
     } else {
         // Items refer to labels by the id made from the name: it must be new and not empty.
         const std::string id = label_id_from_name(app.label_form.name);

@@ -126,13 +126,13 @@ TEST(LabelDialogs, RequiredFieldsAndTakenNamesKeepSaveDisabled) {
     }
 }
 
-TEST(LabelDialogs, UsageCountsTheIssuesOfTheEditedProjectLabel) {
+TEST(LabelDialogs, UsageCountsTheItemsOfTheEditedProjectLabel) {
     const struct {
         const char* name;
         std::optional<std::string> editing;
         const char* usage;  // null: no usage line
     } cases[] = {
-        {"two_issues_not_the_bug", "docs", "Used by 2 item(s)"},
+        {"two_issues_and_the_bug", "docs", "Used by 3 item(s)"},
         {"one_issue", "ui--ux-review", "Used by 1 item(s)"},
         {"unused", "ops", nullptr},
         {"creating", std::nullopt, nullptr},

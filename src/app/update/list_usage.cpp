@@ -42,13 +42,6 @@ std::size_t active_items_assigned(const App& app, std::string_view assignee_id) 
     return count(app.issues, active_assigned) + count(app.bugs, active_assigned);
 }
 
-std::size_t items_labelled(const App& app, std::string_view label_id) {
-    auto labelled = [label_id](const auto& item) {
-        return std::find(item.labels.begin(), item.labels.end(), label_id) != item.labels.end();
-    };
-    return count(app.issues, labelled) + count(app.bugs, labelled) + count(app.epics, labelled);
-}
-
 std::size_t items_in_sprint(const App& app, std::string_view sprint_id) {
     auto in_sprint = [sprint_id](const auto& item) {
         return item.relationships.sprint_id == sprint_id;

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/state/label_usage.hpp"
+
 namespace varnolith {
 
 struct App;
 
 // Issues and bugs assigned to the id whose status the global list does not mark completed.
 std::size_t active_items_assigned(const App& app, std::string_view assignee_id);
-// Epics, issues and bugs carrying the label id.
-std::size_t items_labelled(const App& app, std::string_view label_id);
 // Issues and bugs in the sprint.
 std::size_t items_in_sprint(const App& app, std::string_view sprint_id);
 
