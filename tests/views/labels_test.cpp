@@ -30,7 +30,7 @@ App label_app() {
     app.issues = {labelled("A-1", {"docs"}), labelled("A-2", {"docs", "ui--ux-review"}),
                   labelled("A-3", {})};
     Bug bug;
-    bug.labels = {"docs"};  // bugs and epics are not counted
+    bug.labels = {"docs"};  // counted as the issues are
     app.bugs = {bug};
     return app;
 }
