@@ -100,21 +100,7 @@ E channel_field(const std::optional<std::string>& channel_id, const std::string&
 
 E labels_control(const std::vector<std::string>& on_item, const std::string& id,
                  const std::vector<Label>& labels, TextSize size) {
-    std::vector<E> children;
-    for (const std::string& stored : on_item) {
-        const auto label = std::find_if(labels.begin(), labels.end(),
-                                        [&](const Label& l) { return l.id == stored; });
-        if (label != labels.end()) children.push_back(label_chip(*label, id, stored, size));
-    }
-    std::vector<LabelOption> addable = label_add_options(labels, on_item);
-    if (!addable.empty())
-        children.push_back(field_pick_list(
-            std::move(addable), std::optional<LabelOption>(LabelOption{}),
-            [id](const LabelOption& o) -> Message {
-                if (!o.value) return msg::Ignored{};
-                return msg::AddItemLabel{id, *o.value};
-            },
-            11, pick_padding, size));
+    std::vector<E> children = label_controls(on_item, id, labels, size, {}, 11, pick_padding);
     if (children.empty()) children.push_back(faint("No labels available", size));
     return ui::row<Message>(std::move(children)).spacing(6).wrap();
 }
@@ -122,17 +108,43 @@ E labels_control(const std::vector<std::string>& on_item, const std::string& id,
 }  // namespace
 
 ui::Element<Message> label_chip(const Label& label, const std::string& item_id,
-                                const std::string& stored_id, TextSize size) {
+                                const std::string& stored_id, TextSize size,
+                                const LabelChipLook& look) {
     auto content =
         ui::row<Message>(
-            {scaled_text(label.name, 11, size).style(ui::theme::white_text_style),
-             scaled_text("\u00D7", 11, size).style(ui::theme::faded_white_text_style)})
+            {scaled_text(label.name, look.base, size).style(ui::theme::white_text_style),
+             scaled_text("\u00D7", look.base, size).style(ui::theme::faded_white_text_style)})
             .spacing(4)
             .align_y(ui::Center);
     return ui::button<Message>(std::move(content))
-        .padding(ui::Padding(4, 8))
-        .style(ui::theme::tinted_button_style(ui::parse_hex_colour(label.colour)))
+        .padding(look.padding)
+        .style(look.style(ui::parse_hex_colour(label.colour)))
         .on_press(msg::RemoveItemLabel{item_id, stored_id});
+}
+
+std::vector<ui::Element<Message>> label_controls(const std::vector<std::string>& on_item,
+                                                 const std::string& item_id,
+                                                 const std::vector<Label>& labels, TextSize size,
+                                                 const LabelChipLook& chip,
+                                                 std::uint16_t list_base,
+                                                 ui::Padding list_padding) {
+    std::vector<E> children;
+    for (const std::string& stored : on_item) {
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [&](const Label& l) { return l.id == stored; });
+        if (label != labels.end())
+            children.push_back(label_chip(*label, item_id, stored, size, chip));
+    }
+    std::vector<LabelOption> addable = label_add_options(labels, on_item);
+    if (!addable.empty())
+        children.push_back(field_pick_list(
+            std::move(addable), std::optional<LabelOption>(LabelOption{}),
+            [item_id](const LabelOption& o) -> Message {
+                if (!o.value) return msg::Ignored{};
+                return msg::AddItemLabel{item_id, *o.value};
+            },
+            list_base, list_padding, size));
+    return children;
 }
 
 ui::Element<Message> assignment_fields(const WorkItem& item, const std::string& item_id,

@@ -3,6 +3,7 @@
 // The item editor's "Assignment" block: who is assigned and who reported the item, its sprint,
 // epic and channel, and its labels. Every choice saves the item at once through its message.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/state/work_item.hpp"
 #include "models/project/project_lists.hpp"
 #include "ui/element.hpp"
+#include "ui/theme/choice_button_styles.hpp"
 
 namespace varnolith {
 
@@ -20,8 +22,24 @@ ui::Element<Message> assignment_fields(const WorkItem& item, const std::string& 
                                        const std::vector<Epic>& epics,
                                        const std::vector<Channel>& channels, TextSize size);
 
+// How a label chip is drawn: the editor's and the expanded row's differ in size and corners.
+struct LabelChipLook {
+    std::uint16_t base = 11;
+    ui::Padding padding{4, 8};
+    ui::ButtonStyleFn (*style)(ui::Color) = ui::theme::tinted_button_style;
+};
+
 // One removable chip of a label in its own colour; pressing it takes the label off the item.
 ui::Element<Message> label_chip(const Label& label, const std::string& item_id,
-                                const std::string& stored_id, TextSize size);
+                                const std::string& stored_id, TextSize size,
+                                const LabelChipLook& look = {});
+
+// The chips of the item's labels that exist (in the item's order), then the "+ Add" pick list of
+// the others when there are any; `list_base` and `list_padding` size that list.
+std::vector<ui::Element<Message>> label_controls(const std::vector<std::string>& on_item,
+                                                 const std::string& item_id,
+                                                 const std::vector<Label>& labels, TextSize size,
+                                                 const LabelChipLook& chip,
+                                                 std::uint16_t list_base, ui::Padding list_padding);
 
 }  // namespace varnolith

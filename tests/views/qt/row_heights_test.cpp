@@ -8,6 +8,7 @@
 #include "ui/layout/limits.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
+#include "views/list/item_expanded.hpp"
 #include "views/list/list_rows.hpp"
 
 namespace varnolith::test {
@@ -70,6 +71,52 @@ TEST(RowHeights, AreTheirContentsRoundedUpToWholePixels) {
                 SCOPED_TRACE(h.caption);
                 const float natural = content_height(surface, group_header(h, c), width);
                 EXPECT_EQ(std::ceil(natural), group_header_height(h, c));
+            }
+        }
+    }
+}
+
+// The open row's panel has no height of its own in the list: the row adds the one computed for it.
+TEST(RowHeights, ExpandedPanelIsItsComputedHeight) {
+    App app = generated_list_app(60);
+    app.issues[1].description = "";
+    app.issues[2].description = "First line\r\nsecond line, rather longer than the first\n";
+    app.bugs[0].description = "One line";
+    app.labels.push_back(Label{"l9", "Unused", "#123456", {}});
+    app.issues[3].labels.clear();
+    for (const Label& l : app.labels) app.issues[3].labels.push_back(l.id);
+    std::vector<WorkItem> items;
+    for (std::size_t i = 0; i < 6; ++i) {
+        items.emplace_back(app.issues[i]);
+        items.emplace_back(app.bugs[i]);
+    }
+    items.emplace_back(app.epics[0]);
+    ui::qt::Surface surface;
+    surface.resize(1200, 700);
+    surface.show();
+    for (TextSize size :
+         {TextSize::Small, TextSize::Medium, TextSize::Large, TextSize::ExtraLarge}) {
+        for (bool narrow : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "size " << int(size) << " narrow " << narrow);
+            const float width = narrow ? 768 : 1168;
+            for (const WorkItem& item : items) {
+                SCOPED_TRACE(work_item_id(item));
+                surface.show_view(
+                    ui::column<Message>({item_expanded(item, app.assignees, app.labels,
+                                                       app.sprints, app.epics, size, narrow)})
+                        .width(ui::Fill)
+                        .take());
+                QApplication::processEvents();
+                // The panel is the box of fixed height; what it holds is its one child.
+                const float natural =
+                    surface.root()
+                        ->kids()
+                        .at(0)
+                        ->kids()
+                        .at(0)
+                        ->layout(ui::layout::Limits::loose({width, ui::unbounded}))
+                        .height;
+                EXPECT_EQ(std::ceil(natural), item_expanded_height(item, app.labels, size, narrow));
             }
         }
     }
