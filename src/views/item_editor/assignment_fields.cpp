@@ -45,10 +45,7 @@ E assignee_control(const Item& item, const std::string& id, const std::vector<As
     if constexpr (!requires { item.people.assignee_id; }) {
         return faint("N/A", size);
     } else {
-        return field_pick_list(
-            assignee_options(assignees), assignee_selection(assignees, item.people.assignee_id),
-            [id](const AssigneeOption& o) { return msg::ChangeItemAssignee{id, o.value}; }, 13,
-            pick_padding, size);
+        return assignee_pick_list(item.people.assignee_id, id, assignees, 13, pick_padding, size);
     }
 }
 
@@ -57,8 +54,10 @@ E reporter_control(const Item& item, const std::string& id, const std::vector<As
                    TextSize size) {
     return field_pick_list(
         assignee_options(assignees), assignee_selection(assignees, item.people.reporter_id),
-        [id](const AssigneeOption& o) { return msg::ChangeItemReporter{id, o.value}; }, 13,
-        pick_padding, size);
+        [id](const AssigneeOption& o) {
+            return msg::ChangeItemReporter{id, o.value};
+        },
+        13, pick_padding, size);
 }
 
 template <class Item>
@@ -70,20 +69,14 @@ std::optional<E> planning_row(const Item& item, const std::string& id,
     } else {
         E sprint = field(
             "Sprint",
-            field_pick_list(
-                sprint_options(sprints), sprint_selection(sprints, item.relationships.sprint_id),
-                [id](const SprintOption& o) { return msg::ChangeItemSprint{id, o.value}; }, 13,
-                pick_padding, size),
+            sprint_pick_list(item.relationships.sprint_id, id, sprints, 13, pick_padding, size),
             size);
         std::optional<E> epic;
         if constexpr (requires { item.relationships.epic_id; })
-            epic = field(
-                "Epic",
-                field_pick_list(
-                    epic_options(epics), epic_selection(epics, item.relationships.epic_id),
-                    [id](const EpicOption& o) { return msg::ChangeItemEpic{id, o.value}; }, 13,
-                    pick_padding, size),
-                size);
+            epic =
+                field("Epic",
+                      epic_pick_list(item.relationships.epic_id, id, epics, 13, pick_padding, size),
+                      size);
         return halves(std::move(sprint), std::move(epic));
     }
 }
@@ -93,7 +86,9 @@ E channel_field(const std::optional<std::string>& channel_id, const std::string&
     return field("Channel",
                  field_pick_list(
                      channel_options(channels), channel_selection(channels, channel_id),
-                     [id](const ChannelOption& o) { return msg::MoveItemToChannel{id, o.id}; },
+                     [id](const ChannelOption& o) {
+                         return msg::MoveItemToChannel{id, o.id};
+                     },
                      13, pick_padding, size),
                  size);
 }
@@ -106,6 +101,41 @@ E labels_control(const std::vector<std::string>& on_item, const std::string& id,
 }
 
 }  // namespace
+
+ui::Element<Message> assignee_pick_list(const std::optional<std::string>& alias,
+                                        const std::string& item_id,
+                                        const std::vector<Assignee>& assignees, std::uint16_t base,
+                                        ui::Padding padding, TextSize size) {
+    return field_pick_list(
+        assignee_options(assignees), assignee_selection(assignees, alias),
+        [item_id](const AssigneeOption& o) {
+            return msg::ChangeItemAssignee{item_id, o.value};
+        },
+        base, padding, size);
+}
+
+ui::Element<Message> sprint_pick_list(const std::optional<std::string>& sprint_id,
+                                      const std::string& item_id,
+                                      const std::vector<Sprint>& sprints, std::uint16_t base,
+                                      ui::Padding padding, TextSize size) {
+    return field_pick_list(
+        sprint_options(sprints), sprint_selection(sprints, sprint_id),
+        [item_id](const SprintOption& o) {
+            return msg::ChangeItemSprint{item_id, o.value};
+        },
+        base, padding, size);
+}
+
+ui::Element<Message> epic_pick_list(const std::optional<std::string>& epic_id,
+                                    const std::string& item_id, const std::vector<Epic>& epics,
+                                    std::uint16_t base, ui::Padding padding, TextSize size) {
+    return field_pick_list(
+        epic_options(epics), epic_selection(epics, epic_id),
+        [item_id](const EpicOption& o) {
+            return msg::ChangeItemEpic{item_id, o.value};
+        },
+        base, padding, size);
+}
 
 ui::Element<Message> label_chip(const Label& label, const std::string& item_id,
                                 const std::string& stored_id, TextSize size,
@@ -125,8 +155,7 @@ ui::Element<Message> label_chip(const Label& label, const std::string& item_id,
 std::vector<ui::Element<Message>> label_controls(const std::vector<std::string>& on_item,
                                                  const std::string& item_id,
                                                  const std::vector<Label>& labels, TextSize size,
-                                                 const LabelChipLook& chip,
-                                                 std::uint16_t list_base,
+                                                 const LabelChipLook& chip, std::uint16_t list_base,
                                                  ui::Padding list_padding) {
     std::vector<E> children;
     for (const std::string& stored : on_item) {
@@ -155,12 +184,12 @@ ui::Element<Message> assignment_fields(const WorkItem& item, const std::string& 
                                        const std::vector<Channel>& channels, TextSize size) {
     return std::visit(
         [&](const auto& i) -> E {
-            auto block = ui::column<Message>(
-                             {halves(field("Assignee", assignee_control(i, item_id, assignees, size),
-                                           size),
-                                     field("Reporter", reporter_control(i, item_id, assignees, size),
-                                           size))})
-                             .spacing(12);
+            auto block =
+                ui::column<Message>(
+                    {halves(
+                        field("Assignee", assignee_control(i, item_id, assignees, size), size),
+                        field("Reporter", reporter_control(i, item_id, assignees, size), size))})
+                    .spacing(12);
             if (auto planning = planning_row(i, item_id, sprints, epics, size))
                 block.push(std::move(*planning));
             if (channels.size() >= 2)

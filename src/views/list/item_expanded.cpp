@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
-#include "app/message/item_editor.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
@@ -53,31 +53,17 @@ E field(std::string title, E control, TextSize size) {
 }
 
 template <class Item>
-concept Assignable = requires(const Item& i) { i.people.assignee_id; };
+concept Assignable = requires(const Item& i) {
+    i.people.assignee_id;
+};
 template <class Item>
-concept Planned = requires(const Item& i) { i.relationships.sprint_id; };
+concept Planned = requires(const Item& i) {
+    i.relationships.sprint_id;
+};
 template <class Item>
-concept InEpic = requires(const Item& i) { i.relationships.epic_id; };
-
-E sprint_section(const std::optional<std::string>& sprint_id, const std::string& id,
-                 const std::vector<Sprint>& sprints, TextSize size) {
-    return field("Sprint",
-                 field_pick_list(
-                     sprint_options(sprints), sprint_selection(sprints, sprint_id),
-                     [id](const SprintOption& o) { return msg::ChangeItemSprint{id, o.value}; },
-                     12, pick_padding, size),
-                 size);
-}
-
-E epic_section(const std::optional<std::string>& epic_id, const std::string& id,
-               const std::vector<Epic>& epics, TextSize size) {
-    return field("Epic",
-                 field_pick_list(
-                     epic_options(epics), epic_selection(epics, epic_id),
-                     [id](const EpicOption& o) { return msg::ChangeItemEpic{id, o.value}; }, 12,
-                     pick_padding, size),
-                 size);
-}
+concept InEpic = requires(const Item& i) {
+    i.relationships.epic_id;
+};
 
 auto button_at(std::string text, ui::Padding padding, ui::ButtonStyleFn style, TextSize size) {
     return ui::button<Message>(text_at(std::move(text), 12, size, ui::theme::white_text_style))
@@ -90,9 +76,9 @@ std::vector<E> buttons(const std::string& id, TextSize size) {
     // Sends nothing until agents can be handed work.
     out.push_back(button_at("\u2192 Agent", ui::Padding(8, 12),
                             ui::theme::violet_pressable_button_style, size));
-    out.push_back(button_at("View", ui::Padding(8, 16), ui::theme::primary_pressable_button_style,
-                            size)
-                      .on_press(msg::OpenItem{.item_id = id}));
+    out.push_back(
+        button_at("View", ui::Padding(8, 16), ui::theme::primary_pressable_button_style, size)
+            .on_press(msg::OpenItem{.item_id = id}));
     return out;
 }
 
@@ -109,8 +95,8 @@ E labels_row(const WorkItem& item, const std::string& id, const std::vector<Labe
 }
 
 const std::optional<std::string>& description_of(const WorkItem& item) {
-    return std::visit([](const auto& i) -> const std::optional<std::string>& { return i.description; },
-                      item);
+    return std::visit(
+        [](const auto& i) -> const std::optional<std::string>& { return i.description; }, item);
 }
 
 // The description's lines, each kept to one line; none for an absent or empty description.
@@ -135,10 +121,10 @@ E description(const WorkItem& item, TextSize size) {
     if (lines.empty()) return text_at("No description", 13, size, ui::theme::faint_text_style);
     auto column = ui::column<Message>({});
     for (std::string_view l : lines)
-        column.push(ui::container<Message>(
-                        text_at(std::string(l), 13, size, ui::theme::body_text_style))
-                        .width(ui::Fill)
-                        .clip(true));
+        column.push(
+            ui::container<Message>(text_at(std::string(l), 13, size, ui::theme::body_text_style))
+                .width(ui::Fill)
+                .clip(true));
     return column;
 }
 
@@ -171,13 +157,8 @@ E assignee_section(const WorkItem& item, const std::string& item_id,
     E control = std::visit(
         [&](const auto& i) -> E {
             if constexpr (Assignable<std::decay_t<decltype(i)>>)
-                return field_pick_list(
-                    assignee_options(assignees),
-                    assignee_selection(assignees, i.people.assignee_id),
-                    [item_id](const AssigneeOption& o) {
-                        return msg::ChangeItemAssignee{item_id, o.value};
-                    },
-                    12, pick_padding, size);
+                return assignee_pick_list(i.people.assignee_id, item_id, assignees, 12,
+                                          pick_padding, size);
             else
                 return text_at("N/A", 12, size, ui::theme::faint_text_style);
         },
@@ -205,9 +186,15 @@ E item_expanded(const WorkItem& item, const std::vector<Assignee>& assignees,
             [&](const auto& i) {
                 using Item = std::decay_t<decltype(i)>;
                 if constexpr (Planned<Item>)
-                    fields.push_back(sprint_section(i.relationships.sprint_id, id, sprints, size));
+                    fields.push_back(field("Sprint",
+                                           sprint_pick_list(i.relationships.sprint_id, id, sprints,
+                                                            12, pick_padding, size),
+                                           size));
                 if constexpr (InEpic<Item>)
-                    fields.push_back(epic_section(i.relationships.epic_id, id, epics, size));
+                    fields.push_back(field(
+                        "Epic",
+                        epic_pick_list(i.relationships.epic_id, id, epics, 12, pick_padding, size),
+                        size));
             },
             item);
         std::vector<E> top;
@@ -230,8 +217,7 @@ float item_expanded_height(const WorkItem& item, const std::vector<Label>& label
     const float pick = pick_height(12, pick_padding, size);
     const bool assignee_list =
         std::visit([](const auto& i) { return Assignable<std::decay_t<decltype(i)>>; }, item);
-    const float fields =
-        std::max({line(11, size), pick, assignee_list ? pick : line(12, size)});
+    const float fields = std::max({line(11, size), pick, assignee_list ? pick : line(12, size)});
     const float buttons = line(12, size) + 16;
     const std::vector<std::string>& on_item = item_editor_parts::item_labels(item);
     const bool chip = std::any_of(on_item.begin(), on_item.end(), [&](const std::string& stored) {

@@ -285,8 +285,8 @@ float list_row_height(const CardItem& item, const CardContext& context, const Ro
                       bool drag_handle, const ExpandedRow* expanded) {
     float height = item_card_height(item, context, columns, drag_handle);
     if (shows_expanded(item, expanded))
-        height += item_expanded_height(expanded->item, context.labels, context.text_size,
-                                       context.narrow);
+        height +=
+            item_expanded_height(expanded->item, context.labels, context.text_size, context.narrow);
     return height;
 }
 

@@ -84,8 +84,8 @@ struct ListRows {
 
     El element(std::size_t i) const {
         if (const auto* card = std::get_if<CardRow>(&entries[i])) {
-            auto elements = list_row(card->item, *context, card->columns, card->drag_handle,
-                                     expanded.get());
+            auto elements =
+                list_row(card->item, *context, card->columns, card->drag_handle, expanded.get());
             if (elements.size() == 1) return std::move(elements.front());
             return ui::column<Message>(std::move(elements)).width(ui::Fill);
         }
@@ -115,7 +115,7 @@ void add_cards(std::vector<RowEntry>& entries, const ListGroup& group) {
 
 // Epic, sprint and plain groupings: headers and cards in one lazy column.
 El flat_list(const std::vector<ListGroup>& groups, std::shared_ptr<const CardContext> context,
-            std::shared_ptr<const ExpandedRow> expanded) {
+             std::shared_ptr<const ExpandedRow> expanded) {
     auto rows = std::make_shared<ListRows>();
     rows->context = std::move(context);
     rows->expanded = std::move(expanded);

@@ -24,7 +24,7 @@ Tree panel(const App& app, const std::string& id, bool narrow = false) {
                               app.text_size, narrow));
 }
 
-const std::vector<std::string> titles = {"Status", "Sprint",   "Epic",
+const std::vector<std::string> titles = {"Status",   "Sprint",   "Epic",
                                          "Priority", "Assignee", "Labels"};
 
 std::vector<std::string> titles_shown(const Tree& tree) {
@@ -83,8 +83,11 @@ TEST(ItemExpanded, FieldsByKindAndWidth) {
         bool assignee_na;
     } cases[] = {
         {"epic_wide", "EPIC-1", false, {"Status", "Priority", "Assignee", "Labels"}, true},
-        {"issue_wide", "PQ-9", false,
-         {"Status", "Priority", "Assignee", "Sprint", "Epic", "Labels"}, false},
+        {"issue_wide",
+         "PQ-9",
+         false,
+         {"Status", "Priority", "Assignee", "Sprint", "Epic", "Labels"},
+         false},
         {"bug_wide", "BUG-1", false, {"Status", "Priority", "Assignee", "Sprint", "Labels"}, false},
         {"issue_narrow", "PQ-9", true, {"Status", "Priority", "Assignee", "Labels"}, false},
         {"epic_narrow", "EPIC-1", true, {"Status", "Priority", "Assignee", "Labels"}, true},
@@ -110,22 +113,42 @@ TEST(ItemExpanded, PickListsShowTheStoredValues) {
         std::vector<std::string> options;
         std::optional<std::string> selected;
     } cases[] = {
-        {"builtin_status", [](Issue& i) { i.workflow.status = "in-progress"; }, "Status",
-         {"Backlog", "To Do", "In Progress", "Review", "Done"}, "In Progress"},
-        {"unknown_status_as_itself", [](Issue& i) { i.workflow.status = "blocked"; }, "Status",
-         {"Backlog", "To Do", "In Progress", "Review", "Done"}, "blocked"},
-        {"no_priority", [](Issue&) {}, "Priority",
-         {"No Priority", "Low", "Medium", "High", "Critical"}, "No Priority"},
-        {"high_priority", [](Issue& i) { i.workflow.priority = Priority::High; }, "Priority",
-         {"No Priority", "Low", "Medium", "High", "Critical"}, "High"},
+        {"builtin_status",
+         [](Issue& i) { i.workflow.status = "in-progress"; },
+         "Status",
+         {"Backlog", "To Do", "In Progress", "Review", "Done"},
+         "In Progress"},
+        {"unknown_status_as_itself",
+         [](Issue& i) { i.workflow.status = "blocked"; },
+         "Status",
+         {"Backlog", "To Do", "In Progress", "Review", "Done"},
+         "blocked"},
+        {"no_priority",
+         [](Issue&) {},
+         "Priority",
+         {"No Priority", "Low", "Medium", "High", "Critical"},
+         "No Priority"},
+        {"high_priority",
+         [](Issue& i) { i.workflow.priority = Priority::High; },
+         "Priority",
+         {"No Priority", "Low", "Medium", "High", "Critical"},
+         "High"},
         {"inactive_assignee_named_not_offered",
-         [](Issue& i) { i.people.assignee_id = "old"; }, "Assignee",
-         {"Unassigned", "Dana", "Codex"}, "Old Hand"},
+         [](Issue& i) { i.people.assignee_id = "old"; },
+         "Assignee",
+         {"Unassigned", "Dana", "Codex"},
+         "Old Hand"},
         {"unassigned", [](Issue&) {}, "Assignee", {"Unassigned", "Dana", "Codex"}, "Unassigned"},
-        {"sprint_by_name", [](Issue& i) { i.relationships.sprint_id = "s1"; }, "Sprint",
-         {"No Sprint", "Sprint 1"}, "Sprint 1"},
-        {"unknown_epic_as_itself", [](Issue& i) { i.relationships.epic_id = "EPIC-9"; }, "Epic",
-         {"No Epic", "Checkout"}, "EPIC-9"},
+        {"sprint_by_name",
+         [](Issue& i) { i.relationships.sprint_id = "s1"; },
+         "Sprint",
+         {"No Sprint", "Sprint 1"},
+         "Sprint 1"},
+        {"unknown_epic_as_itself",
+         [](Issue& i) { i.relationships.epic_id = "EPIC-9"; },
+         "Epic",
+         {"No Epic", "Checkout"},
+         "EPIC-9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +174,8 @@ TEST(ItemExpanded, ControlsSendTheirMessages) {
         std::optional<Message> sent;
         std::optional<Message> expected;
     } cases[] = {
-        {"status", picked(pick_of(tree, "Status"), 2), msg::ChangeItemStatus{"PQ-9", "in-progress"}},
+        {"status", picked(pick_of(tree, "Status"), 2),
+         msg::ChangeItemStatus{"PQ-9", "in-progress"}},
         {"priority", picked(pick_of(tree, "Priority"), 4),
          msg::ChangeItemPriority{"PQ-9", Priority::Critical}},
         {"no_priority", picked(pick_of(tree, "Priority"), 0),
@@ -172,9 +196,8 @@ TEST(ItemExpanded, ControlsSendTheirMessages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE((same_message<msg::ChangeItemPriority, msg::ChangeItemAssignee,
-                                  msg::ChangeItemSprint, msg::ChangeItemEpic,
-                                  msg::ChangeItemStatus, msg::AddItemLabel,
-                                  msg::RemoveItemLabel>(c.sent, c.expected)));
+                                  msg::ChangeItemSprint, msg::ChangeItemEpic, msg::ChangeItemStatus,
+                                  msg::AddItemLabel, msg::RemoveItemLabel>(c.sent, c.expected)));
     }
 }
 
@@ -188,12 +211,27 @@ TEST(ItemExpanded, LabelsRowAndDescription) {
         std::vector<std::string> add_options;
         std::vector<std::string> description_lines;
     } cases[] = {
-        {"nothing_on_item", {}, true, std::nullopt, {}, {"+ Add", "Label ui", "Label api"},
+        {"nothing_on_item",
+         {},
+         true,
+         std::nullopt,
+         {},
+         {"+ Add", "Label ui", "Label api"},
          {"No description"}},
-        {"unknown_label_hidden", {"api", "gone"}, true, "", {"Label api", "\u00D7"},
-         {"+ Add", "Label ui"}, {"No description"}},
-        {"all_chosen", {"ui", "api"}, true, "Fix it", {"Label ui", "\u00D7", "Label api", "\u00D7"},
-         {}, {"Fix it"}},
+        {"unknown_label_hidden",
+         {"api", "gone"},
+         true,
+         "",
+         {"Label api", "\u00D7"},
+         {"+ Add", "Label ui"},
+         {"No description"}},
+        {"all_chosen",
+         {"ui", "api"},
+         true,
+         "Fix it",
+         {"Label ui", "\u00D7", "Label api", "\u00D7"},
+         {},
+         {"Fix it"}},
         {"no_labels_anywhere", {}, false, "One\r\nTwo\n", {}, {}, {"One", "Two", ""}},
     };
     for (const auto& c : cases) {
@@ -213,8 +251,8 @@ TEST(ItemExpanded, LabelsRowAndDescription) {
         EXPECT_EQ(label_texts, c.label_texts);
         EXPECT_EQ(options_of(pick_of(tree, "Labels")), c.add_options);
         const std::vector<std::string> texts = tree.texts();
-        const std::vector<std::string> tail(texts.end() - std::ptrdiff_t(c.description_lines.size()),
-                                            texts.end());
+        const std::vector<std::string> tail(
+            texts.end() - std::ptrdiff_t(c.description_lines.size()), texts.end());
         EXPECT_EQ(tail, c.description_lines);
         EXPECT_FALSE(tree.has_text("No labels available"));
     }
@@ -225,9 +263,8 @@ TEST(ItemExpanded, ListShowsItUnderTheCardWhoseMenuIsOpen) {
     app.window_width = 1400;
     app.group_by = GroupBy::None;
     app.bugs.push_back(editor_item<Bug>("PQ-9", "Bug sharing an ID"));
-    const CardContext context{.assignees = app.assignees,
-                              .labels = app.labels,
-                              .sprints = app.sprints};
+    const CardContext context{
+        .assignees = app.assignees, .labels = app.labels, .sprints = app.sprints};
     const ExpandedRow open{found(app, "PQ-9"), app.epics};
     const struct {
         const char* name;
@@ -247,8 +284,8 @@ TEST(ItemExpanded, ListShowsItUnderTheCardWhoseMenuIsOpen) {
         const float card = item_card_height(c.card, context, {}, true);
         const float height = list_row_height(c.card, context, {}, true, c.expanded);
         if (c.shown)
-            EXPECT_EQ(height, card + item_expanded_height(open.item, app.labels,
-                                                          context.text_size, context.narrow));
+            EXPECT_EQ(height, card + item_expanded_height(open.item, app.labels, context.text_size,
+                                                          context.narrow));
         else
             EXPECT_EQ(height, card);
     }
