@@ -84,6 +84,15 @@ App list_app() {
     return app;
 }
 
+// The row of `id` open, its item described over two lines.
+App with_open_row(std::string id) {
+    App app = list_app();
+    app.expanded_row_item_id = id;
+    for (Issue& i : app.issues)
+        if (i.id == id) i.description = "Keep the address after a failed sign-in.\nTrim spaces.";
+    return app;
+}
+
 App grouped(GroupBy group_by) {
     App app = list_app();
     app.group_by = group_by;
@@ -122,6 +131,23 @@ Entries list_entries() {
          [] {
              App app = list_app();
              app.search_query = "no such title";
+             return list_view(app, gallery_today);
+         }},
+        {"list-expanded-row",
+         {1200, 800},
+         [] { return list_view(with_open_row("PQ-1"), gallery_today); }},
+        {"list-expanded-row-narrow",
+         {800, 800},
+         [] {
+             App app = with_open_row("BUG-1");
+             app.window_width = 800;
+             return list_view(app, gallery_today);
+         }},
+        {"list-expanded-epic-ungrouped",
+         {1200, 800},
+         [] {
+             App app = with_open_row("EPIC-2");
+             app.group_by = GroupBy::None;
              return list_view(app, gallery_today);
          }},
         {"list-dragged-card",

@@ -45,10 +45,7 @@ E assignee_control(const Item& item, const std::string& id, const std::vector<As
     if constexpr (!requires { item.people.assignee_id; }) {
         return faint("N/A", size);
     } else {
-        return field_pick_list(
-            assignee_options(assignees), assignee_selection(assignees, item.people.assignee_id),
-            [id](const AssigneeOption& o) { return msg::ChangeItemAssignee{id, o.value}; }, 13,
-            pick_padding, size);
+        return assignee_pick_list(item.people.assignee_id, id, assignees, 13, pick_padding, size);
     }
 }
 
@@ -57,8 +54,10 @@ E reporter_control(const Item& item, const std::string& id, const std::vector<As
                    TextSize size) {
     return field_pick_list(
         assignee_options(assignees), assignee_selection(assignees, item.people.reporter_id),
-        [id](const AssigneeOption& o) { return msg::ChangeItemReporter{id, o.value}; }, 13,
-        pick_padding, size);
+        [id](const AssigneeOption& o) {
+            return msg::ChangeItemReporter{id, o.value};
+        },
+        13, pick_padding, size);
 }
 
 template <class Item>
@@ -70,20 +69,14 @@ std::optional<E> planning_row(const Item& item, const std::string& id,
     } else {
         E sprint = field(
             "Sprint",
-            field_pick_list(
-                sprint_options(sprints), sprint_selection(sprints, item.relationships.sprint_id),
-                [id](const SprintOption& o) { return msg::ChangeItemSprint{id, o.value}; }, 13,
-                pick_padding, size),
+            sprint_pick_list(item.relationships.sprint_id, id, sprints, 13, pick_padding, size),
             size);
         std::optional<E> epic;
         if constexpr (requires { item.relationships.epic_id; })
-            epic = field(
-                "Epic",
-                field_pick_list(
-                    epic_options(epics), epic_selection(epics, item.relationships.epic_id),
-                    [id](const EpicOption& o) { return msg::ChangeItemEpic{id, o.value}; }, 13,
-                    pick_padding, size),
-                size);
+            epic =
+                field("Epic",
+                      epic_pick_list(item.relationships.epic_id, id, epics, 13, pick_padding, size),
+                      size);
         return halves(std::move(sprint), std::move(epic));
     }
 }
@@ -93,46 +86,94 @@ E channel_field(const std::optional<std::string>& channel_id, const std::string&
     return field("Channel",
                  field_pick_list(
                      channel_options(channels), channel_selection(channels, channel_id),
-                     [id](const ChannelOption& o) { return msg::MoveItemToChannel{id, o.id}; },
+                     [id](const ChannelOption& o) {
+                         return msg::MoveItemToChannel{id, o.id};
+                     },
                      13, pick_padding, size),
                  size);
 }
 
 E labels_control(const std::vector<std::string>& on_item, const std::string& id,
                  const std::vector<Label>& labels, TextSize size) {
-    std::vector<E> children;
-    for (const std::string& stored : on_item) {
-        const auto label = std::find_if(labels.begin(), labels.end(),
-                                        [&](const Label& l) { return l.id == stored; });
-        if (label != labels.end()) children.push_back(label_chip(*label, id, stored, size));
-    }
-    std::vector<LabelOption> addable = label_add_options(labels, on_item);
-    if (!addable.empty())
-        children.push_back(field_pick_list(
-            std::move(addable), std::optional<LabelOption>(LabelOption{}),
-            [id](const LabelOption& o) -> Message {
-                if (!o.value) return msg::Ignored{};
-                return msg::AddItemLabel{id, *o.value};
-            },
-            11, pick_padding, size));
+    std::vector<E> children = label_controls(on_item, id, labels, size, {}, 11, pick_padding);
     if (children.empty()) children.push_back(faint("No labels available", size));
     return ui::row<Message>(std::move(children)).spacing(6).wrap();
 }
 
 }  // namespace
 
+ui::Element<Message> assignee_pick_list(const std::optional<std::string>& alias,
+                                        const std::string& item_id,
+                                        const std::vector<Assignee>& assignees, std::uint16_t base,
+                                        ui::Padding padding, TextSize size) {
+    return field_pick_list(
+        assignee_options(assignees), assignee_selection(assignees, alias),
+        [item_id](const AssigneeOption& o) {
+            return msg::ChangeItemAssignee{item_id, o.value};
+        },
+        base, padding, size);
+}
+
+ui::Element<Message> sprint_pick_list(const std::optional<std::string>& sprint_id,
+                                      const std::string& item_id,
+                                      const std::vector<Sprint>& sprints, std::uint16_t base,
+                                      ui::Padding padding, TextSize size) {
+    return field_pick_list(
+        sprint_options(sprints), sprint_selection(sprints, sprint_id),
+        [item_id](const SprintOption& o) {
+            return msg::ChangeItemSprint{item_id, o.value};
+        },
+        base, padding, size);
+}
+
+ui::Element<Message> epic_pick_list(const std::optional<std::string>& epic_id,
+                                    const std::string& item_id, const std::vector<Epic>& epics,
+                                    std::uint16_t base, ui::Padding padding, TextSize size) {
+    return field_pick_list(
+        epic_options(epics), epic_selection(epics, epic_id),
+        [item_id](const EpicOption& o) {
+            return msg::ChangeItemEpic{item_id, o.value};
+        },
+        base, padding, size);
+}
+
 ui::Element<Message> label_chip(const Label& label, const std::string& item_id,
-                                const std::string& stored_id, TextSize size) {
+                                const std::string& stored_id, TextSize size,
+                                const LabelChipLook& look) {
     auto content =
         ui::row<Message>(
-            {scaled_text(label.name, 11, size).style(ui::theme::white_text_style),
-             scaled_text("\u00D7", 11, size).style(ui::theme::faded_white_text_style)})
+            {scaled_text(label.name, look.base, size).style(ui::theme::white_text_style),
+             scaled_text("\u00D7", look.base, size).style(ui::theme::faded_white_text_style)})
             .spacing(4)
             .align_y(ui::Center);
     return ui::button<Message>(std::move(content))
-        .padding(ui::Padding(4, 8))
-        .style(ui::theme::tinted_button_style(ui::parse_hex_colour(label.colour)))
+        .padding(look.padding)
+        .style(look.style(ui::parse_hex_colour(label.colour)))
         .on_press(msg::RemoveItemLabel{item_id, stored_id});
+}
+
+std::vector<ui::Element<Message>> label_controls(const std::vector<std::string>& on_item,
+                                                 const std::string& item_id,
+                                                 const std::vector<Label>& labels, TextSize size,
+                                                 const LabelChipLook& chip, std::uint16_t list_base,
+                                                 ui::Padding list_padding) {
+    std::vector<E> children;
+    for (const std::string& stored : on_item) {
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [&](const Label& l) { return l.id == stored; });
+        if (label != labels.end())
+            children.push_back(label_chip(*label, item_id, stored, size, chip));
+    }
+    std::vector<LabelOption> addable = label_add_options(labels, on_item);
+    if (!addable.empty())
+        children.push_back(field_pick_list(
+            std::move(addable), std::optional<LabelOption>(LabelOption{}),
+            [item_id](const LabelOption& o) -> Message {
+                if (!o.value) return msg::Ignored{};
+                return msg::AddItemLabel{item_id, *o.value};
+            },
+            list_base, list_padding, size));
+    return children;
 }
 
 ui::Element<Message> assignment_fields(const WorkItem& item, const std::string& item_id,
@@ -143,12 +184,12 @@ ui::Element<Message> assignment_fields(const WorkItem& item, const std::string& 
                                        const std::vector<Channel>& channels, TextSize size) {
     return std::visit(
         [&](const auto& i) -> E {
-            auto block = ui::column<Message>(
-                             {halves(field("Assignee", assignee_control(i, item_id, assignees, size),
-                                           size),
-                                     field("Reporter", reporter_control(i, item_id, assignees, size),
-                                           size))})
-                             .spacing(12);
+            auto block =
+                ui::column<Message>(
+                    {halves(
+                        field("Assignee", assignee_control(i, item_id, assignees, size), size),
+                        field("Reporter", reporter_control(i, item_id, assignees, size), size))})
+                    .spacing(12);
             if (auto planning = planning_row(i, item_id, sprints, epics, size))
                 block.push(std::move(*planning));
             if (channels.size() >= 2)

@@ -16,6 +16,7 @@
 #include "views/components/inline_icons.hpp"
 #include "views/components/one_line_text.hpp"
 #include "views/components/text_sizes.hpp"
+#include "views/list/item_expanded.hpp"
 #include "views/list/item_looks.hpp"
 
 namespace varnolith {
@@ -171,6 +172,12 @@ El section_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
 
 float tallest(std::initializer_list<float> heights) { return std::max(heights); }
 
+// By kind as well as ID: an issue and a bug may share an ID.
+bool shows_expanded(const CardItem& item, const ExpandedRow* expanded) {
+    return expanded && item.kind == work_item_type(expanded->item) &&
+           item.id == work_item_id(expanded->item);
+}
+
 }  // namespace
 
 GroupHeader group_header_of(const ListGroup& g) {
@@ -264,10 +271,23 @@ std::optional<El> label_chip(std::span<const Label> labels, std::string_view id,
 }
 
 std::vector<El> list_row(const CardItem& item, const CardContext& context,
-                         const RowColumns& columns, bool drag_handle) {
+                         const RowColumns& columns, bool drag_handle, const ExpandedRow* expanded) {
     std::vector<El> row;
     row.push_back(item_card(item, context, columns, drag_handle));
+    if (shows_expanded(item, expanded))
+        row.push_back(item_expanded(expanded->item, context.assignees, context.labels,
+                                    context.sprints, expanded->epics, context.text_size,
+                                    context.narrow));
     return row;
+}
+
+float list_row_height(const CardItem& item, const CardContext& context, const RowColumns& columns,
+                      bool drag_handle, const ExpandedRow* expanded) {
+    float height = item_card_height(item, context, columns, drag_handle);
+    if (shows_expanded(item, expanded))
+        height +=
+            item_expanded_height(expanded->item, context.labels, context.text_size, context.narrow);
+    return height;
 }
 
 }  // namespace varnolith

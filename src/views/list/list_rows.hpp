@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/message/message.hpp"
+#include "app/state/work_item.hpp"
 #include "models/project/project_lists.hpp"
 #include "ui/element.hpp"
 #include "views/list/item_card.hpp"
@@ -43,8 +44,18 @@ ui::Element<Message> list_column_headers(const RowColumns& columns, bool show_ch
 std::optional<ui::Element<Message>> label_chip(std::span<const Label> labels, std::string_view id,
                                                float size);
 
-// The elements of one item's row: its card (the expanded view joins it later).
+// The item whose row menu is open, copied with what its panel reads beyond the cards' context.
+struct ExpandedRow {
+    WorkItem item;
+    std::vector<Epic> epics{};
+};
+
+// The elements of one item's row: its card, then its expanded panel when `expanded` is that item.
 std::vector<ui::Element<Message>> list_row(const CardItem& item, const CardContext& context,
-                                           const RowColumns& columns, bool drag_handle);
+                                           const RowColumns& columns, bool drag_handle,
+                                           const ExpandedRow* expanded = nullptr);
+// The height of all `list_row` returns, one under the other.
+float list_row_height(const CardItem& item, const CardContext& context, const RowColumns& columns,
+                      bool drag_handle, const ExpandedRow* expanded = nullptr);
 
 }  // namespace varnolith

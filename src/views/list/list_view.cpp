@@ -69,12 +69,14 @@ using RowEntry = std::variant<HeaderRow, CardRow>;
 
 struct ListRows {
     std::shared_ptr<const CardContext> context;
+    std::shared_ptr<const ExpandedRow> expanded;
     std::vector<GroupHeader> headers;
     std::vector<RowEntry> entries;
 
     float height(std::size_t i) const {
         if (const auto* card = std::get_if<CardRow>(&entries[i]))
-            return item_card_height(card->item, *context, card->columns, card->drag_handle);
+            return list_row_height(card->item, *context, card->columns, card->drag_handle,
+                                   expanded.get());
         const auto& h = std::get<HeaderRow>(entries[i]);
         return group_header_height(headers[h.header], *context) +
                (h.gap_above ? group_spacing - row_spacing : 0);
@@ -82,8 +84,10 @@ struct ListRows {
 
     El element(std::size_t i) const {
         if (const auto* card = std::get_if<CardRow>(&entries[i])) {
-            auto elements = list_row(card->item, *context, card->columns, card->drag_handle);
-            return std::move(elements.front());
+            auto elements =
+                list_row(card->item, *context, card->columns, card->drag_handle, expanded.get());
+            if (elements.size() == 1) return std::move(elements.front());
+            return ui::column<Message>(std::move(elements)).width(ui::Fill);
         }
         const auto& h = std::get<HeaderRow>(entries[i]);
         const GroupHeader& header = headers[h.header];
@@ -110,9 +114,11 @@ void add_cards(std::vector<RowEntry>& entries, const ListGroup& group) {
 }
 
 // Epic, sprint and plain groupings: headers and cards in one lazy column.
-El flat_list(const std::vector<ListGroup>& groups, std::shared_ptr<const CardContext> context) {
+El flat_list(const std::vector<ListGroup>& groups, std::shared_ptr<const CardContext> context,
+             std::shared_ptr<const ExpandedRow> expanded) {
     auto rows = std::make_shared<ListRows>();
     rows->context = std::move(context);
+    rows->expanded = std::move(expanded);
     for (const ListGroup& g : groups) {
         if (g.kind != GroupKind::Plain) {
             rows->entries.push_back(HeaderRow{rows->headers.size(), !rows->entries.empty()});
@@ -125,11 +131,13 @@ El flat_list(const std::vector<ListGroup>& groups, std::shared_ptr<const CardCon
 
 // Status and priority sections: each is one drop area over its header and its rows.
 El drop_sections(const std::vector<ListGroup>& groups,
-                 const std::shared_ptr<const CardContext>& context) {
+                 const std::shared_ptr<const CardContext>& context,
+                 const std::shared_ptr<const ExpandedRow>& expanded) {
     auto sections = ui::column<Message>({}).spacing(group_spacing).padding(list_padding);
     for (const ListGroup& g : groups) {
         auto rows = std::make_shared<ListRows>();
         rows->context = context;
+        rows->expanded = expanded;
         add_cards(rows->entries, g);
         auto section = ui::column<Message>({group_header(group_header_of(g), *context),
                                             lazy_rows(std::move(rows), ui::Padding(0))})
@@ -157,6 +165,13 @@ std::shared_ptr<const CardContext> card_context(const App& app, Date today) {
     return c;
 }
 
+std::shared_ptr<const ExpandedRow> expanded_row(const App& app) {
+    if (!app.expanded_row_item_id) return nullptr;
+    std::optional<WorkItem> item = find_work_item(app, *app.expanded_row_item_id);
+    if (!item) return nullptr;
+    return std::make_shared<const ExpandedRow>(ExpandedRow{*std::move(item), app.epics});
+}
+
 }  // namespace
 
 bool is_narrow_list(const App& app) {
@@ -176,10 +191,11 @@ El list_view(const App& app, Date today) {
         const std::vector<ListGroup> groups =
             list_groups(app.group_by, items, app.sprints, app.expanded_list_groups);
         const auto context = card_context(app, today);
+        const auto expanded = expanded_row(app);
         const bool drop_areas =
             app.group_by == GroupBy::Status || app.group_by == GroupBy::Priority;
-        content = ui::scrollable<Message>(drop_areas ? drop_sections(groups, context)
-                                                     : flat_list(groups, context))
+        content = ui::scrollable<Message>(drop_areas ? drop_sections(groups, context, expanded)
+                                                     : flat_list(groups, context, expanded))
                       .id(list_scroll_id)
                       .width(ui::Fill)
                       .height(ui::Fill);

@@ -98,6 +98,18 @@ TEST(ListPixels, NarrowStatusSectionsEqualAFullBuild) {
     expect_same_pixels(app, "status", {800, 700});
 }
 
+// The open row is taller by its panel: every row after it moves down by the same amount.
+TEST(ListPixels, AnOpenRowEqualsAFullBuild) {
+    for (GroupBy group_by : {GroupBy::None, GroupBy::Status}) {
+        SCOPED_TRACE(int(group_by));
+        App app = generated_list_app(2'000);
+        app.group_by = group_by;
+        app.issues[0].description = "First line\nSecond line";
+        app.expanded_row_item_id = app.issues[0].id;
+        expect_same_pixels(app, "open_row", {1200, 800});
+    }
+}
+
 // Row heights follow the text size: each size, wide and narrow, in every grouping's look.
 TEST(ListPixels, EveryTextSizeLaysRowsAtTheHeightsItsLayoutGives) {
     for (TextSize size :
