@@ -140,4 +140,12 @@ std::string_view trim_unicode(std::string_view text) {
     return text.substr(first, last - first);
 }
 
+std::string_view cut_at_char_start(std::string_view text, std::size_t max_bytes) {
+    if (text.size() <= max_bytes) return text;
+    std::size_t end = max_bytes;
+    // A continuation byte at the cut means the character started before it.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace varnolith

@@ -25,6 +25,10 @@ std::string to_lower_unicode(std::string_view text);
 // not be UTF-8, such as a path.
 std::string lossy_utf8(std::string_view text);
 
+// The longest start of the text of at most `max_bytes` bytes that does not end inside a UTF-8
+// character.
+std::string_view cut_at_char_start(std::string_view text, std::size_t max_bytes);
+
 // Trims Unicode white space at both ends.
 std::string_view trim_unicode(std::string_view text);
 

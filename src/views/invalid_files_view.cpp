@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/message/invalid_files.hpp"
+#include "models/text_helpers.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
@@ -52,9 +53,7 @@ ErrorLine error_line(const InvalidItemFile& file, bool expanded) {
     const std::string lead = file.item_type + " - ";
     if (error.size() <= short_error_bytes) return {lead + error, std::nullopt};
     if (expanded) return {lead + error, "Show less"};
-    std::size_t cut = cut_error_bytes;
-    while (cut > 0 && (static_cast<unsigned char>(error[cut]) & 0xC0) == 0x80) --cut;
-    return {lead + error.substr(0, cut) + "...", "Show more"};
+    return {lead + std::string(cut_at_char_start(error, cut_error_bytes)) + "...", "Show more"};
 }
 
 El small_button(std::string label, float size, Message message) {

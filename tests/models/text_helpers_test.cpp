@@ -83,4 +83,25 @@ TEST(TextHelpers, CaseMappingIsFullUnicode) {
 }
 
 }  // namespace
+TEST(TextHelpers, CutAtCharStartNeverEndsInsideACharacter) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t max;
+        std::string_view expected;
+    } cases[] = {
+        {"short_whole", "abc", 5, "abc"},
+        {"exact_whole", "abcde", 5, "abcde"},
+        {"plain_cut", "abcdef", 4, "abcd"},
+        {"cut_inside_two_bytes", "ab\xC3\xA9z", 3, "ab"},
+        {"cut_after_two_bytes", "ab\xC3\xA9z", 4, "ab\xC3\xA9"},
+        {"cut_inside_three_bytes", "a\xE2\x82\xACz", 3, "a"},
+        {"nothing_fits", "\xE2\x82\xAC", 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cut_at_char_start(c.text, c.max), c.expected);
+    }
+}
+
 }  // namespace varnolith

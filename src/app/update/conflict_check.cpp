@@ -6,6 +6,7 @@
 #include "app/state/editor_text.hpp"
 #include "app/update/item_kinds.hpp"
 #include "app/update/item_locate.hpp"
+#include "models/text_helpers.hpp"
 
 namespace varnolith {
 namespace {
@@ -15,9 +16,7 @@ constexpr std::string_view arrow = " \u2192 ";
 // At most 50 bytes are shown whole; longer texts keep 47 bytes, cut back to a character start.
 std::string shorten(std::string_view text) {
     if (text.size() <= 50) return std::string(text);
-    std::size_t end = 47;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "...";
+    return std::string(cut_at_char_start(text, 47)) + "...";
 }
 
 std::string quoted_change(std::string_view field, std::string_view mine, std::string_view theirs) {

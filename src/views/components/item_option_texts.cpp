@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/state/item_ids.hpp"
+#include "models/text_helpers.hpp"
 
 namespace varnolith {
 namespace {
@@ -21,10 +22,7 @@ const Item* first_with_id(const std::vector<Item>& items, std::string_view id) {
 
 std::string cut_with_ellipsis(std::string_view text, std::size_t max_bytes) {
     if (text.size() <= max_bytes) return std::string(text);
-    std::size_t end = max_bytes;
-    // A continuation byte at the cut means the character started before it: cut before that.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "...";
+    return std::string(cut_at_char_start(text, max_bytes)) + "...";
 }
 
 std::string fmt_option_label(const RelatedItemOption& option) {
