@@ -3,16 +3,10 @@
 // switches the view. The tree is read through the checking hook (SIGUSR1 writes it to the file
 // VARNOLITH_DUMP_VIEW names).
 
-#include <signal.h>
-
-#include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,9 +26,7 @@ using ui::qt::test::process_until;
 // Points in the window at its default size, where the header lays them out: the tabs stand
 // right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
-struct Point {
-    int x, y;
-};
+using test::Point;
 constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
 
 class ListUnderX : public test::AppUnderX {
@@ -46,40 +38,9 @@ protected:
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-4", "Dock lights"), {}));
     }
-
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
-        return start(env);
-    }
-
-    // The tree shown right now: asks for it and waits for the file that answers.
-    std::string dump() {
-        fs::remove(dump_file);
-        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
-        if (!process_until([&] { return fs::exists(dump_file); })) return {};
-        std::ifstream in(dump_file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
-    template <class Check>
-    bool dump_until(Check check) {
-        return process_until([&] {
-            shown = dump();
-            return check(shown);
-        });
-    }
-
-    fs::path dump_file = dir / "view.txt";
-    std::string shown;
 };
 
-bool shows(const std::string& tree, const std::string& text) {
-    return tree.find("text \"" + text + "\"") != std::string::npos;
-}
+using test::shows;
 
 const std::vector<std::string> matching = {"Harbour crane repair", "Crane alarm fault"};
 const std::vector<std::string> others = {"Ledger export", "Dock lights"};
@@ -95,18 +56,15 @@ bool shows_none(const std::string& tree, const std::vector<std::string>& titles)
 
 // Reopened, the project lands on the dashboard; the "List" tab shows every row.
 TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    const QString& id = window;
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
     const auto geometry = xdotool({"getwindowgeometry", id});
     ASSERT_TRUE(geometry);
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
 
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
         << shown;
