@@ -84,8 +84,8 @@ protected:
 
     // Started with the checking hook: SIGUSR1 makes the application print the tree it shows
     // into `dump_file`.
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::optional<unsigned long> start_with_hook(
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
         env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
         return start(env);
     }

@@ -14,18 +14,6 @@ namespace {
 
 constexpr Date shown_on{2026, 12, 17};
 
-const ui::Node* field(const Tree& tree, std::string_view placeholder) {
-    for (const ui::Node* n : tree.nodes()) {
-        if (n->kind == ui::Kind::TextInput &&
-            n->get<ui::TextInputProps>().placeholder == placeholder)
-            return n;
-        if (n->kind == ui::Kind::TextEditor &&
-            n->get<ui::TextEditorProps>().placeholder == placeholder)
-            return n;
-    }
-    return nullptr;
-}
-
 struct ItemEditingScenario : ItemsProject {
     Tree shown() const { return Tree(app_view(d.app, shown_on)); }
 
@@ -36,19 +24,11 @@ struct ItemEditingScenario : ItemsProject {
     }
     void type(std::string_view placeholder, std::string text) {
         const Tree tree = shown();
-        const ui::Node* n = field(tree, placeholder);
+        const ui::Node* n = input_with_placeholder(tree, placeholder);
         ASSERT_NE(n, nullptr) << "no field \"" << placeholder << '"';
-        if (n->kind == ui::Kind::TextInput) {
-            const auto m = typed(n, std::move(text));
-            ASSERT_TRUE(m.has_value());
-            d.run(*m);
-            return;
-        }
-        const auto& editor = n->get<ui::TextEditorProps>();
-        const ui::AnyMessage sent =
-            editor.on_action(ui::editor::Edit{0, editor.content.text().size(), std::move(text)});
-        ASSERT_NE(sent.get<Message>(), nullptr);
-        d.run(*sent.get<Message>());
+        const auto m = n->kind == ui::Kind::TextInput ? typed(n, text) : edited(n, text);
+        ASSERT_TRUE(m.has_value());
+        d.run(*m);
     }
 };
 
