@@ -74,7 +74,9 @@ TEST_F(FeatureRequestTest, ARefusalStaysInTheDialogAndReopeningStartsEmpty) {
     d.run(msg::CloseFeatureRequest{});
     EXPECT_EQ(form.title, "Dark mode") << "closing keeps the title";
     d.run(msg::OpenFeatureRequest{});
-    EXPECT_EQ(form, (FeatureRequestForm{.visible = true}));
+    FeatureRequestForm fresh;
+    fresh.visible = true;
+    EXPECT_EQ(form, fresh);
     EXPECT_EQ(d.app.feature_request_editor.text(), "");
 }
 
