@@ -2,6 +2,7 @@
 
 #include "app/message/feature_request.hpp"
 #include "app/state/app.hpp"
+#include "app/state/editor_text.hpp"
 #include "app/tasks/feedback_tasks.hpp"
 #include "app/update/context.hpp"
 
@@ -38,7 +39,7 @@ Task on(App& app, msg::SubmitFeatureRequest, const Ctx&) {
     form.error.reset();
     const std::uint64_t generation = ++app.feature_request_generation;
     return tasks::submit_feature_request_task(
-        feedback::build_feature_request(form.title, app.feature_request_editor.text(),
+        feedback::build_feature_request(form.title, editor_text(app.feature_request_editor),
                                         app.user_name, app.user_email),
         generation);
 }

@@ -68,7 +68,7 @@ TEST_F(FeatureRequestTest, ARefusalStaysInTheDialogAndReopeningStartsEmpty) {
     EXPECT_FALSE(form.submitting);
     EXPECT_EQ(form.error, "Title too long");
     EXPECT_EQ(form.title, "Dark mode");
-    EXPECT_EQ(d.app.feature_request_editor.text(), "Details\n");
+    EXPECT_EQ(d.app.feature_request_editor.text(), "Details");
     EXPECT_TRUE(d.app.toasts.empty());
 
     d.run(msg::CloseFeatureRequest{});
