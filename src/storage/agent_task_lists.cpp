@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +125,16 @@ Result<nlohmann::json, std::string> parse_task_file(const fs::path& file, TaskFo
 }
 
 }  // namespace
+
+bool same_agent_task_list(const fs::path& a, const fs::path& b) {
+    const auto significant = [](const fs::path& p) {
+        std::vector<fs::path> parts;
+        for (const fs::path& part : p)
+            if (!part.empty() && part != ".") parts.push_back(part);
+        return parts;
+    };
+    return significant(a) == significant(b);
+}
 
 std::string session_folder_project_name(const std::string& folder_name) {
     std::string last;

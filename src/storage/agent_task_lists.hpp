@@ -27,6 +27,10 @@ Result<std::vector<AgentTaskProject>, std::string> scan_agent_task_projects();
 Result<std::vector<AgentTask>, std::string> load_agent_tasks_job(
     const std::filesystem::path& folder);
 
+// Two list paths name the same folder when their components match, "." and a trailing separator
+// aside.
+bool same_agent_task_list(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The project name of a session folder of ~/.claude/projects: its last non-empty piece between
 // '-' ("-Users-me-code-shop" is "shop"), or the whole name when there is none.
 std::string session_folder_project_name(const std::string& folder_name);

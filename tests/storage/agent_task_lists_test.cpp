@@ -197,6 +197,21 @@ TEST(AgentTaskLists, AFileAboveTheSizeLimitIsRefusedUnread) {
                                    ": File exceeds maximum size of 10485760 bytes");
 }
 
+TEST(AgentTaskLists, ListPathsCompareByComponents) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {{"/h/tasks/a", "/h/tasks/a", true},  {"/h/tasks/./a", "/h/tasks/a", true},
+                 {"/h/tasks/a/", "/h/tasks/a", true}, {"/h//tasks/a", "/h/tasks/a", true},
+                 {"/h/tasks/a", "/h/tasks/b", false}, {"/h/tasks/a/../b", "/h/tasks/b", false},
+                 {"h/tasks/a", "/h/tasks/a", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        EXPECT_EQ(same_agent_task_list(c.a, c.b), c.same);
+    }
+}
+
 TEST(AgentTaskLists, SessionFolderNames) {
     const struct {
         const char* folder;

@@ -10,6 +10,7 @@
 #include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
 #include "models/text_helpers.hpp"
+#include "storage/agent_task_lists.hpp"
 #include "models/uuid.hpp"
 #include "storage/agent_skill.hpp"
 
@@ -175,10 +176,6 @@ void clear_agent_task_selection(App& app) {
     app.agent_task_list_error.reset();
 }
 
-bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
-    return a.compare(b) == 0;
-}
-
 Task rescan(App& app) {
     app.agent_tasks_loading = true;
     app.agent_tasks_error.reset();
@@ -200,7 +197,7 @@ Task on(App& app, msg::AgentTasksLoaded m, const UpdateContext&) {
     if (app.open_agent_task_list &&
         std::none_of(app.agent_task_lists.begin(), app.agent_task_lists.end(),
                      [&](const AgentTaskProject& list) {
-                         return same_path(list.path, *app.open_agent_task_list);
+                         return same_agent_task_list(list.path, *app.open_agent_task_list);
                      }))
         clear_agent_task_selection(app);
     return Task::none();
@@ -215,7 +212,7 @@ Task on(App& app, msg::OpenAgentTaskList m, const UpdateContext&) {
 
 Task on(App& app, msg::AgentTaskListLoaded m, const UpdateContext&) {
     // A read for a list the user has since left would show another list's tasks.
-    if (!app.open_agent_task_list || !same_path(*app.open_agent_task_list, m.path))
+    if (!app.open_agent_task_list || !same_agent_task_list(*app.open_agent_task_list, m.path))
         return Task::none();
     if (!m.result) {
         app.agent_tasks.clear();

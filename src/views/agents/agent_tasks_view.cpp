@@ -6,6 +6,7 @@
 
 #include "app/message/agents.hpp"
 #include "models/text_helpers.hpp"
+#include "storage/agent_task_lists.hpp"
 #include "ui/theme/choice_button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
@@ -28,10 +29,6 @@ constexpr Column board_columns[] = {
     {AgentTaskStatus::Done, "Completed", ui::Color::from_hex(0x0FBA82)},
 };
 
-bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
-    return a.compare(b) == 0;
-}
-
 // A faint line centred in a full-width padded strip.
 E faint_note(const char* text, float padding, TextSize size) {
     return ui::container<Message>(scaled_text(text, 12, size).style(ui::theme::faint_text_style))
@@ -51,8 +48,8 @@ E sidebar(const App& app) {
     } else {
         std::vector<E> rows;
         for (const AgentTaskProject& list : app.agent_task_lists) {
-            const bool open =
-                app.open_agent_task_list && same_path(list.path, *app.open_agent_task_list);
+            const bool open = app.open_agent_task_list &&
+                              same_agent_task_list(list.path, *app.open_agent_task_list);
             rows.push_back(ui::button<Message>(scaled_text(list.name, 14, size))
                                .width(ui::Fill)
                                .padding(ui::Padding(8, 12))
@@ -156,7 +153,7 @@ E main_area(const App& app) {
     const AgentTaskProject* open = nullptr;
     if (app.open_agent_task_list)
         for (const AgentTaskProject& list : app.agent_task_lists)
-            if (same_path(list.path, *app.open_agent_task_list)) {
+            if (same_agent_task_list(list.path, *app.open_agent_task_list)) {
                 open = &list;
                 break;
             }

@@ -60,8 +60,8 @@ TEST(AgentTemplatesUpdate, TheDialogsHandOverToEachOther) {
     EXPECT_TRUE(app.manage_templates_open);
 
     (void)app_update(app, msg::EditAgentTemplate{std::nullopt});
-    EXPECT_EQ(app.template_form,
-              TemplateForm{"", "", std::nullopt, true, TerminalColour::Blue, TerminalIcon::Coding});
+    EXPECT_EQ(app.template_form, (TemplateForm{"", "", std::nullopt, true, TerminalColour::Blue,
+                                               TerminalIcon::Coding}));
 
     (void)app_update(app, msg::CancelTemplateEdit{});
     (void)app_update(app, msg::EditAgentTemplate{"unknown"});

@@ -126,10 +126,10 @@ TEST(AgentTasksView, EachTaskStandsInTheColumnOfItsStatus) {
               (std::vector<std::string>{"shop", "4 tasks", "Pending", "2", "Ship", "low", "Plan",
                                         "In Progress", "1", "Write tests", "7", "high",
                                         "Cover the reader", "Completed", "1", "Read spec", "3"}));
-    // A priority without an id is a row of one; a task with neither has no row.
-    const ui::Node* low = tree.find_text("low");
-    ASSERT_NE(low, nullptr);
-    EXPECT_EQ(tree.find_text("Plan")->get<ui::TextProps>().size, 16);
+    // Titles at base 14, the marks and details at base 12.
+    EXPECT_EQ(tree.find_text("Plan")->get<ui::TextProps>().size, 14);
+    EXPECT_EQ(tree.find_text("low")->get<ui::TextProps>().size, 12);
+    EXPECT_EQ(tree.find_text("Cover the reader")->get<ui::TextProps>().size, 12);
 }
 
 TEST(AgentTasksView, SidebarRowsOpenTheirListAndMarkTheOpenOne) {

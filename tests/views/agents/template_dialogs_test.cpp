@@ -99,7 +99,9 @@ TEST(TemplateEditModal, NewAndEditedTemplatesReadAsSuch) {
         EXPECT_EQ(texts.back(), c.confirm);
         const std::optional<Message> confirm = pressed(tree, c.confirm);
         EXPECT_EQ(confirm.has_value(), c.enabled);
-        if (confirm) EXPECT_EQ(*confirm, Message{msg::SaveAgentTemplate{}});
+        if (confirm) {
+            EXPECT_EQ(*confirm, Message{msg::SaveAgentTemplate{}});
+        }
         EXPECT_EQ(pressed(tree, "Cancel"), Message{msg::CancelTemplateEdit{}});
         EXPECT_FALSE(tree.has_text("Save") && tree.has_text("Create"));
     }
@@ -126,7 +128,7 @@ TEST(TemplateEditModal, InputsSendEveryEdit) {
         EXPECT_EQ(props.value, fields[i].value);
         EXPECT_EQ(props.size, 16);
         EXPECT_EQ(typed(inputs[i], "x"), fields[i].typed_message);
-        EXPECT_FALSE(props.on_submit);  // Enter does nothing
+        EXPECT_FALSE(props.on_submit.has_value());  // Enter does nothing
     }
 }
 
