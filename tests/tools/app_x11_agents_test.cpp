@@ -19,7 +19,7 @@ using test::xdotool;
 struct Point {
     int x, y;
 };
-constexpr Point agent_tasks_tab{AGENT_TASKS_TAB_X, 29}, first_list{110, 70};
+constexpr Point agent_tasks_tab{921, 29}, first_list{110, 173};
 
 class AgentTasksUnderX : public test::AppWithViewDump {
 protected:

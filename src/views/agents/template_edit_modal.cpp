@@ -57,6 +57,7 @@ E icon_choice(TerminalIcon icon, bool selected, TextSize size) {
                  .style(ui::theme::muted_icon_style),
              ui::text(std::string(terminal_icon_label(icon))).size(template_label_size(size))})
             .spacing(4)
+            .width(ui::Fill)
             .align_x(ui::Center);
     return ui::button<Message>(std::move(content))
         .width(ui::Fixed(80))
