@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "agent_task_builder.hpp"
+
 #include "models/yaml/read_document.hpp"
 #include "storage/agent_task_json.hpp"
 
@@ -7,13 +9,6 @@ namespace varnolith::test {
 namespace {
 
 using nlohmann::json;
-
-AgentTask task(std::string title, AgentTaskStatus status = AgentTaskStatus::Pending) {
-    AgentTask t;
-    t.title = std::move(title);
-    t.status = status;
-    return t;
-}
 
 TEST(AgentTaskJson, DocumentsGiveTheirTasks) {
     const struct {
@@ -23,14 +18,16 @@ TEST(AgentTaskJson, DocumentsGiveTheirTasks) {
     } cases[] = {
         {"array_skips_untitled",
          R"([{"subject": "A", "status": "in-progress"}, {"content": "B"}, {"status": "done"}])",
-         {task("A", AgentTaskStatus::InProgress), task("B")}},
-        {"tasks_key", R"({"tasks": [{"title": "T"}], "title": "ignored"})", {task("T")}},
-        {"nested_tasks_key", R"({"tasks": {"tasks": [{"name": "N"}]}})", {task("N")}},
+         {agent_task("A", AgentTaskStatus::InProgress), agent_task("B")}},
+        {"tasks_key", R"({"tasks": [{"title": "T"}], "title": "ignored"})", {agent_task("T")}},
+        {"nested_tasks_key", R"({"tasks": {"tasks": [{"name": "N"}]}})", {agent_task("N")}},
         {"single_object",
          R"({"task": "Only", "status": "Completed"})",
-         {task("Only", AgentTaskStatus::Done)}},
+         {agent_task("Only", AgentTaskStatus::Done)}},
         {"tasks_null", R"({"tasks": null, "title": "not read"})", {}},
-        {"nested_arrays_not_searched", R"([[{"title": "deep"}], {"title": "top"}])", {task("top")}},
+        {"nested_arrays_not_searched",
+         R"([[{"title": "deep"}], {"title": "top"}])",
+         {agent_task("top")}},
         {"scalar", R"("just text")", {}},
     };
     for (const auto& c : cases) {
@@ -46,7 +43,7 @@ TEST(AgentTaskJson, DeepNestingOfTasksIsFollowedWithoutRecursion) {
     text += R"([{"title": "bottom"}])";
     text += std::string(depth, '}');
     const json document = json::parse(text);
-    EXPECT_EQ(collect_agent_tasks(document), std::vector<AgentTask>{task("bottom")});
+    EXPECT_EQ(collect_agent_tasks(document), std::vector<AgentTask>{agent_task("bottom")});
 }
 
 TEST(AgentTaskJson, StatusTextsMapToTheThreeColumns) {

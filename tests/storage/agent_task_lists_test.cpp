@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "agent_task_builder.hpp"
+
 #include <utility>
 
 #include "file_helpers.hpp"
@@ -24,13 +26,6 @@ void lay_out(const fs::path& base, const Files& files) {
 }
 
 fs::path tasks_folder(const TempDir& dir) { return dir.home() / ".claude" / "tasks"; }
-
-AgentTask titled(std::string title, AgentTaskStatus status = AgentTaskStatus::Pending) {
-    AgentTask t;
-    t.title = std::move(title);
-    t.status = status;
-    return t;
-}
 
 TEST(AgentTaskLists, ScanFindsNamesAndSortsTheLists) {
     const struct {
@@ -105,7 +100,7 @@ TEST(AgentTaskLists, LinksOutOfTheTaskFolderAreNotFollowed) {
 
     auto tasks = load_agent_tasks_job(tasks_folder(dir) / "inside");
     ASSERT_TRUE(tasks) << tasks.error();
-    EXPECT_EQ(*tasks, std::vector<AgentTask>{titled("kept")});
+    EXPECT_EQ(*tasks, std::vector<AgentTask>{agent_task("kept")});
 
     auto away = load_agent_tasks_job(tasks_folder(dir) / "away");
     ASSERT_FALSE(away);
@@ -122,7 +117,7 @@ TEST(AgentTaskLists, ReadingAListKeepsWhatReadsAndReportsOnlyWhenNothingDid) {
     } cases[] = {
         {"broken_json_beside_good_yaml",
          {{"a.json", "{nope"}, {"b.yaml", good_yaml}},
-         {titled("From YAML", AgentTaskStatus::Done)},
+         {agent_task("From YAML", AgentTaskStatus::Done)},
          {}},
         {"only_broken_json", {{"a.json", "{nope"}}, {}, {"Invalid JSON in "}},
         {"trailing_json_text", {{"a.json", "[] []"}}, {}, {"Invalid JSON in "}},
@@ -134,7 +129,7 @@ TEST(AgentTaskLists, ReadingAListKeepsWhatReadsAndReportsOnlyWhenNothingDid) {
           {"notes.txt", R"([{"title": "text"}])"},
           {"sub/", ""},
           {"tasks.JSON", R"([{"title": "upper"}])"}},
-         {titled("upper")},
+         {agent_task("upper")},
          {}},
         {"no_tasks_no_error", {{"a.json", R"([{"status": "done"}])"}}, {}, {}},
     };
@@ -188,7 +183,7 @@ TEST(AgentTaskLists, AFileAboveTheSizeLimitIsRefusedUnread) {
     fs::resize_file(list / "big.json", 10'485'761);
     auto tasks = load_agent_tasks_job(list);
     ASSERT_TRUE(tasks);
-    EXPECT_EQ(*tasks, std::vector<AgentTask>{titled("small")});
+    EXPECT_EQ(*tasks, std::vector<AgentTask>{agent_task("small")});
 
     fs::remove(list / "ok.json");
     auto refused = load_agent_tasks_job(list);

@@ -1,21 +1,11 @@
 #include "views/components/terminal_looks.hpp"
 
 #include <cstdint>
-#include <memory>
-#include <string>
+
+#include "views/components/inline_icons.hpp"
 
 namespace varnolith {
 namespace {
-
-ui::SvgHandle outline(const char* body) {
-    std::string doc =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" )"
-        R"(fill="none" stroke="#000" stroke-width="2" stroke-linecap="round" )"
-        R"(stroke-linejoin="round">)";
-    doc += body;
-    doc += "</svg>";
-    return ui::SvgHandle{.data = std::make_shared<const std::string>(std::move(doc))};
-}
 
 struct IconLook {
     const char* label;
@@ -77,7 +67,7 @@ ui::Color terminal_colour_value(TerminalColour colour) {
 const ui::SvgHandle& terminal_icon_glyph(TerminalIcon icon) {
     static const auto glyphs = [] {
         std::array<ui::SvgHandle, std::size(icon_looks)> all;
-        for (std::size_t i = 0; i < all.size(); ++i) all[i] = outline(icon_looks[i].body);
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = icons::drawing(icon_looks[i].body);
         return all;
     }();
     return glyphs[static_cast<std::size_t>(icon)];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "agent_task_builder.hpp"
+
 #include "app/message/agents.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/view_filters.hpp"
@@ -257,13 +259,6 @@ TEST(SkillInstallUpdate, AFailureIsReportedWithItsText) {
 
 // --- Agent task lists ---
 
-AgentTask titled(std::string title, AgentTaskStatus status = AgentTaskStatus::Pending) {
-    AgentTask t;
-    t.title = std::move(title);
-    t.status = status;
-    return t;
-}
-
 const fs::path list_a = "/home/me/.claude/tasks/a";
 const fs::path list_b = "/home/me/.claude/tasks/b";
 
@@ -271,7 +266,7 @@ App with_open_list() {
     App app;
     app.agent_task_lists = {{"A", list_a}, {"B", list_b}};
     app.open_agent_task_list = list_a;
-    app.agent_tasks = {titled("shown")};
+    app.agent_tasks = {agent_task("shown")};
     return app;
 }
 
@@ -305,18 +300,21 @@ TEST(AgentTaskListsUpdate, ScanResultsReplaceTheListsAndKeepASelectionThatStillE
 
 TEST(AgentTaskListsUpdate, AReadResultLandsOnlyForTheOpenList) {
     App app = with_open_list();
-    (void)app_update(app, msg::AgentTaskListLoaded{list_b, std::vector<AgentTask>{titled("b")}});
-    EXPECT_EQ(app.agent_tasks, std::vector<AgentTask>{titled("shown")});
+    (void)app_update(app,
+                     msg::AgentTaskListLoaded{list_b, std::vector<AgentTask>{agent_task("b")}});
+    EXPECT_EQ(app.agent_tasks, std::vector<AgentTask>{agent_task("shown")});
 
-    (void)app_update(app, msg::AgentTaskListLoaded{list_a, std::vector<AgentTask>{titled("a")}});
-    EXPECT_EQ(app.agent_tasks, std::vector<AgentTask>{titled("a")});
+    (void)app_update(app,
+                     msg::AgentTaskListLoaded{list_a, std::vector<AgentTask>{agent_task("a")}});
+    EXPECT_EQ(app.agent_tasks, std::vector<AgentTask>{agent_task("a")});
 
     (void)app_update(app, msg::AgentTaskListLoaded{list_a, Unexpected{std::string("broken")}});
     EXPECT_TRUE(app.agent_tasks.empty());
     EXPECT_EQ(app.agent_task_list_error, "broken");
 
     app.open_agent_task_list.reset();
-    (void)app_update(app, msg::AgentTaskListLoaded{list_a, std::vector<AgentTask>{titled("a")}});
+    (void)app_update(app,
+                     msg::AgentTaskListLoaded{list_a, std::vector<AgentTask>{agent_task("a")}});
     EXPECT_TRUE(app.agent_tasks.empty());
 }
 
@@ -334,13 +332,14 @@ TEST(AgentTaskListsUpdate, OpeningAndFolderChangesReadFromDisk) {
     d.run(msg::OpenAgentTaskList{tasks / "one"});
     EXPECT_EQ(d.app.open_agent_task_list, tasks / "one");
     EXPECT_FALSE(d.app.agent_task_list_error);
-    EXPECT_EQ(d.app.agent_tasks, std::vector<AgentTask>{titled("first", AgentTaskStatus::Done)});
+    EXPECT_EQ(d.app.agent_tasks,
+              std::vector<AgentTask>{agent_task("first", AgentTaskStatus::Done)});
 
     write_file(tasks / "one" / "t.json", R"([{"title": "changed"}])");
     write_file(tasks / "two" / "t.yaml", "- title: other\n");
     d.run(msg::AgentTasksDirChanged{tasks / "one" / "t.json"});
     EXPECT_EQ(d.app.agent_task_lists.size(), 2u);
-    EXPECT_EQ(d.app.agent_tasks, std::vector<AgentTask>{titled("changed")});
+    EXPECT_EQ(d.app.agent_tasks, std::vector<AgentTask>{agent_task("changed")});
 }
 
 TEST(AgentTaskListsUpdate, ShowingTheViewScansUnlessAScanRuns) {

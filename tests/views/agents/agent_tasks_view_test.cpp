@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "agent_task_builder.hpp"
 #include "app/message/agents.hpp"
 #include "element_query.hpp"
 #include "style_text.hpp"
@@ -14,19 +15,6 @@ namespace {
 
 const std::filesystem::path shop_path = "/home/me/.claude/tasks/s1";
 const std::filesystem::path other_path = "/home/me/.claude/tasks/s2";
-
-AgentTask task(std::string title, AgentTaskStatus status,
-               std::optional<std::string> id = std::nullopt,
-               std::optional<std::string> priority = std::nullopt,
-               std::optional<std::string> details = std::nullopt) {
-    AgentTask t;
-    t.title = std::move(title);
-    t.status = status;
-    t.id = std::move(id);
-    t.priority = std::move(priority);
-    t.details = std::move(details);
-    return t;
-}
 
 App with_lists() {
     App app;
@@ -60,7 +48,7 @@ TEST(AgentTasksView, EachStateShowsItsSidebarAndMainArea) {
     list_failed.agent_task_list_error = "Invalid JSON in a.json: x";
     App gone = with_lists();
     gone.open_agent_task_list = "/home/me/.claude/tasks/removed";
-    App rescanning = open_shop({task("Keep", AgentTaskStatus::Done)});
+    App rescanning = open_shop({agent_task("Keep", AgentTaskStatus::Done)});
     rescanning.agent_tasks_loading = true;
     const struct {
         const char* name;
@@ -117,10 +105,10 @@ TEST(AgentTasksView, EachStateShowsItsSidebarAndMainArea) {
 
 TEST(AgentTasksView, EachTaskStandsInTheColumnOfItsStatus) {
     Tree tree(agent_tasks_view(open_shop({
-        task("Write tests", AgentTaskStatus::InProgress, "7", "high", "Cover the reader"),
-        task("Ship", AgentTaskStatus::Pending, std::nullopt, "low"),
-        task("Plan", AgentTaskStatus::Pending),
-        task("Read spec", AgentTaskStatus::Done, "3"),
+        agent_task("Write tests", AgentTaskStatus::InProgress, "7", "high", "Cover the reader"),
+        agent_task("Ship", AgentTaskStatus::Pending, std::nullopt, "low"),
+        agent_task("Plan", AgentTaskStatus::Pending),
+        agent_task("Read spec", AgentTaskStatus::Done, "3"),
     })));
     EXPECT_EQ(main_texts(tree),
               (std::vector<std::string>{"shop", "4 tasks", "Pending", "2", "Ship", "low", "Plan",
@@ -171,7 +159,7 @@ TEST(AgentTasksView, LongDetailsAreCutAtACharacterStart) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(agent_task_card_details(c.details), c.shown);
         Tree tree(agent_tasks_view(open_shop(
-            {task("T", AgentTaskStatus::Pending, std::nullopt, std::nullopt, c.details)})));
+            {agent_task("T", AgentTaskStatus::Pending, std::nullopt, std::nullopt, c.details)})));
         EXPECT_TRUE(tree.has_text(c.shown));
     }
 }
