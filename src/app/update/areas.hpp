@@ -16,6 +16,7 @@
 
 #include <variant>
 
+#include "app/message/agents.hpp"
 #include "app/message/archiving.hpp"
 #include "app/message/capture.hpp"
 #include "app/message/channels.hpp"
@@ -69,6 +70,7 @@ Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::agents::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -98,6 +100,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,
                               msg::global_settings::Any,
-                              msg::feature_request::Any>;
+                              msg::feature_request::Any,
+                              msg::agents::Any>;
 
 }  // namespace varnolith

@@ -7,6 +7,8 @@
 #include "app/message/project_lists.hpp"
 #include "app/view/modal_frame.hpp"
 #include "app/view/view_slots.hpp"
+#include "views/agents/manage_templates_view.hpp"
+#include "views/agents/template_edit_modal.hpp"
 #include "views/assignee_dialogs.hpp"
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
@@ -46,6 +48,14 @@ ui::Element<Message> new_project_dialog(const App& app) {
     return project_modal_view(app.project_modal, app.text_size);
 }
 
+ui::Element<Message> template_form_dialog(const App& app) {
+    return template_edit_modal(app.template_form, app.text_size);
+}
+
+ui::Element<Message> manage_templates_dialog(const App& app) {
+    return manage_templates_view(app.agent_templates, app.text_size);
+}
+
 ui::Element<Message> palette_dialog(const App& app) {
     std::vector<WorkItem> recent;
     recent.reserve(app.recent_items.size());
@@ -72,10 +82,8 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.global_status_dialog_open; }, global_status_modal_view},
     {[](const App& a) { return a.status_dialog_open; }, project_status_modal_view},
     {[](const App& a) { return a.palette_open; }, palette_dialog},
-    // template_edit_modal
-    {[](const App& a) { return a.template_form.visible; }, nullptr},
-    // manage_templates_view
-    {[](const App& a) { return a.manage_templates_open; }, nullptr},
+    {[](const App& a) { return a.template_form.visible; }, template_form_dialog},
+    {[](const App& a) { return a.manage_templates_open; }, manage_templates_dialog},
     // new_terminal_modal
     {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
     // send_to_agent_modal
