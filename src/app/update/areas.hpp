@@ -39,6 +39,7 @@
 #include "app/message/terminals.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/message/window.hpp"
+#include "app/message/attachments.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith {
@@ -67,6 +68,7 @@ Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::attachments::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -95,6 +97,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::dashboard::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,
-                              msg::global_settings::Any>;
+                              msg::global_settings::Any,
+                              msg::attachments::Any>;
 
 }  // namespace varnolith
