@@ -110,22 +110,35 @@ Result<std::filesystem::path, std::string> attachment_file_to_open(
     return file;
 }
 
+Result<Attachment, StorageError> store_png_attachment(const std::filesystem::path& hidden_folder,
+                                                      std::string_view item_id,
+                                                      std::string_view prefix, std::uint32_t width,
+                                                      std::uint32_t height,
+                                                      std::span<const std::uint8_t> rgba,
+                                                      std::string description, Timestamp now) {
+    auto folder = ensure_attachments_dir(hidden_folder, item_id);
+    if (!folder) return Unexpected{std::move(folder).error()};
+    auto stored = write_new_png(*folder, std::string(prefix) + "-" + attachment_time_stamp(now) + ".png",
+                                width, height, rgba);
+    if (!stored) return Unexpected{std::move(stored).error()};
+    Attachment attachment;
+    attachment.filename = std::move(*stored);
+    attachment.description = std::move(description);
+    attachment.added_at = now;
+    return attachment;
+}
+
 Result<Attachment, StorageError> save_pasted_image(const std::filesystem::path& hidden_folder,
                                                    std::string_view item_id, std::uint32_t width,
                                                    std::uint32_t height,
                                                    std::span<const std::uint8_t> rgba, Timestamp now) {
+    if (auto folder = attachments_dir(hidden_folder, item_id); !folder)
+        return Unexpected{std::move(folder).error()};
+    // Checked before anything is created: a short buffer leaves no trace.
     if (auto ok = check_rgba_dimensions(width, height, rgba.size()); !ok)
         return Unexpected{std::move(ok).error()};
-    auto folder = ensure_attachments_dir(hidden_folder, item_id);
-    if (!folder) return Unexpected{std::move(folder).error()};
-    auto stored = write_new_png(*folder, "paste-" + attachment_time_stamp(now) + ".png", width,
-                                height, rgba);
-    if (!stored) return Unexpected{std::move(stored).error()};
-    Attachment attachment;
-    attachment.filename = std::move(*stored);
-    attachment.description = "Pasted from clipboard";
-    attachment.added_at = now;
-    return attachment;
+    return store_png_attachment(hidden_folder, item_id, "paste", width, height, rgba,
+                                "Pasted from clipboard", now);
 }
 
 Result<void, std::string> check_clipboard_image_size(std::uint32_t width, std::uint32_t height) {

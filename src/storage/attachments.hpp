@@ -57,6 +57,15 @@ Result<std::filesystem::path, std::string> attachment_file_to_open(
     const std::filesystem::path& hidden_folder, std::string_view item_id,
     std::string_view file_name);
 
+// Stores checked pixels as "<prefix>-<time>.png" in the item's folder (numbered when the name is
+// taken) and returns its record with the description.
+Result<Attachment, StorageError> store_png_attachment(const std::filesystem::path& hidden_folder,
+                                                      std::string_view item_id,
+                                                      std::string_view prefix, std::uint32_t width,
+                                                      std::uint32_t height,
+                                                      std::span<const std::uint8_t> rgba,
+                                                      std::string description, Timestamp now);
+
 // Stores the pixels (rows top to bottom, 4 bytes each) as "paste-<time>.png", numbered when the
 // name is taken, and returns its record with the description "Pasted from clipboard".
 Result<Attachment, StorageError> save_pasted_image(const std::filesystem::path& hidden_folder,

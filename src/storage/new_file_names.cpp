@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/unique_fd.hpp"
 #include "storage/atomic_write.hpp"
 
 namespace varnolith {
@@ -21,28 +22,6 @@ const StorageError& name_taken() {
     static const StorageError taken = StorageError::io(std::make_error_code(std::errc::file_exists));
     return taken;
 }
-
-// A descriptor closed when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    Result<void, StorageError> close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) return Unexpected{StorageError::io(last_error())};
-        return {};
-    }
-
-private:
-    int fd_;
-};
 
 Result<void, StorageError> write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -109,14 +88,15 @@ Result<std::string, StorageError> write_new_file(const std::filesystem::path& fo
 Result<std::string, StorageError> copy_to_new_file(const std::filesystem::path& source,
                                                    const std::filesystem::path& folder,
                                                    std::string_view name) {
-    Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!from) return Unexpected{StorageError::io(last_error())};
+    UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!from.valid()) return Unexpected{StorageError::io(last_error())};
     return create_with_free_name(folder, name, [&](const std::filesystem::path& path)
                                                    -> Result<void, StorageError> {
-        Fd to(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!to) return Unexpected{StorageError::io(last_error())};
+        UniqueFd to(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!to.valid()) return Unexpected{StorageError::io(last_error())};
         auto copied = copy_all(from.get(), to.get());
-        if (copied) copied = to.close();
+        if (copied && ::close(to.release()) != 0)
+            copied = Unexpected{StorageError::io(last_error())};
         if (!copied) {
             ::unlink(path.c_str());  // ours: created exclusively just above
             return copied;

@@ -26,22 +26,12 @@ Result<Attachment, StorageError> save_annotated_screenshot(
     // Checked before anything is created: a short buffer leaves no trace.
     if (auto ok = check_rgba_dimensions(width, height, rgba.size()); !ok)
         return Unexpected{std::move(ok).error()};
-    const auto folder = ensure_attachments_dir(hidden_folder, item_id);
-    if (!folder) return Unexpected{folder.error()};
-
     const std::size_t size = static_cast<std::size_t>(*rgba_byte_count(width, height));
     std::vector<std::uint8_t> pixels(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(size));
     const RgbaCanvas canvas{width, height, pixels};
     for (const AnnotationShape& shape : shapes) draw_annotation(canvas, shape, font);
-
-    auto stored = write_new_png(*folder, "capture-" + attachment_time_stamp(now) + ".png", width,
-                                height, pixels);
-    if (!stored) return Unexpected{std::move(stored).error()};
-    Attachment attachment;
-    attachment.filename = std::move(*stored);
-    attachment.description = "Screen capture";
-    attachment.added_at = now;
-    return attachment;
+    return store_png_attachment(hidden_folder, item_id, "capture", width, height, pixels,
+                                "Screen capture", now);
 }
 
 }  // namespace varnolith
