@@ -1,13 +1,13 @@
 #include "storage/annotation_raster.hpp"
 
+#include "storage/annotation_font.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <variant>
 #include <vector>
-
-#include "storage/annotation_font.hpp"
 
 namespace varnolith {
 namespace {

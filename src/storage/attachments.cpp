@@ -1,14 +1,14 @@
 #include "storage/attachments.hpp"
 
-#include <cstdio>
-#include <limits>
-#include <system_error>
-
 #include "models/yaml/text_form.hpp"
 #include "storage/new_file_names.hpp"
 #include "storage/paths.hpp"
 #include "storage/png_file.hpp"
 #include "storage/project_summaries.hpp"
+
+#include <cstdio>
+#include <limits>
+#include <system_error>
 
 namespace varnolith {
 namespace {

@@ -1,14 +1,14 @@
 #include "storage/new_file_names.hpp"
 
+#include "base/unique_fd.hpp"
+#include "storage/atomic_write.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 #include <vector>
-
-#include "base/unique_fd.hpp"
-#include "storage/atomic_write.hpp"
 
 namespace varnolith {
 namespace {

@@ -1,12 +1,12 @@
 #include "storage/png_file.hpp"
 
+#include "storage/attachments.hpp"
+#include "storage/new_file_names.hpp"
+
 #include <png.h>
 
 #include <memory>
 #include <new>
-
-#include "storage/attachments.hpp"
-#include "storage/new_file_names.hpp"
 
 namespace varnolith {
 namespace {

@@ -1,5 +1,7 @@
 #include "app/shell/clipboard_image.hpp"
 
+#include "storage/attachments.hpp"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,8 +10,6 @@
 #include <QMimeData>
 
 #include <cstring>
-
-#include "storage/attachments.hpp"
 
 namespace varnolith::shell {
 namespace {

@@ -1,14 +1,14 @@
 #include "app/tasks/attachment_tasks.hpp"
 
-#include <optional>
-#include <utility>
-
 #include "app/message/attachments.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/window.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "app/tasks/program_runs.hpp"
 #include "storage/attachments.hpp"
+
+#include <optional>
+#include <utility>
 
 namespace varnolith::tasks {
 

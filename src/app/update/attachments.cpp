@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "app/message/attachments.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/attachment_tasks.hpp"
@@ -7,6 +5,8 @@
 #include "app/update/context.hpp"
 #include "app/update/item_changes.hpp"
 #include "storage/attachments.hpp"
+
+#include <utility>
 
 namespace varnolith::update {
 namespace {
