@@ -17,10 +17,19 @@
 namespace varnolith {
 
 // `rgba` holds width * height pixels, 4 bytes each, rows top to bottom. `now` names the file
-// ("capture-%Y%m%d-%H%M%S.png", UTC) and stamps the record.
+// ("capture-%Y%m%d-%H%M%S.png", UTC, numbered when taken) and stamps the record.
 Result<Attachment, StorageError> save_annotated_screenshot(
     const std::filesystem::path& hidden_folder, std::string_view item_id, std::uint32_t width,
     std::uint32_t height, std::span<const std::uint8_t> rgba,
     std::span<const AnnotationShape> shapes, Timestamp now);
+
+class AnnotationFont;
+
+// The same with the font texts are drawn in; none draws them as blocks. The form above uses the
+// process's annotation font.
+Result<Attachment, StorageError> save_annotated_screenshot(
+    const std::filesystem::path& hidden_folder, std::string_view item_id, std::uint32_t width,
+    std::uint32_t height, std::span<const std::uint8_t> rgba,
+    std::span<const AnnotationShape> shapes, Timestamp now, const AnnotationFont* font);
 
 }  // namespace varnolith

@@ -33,5 +33,6 @@ Entries settings_entries();
 Entries editor_entries();
 Entries list_dialog_entries();
 Entries agent_entries();
+Entries attachment_entries();
 
 }  // namespace varnolith::gallery

@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs tasks on the pools and keeps the subscriptions; everything they produce (messages and the
-// widget, window and dialog actions only the main thread may perform) arrives through one queue in
+// widget, window, dialog and clipboard actions only the main thread may perform) arrives through one queue in
 // arrival order, and the queue wakes the event loop.
 
 #include <atomic>
@@ -20,7 +20,9 @@ namespace varnolith::runtime {
 
 template <class M>
 struct Delivery {
-    std::variant<M, WidgetOp, WindowOp, typename Task<M>::Dialog> item;
+    std::variant<M, WidgetOp, WindowOp, typename Task<M>::Dialog,
+                 typename Task<M>::ClipboardImageRead>
+        item;
     std::shared_ptr<StreamCredit> credit;  // released once the loop has taken the message
 };
 

@@ -14,7 +14,11 @@
 
 namespace varnolith::runtime {
 
-using Effect = std::variant<WidgetOp, WindowOp, DialogRequest>;
+// A read of the clipboard's picture, recorded as it was asked for.
+struct ClipboardImageRequest {
+    friend bool operator==(ClipboardImageRequest, ClipboardImageRequest) { return true; }
+};
+using Effect = std::variant<WidgetOp, WindowOp, DialogRequest, ClipboardImageRequest>;
 
 template <class M>
 class SyncRunner {
@@ -23,6 +27,8 @@ public:
 
     // Without an answer every dialog is cancelled.
     void answer_dialogs(DialogAnswer answer) { answer_ = std::move(answer); }
+    // What the clipboard holds; without one it holds no picture.
+    void set_clipboard_image(ClipboardImageResult image) { clipboard_ = std::move(image); }
 
     // The messages the task produces, in order.
     std::vector<M> run(Task<M> task) {
@@ -66,6 +72,9 @@ private:
                     effects_.push_back(v.request);
                     out.push_back(v.on_result(answer_ ? answer_(v.request)
                                                       : std::vector<std::filesystem::path>{}));
+                } else if constexpr (std::is_same_v<V, typename T::ClipboardImageRead>) {
+                    effects_.push_back(ClipboardImageRequest{});
+                    run_into(v.then(clipboard_), out);
                 } else {
                     effects_.push_back(std::move(v));
                 }
@@ -74,6 +83,7 @@ private:
     }
 
     DialogAnswer answer_;
+    ClipboardImageResult clipboard_ = Unexpected{std::string("No image in clipboard")};
     std::vector<Effect> effects_;
     std::vector<M> applied_;
 };

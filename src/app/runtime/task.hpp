@@ -2,14 +2,18 @@
 
 // What an update asks the runtime to do, as a value tests can inspect: nothing, a ready message,
 // a job for the worker pool or the blocking pool, several tasks at once or one after another, a
-// widget operation, a window action or a native dialog. Every result comes back as a message.
+// widget operation, a window action, a native dialog or a read of the clipboard's picture. Every
+// result comes back as a message.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "base/result.hpp"
 
 namespace varnolith::runtime {
 
@@ -34,6 +38,14 @@ struct DialogRequest {
     friend bool operator==(const DialogRequest&, const DialogRequest&) = default;
 };
 
+// The clipboard's picture as 8-bit RGBA, rows top to bottom; the error is worded for the user.
+struct ClipboardImage {
+    std::uint32_t width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    friend bool operator==(const ClipboardImage&, const ClipboardImage&) = default;
+};
+using ClipboardImageResult = Result<ClipboardImage, std::string>;
+
 template <class M>
 class Task {
 public:
@@ -57,8 +69,12 @@ public:
         DialogRequest request;
         std::function<M(std::vector<std::filesystem::path>)> on_result;  // empty when cancelled
     };
-    using Value =
-        std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp, Dialog>;
+    // Read on the main thread (the clipboard lives there); `then` says what to do with it.
+    struct ClipboardImageRead {
+        std::function<Task(ClipboardImageResult)> then;
+    };
+    using Value = std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp,
+                               Dialog, ClipboardImageRead>;
 
     Task() : value_(None{}) {}
 
@@ -93,6 +109,11 @@ public:
     template <class F>
     static Task dialog(DialogRequest request, F on_result) {
         return Task(Dialog{std::move(request), std::move(on_result)});
+    }
+
+    template <class F>
+    static Task read_clipboard_image(F then) {
+        return Task(ClipboardImageRead{std::move(then)});
     }
 
     const Value& value() const& { return value_; }

@@ -38,6 +38,8 @@ public:
     // Shows a native dialog and returns the chosen paths (none when cancelled).
     virtual std::vector<std::filesystem::path> run_dialog(
         const runtime::DialogRequest& request) = 0;
+    // The picture on the clipboard, or why there is none.
+    virtual runtime::ClipboardImageResult read_clipboard_image() = 0;
 };
 
 template <class State, class M>
@@ -94,6 +96,10 @@ private:
     }
     bool handle(typename runtime::Task<M>::Dialog dialog) {
         runtime_.publish(dialog.on_result(window_.run_dialog(dialog.request)));
+        return false;
+    }
+    bool handle(typename runtime::Task<M>::ClipboardImageRead read) {
+        runtime_.spawn(read.then(window_.read_clipboard_image()));
         return false;
     }
 

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 
+#include "app/shell/clipboard_image.hpp"
+
 namespace varnolith::shell {
 
 // Stops the user's close request when the application takes it over; a close the application
@@ -103,6 +105,10 @@ std::vector<std::filesystem::path> Window::run_dialog(const runtime::DialogReque
     for (const QString& c : chosen)
         if (!c.isEmpty()) paths.emplace_back(c.toStdString());
     return paths;
+}
+
+runtime::ClipboardImageResult Window::read_clipboard_image() {
+    return shell::read_clipboard_image();
 }
 
 }  // namespace varnolith::shell

@@ -32,6 +32,7 @@ public:
     void perform(const runtime::WidgetOp& op) override;
     void close() override;
     std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest& request) override;
+    runtime::ClipboardImageResult read_clipboard_image() override;
 
 private:
     class CloseFilter;

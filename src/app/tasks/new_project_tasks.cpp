@@ -1,9 +1,5 @@
 #include "app/tasks/new_project_tasks.hpp"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +10,7 @@
 #include "app/message/project_settings.hpp"
 #include "app/message/window.hpp"
 #include "app/tasks/dialogs.hpp"
+#include "app/tasks/program_runs.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/project_creation.hpp"
 
@@ -53,19 +50,7 @@ Task ensure_gitignore_entry_task(std::filesystem::path project) {
     });
 }
 
-extern "C" char** environ;
-
-void spawn_and_reap(const std::vector<std::string>& argv) {
-    if (argv.empty()) return;
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-}
+void spawn_and_reap(const std::vector<std::string>& argv) { (void)run_program(argv); }
 
 Task open_folder_task(std::filesystem::path folder, Spawner spawn) {
     // The opener may wait on the desktop: the blocking pool, never the main thread.

@@ -41,6 +41,7 @@
 #include "app/message/terminals.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/message/window.hpp"
+#include "app/message/attachments.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith {
@@ -71,6 +72,7 @@ Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::agents::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::attachments::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -101,6 +103,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::project_lists::Any,
                               msg::global_settings::Any,
                               msg::feature_request::Any,
-                              msg::agents::Any>;
+                              msg::agents::Any,
+                              msg::attachments::Any>;
 
 }  // namespace varnolith

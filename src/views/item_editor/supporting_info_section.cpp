@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/message/attachments.hpp"
 #include "app/message/item_editor.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/text_field_styles.hpp"
@@ -67,22 +68,32 @@ E environment_block(const App& app, const std::string& item_id) {
     return block;
 }
 
-// Attaching and capturing have no handlers yet: their buttons keep their looks without acting.
+// Capturing has no handlers yet: its buttons keep their looks without acting.
 E small_button(E content, ui::ButtonStyleFn style) {
     return ui::button<Message>(std::move(content))
         .padding(small_button_padding)
         .style(std::move(style));
 }
 
-E attachment_chip(const Attachment& attachment, TextSize size) {
+E small_button(E content, ui::ButtonStyleFn style, Message press) {
+    return ui::button<Message>(std::move(content))
+        .padding(small_button_padding)
+        .style(std::move(style))
+        .on_press(std::move(press));
+}
+
+// The name opens the file; "×" removes it.
+E attachment_chip(const Attachment& attachment, const std::string& item_id, TextSize size) {
     return ui::row<Message>(
         {ui::button<Message>(
              scaled_text(attachment.filename, 13, size).style(ui::theme::body_text_style))
              .padding(ui::Padding(4, 8))
-             .style(ui::theme::segment_left_button_style),
+             .style(ui::theme::segment_left_button_style)
+             .on_press(msg::OpenAttachment{item_id, attachment.filename}),
          ui::button<Message>(scaled_text("\u00D7", 13, size).style(ui::theme::faint_text_style))
              .padding(ui::Padding(4, 6))
-             .style(ui::theme::segment_remove_button_style)});
+             .style(ui::theme::segment_remove_button_style)
+             .on_press(msg::RemoveAttachment{item_id, attachment.filename})});
 }
 
 // The countdown of this item's capture, else its delay choices, else "Capture".
@@ -110,12 +121,13 @@ E attachments_block(const App& app, const std::vector<Attachment>& attachments,
                     const std::string& item_id) {
     const TextSize size = app.text_size;
     std::vector<E> row;
-    for (const Attachment& a : attachments) row.push_back(attachment_chip(a, size));
+    for (const Attachment& a : attachments) row.push_back(attachment_chip(a, item_id, size));
     row.push_back(small_button(
         ui::row<Message>({scaled_text("+", 13, size), scaled_text("Add", 13, size)}).spacing(4),
-        ui::theme::rounded_muted_outline_button_style));
+        ui::theme::rounded_muted_outline_button_style, msg::AddAttachment{item_id}));
     row.push_back(small_button(scaled_text("Paste", 13, size),
-                               ui::theme::rounded_muted_outline_button_style));
+                               ui::theme::rounded_muted_outline_button_style,
+                               msg::PasteImageAttachment{item_id}));
     push_capture_control(row, app, item_id);
     return ui::column<Message>(
                {field_title("Attachments", size),

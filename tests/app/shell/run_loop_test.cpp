@@ -29,6 +29,11 @@ struct FakeWindow final : WindowPort {
     std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest&) override {
         return {};
     }
+    int clipboard_reads = 0;
+    runtime::ClipboardImageResult read_clipboard_image() override {
+        ++clipboard_reads;
+        return runtime::ClipboardImage{2, 1, std::vector<std::uint8_t>(8, 9)};
+    }
 };
 
 struct Loop {
@@ -43,6 +48,13 @@ struct Loop {
                  if (m.starts_with("open:")) s.project = m.substr(5);
                  if (m == "close") s.project.reset();
                  if (m == "focus") return Task::focus("title");
+                 if (m == "paste")
+                     return Task::read_clipboard_image([](runtime::ClipboardImageResult image) {
+                         return Task::blocking([image = std::move(image)] {
+                             return "pasted:" + std::to_string(image->width) + "x" +
+                                    std::to_string(image->height);
+                         });
+                     });
                  return Task::none();
              },
          .view = [](const State&) { return ui::Element<std::string>(ui::text("x")); },
@@ -120,6 +132,18 @@ TEST(RunLoop, WidgetOperationsRunAfterTheViewThatHoldsTheirTarget) {
     ASSERT_EQ(l.window.ops.size(), 1u);
     EXPECT_EQ(l.window.ops[0].id, "title");
     EXPECT_EQ(l.window.views, 2);
+}
+
+// The clipboard is read on the loop's thread; what follows runs as the read's task says.
+TEST(RunLoop, ReadsTheClipboardOnItsOwnThreadAndRunsTheTaskThatFollows) {
+    Loop l;
+    l.loop.start();
+    l.loop.publish("paste");
+    // Until nothing is queued or running: the read, then the job it started.
+    do l.loop.pass();
+    while (!l.loop.settled());
+    EXPECT_EQ(l.window.clipboard_reads, 1);
+    EXPECT_EQ(l.loop.state().applied, (std::vector<std::string>{"paste", "pasted:2x1"}));
 }
 
 }  // namespace
