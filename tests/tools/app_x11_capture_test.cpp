@@ -3,29 +3,19 @@
 // layer with Xvfb's screen listed, and choosing it takes the picture into the annotator. The
 // tree is read through the checking hook.
 
-#include <signal.h>
-
-#include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app_under_x.hpp"
 #include "storage/item_files.hpp"
 #include "titled_item.hpp"
-#include "ui/qt/harness.hpp"
 
 namespace varnolith {
 namespace {
 
-namespace fs = std::filesystem;
 using test::titled;
 using test::xdotool;
-using ui::qt::test::process_until;
 
 struct Point {
     int x, y;
@@ -33,8 +23,8 @@ struct Point {
 // Where the window at its default size lays them out: the "List" tab, the issue's row and its
 // "View", the editor panel (whose content the wheel scrolls down to the attachments), "Capture"
 // and "Now" in its place, and the screen's row of the picker.
-constexpr Point list_tab{523, 29}, first_row{220, 179}, view_button{1137, 226}, editor_panel{1000, 400},
-    capture_button{844, 296}, now_button{832, 296}, screen_row{600, 109};
+constexpr Point list_tab{523, 29}, first_row{220, 179}, view_button{1137, 226},
+    editor_panel{1000, 400}, capture_button{844, 296}, now_button{832, 296}, screen_row{600, 109};
 
 class CaptureUnderX : public test::AppUnderX {
 protected:
@@ -43,31 +33,14 @@ protected:
         ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
     }
 
-    std::string dump() {
-        fs::remove(dump_file);
-        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
-        if (!process_until([&] { return fs::exists(dump_file); })) return {};
-        std::ifstream in(dump_file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     bool dump_shows(const std::string& part) {
-        return process_until([&] {
-            shown = dump();
-            return shown.find(part) != std::string::npos;
-        });
+        return dump_until(
+            [&](const std::string& tree) { return tree.find(part) != std::string::npos; });
     }
-
-    fs::path dump_file = dir / "view.txt";
-    std::string shown;
 };
 
 TEST_F(CaptureUnderX, AClickOnCaptureShowsTheDelaysAndNowOpensThePicker) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
-    const auto window = start(env);
+    const auto window = start_with_hook();
     ASSERT_TRUE(window);
     const QString id = QString::number(*window);
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));

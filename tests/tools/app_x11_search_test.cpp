@@ -46,35 +46,6 @@ protected:
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-4", "Dock lights"), {}));
     }
-
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
-        return start(env);
-    }
-
-    // The tree shown right now: asks for it and waits for the file that answers.
-    std::string dump() {
-        fs::remove(dump_file);
-        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
-        if (!process_until([&] { return fs::exists(dump_file); })) return {};
-        std::ifstream in(dump_file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
-    template <class Check>
-    bool dump_until(Check check) {
-        return process_until([&] {
-            shown = dump();
-            return check(shown);
-        });
-    }
-
-    fs::path dump_file = dir / "view.txt";
-    std::string shown;
 };
 
 bool shows(const std::string& tree, const std::string& text) {
