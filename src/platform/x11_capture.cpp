@@ -96,9 +96,9 @@ Result<CapturedImage, std::string> grab_composited(Display* display, Window wind
     const x11::ErrorTrap trap(display);
     const Pixmap pixmap = XCompositeNameWindowPixmap(display, frame);
     if (trap.failed()) return Unexpected{std::string("XCompositeNameWindowPixmap failed")};
-    auto picture = grab(display, pixmap, x + frame_attributes.border_width,
-                        y + frame_attributes.border_width, unsigned(attributes.width),
-                        unsigned(attributes.height));
+    auto picture =
+        grab(display, pixmap, x + frame_attributes.border_width, y + frame_attributes.border_width,
+             unsigned(attributes.width), unsigned(attributes.height));
     XFreePixmap(display, pixmap);
     return picture;
 }
@@ -128,7 +128,8 @@ public:
         if (!display) return {};
         CaptureSources sources;
         if (auto monitors = x11::list_monitors(display->get()))
-            for (x11::PlacedMonitor& m : *monitors) sources.monitors.push_back(std::move(m.monitor));
+            for (x11::PlacedMonitor& m : *monitors)
+                sources.monitors.push_back(std::move(m.monitor));
         sources.windows = x11::list_windows(display->get());
         return sources;
     }
@@ -144,14 +145,13 @@ private:
         if (!display) return Unexpected{"Failed to list monitors: " + display.error()};
         auto monitors = x11::list_monitors(display->get());
         if (!monitors) return Unexpected{"Failed to list monitors: " + monitors.error()};
-        const auto found =
-            std::find_if(monitors->begin(), monitors->end(), [&](const x11::PlacedMonitor& m) {
-                return m.monitor.system_id == target.system_id;
-            });
+        const auto found = std::find_if(
+            monitors->begin(), monitors->end(),
+            [&](const x11::PlacedMonitor& m) { return m.monitor.system_id == target.system_id; });
         if (found == monitors->end())
             return Unexpected{"Monitor " + std::to_string(target.id) + " not found"};
-        auto picture = grab(display->get(), DefaultRootWindow(display->get()), found->x,
-                            found->y, found->monitor.width, found->monitor.height);
+        auto picture = grab(display->get(), DefaultRootWindow(display->get()), found->x, found->y,
+                            found->monitor.width, found->monitor.height);
         if (!picture) return Unexpected{"Failed to capture monitor: " + picture.error()};
         return picture;
     }

@@ -40,7 +40,9 @@ std::optional<std::string> text_of(Display* display, XTextProperty& property) {
 Result<DisplayPtr, std::string> open_display(const std::string& name) {
     install_error_counter();
     DisplayPtr display(XOpenDisplay(name.empty() ? nullptr : name.c_str()));
-    if (!display) return Unexpected{"cannot open display " + std::string(XDisplayName(name.empty() ? nullptr : name.c_str()))};
+    if (!display)
+        return Unexpected{"cannot open display " +
+                          std::string(XDisplayName(name.empty() ? nullptr : name.c_str()))};
     return display;
 }
 

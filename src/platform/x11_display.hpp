@@ -45,8 +45,7 @@ struct XFreer {
 Atom atom(Display* display, const char* name);
 
 // The 32-bit items of a property (atoms, windows) or none when it is missing.
-std::vector<unsigned long> long_property(Display* display, Window window, Atom property,
-                                         Atom type);
+std::vector<unsigned long> long_property(Display* display, Window window, Atom property, Atom type);
 
 // A UTF-8 text property (`_NET_WM_NAME`), else the ICCCM name (`WM_NAME`) in any encoding.
 std::optional<std::string> window_title(Display* display, Window window);

@@ -107,8 +107,7 @@ std::vector<CaptureWindow> list_windows(Display* display) {
         if (!XGetWindowAttributes(display, window, &attributes) || trap.failed()) continue;
         if (attributes.map_state != IsViewable || !offered(display, window)) continue;
         const auto title = window_title(display, window);
-        if (!title || title->empty() || attributes.width <= 50 || attributes.height <= 50)
-            continue;
+        if (!title || title->empty() || attributes.width <= 50 || attributes.height <= 50) continue;
         windows.push_back({.title = *title,
                            .app_name = window_class(display, window).value_or("Unknown"),
                            .id = std::uint32_t(windows.size()),

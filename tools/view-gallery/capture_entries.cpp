@@ -67,18 +67,22 @@ CaptureSession annotated() {
 
 Entries capture_entries() {
     return {
-        {"capture-picker", {1200, 800},
+        {"capture-picker",
+         {1200, 800},
          [] { return capture_view(picker(), TextSize::Medium, std::nullopt); }},
-        {"capture-countdown", {1200, 800},
+        {"capture-countdown",
+         {1200, 800},
          [] {
              CaptureSession s = picker();
              s.picking = false;
              s.target = CaptureTarget{CaptureTarget::Kind::Monitor, 0, 1};
              return capture_view(s, TextSize::Medium, 3u);
          }},
-        {"capture-annotator", {1200, 800},
+        {"capture-annotator",
+         {1200, 800},
          [] { return capture_view(annotated(), TextSize::Medium, std::nullopt); }},
-        {"capture-annotator-text-entry", {1200, 800},
+        {"capture-annotator-text-entry",
+         {1200, 800},
          [] {
              CaptureSession s = annotated();
              s.tool = AnnotationTool::Text;
@@ -87,7 +91,8 @@ Entries capture_entries() {
              s.text_input = "Wrong total";
              return capture_view(s, TextSize::Medium, std::nullopt);
          }},
-        {"capture-annotator-capturing", {1200, 800},
+        {"capture-annotator-capturing",
+         {1200, 800},
          [] {
              CaptureSession s = picker();
              s.picking = false;

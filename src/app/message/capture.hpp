@@ -68,8 +68,7 @@ struct SelectAnnotationTool {
 };
 struct SelectAnnotationColour {
     std::uint8_t index = 0;
-    friend bool operator==(const SelectAnnotationColour&,
-                           const SelectAnnotationColour&) = default;
+    friend bool operator==(const SelectAnnotationColour&, const SelectAnnotationColour&) = default;
 };
 struct SetStrokeWidth {
     float width = 0;
@@ -94,12 +93,11 @@ struct ClearAnnotations {};
 
 namespace capture {
 using Any = std::variant<WheelScrolled, OpenCapturePicker, CancelCapturePicker, StartCapture,
-                         CaptureForItem, MonitorsListed, SelectCaptureTarget,
-                         CaptureCountdownTick, ScreenCaptured, CloseCapture, SaveScreenshot,
-                         ScreenshotSaved, SelectAnnotationTool, SelectAnnotationColour,
-                         SetStrokeWidth, AnnotationCanvasEvent, AnnotationTextChanged,
-                         AddTextAnnotation, CancelTextAnnotation, SetAnnotationZoom,
-                         UndoAnnotation, ClearAnnotations>;
+                         CaptureForItem, MonitorsListed, SelectCaptureTarget, CaptureCountdownTick,
+                         ScreenCaptured, CloseCapture, SaveScreenshot, ScreenshotSaved,
+                         SelectAnnotationTool, SelectAnnotationColour, SetStrokeWidth,
+                         AnnotationCanvasEvent, AnnotationTextChanged, AddTextAnnotation,
+                         CancelTextAnnotation, SetAnnotationZoom, UndoAnnotation, ClearAnnotations>;
 }
 
 }  // namespace varnolith::msg

@@ -18,13 +18,20 @@ ImagePoint component_max(ImagePoint a, ImagePoint b) {
 
 std::optional<ShapeInProgress> started_shape(AnnotationTool tool, ImagePoint p) {
     switch (tool) {
-    case AnnotationTool::Select: return std::nullopt;
-    case AnnotationTool::Text: return in_progress::TextPoint{p};
-    case AnnotationTool::Arrow: return in_progress::Arrow{p, p};
-    case AnnotationTool::Rectangle: return in_progress::Rectangle{p, p};
-    case AnnotationTool::Ellipse: return in_progress::Ellipse{p, p};
-    case AnnotationTool::Freehand: return in_progress::Freehand{{p}};
-    case AnnotationTool::Blur: return in_progress::Blur{p, p};
+        case AnnotationTool::Select:
+            return std::nullopt;
+        case AnnotationTool::Text:
+            return in_progress::TextPoint{p};
+        case AnnotationTool::Arrow:
+            return in_progress::Arrow{p, p};
+        case AnnotationTool::Rectangle:
+            return in_progress::Rectangle{p, p};
+        case AnnotationTool::Ellipse:
+            return in_progress::Ellipse{p, p};
+        case AnnotationTool::Freehand:
+            return in_progress::Freehand{{p}};
+        case AnnotationTool::Blur:
+            return in_progress::Blur{p, p};
     }
     return std::nullopt;
 }
@@ -59,8 +66,8 @@ std::optional<AnnotationShape> finished(const ShapeInProgress& shape, ImagePoint
             if constexpr (std::is_same_v<S, in_progress::Arrow>) {
                 return shape::Arrow{v.start, p, width, colour};
             } else if constexpr (std::is_same_v<S, in_progress::Rectangle>) {
-                return shape::Rectangle{component_min(v.start, p), component_max(v.start, p),
-                                        width, colour, false};
+                return shape::Rectangle{component_min(v.start, p), component_max(v.start, p), width,
+                                        colour, false};
             } else if constexpr (std::is_same_v<S, in_progress::Ellipse>) {
                 return shape::Ellipse{{(v.start.x + p.x) / 2, (v.start.y + p.y) / 2},
                                       std::abs(p.x - v.start.x) / 2,
@@ -94,9 +101,12 @@ void release(CaptureSession& s, ImagePoint p) {
 
 void handle_annotation_input(CaptureSession& session, const CanvasInput& input) {
     switch (input.kind) {
-    case CanvasInput::Kind::Pressed: return press(session, input.point);
-    case CanvasInput::Kind::Moved: return move(session, input.point);
-    case CanvasInput::Kind::Released: return release(session, input.point);
+        case CanvasInput::Kind::Pressed:
+            return press(session, input.point);
+        case CanvasInput::Kind::Moved:
+            return move(session, input.point);
+        case CanvasInput::Kind::Released:
+            return release(session, input.point);
     }
 }
 

@@ -103,8 +103,8 @@ Task on(App& app, msg::ScreenCaptured m, const UpdateContext& ctx) {
     }
     return with_session(app, [&](CaptureSession& s) {
         const CapturedImage& picture = **m.result;
-        s.preview = std::make_shared<const ui::RgbaImage>(ui::RgbaImage{
-            int(picture.width), int(picture.height), picture.rgba});
+        s.preview = std::make_shared<const ui::RgbaImage>(
+            ui::RgbaImage{int(picture.width), int(picture.height), picture.rgba});
         s.zoom = capture_fit_zoom(picture.width, picture.height);
         s.image = std::move(*m.result);
     });

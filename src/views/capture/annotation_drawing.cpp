@@ -66,7 +66,8 @@ void draw_finished(std::vector<draw::Command>& frame, const AnnotationShape& sha
             } else if constexpr (std::is_same_v<S, shape::Freehand>) {
                 stroke(frame, s.points, annotation_colour(s.colour), s.width, z);
             } else if constexpr (std::is_same_v<S, shape::Blur>) {
-                frame.push_back(draw::FillRect{spanned(s.min, s.max, z), veil.with_alpha(s.strength)});
+                frame.push_back(
+                    draw::FillRect{spanned(s.min, s.max, z), veil.with_alpha(s.strength)});
             } else {
                 // A label's origin is its baseline: one text size below the top-left corner.
                 frame.push_back(draw::Label{{s.position.x * z, (s.position.y + s.size) * z},
@@ -78,8 +79,8 @@ void draw_finished(std::vector<draw::Command>& frame, const AnnotationShape& sha
         shape);
 }
 
-void draw_in_progress(std::vector<draw::Command>& frame, const ShapeInProgress& shape,
-                      ui::Color c, float width, float z) {
+void draw_in_progress(std::vector<draw::Command>& frame, const ShapeInProgress& shape, ui::Color c,
+                      float width, float z) {
     std::visit(
         [&](const auto& s) {
             using S = std::decay_t<decltype(s)>;
@@ -90,13 +91,15 @@ void draw_in_progress(std::vector<draw::Command>& frame, const ShapeInProgress& 
             } else if constexpr (std::is_same_v<S, in_progress::Ellipse>) {
                 const ImagePoint centre{(s.start.x + s.current.x) / 2,
                                         (s.start.y + s.current.y) / 2};
-                const float radius = std::max(std::abs(s.current.x - s.start.x),
-                                              std::abs(s.current.y - s.start.y)) / 2;
+                const float radius =
+                    std::max(std::abs(s.current.x - s.start.x), std::abs(s.current.y - s.start.y)) /
+                    2;
                 circle(frame, at(centre, z), radius * z, c, width * z, false);
             } else if constexpr (std::is_same_v<S, in_progress::Freehand>) {
                 stroke(frame, s.points, c, width, z);
             } else if constexpr (std::is_same_v<S, in_progress::Blur>) {
-                frame.push_back(draw::FillRect{spanned(s.start, s.current, z), veil.with_alpha(0.5f)});
+                frame.push_back(
+                    draw::FillRect{spanned(s.start, s.current, z), veil.with_alpha(0.5f)});
             } else {
                 frame.push_back(draw::Line{at(s.position, z),
                                            at({s.position.x, s.position.y + 20}, z), c, 2 * z});
@@ -135,9 +138,8 @@ std::vector<draw::Command> draw_annotations(const CaptureSession& session, ui::S
     }
     std::vector<draw::Command> frame = *cache.commands;
     if (session.shape_in_progress)
-        draw_in_progress(frame, *session.shape_in_progress,
-                         annotation_colour(session.colour_index), session.stroke_width,
-                         session.zoom);
+        draw_in_progress(frame, *session.shape_in_progress, annotation_colour(session.colour_index),
+                         session.stroke_width, session.zoom);
     return frame;
 }
 

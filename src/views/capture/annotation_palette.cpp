@@ -15,10 +15,10 @@ namespace {
 
 using E = ui::Element<Message>;
 
-constexpr std::array<AnnotationTool, 7> tools{
-    AnnotationTool::Select,  AnnotationTool::Text,     AnnotationTool::Arrow,
-    AnnotationTool::Rectangle, AnnotationTool::Ellipse, AnnotationTool::Freehand,
-    AnnotationTool::Blur};
+constexpr std::array<AnnotationTool, 7> tools{AnnotationTool::Select,  AnnotationTool::Text,
+                                              AnnotationTool::Arrow,   AnnotationTool::Rectangle,
+                                              AnnotationTool::Ellipse, AnnotationTool::Freehand,
+                                              AnnotationTool::Blur};
 
 E tool_button(AnnotationTool tool, bool selected) {
     auto icon = ui::svg(annotation_tool_icon(tool))
@@ -57,8 +57,8 @@ ui::Element<Message> annotation_tool_palette(const CaptureSession& session) {
                          .width(ui::Fixed(40))
                          .height(ui::Fixed(1))
                          .style(ui::theme::tool_divider_style);
-    auto colours = ui::column<Message>({swatch_row(selected, 0), swatch_row(selected, 2),
-                                        swatch_row(selected, 4)})
+    auto colours = ui::column<Message>(
+                       {swatch_row(selected, 0), swatch_row(selected, 2), swatch_row(selected, 4)})
                        .spacing(4);
     return ui::container<Message>(
                ui::column<Message>({std::move(buttons), std::move(separator), std::move(colours)})

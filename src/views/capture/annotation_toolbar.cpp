@@ -46,21 +46,19 @@ ui::Element<Message> annotation_toolbar(const CaptureSession& session, TextSize 
     const float zoom = session.zoom;
     const auto percent = std::to_string(int(zoom * 100)) + "%";
     auto zoom_group =
-        ui::row<Message>(
-            {zoom_button("-", std::max(zoom - 0.1f, min_annotation_zoom), size),
-             scaled_text(percent, 12, size).style(ui::theme::body_text_style),
-             zoom_button("+", std::min(zoom + 0.1f, max_annotation_zoom), size)})
+        ui::row<Message>({zoom_button("-", std::max(zoom - 0.1f, min_annotation_zoom), size),
+                          scaled_text(percent, 12, size).style(ui::theme::body_text_style),
+                          zoom_button("+", std::min(zoom + 0.1f, max_annotation_zoom), size)})
             .spacing(4)
             .align_y(ui::Center);
     const auto muted = ui::theme::rounded_muted_outline_button_style;
     return ui::container<Message>(
-               ui::row<Message>(
-                   {std::move(zoom_group), ui::horizontal_space(),
-                    action_button("Undo", msg::UndoAnnotation{}, muted, size),
-                    action_button("Clear", msg::ClearAnnotations{}, muted, size),
-                    action_button("Cancel", msg::CloseCapture{}, muted, size),
-                    action_button("Save", save_message(session), ui::theme::primary_button_style,
-                                  size)})
+               ui::row<Message>({std::move(zoom_group), ui::horizontal_space(),
+                                 action_button("Undo", msg::UndoAnnotation{}, muted, size),
+                                 action_button("Clear", msg::ClearAnnotations{}, muted, size),
+                                 action_button("Cancel", msg::CloseCapture{}, muted, size),
+                                 action_button("Save", save_message(session),
+                                               ui::theme::primary_button_style, size)})
                    .spacing(4)
                    .padding(8)
                    .align_y(ui::Center))

@@ -45,13 +45,12 @@ ui::Element<Message> capture_preview(const CaptureSession& session) {
         return filling(ui::text("Capturing...").size(24).style(ui::theme::faint_text_style));
     const ui::Size size{float(session.image->width) * session.zoom,
                         float(session.image->height) * session.zoom};
-    E picture = session.preview
-                    ? E(ui::image(session.preview)
-                            .width(ui::Fixed(size.width))
-                            .height(ui::Fixed(size.height)))
-                    : E(ui::container<Message>(ui::text("Loading..."))
-                            .width(ui::Fixed(size.width))
-                            .height(ui::Fixed(size.height)));
+    E picture = session.preview ? E(ui::image(session.preview)
+                                        .width(ui::Fixed(size.width))
+                                        .height(ui::Fixed(size.height)))
+                                : E(ui::container<Message>(ui::text("Loading..."))
+                                        .width(ui::Fixed(size.width))
+                                        .height(ui::Fixed(size.height)));
     return filling(ui::stack<Message>({std::move(picture), annotation_canvas(session, size)}));
 }
 

@@ -88,28 +88,29 @@ E picker_face(const CaptureSession& session, TextSize size) {
     auto sources = ui::column<Message>().spacing(8);
     sources.push(scaled_text("Monitors", 14, size).style(ui::theme::body_text_style));
     for (const CaptureMonitor& m : session.monitors)
-        sources.push(target_row(monitor_label(m),
-                                {CaptureTarget::Kind::Monitor, m.id, m.system_id}, size));
+        sources.push(
+            target_row(monitor_label(m), {CaptureTarget::Kind::Monitor, m.id, m.system_id}, size));
     sources.push(scaled_text("Windows", 14, size).style(ui::theme::body_text_style));
     for (std::size_t i = 0; i < session.windows.size() && i < windows_offered; ++i) {
         const CaptureWindow& w = session.windows[i];
         sources.push(
             target_row(window_label(w), {CaptureTarget::Kind::Window, w.id, w.system_id}, size));
     }
-    auto header = ui::row<Message>(
-                      {scaled_text("Select Capture Target", 20, size).style(ui::theme::body_text_style),
-                       ui::horizontal_space(),
-                       secondary_button("Cancel", 12, msg::CloseCapture{}, size)})
-                      .align_y(ui::Center);
-    return page(ui::container<Message>(
-                    ui::column<Message>({std::move(header),
-                                         ui::scrollable<Message>(std::move(sources)).height(ui::Fill)})
-                        .spacing(16)
-                        .width(ui::Fixed(500))
-                        .padding(24))
-                    .width(ui::Fill)
-                    .height(ui::Fill)
-                    .center_x());
+    auto header =
+        ui::row<Message>(
+            {scaled_text("Select Capture Target", 20, size).style(ui::theme::body_text_style),
+             ui::horizontal_space(), secondary_button("Cancel", 12, msg::CloseCapture{}, size)})
+            .align_y(ui::Center);
+    return page(
+        ui::container<Message>(
+            ui::column<Message>(
+                {std::move(header), ui::scrollable<Message>(std::move(sources)).height(ui::Fill)})
+                .spacing(16)
+                .width(ui::Fixed(500))
+                .padding(24))
+            .width(ui::Fill)
+            .height(ui::Fill)
+            .center_x());
 }
 
 E text_entry_row(const CaptureSession& session, TextSize size) {

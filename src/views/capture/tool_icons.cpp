@@ -21,7 +21,8 @@ const std::array<std::shared_ptr<const std::string>, 7>& icons() {
             icon(R"(<path d="M5 3l14 8-6 1.5L10 19z" fill="#000"/>)")),
         std::make_shared<const std::string>(icon(R"(<path d="M5 5h14M12 5v15M9 20h6"/>)")),
         std::make_shared<const std::string>(icon(R"(<path d="M5 19L19 5M10 5h9v9"/>)")),
-        std::make_shared<const std::string>(icon(R"(<rect x="4" y="6" width="16" height="12" rx="1"/>)")),
+        std::make_shared<const std::string>(
+            icon(R"(<rect x="4" y="6" width="16" height="12" rx="1"/>)")),
         std::make_shared<const std::string>(icon(R"(<ellipse cx="12" cy="12" rx="9" ry="6"/>)")),
         std::make_shared<const std::string>(
             icon(R"(<path d="M3 17c3-6 5-9 7-6s2 6 5 3 3-8 6-9"/>)")),

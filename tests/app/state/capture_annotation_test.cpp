@@ -69,7 +69,8 @@ TEST_P(AnnotationDrawing, StoresOneShapeInImagePixels) {
     CaptureSession session;
     session.tool = GetParam().tool;
     session.canvas_cache->commands.emplace();
-    for (const Gesture& g : GetParam().gestures) handle_annotation_input(session, {g.kind, g.point});
+    for (const Gesture& g : GetParam().gestures)
+        handle_annotation_input(session, {g.kind, g.point});
     EXPECT_EQ(session.shapes, std::vector<AnnotationShape>{GetParam().stored});
     EXPECT_FALSE(session.shape_in_progress);
     EXPECT_FALSE(session.canvas_cache->commands) << "the stored shape is drawn anew";
@@ -146,8 +147,8 @@ TEST(CaptureAnnotation, AddWithoutATextPointClosesTheEntryOnly) {
 }
 
 TEST(CaptureAnnotation, ZoomStaysWithinAQuarterAndThreeTimes) {
-    const std::pair<float, float> cases[] = {
-        {0.1f, 0.25f}, {0.2f, 0.25f}, {0.25f, 0.25f}, {1.5f, 1.5f}, {3.5f, 3.0f}, {5.0f, 3.0f}};
+    const std::pair<float, float> cases[] = {{0.1f, 0.25f}, {0.2f, 0.25f}, {0.25f, 0.25f},
+                                             {1.5f, 1.5f},  {3.5f, 3.0f},  {5.0f, 3.0f}};
     for (auto [asked, kept] : cases) {
         SCOPED_TRACE(asked);
         EXPECT_FLOAT_EQ(clamp_annotation_zoom(asked), kept);

@@ -113,8 +113,8 @@ TEST_F(CaptureFlow, ACountdownOfAReplacedSessionTakesNothing) {
 
 TEST_F(CaptureFlow, LateAnswersOfAClosedSessionAreDropped) {
     d.run(msg::StartCapture{"PRO-1", 0});
-    Task picture = app_update(d.app, msg::SelectCaptureTarget{target_of(session().windows[0])},
-                              d.clock);
+    Task picture =
+        app_update(d.app, msg::SelectCaptureTarget{target_of(session().windows[0])}, d.clock);
     Task listing = app_update(d.app, msg::CaptureForItem{"PRO-2"}, d.clock);
     d.run(msg::CloseCapture{});
     d.run_task(std::move(picture));
@@ -139,11 +139,12 @@ TEST_F(CaptureFlow, APictureOpensFittedInto1000By700) {
         std::uint32_t width, height;
         float zoom;
     };
-    const FitCase cases[] = {{"wide_and_tall", 3000, 2000, 1000.0f / 3000},
-                             {"small", 800, 600, 1.0f},
-                             {"wide", 1400, 600, 1000.0f / 1400},
-                             {"tall", 600, 1400, 0.5f},
-                             {"wider_than_4000_below_the_control_range", 4100, 100, 1000.0f / 4100}};
+    const FitCase cases[] = {
+        {"wide_and_tall", 3000, 2000, 1000.0f / 3000},
+        {"small", 800, 600, 1.0f},
+        {"wide", 1400, 600, 1000.0f / 1400},
+        {"tall", 600, 1400, 0.5f},
+        {"wider_than_4000_below_the_control_range", 4100, 100, 1000.0f / 4100}};
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         backend->sources.windows[0].width = c.width;

@@ -54,10 +54,9 @@ TEST(DrawAnnotations, AZeroLengthArrowPointsRight) {
 }
 
 TEST(DrawAnnotations, EllipsesShowAsCirclesAndOnePointStrokesAsNothing) {
-    const auto frame = draw_annotations(
-        with_shapes({shape::Ellipse{{100, 60}, 50, 20, 3, 1, false},
-                     shape::Freehand{{{5, 5}}, 3, 0}}),
-        {400, 400});
+    const auto frame = draw_annotations(with_shapes({shape::Ellipse{{100, 60}, 50, 20, 3, 1, false},
+                                                     shape::Freehand{{{5, 5}}, 3, 0}}),
+                                        {400, 400});
     ASSERT_EQ(frame.size(), 1u);
     const auto& circle = std::get<draw::Circle>(frame[0]);
     EXPECT_EQ(circle.center, (ui::Point{100, 60}));

@@ -58,8 +58,8 @@ TEST(CapturePicker, OffersTheFirst20WindowsWithLabelsCutPast60Characters) {
     CaptureSession session = picking_session();
     for (std::uint32_t i = 0; i < 25; ++i)
         session.windows.push_back({"Window " + std::to_string(i), "app", i, 800, 600, 100 + i});
-    session.windows[0].title = std::string(54, 'a');  // "app - " + 54: exactly 60
-    session.windows[1].title = std::string(55, 'b');  // 61
+    session.windows[0].title = std::string(54, 'a');             // "app - " + 54: exactly 60
+    session.windows[1].title = std::string(55, 'b');             // 61
     session.windows[2].title = "\u00E9" + std::string(54, 'c');  // 61 characters, 62 bytes
     const Tree tree(capture_view(session, TextSize::Medium, std::nullopt));
     EXPECT_EQ(pressed(tree, "app - " + std::string(54, 'a')),
@@ -79,7 +79,8 @@ TEST(CaptureCountdown, ShowsTheSecondsLeftOnceATargetWaits) {
     EXPECT_EQ(tree.texts(), (std::vector<std::string>{"Capturing in...", "3", "Cancel"}));
     EXPECT_EQ(pressed(tree, "Cancel"), std::optional<Message>(msg::CloseCapture{}));
     const float sizes[] = {60, 72, 84, 93};
-    for (TextSize size : {TextSize::Small, TextSize::Medium, TextSize::Large, TextSize::ExtraLarge}) {
+    for (TextSize size :
+         {TextSize::Small, TextSize::Medium, TextSize::Large, TextSize::ExtraLarge}) {
         SCOPED_TRACE(int(size));
         const Tree scaled(capture_view(session, size, 3u));
         EXPECT_EQ(scaled.find_text("3")->get<ui::TextProps>().size, sizes[int(size)]);
@@ -206,8 +207,8 @@ TEST(CaptureView, TheTextEntryRowSendsTextAddAndCancel) {
     for (const ui::Node* n : cancels)
         if (n->kind == ui::Kind::Button && Tree::text_of(*n->children.at(0)) == "Cancel")
             cancel_messages.push_back(*pressed(n));
-    EXPECT_EQ(cancel_messages, (std::vector<Message>{msg::CancelTextAnnotation{},
-                                                      msg::CloseCapture{}}));
+    EXPECT_EQ(cancel_messages,
+              (std::vector<Message>{msg::CancelTextAnnotation{}, msg::CloseCapture{}}));
 }
 
 }  // namespace
