@@ -3,6 +3,7 @@
 // A captured picture, the screens and windows offered for capturing, and the annotation shapes
 // drawn over a picture. Shape coordinates are image pixels; the display zoom never reaches them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -20,6 +21,7 @@ struct CaptureMonitor {
     std::uint32_t id = 0;  // position in the display list
     std::uint32_t width = 0, height = 0;
     bool primary = false;
+    std::uint64_t system_id = 0;  // what the display system calls it (a RandR output)
 
     bool operator==(const CaptureMonitor&) const = default;
 };
@@ -29,15 +31,18 @@ struct CaptureWindow {
     std::string app_name;
     std::uint32_t id = 0;  // position among the windows offered
     std::uint32_t width = 0, height = 0;
+    std::uint64_t system_id = 0;  // what the display system calls it (a window id)
 
     bool operator==(const CaptureWindow&) const = default;
 };
 
-// A position in the list offered; capturing lists again and takes the entry at that position.
+// A position in the list offered and the system identity of the entry there: capturing takes
+// that very screen or window, or fails when it is gone, rather than whatever moved into its place.
 struct CaptureTarget {
     enum class Kind : std::uint8_t { Monitor, Window };
     Kind kind = Kind::Monitor;
     std::uint32_t id = 0;
+    std::uint64_t system_id = 0;
 
     bool operator==(const CaptureTarget&) const = default;
 };
@@ -104,5 +109,28 @@ struct Text {
 // Colours are indexes into the fixed table of six annotation colours.
 using AnnotationShape = std::variant<shape::Arrow, shape::Rectangle, shape::Ellipse,
                                      shape::Freehand, shape::Blur, shape::Text>;
+
+struct AnnotationColour {
+    float red = 0, green = 0, blue = 0;  // opaque
+};
+
+// Red, yellow, green, blue, near-black and near-white; shapes store an index into it.
+inline constexpr std::array<AnnotationColour, 6> ANNOTATION_COLOURS{{
+    {0.92f, 0.24f, 0.24f},
+    {0.95f, 0.77f, 0.06f},
+    {0.15f, 0.68f, 0.38f},
+    {0.20f, 0.47f, 0.96f},
+    {0.10f, 0.10f, 0.10f},
+    {0.95f, 0.95f, 0.95f},
+}};
+
+// One pointer event over the annotation canvas, in image pixels.
+struct CanvasInput {
+    enum class Kind : std::uint8_t { Pressed, Moved, Released };
+    Kind kind = Kind::Pressed;
+    ImagePoint point;
+
+    bool operator==(const CanvasInput&) const = default;
+};
 
 }  // namespace varnolith

@@ -13,14 +13,15 @@ namespace varnolith {
 namespace {
 
 // Each component of the six annotation colours times 255, truncated.
-constexpr std::array<Rgba8, 6> colours = {{
-    {234, 61, 61, 255},    // red
-    {242, 196, 15, 255},   // yellow
-    {38, 173, 96, 255},    // green
-    {51, 119, 244, 255},   // blue
-    {25, 25, 25, 255},     // near-black
-    {242, 242, 242, 255},  // near-white
-}};
+constexpr std::array<Rgba8, 6> colours = [] {
+    std::array<Rgba8, 6> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const AnnotationColour& c = ANNOTATION_COLOURS[i];
+        out[i] = {static_cast<std::uint8_t>(c.red * 255), static_cast<std::uint8_t>(c.green * 255),
+                  static_cast<std::uint8_t>(c.blue * 255), 255};
+    }
+    return out;
+}();
 
 // Keeps float-to-integer conversions defined for any coordinate; far beyond every picture.
 constexpr float coordinate_limit = 1 << 24;
@@ -271,7 +272,7 @@ void blur_columns(const std::vector<float>& in, std::vector<float>& out, std::in
 
 }  // namespace
 
-std::optional<Rgba8> annotation_colour(std::uint8_t index) {
+std::optional<Rgba8> annotation_pixel_colour(std::uint8_t index) {
     if (index >= colours.size()) return std::nullopt;
     return colours[index];
 }
@@ -330,7 +331,7 @@ void draw_annotation(RgbaCanvas canvas, const AnnotationShape& shape, const Anno
             using S = std::decay_t<decltype(s)>;
             if constexpr (std::is_same_v<S, shape::Blur>) {
                 blur_region(canvas, s);
-            } else if (const auto colour = annotation_colour(s.colour)) {
+            } else if (const auto colour = annotation_pixel_colour(s.colour)) {
                 if constexpr (std::is_same_v<S, shape::Text>)
                     draw(canvas, s, *colour, font);
                 else

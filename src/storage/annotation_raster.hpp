@@ -24,7 +24,7 @@ struct RgbaCanvas {
 using Rgba8 = std::array<std::uint8_t, 4>;
 
 // The annotation colour of a shape's index; none above the six colours.
-std::optional<Rgba8> annotation_colour(std::uint8_t index);
+std::optional<Rgba8> annotation_pixel_colour(std::uint8_t index);
 
 // Draws the shape over what is there. Without a font, text comes out as one block a character.
 void draw_annotation(RgbaCanvas canvas, const AnnotationShape& shape, const AnnotationFont* font);

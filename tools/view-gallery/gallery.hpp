@@ -34,5 +34,6 @@ Entries editor_entries();
 Entries list_dialog_entries();
 Entries agent_entries();
 Entries attachment_entries();
+Entries capture_entries();
 
 }  // namespace varnolith::gallery

@@ -22,6 +22,7 @@
 #include "app/view/app_view.hpp"
 #include "app/view/dump_view.hpp"
 #include "models/local_date.hpp"
+#include "platform/x11_capture.hpp"
 #include "ui/qt/fonts.hpp"
 
 namespace varnolith::shell {
@@ -93,6 +94,7 @@ int run_application(const Options& options) {
 
     App app = initial_app();
     app.window_width = options.size.width;
+    if (platform == "xcb") app.capture_backend = make_x11_capture_backend({});
     StartupChoices choices{.project = std::nullopt, .theme = options.theme};
     if (options.project) {
         std::error_code failed;

@@ -50,6 +50,7 @@ namespace varnolith {
 struct FileNode;
 struct NoteNode;
 struct CaptureSession;
+class CaptureBackend;
 
 // Move-only: it owns the running terminal and capture sessions, and there is one per process.
 struct App {
@@ -275,6 +276,8 @@ struct App {
     std::unique_ptr<CaptureSession> capture;  // none: no capture is open
     std::optional<std::string> capture_picker_item;
     std::optional<CaptureCountdown> capture_countdown;
+    std::shared_ptr<const CaptureBackend> capture_backend;  // lists and takes the pictures
+    std::uint64_t capture_sessions_opened = 0;
 
     // --- Onboarding and window ---
     std::optional<WizardState> onboarding_wizard;  // when present, the window's top layer

@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "models/annotation.hpp"
+#include "ui/node.hpp"
 
 namespace varnolith {
-
-namespace ui {
-struct RgbaImage;
-}
 
 // The shape between a press and its release. The dragged shapes run from where the button went
 // down to the last position seen.
@@ -52,6 +49,13 @@ using ShapeInProgress =
     std::variant<in_progress::Arrow, in_progress::Rectangle, in_progress::Ellipse,
                  in_progress::Blur, in_progress::Freehand, in_progress::TextPoint>;
 
+// The finished shapes drawn once for one canvas size, so moving the pointer redraws only the
+// shape in progress. Filled while drawing and emptied by every change of the shapes.
+struct AnnotationLayerCache {
+    float width = 0, height = 0;
+    std::optional<std::vector<ui::draw::Command>> commands;  // none: to be drawn
+};
+
 // The defaults are the values of a session that has just opened for an item.
 struct CaptureSession {
     std::string item_id;
@@ -61,7 +65,7 @@ struct CaptureSession {
     bool countdown_requested = false;
     std::uint32_t countdown_seconds = 0;
     std::optional<CaptureTarget> target;  // waiting for the countdown to end
-    std::optional<CapturedImage> image;
+    std::shared_ptr<const CapturedImage> image;  // none until the picture arrives
     std::shared_ptr<const ui::RgbaImage> preview;  // the picture as the view shows it
 
     AnnotationTool tool = AnnotationTool::Select;
@@ -72,6 +76,10 @@ struct CaptureSession {
     std::optional<ShapeInProgress> shape_in_progress;
     bool text_entry_open = false;
     std::string text_input;
+    std::shared_ptr<AnnotationLayerCache> canvas_cache = std::make_shared<AnnotationLayerCache>();
+
+    std::uint64_t serial = 0;  // tells this session apart from those opened before it
+    bool saving = false;       // a save of this session runs; Save waits for its answer
 };
 
 }  // namespace varnolith

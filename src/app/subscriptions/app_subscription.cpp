@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/message/agents.hpp"
+#include "app/message/capture.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
@@ -54,6 +55,9 @@ std::vector<Subscription> app_subscription(const App& app) {
     if (checklist_live(app))
         wanted.push_back(
             Subscription::every(50ms, "animation-tick", Message{msg::AnimationTick{}}));
+    if (app.capture_countdown)
+        wanted.push_back(Subscription::every(1s, "capture-countdown-tick",
+                                             Message{msg::CaptureCountdownTick{}}));
     if (auto drag = drag_release_subscription(app)) wanted.push_back(std::move(*drag));
     if (auto wheel = editor_wheel_subscription(app)) wanted.push_back(std::move(*wheel));
     wanted.push_back(Subscription::on_event("window-events", window_event_message));

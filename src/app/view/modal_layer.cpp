@@ -5,11 +5,13 @@
 
 #include "app/message/create_item.hpp"
 #include "app/message/project_lists.hpp"
+#include "app/state/capture_session.hpp"
 #include "app/view/modal_frame.hpp"
 #include "app/view/view_slots.hpp"
 #include "views/agents/manage_templates_view.hpp"
 #include "views/agents/template_edit_modal.hpp"
 #include "views/assignee_dialogs.hpp"
+#include "views/capture/capture_view.hpp"
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
 #include "views/feature_request_modal.hpp"
@@ -68,6 +70,12 @@ ui::Element<Message> feature_request_dialog(const App& app) {
                                  app.text_size);
 }
 
+ui::Element<Message> capture_layer(const App& app) {
+    std::optional<std::uint32_t> left;
+    if (app.capture_countdown) left = app.capture_countdown->seconds_left;
+    return capture_view(*app.capture, app.text_size, left);
+}
+
 // Tested top to bottom; the first open dialog is the only one drawn. A null view is a dialog
 // without a view yet: the comment above it names the view that goes there.
 constexpr std::array<Modal, 24> modals{{
@@ -102,8 +110,7 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.new_folder_dialog.open; }, nullptr},
     // edit_folder_modal_view
     {[](const App& a) { return a.folder_dialog.open; }, nullptr},
-    // capture_view
-    {[](const App& a) { return a.capture != nullptr; }, nullptr},
+    {[](const App& a) { return a.capture != nullptr; }, capture_layer},
 }};
 
 }  // namespace

@@ -54,6 +54,10 @@ public:
     bool draws() const override { return true; }
     bool handles_press() const override { return bool(node_->get<CanvasProps>().on_press); }
     bool handles_release() const override { return bool(node_->get<CanvasProps>().on_release); }
+    // A canvas that takes presses is drawn on: a crosshair marks the point.
+    Qt::CursorShape cursor() const override {
+        return handles_press() ? Qt::CrossCursor : Qt::ArrowCursor;
+    }
     void press(QPointF local) override;
     void release(QPointF local, bool over) override;
     void move(QPointF local) override;

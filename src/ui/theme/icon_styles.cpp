@@ -39,6 +39,9 @@ SvgStyleFn selected_tree_icon_style(bool selected) {
 SvgStyleFn header_icon_style(bool selected) {
     return coloured<SvgStyle>(selected ? white : text_muted);
 }
+SvgStyleFn annotation_tool_icon_style(bool selected) {
+    return coloured<SvgStyle>(selected ? white : hex(0xB3B3B3));
+}
 
 SvgStyleFn pulse_icon_style(bool pulsing, float phase) {
     if (!pulsing) return coloured<SvgStyle>(text_muted);

@@ -24,6 +24,8 @@ SvgStyleFn tinted_icon_style(Color colour);
 SvgStyleFn active_icon_style(bool active);
 SvgStyleFn selected_tree_icon_style(bool selected);
 SvgStyleFn header_icon_style(bool selected);
+// White on the selected tool, light grey (0.7) on the others.
+SvgStyleFn annotation_tool_icon_style(bool selected);
 // The Getting Started accent, stronger as the pulse swells; `phase` is the pulse's phase.
 SvgStyleFn pulse_icon_style(bool pulsing, float phase);
 

@@ -3,9 +3,8 @@
 #include <cmath>
 
 namespace varnolith {
-namespace {
 
-float factor(TextSize size) {
+float text_size_factor(TextSize size) {
     switch (size) {
         case TextSize::Small:
             return 0.85f;
@@ -19,11 +18,9 @@ float factor(TextSize size) {
     return 1.0f;
 }
 
-}  // namespace
-
 std::uint16_t text_size_scale(std::uint16_t base, TextSize size) {
     // Float on purpose: 13 x 1.15 must land on 14.95 as the sizes were chosen, not on a double.
-    return static_cast<std::uint16_t>(std::lround(static_cast<float>(base) * factor(size)));
+    return static_cast<std::uint16_t>(std::lround(static_cast<float>(base) * text_size_factor(size)));
 }
 
 std::uint16_t text_size_step(std::uint16_t first, std::uint16_t step, TextSize size) {

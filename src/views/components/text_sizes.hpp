@@ -8,6 +8,9 @@
 
 namespace varnolith {
 
+// 0.85, 1.0, 1.15 or 1.3: what the user's text size makes of a size.
+float text_size_factor(TextSize size);
+
 // The base times the text size's factor (0.85, 1.0, 1.15, 1.3), to the nearest whole pixel with
 // halves away from zero: 10 at small is 9, 16 at extra large is 21.
 std::uint16_t text_size_scale(std::uint16_t base, TextSize size);

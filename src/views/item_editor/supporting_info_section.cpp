@@ -1,11 +1,14 @@
 #include "views/item_editor/supporting_info_section.hpp"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/message/attachments.hpp"
+#include "app/message/capture.hpp"
 #include "app/message/item_editor.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/text_field_styles.hpp"
@@ -68,19 +71,20 @@ E environment_block(const App& app, const std::string& item_id) {
     return block;
 }
 
-// Capturing has no handlers yet: its buttons keep their looks without acting.
-E small_button(E content, ui::ButtonStyleFn style) {
-    return ui::button<Message>(std::move(content))
-        .padding(small_button_padding)
-        .style(std::move(style));
+// A button without a message keeps its looks and does nothing (the running countdown).
+E small_button(E content, ui::ButtonStyleFn style, std::optional<Message> message = std::nullopt) {
+    auto button = ui::button<Message>(std::move(content))
+                      .padding(small_button_padding)
+                      .style(std::move(style));
+    if (message) button.on_press(std::move(*message));
+    return button;
 }
 
-E small_button(E content, ui::ButtonStyleFn style, Message press) {
-    return ui::button<Message>(std::move(content))
-        .padding(small_button_padding)
-        .style(std::move(style))
-        .on_press(std::move(press));
-}
+struct CaptureDelay {
+    const char* label;
+    std::uint32_t seconds;
+};
+constexpr CaptureDelay capture_delays[] = {{"Now", 0}, {"2s", 2}, {"3s", 3}, {"5s", 5}, {"10s", 10}};
 
 // The name opens the file; "×" removes it.
 E attachment_chip(const Attachment& attachment, const std::string& item_id, TextSize size) {
@@ -106,15 +110,17 @@ void push_capture_control(std::vector<E>& row, const App& app, const std::string
         return;
     }
     if (app.capture_picker_item == item_id) {
-        for (const char* delay : {"Now", "2s", "3s", "5s", "10s"})
-            row.push_back(
-                small_button(scaled_text(delay, 13, size), ui::theme::primary_button_style));
+        for (const auto& [label, seconds] : capture_delays)
+            row.push_back(small_button(scaled_text(label, 13, size), ui::theme::primary_button_style,
+                                       msg::StartCapture{item_id, seconds}));
         row.push_back(small_button(scaled_text("\u00D7", 13, size),
-                                   ui::theme::rounded_muted_outline_button_style));
+                                   ui::theme::rounded_muted_outline_button_style,
+                                   msg::CancelCapturePicker{}));
         return;
     }
     row.push_back(small_button(scaled_text("Capture", 13, size),
-                               ui::theme::rounded_muted_outline_button_style));
+                               ui::theme::rounded_muted_outline_button_style,
+                               msg::OpenCapturePicker{item_id}));
 }
 
 E attachments_block(const App& app, const std::vector<Attachment>& attachments,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/message/capture.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/window.hpp"
@@ -27,6 +28,7 @@ const std::string keyboard = "keyboard-shortcuts";
 const std::string window = "window-events";
 const std::string toast_tick = "timer/1000/expire-toasts";
 const std::string pulse_tick = "timer/50/animation-tick";
+const std::string countdown_tick = "timer/1000/capture-countdown-tick";
 
 Toast saved_toast() { return toast_from_string(1, "Saved", ToastLevel::Success, Timestamp{}); }
 
@@ -165,6 +167,12 @@ TEST(AppSubscription, TimersRunWhileTheirStateAsks) {
          {keyboard, toast_tick, pulse_tick, window}},
         {"dragging", [](App& a) { a.drag = dragging("PQ-1"); }, {keyboard, "drag-release", window}},
         {"editing", [](App& a) { a.editing_item_id = "PQ-1"; }, {keyboard, "editor-wheel", window}},
+        {"toasts_and_capture_countdown",
+         [](App& a) {
+             a.toasts.push_back(saved_toast());
+             a.capture_countdown = CaptureCountdown{"PQ-1", 3};
+         },
+         {keyboard, toast_tick, countdown_tick, window}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,6 +186,7 @@ TEST(AppSubscription, TicksCarryTheirPeriodAndMessage) {
     App app = initial_app();
     app.toasts.push_back(saved_toast());
     app.getting_started = GettingStartedState{};
+    app.capture_countdown = CaptureCountdown{"PQ-1", 2};
     const auto set = app_subscription(app);
     const struct {
         const std::string& identity;
@@ -188,6 +197,8 @@ TEST(AppSubscription, TicksCarryTheirPeriodAndMessage) {
          [](const Message& m) { return m.get_if<msg::ExpireToasts>() != nullptr; }},
         {pulse_tick, std::chrono::milliseconds(50),
          [](const Message& m) { return m.get_if<msg::AnimationTick>() != nullptr; }},
+        {countdown_tick, std::chrono::seconds(1),
+         [](const Message& m) { return m.get_if<msg::CaptureCountdownTick>() != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identity);

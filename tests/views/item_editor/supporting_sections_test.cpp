@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/message/capture.hpp"
 #include "app/message/item_editor.hpp"
 #include "editor_fixture.hpp"
 #include "header_queries.hpp"
@@ -95,6 +96,23 @@ TEST(SupportingInfoSection, CaptureControlFollowsThisItemsCountdownThenItsPicker
         EXPECT_EQ(std::vector<std::string>(attachments, paste),
                   (std::vector<std::string>{"Attachments", "shot.png", "\u00D7", "+", "Add"}));
     }
+}
+
+TEST(SupportingInfoSection, CaptureControlsSendTheirMessages) {
+    App app = editor_app();
+    EXPECT_EQ(pressed(supporting(app, "PQ-9"), "Capture"),
+              std::optional<Message>(msg::OpenCapturePicker{"PQ-9"}));
+    app.capture_picker_item = "PQ-9";
+    const Tree tree = supporting(app, "PQ-9");
+    const std::pair<const char*, std::uint32_t> delays[] = {
+        {"Now", 0}, {"2s", 2}, {"3s", 3}, {"5s", 5}, {"10s", 10}};
+    for (const auto& [label, seconds] : delays) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(pressed(tree, label), std::optional<Message>(msg::StartCapture{"PQ-9", seconds}));
+    }
+    const std::vector<const ui::Node*> crosses = buttons_reading(tree, "\u00D7");
+    ASSERT_FALSE(crosses.empty());
+    EXPECT_EQ(pressed(crosses.back()), std::optional<Message>(msg::CancelCapturePicker{}));
 }
 
 TEST(AiAgentSection, SkillChipsRemoveThemselvesAndEnterAddsTheTypedSkill) {
