@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "app/message/capture.hpp"
@@ -195,6 +196,8 @@ TEST_F(CaptureFlow, AFailedSaveKeepsThePictureAndShapesAndAllowsSavingAgain) {
     d.run(msg::SelectAnnotationTool{AnnotationTool::Arrow});
     d.run(msg::AnnotationCanvasEvent{{CanvasInput::Kind::Pressed, {1, 1}}});
     d.run(msg::AnnotationCanvasEvent{{CanvasInput::Kind::Released, {9, 9}}});
+    // A file where the attachments folder goes: the writer cannot make the item's folder.
+    { std::ofstream blocker(data / "attachments"); }
     d.run(msg::SaveScreenshot{});
     ASSERT_TRUE(d.app.capture);
     EXPECT_TRUE(session().image);
@@ -203,7 +206,13 @@ TEST_F(CaptureFlow, AFailedSaveKeepsThePictureAndShapesAndAllowsSavingAgain) {
     ASSERT_EQ(d.app.toasts.size(), 1u);
     EXPECT_TRUE(d.app.toasts[0].text.starts_with("Save failed: ")) << d.app.toasts[0].text;
     EXPECT_EQ(d.app.toasts[0].level, ToastLevel::Error);
-    EXPECT_FALSE(app_update(d.app, msg::SaveScreenshot{}, d.clock).is_none());
+
+    std::filesystem::remove(data / "attachments");
+    d.run(msg::SaveScreenshot{});
+    EXPECT_FALSE(d.app.capture);
+    ASSERT_EQ(d.app.issues[0].attachments.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(data / "attachments" / "PRO-1" /
+                                        d.app.issues[0].attachments[0].filename));
 }
 
 TEST_F(CaptureFlow, SaveWaitsForTheSaveThatRuns) {
