@@ -10,33 +10,24 @@
 
 #include <QApplication>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/message/item_status.hpp"
 #include "app/state/app.hpp"
 #include "app/update/update.hpp"
-#include "generated_project.hpp"
-#include "storage/project_loader.hpp"
-#include "ui/qt/surface.hpp"
+#include "view_passes.hpp"
 #include "views/board/board_view.hpp"
 
 namespace {
 
 using namespace varnolith;
-using Clock = std::chrono::steady_clock;
+using namespace varnolith::bench;
 
 constexpr Date bench_today{2026, 12, 17};
 constexpr std::size_t board_items = 5'000;
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 template <class Item>
 void place(Item& item, std::size_t n, const std::vector<Status>& statuses) {
@@ -46,96 +37,45 @@ void place(Item& item, std::size_t n, const std::vector<Status>& statuses) {
 
 // Two issues for every bug, 5,000 in all, dealt round the statuses in turn.
 App loaded_app() {
-    const bench::GeneratedProject generated;
-    auto data = load_project_data(generated.root());
-    if (!data) {
-        std::fprintf(stderr, "load: %s\n", data.error().c_str());
-        std::exit(1);
-    }
-    App app;
+    App app = generated_app();
     const std::size_t bugs = board_items / 3;
-    data->issues.resize(std::min(data->issues.size(), board_items - bugs));
-    data->bugs.resize(std::min(data->bugs.size(), bugs));
+    app.issues.resize(std::min(app.issues.size(), board_items - bugs));
+    app.bugs.resize(std::min(app.bugs.size(), bugs));
     const std::vector<Status>& statuses = app.global_statuses.statuses;
     std::size_t n = 0;
-    for (Issue& i : data->issues) place(i, n++, statuses);
-    for (Bug& b : data->bugs) place(b, n++, statuses);
-    app.epics = std::move(data->epics);
-    app.issues = std::move(data->issues);
-    app.bugs = std::move(data->bugs);
-    app.labels = std::move(data->labels);
-    app.sprints = std::move(data->sprints);
-    app.assignees = std::move(data->assignees);
-    app.channels = std::move(data->channels);
+    for (Issue& i : app.issues) place(i, n++, statuses);
+    for (Bug& b : app.bugs) place(b, n++, statuses);
     app.completion_filter = CompletionFilter::All;
     return app;
-}
-
-struct Timing {
-    double ms = 0, best = 0;
-};
-
-Timing time_pass(const std::function<void()>& pass) {
-    const auto start = Clock::now();
-    pass();
-    QApplication::processEvents();  // layout requests and the repaint
-    const double ms = ms_since(start);
-    return {ms, ms};
-}
-
-// The state's change before each run is not timed: it is the update's work, not the view's.
-Timing median_pass(int runs, const std::function<void()>& change,
-                   const std::function<void()>& pass) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        change();
-        t.push_back(time_pass(pass).ms);
-    }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t[0]};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);  // as the shell does
-    mallopt(M_TOP_PAD, 64 << 20);
+    prepare_qt();
     QApplication qt(argc, argv);
     App app = loaded_app();
 
     ui::qt::Surface surface;
-    surface.resize(1200, 800);
-    surface.show();
-    surface.show_view(ui::Element<Message>(ui::space(ui::Fill, ui::Fill)).take());
-    QApplication::processEvents();
+    show_empty(surface);
 
-    const auto pass = [&] { surface.show_view(board_view(app, bench_today).take()); };
-    const int runs = 15;
-    struct Step {
-        const char* name;
-        Timing t;
-    };
+    const auto view = [&] { return board_view(app, bench_today); };
+    const auto pass = [&] { surface.show_view(view().take()); };
+    const int runs = repeated_runs;
     std::vector<Step> steps;
-
-    const auto view_start = Clock::now();
-    { const auto discarded = board_view(app, bench_today); }
-    const double view_only = ms_since(view_start);
-
-    steps.push_back({"first build", time_pass(pass)});
-    const Timing view_warm = median_pass(
-        runs, [] {}, [&] { const auto discarded = board_view(app, bench_today); });
+    const ViewAlone alone = time_first_build(surface, view, steps);
 
     const std::string dragged = app.issues[1].id;
     const std::string status = app.issues[1].workflow.status;
     const auto start_drag = [&] {
+        // Ended first, so that each run starts the same drag on the same board.
         (void)app_update(app, Message{msg::DragCancel{}});
         pass();
         QApplication::processEvents();
         (void)app_update(app, Message{msg::DragStart{dragged, status, 0}});
     };
     steps.push_back({"drag start", median_pass(runs, start_drag, pass)});
-    // Each run moves from one zone to the next, as the pointer does.
+    // Each run moves on to the next zone, as the pointer does.
     std::int32_t zone = 0;
     const auto over_zone = [&] {
         (void)app_update(app, Message{msg::DragOverItem{"todo", zone++ % 4}});
@@ -145,11 +85,7 @@ int main(int argc, char** argv) {
     std::printf("board, %zu issues, %zu bugs, %zu statuses, 1200x800, %s\n", app.issues.size(),
                 app.bugs.size(), app.global_statuses.statuses.size(),
                 qPrintable(qApp->platformName()));
-    std::printf("view alone: %.2f ms at the first build, %.2f ms later (median of %d)\n", view_only,
-                view_warm.ms, runs);
-    std::printf("%-16s %10s %10s %10s\n", "pass", "ms", "best ms", "x first");
-    for (const Step& s : steps)
-        std::printf("%-16s %10.2f %10.2f %10.3f\n", s.name, s.t.ms, s.t.best,
-                    s.t.ms / steps[0].t.ms);
+    print_view_alone(alone);
+    print_steps(steps);
     return 0;
 }

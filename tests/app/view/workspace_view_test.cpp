@@ -134,5 +134,17 @@ TEST(WorkspaceView, TheEditorHasABackdropOnlyOverTheWorkspace) {
     }
 }
 
+// The time of the pass reaches the dashboard, in either pane: its refresh time is counted from it.
+TEST(WorkspaceView, TheDashboardCountsItsRefreshTimeFromThePass) {
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        App app = test::app_with_project();
+        app.split_screen_enabled = split;
+        app.active_view = app.split_view = ActiveView::Dashboard;
+        app.dashboard_refreshed_at = Timestamp{test::now.seconds - 2 * 3600, 0};
+        EXPECT_TRUE(test::Tree(app_view(app, test::today, test::now)).has_text("2 hr ago"));
+    }
+}
+
 }  // namespace
 }  // namespace varnolith

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/message/item_editor.hpp"
 #include "app/message/item_status.hpp"
 #include "app/state/app.hpp"
 #include "app/subscriptions/drag_release.hpp"
@@ -164,6 +166,19 @@ TEST(BoardDrag, AReleaseBesideTheColumnsCancels) {
     EXPECT_EQ(names, (std::vector<std::string>{"start", "cancel"}));
     EXPECT_FALSE(board.app().drag);
     EXPECT_EQ(board.app().issues[0].scheduling.position, 0u);
+}
+
+TEST(BoardDrag, APressOnViewOpensTheItemAndStartsNoDrag) {
+    BoardUnderPointer board(two_card_board());
+    const QPoint view = board.centre_of_text("View");
+    board.move(view);
+    board.press(view);
+    board.release(view);
+    EXPECT_TRUE(drag_messages(board.sent()).empty());
+    const auto& sent = board.sent();
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const Message& m) { return m.get_if<msg::OpenItem>() != nullptr; }),
+              1);
 }
 
 }  // namespace
