@@ -37,6 +37,16 @@ inline std::optional<QString> xdotool(const QStringList& args) {
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// Whether a printed tree shows `text` as a text of its own.
+inline bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
+
+// A point in the application's window.
+struct Point {
+    int x, y;
+};
+
 // A known project, opened last; the application is started on it.
 class AppUnderX : public ::testing::Test {
 protected:
@@ -72,17 +82,10 @@ protected:
         return found->split('\n').first().toULong();
     }
 
-    TempDir dir;  // HOME points into it, for this process and the application
-    std::filesystem::path project = dir / "harbour";
-    QProcess app;
-};
-
-// The same, reading the tree the application shows through the checking hook (SIGUSR1 writes it
-// to the file VARNOLITH_DUMP_VIEW names).
-class AppUnderXShowingTree : public AppUnderX {
-protected:
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Started with the checking hook: SIGUSR1 makes the application print the tree it shows
+    // into `dump_file`.
+    std::optional<unsigned long> start_with_hook(
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
         env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
         return start(env);
     }
@@ -108,13 +111,19 @@ protected:
         });
     }
 
+    // A left click at `at` in `window` (set it from what start returned).
+    bool click(Point at) {
+        return xdotool({"mousemove", "--window", window, QString::number(at.x),
+                        QString::number(at.y), "click", "1"})
+            .has_value();
+    }
+
+    TempDir dir;  // HOME points into it, for this process and the application
+    std::filesystem::path project = dir / "harbour";
+    QProcess app;
     std::filesystem::path dump_file = dir / "view.txt";
     std::string shown;
+    QString window;  // the application's window id, for xdotool
 };
-
-// Whether the dumped tree holds a text element of exactly `text`.
-inline bool shows(const std::string& tree, const std::string& text) {
-    return tree.find("text \"" + text + "\"") != std::string::npos;
-}
 
 }  // namespace varnolith::test

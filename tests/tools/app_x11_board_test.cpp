@@ -16,6 +16,7 @@
 namespace varnolith {
 namespace {
 
+using test::Point;
 using test::shows;
 using test::titled;
 using test::xdotool;
@@ -23,16 +24,13 @@ using test::xdotool;
 // Points in the window at its default size: the "Board" tab in the header; on the board, the
 // title of the first card of "To Do" and the empty body of "In Progress"; on the dashboard, the
 // line of the first project.
-struct Point {
-    int x, y;
-};
 constexpr Point board_tab{575, 29}, first_todo_title{400, 221}, empty_in_progress{740, 199},
     first_project_line{600, 289};
 
-class BoardUnderX : public test::AppUnderXShowingTree {
+class BoardUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
-        test::AppUnderXShowingTree::SetUp();
+        test::AppUnderX::SetUp();
         for (const char* id : {"HL-1", "HL-2"}) {
             Issue issue = titled<Issue>(id, std::string("Crane job ") + id);
             issue.workflow.status = "todo";
@@ -48,7 +46,8 @@ protected:
         return text.str();
     }
 
-    bool pointer(const QString& window, const char* action, Point at) {
+    // Presses or releases the left button at `at`.
+    bool button(const char* action, Point at) {
         return xdotool({"mousemove", "--window", window, QString::number(at.x),
                         QString::number(at.y), action, "1"})
             .has_value();
@@ -56,22 +55,22 @@ protected:
 };
 
 TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
-    ASSERT_TRUE(pointer(id, "click", board_tab));
+    ASSERT_TRUE(click(board_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); }))
         << shown;
 
-    ASSERT_TRUE(pointer(id, "mousedown", first_todo_title));
+    ASSERT_TRUE(button("mousedown", first_todo_title));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return tree.find("DragOverItem") != std::string::npos;  // the zones of a drag
     })) << shown;
-    ASSERT_TRUE(xdotool({"mousemove", "--window", id, "600", "200"}));
-    ASSERT_TRUE(pointer(id, "mouseup", empty_in_progress));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", window, "600", "200"}));
+    ASSERT_TRUE(button("mouseup", empty_in_progress));
 
     EXPECT_TRUE(ui::qt::test::process_until([&] {
         return issue_file("HL-1").find("status: in-progress") != std::string::npos;
@@ -80,14 +79,14 @@ TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
 }
 
 TEST_F(BoardUnderX, AClickOnAProjectLineOpensItsChannels) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "2 items | 1 channels") && !shows(tree, "2 items (2 pending)");
     })) << shown;
-    ASSERT_TRUE(pointer(id, "click", first_project_line));
+    ASSERT_TRUE(click(first_project_line));
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "Default") && shows(tree, "2 items (2 pending)");
     })) << shown;
