@@ -11,108 +11,46 @@
 
 #include <QApplication>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "app/message/palette.hpp"
 #include "app/state/app.hpp"
 #include "app/update/update.hpp"
-#include "generated_project.hpp"
-#include "storage/project_loader.hpp"
-#include "ui/qt/surface.hpp"
+#include "view_passes.hpp"
 #include "views/list/list_view.hpp"
 
 namespace {
 
 using namespace varnolith;
-using Clock = std::chrono::steady_clock;
+using namespace varnolith::bench;
 
 constexpr Date bench_today{2026, 12, 17};
 
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 App loaded_app() {
-    const bench::GeneratedProject generated;
-    auto data = load_project_data(generated.root());
-    if (!data) {
-        std::fprintf(stderr, "load: %s\n", data.error().c_str());
-        std::exit(1);
-    }
-    App app;
-    app.epics = std::move(data->epics);
-    app.issues = std::move(data->issues);
-    app.bugs = std::move(data->bugs);
-    app.labels = std::move(data->labels);
-    app.sprints = std::move(data->sprints);
-    app.assignees = std::move(data->assignees);
-    app.channels = std::move(data->channels);
+    App app = generated_app();
     app.completion_filter = CompletionFilter::All;
     for (const Epic& e : app.epics) app.expanded_list_groups.insert(e.id);
     app.expanded_list_groups.insert("");
     return app;
 }
 
-struct Timing {
-    double ms = 0, best = 0;
-};
-
-Timing time_pass(const std::function<void()>& pass) {
-    const auto start = Clock::now();
-    pass();
-    QApplication::processEvents();  // layout requests and the repaint
-    const double ms = ms_since(start);
-    return {ms, ms};
-}
-
-// The state's change before each run is not timed: it is the update's work, not the view's.
-Timing median_pass(int runs, const std::function<void()>& change,
-                   const std::function<void()>& pass) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        change();
-        t.push_back(time_pass(pass).ms);
-    }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t[0]};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);  // as the shell does
-    mallopt(M_TOP_PAD, 64 << 20);
+    prepare_qt();
     QApplication qt(argc, argv);
     App app = loaded_app();
 
     ui::qt::Surface surface;
-    surface.resize(1200, 800);
-    surface.show();
-    surface.show_view(ui::Element<Message>(ui::space(ui::Fill, ui::Fill)).take());
-    QApplication::processEvents();
+    show_empty(surface);
 
-    const auto pass = [&] { surface.show_view(list_view(app, bench_today).take()); };
-    const int runs = 15;
-    struct Step {
-        const char* name;
-        Timing t;
-    };
+    const auto view = [&] { return list_view(app, bench_today); };
+    const auto pass = [&] { surface.show_view(view().take()); };
+    const int runs = repeated_runs;
     std::vector<Step> steps;
-
-    const auto view_start = Clock::now();
-    { const auto discarded = list_view(app, bench_today); }
-    const double view_only = ms_since(view_start);
-
-    steps.push_back({"first build", time_pass(pass)});
-    const Timing view_warm = median_pass(
-        runs, [] {}, [&] { const auto discarded = list_view(app, bench_today); });
+    const ViewAlone alone = time_first_build(surface, view, steps);
     std::vector<double> updates;
     const auto type_one_character = [&] {
         // Taken back first, so that each run types the same character into the same list.
@@ -135,13 +73,9 @@ int main(int argc, char** argv) {
     std::printf("list view, %zu epics, %zu issues, %zu bugs, every group open, 1200x800, %s\n",
                 app.epics.size(), app.issues.size(), app.bugs.size(),
                 qPrintable(qApp->platformName()));
-    std::printf("view alone: %.2f ms at the first build, %.2f ms later (median of %d)\n", view_only,
-                view_warm.ms, runs);
+    print_view_alone(alone);
     std::printf("update of the typed character: %.2f ms (median), %.2f ms best\n",
                 updates[updates.size() / 2], updates.front());
-    std::printf("%-16s %10s %10s %10s\n", "pass", "ms", "best ms", "x first");
-    for (const Step& s : steps)
-        std::printf("%-16s %10.2f %10.2f %10.3f\n", s.name, s.t.ms, s.t.best,
-                    s.t.ms / steps[0].t.ms);
+    print_steps(steps);
     return 0;
 }

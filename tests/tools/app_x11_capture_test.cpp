@@ -48,7 +48,7 @@ TEST_F(CaptureUnderX, AClickOnCaptureShowsTheDelaysAndNowOpensThePicker) {
         return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
                         "click", "1"});
     };
-    ASSERT_TRUE(dump_shows("text \"Dashboard view\"")) << shown;
+    ASSERT_TRUE(dump_shows("text \"List\"")) << shown;
     ASSERT_TRUE(click(list_tab));
     ASSERT_TRUE(dump_shows("text \"Harbour crane repair\"")) << shown;
     ASSERT_TRUE(click(first_row));

@@ -66,7 +66,7 @@ TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();
 
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
     ASSERT_TRUE(click(list_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
@@ -82,7 +82,8 @@ TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView
 
     ASSERT_TRUE(click(board_tab));
     EXPECT_TRUE(dump_until([](const std::string& tree) {
-        return shows(tree, "Board view") && shows_none(tree, matching) && !shows(tree, "Group:");
+        // The items have no status, so no column takes them.
+        return shows(tree, "No items") && shows_none(tree, matching) && !shows(tree, "Group:");
     })) << shown;
 }
 

@@ -41,7 +41,7 @@ App with_attachments(TextSize size) {
 Entries attachment_entries() {
     const auto entry = [](std::string name, TextSize size) {
         return Entry{std::move(name), {1200, 1300}, [size] {
-                         return app_view(with_attachments(size), today);
+                         return app_view(with_attachments(size), today, now);
                      }};
     };
     return {entry("attachments-issue", TextSize::Medium),

@@ -111,7 +111,7 @@ Entry editor_entry(std::string name, std::string id, Change change, float height
                 App app = project();
                 open(app, id);
                 change(app);
-                return app_view(app, today);
+                return app_view(app, today, now);
             }};
 }
 

@@ -12,8 +12,9 @@
 
 namespace varnolith::gallery {
 
-// The local date every picture is shown on.
+// The local date every picture is shown on, and the time of the pass (noon UTC that day).
 inline constexpr Date today{2026, 12, 17};
+inline constexpr Timestamp now{1'797'508'800, 0};
 
 struct Entry {
     std::string name;  // file name without theme and extension
@@ -35,5 +36,6 @@ Entries list_dialog_entries();
 Entries agent_entries();
 Entries attachment_entries();
 Entries capture_entries();
+Entries board_entries();
 
 }  // namespace varnolith::gallery

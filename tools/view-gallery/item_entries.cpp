@@ -50,7 +50,7 @@ App awaiting_first_item(App app) {
 Entry entry(std::string name, App app) {
     auto shared = std::make_shared<const App>(std::move(app));
     return {std::move(name), {1200, 800}, [shared] {
-                return app_view(*shared, Date{2026, 12, 17});
+                return app_view(*shared, Date{2026, 12, 17}, now);
             }};
 }
 

@@ -62,7 +62,7 @@ Entry entry(std::string name, Change change) {
     return {std::move(name), {1200, 800}, [change] {
                 App app = lists_app();
                 change(app);
-                return app_view(app, today);
+                return app_view(app, today, now);
             }};
 }
 

@@ -15,7 +15,7 @@ Entry new_project(std::string name, ProjectModalState form) {
                 App app;
                 app.new_project_open = true;
                 app.project_modal = form;
-                return app_view(app, today);
+                return app_view(app, today, now);
             }};
 }
 
@@ -23,7 +23,7 @@ Entry wizard_at(std::string name, WizardState wizard) {
     return {std::move(name), {1200, 800}, [wizard] {
                 App app;
                 app.onboarding_wizard = wizard;
-                return app_view(app, today);
+                return app_view(app, today, now);
             }};
 }
 

@@ -72,7 +72,7 @@ Entry settings_entry(std::string name, SettingsScope scope, SettingsTab tab, boo
     return {std::move(name), size, [scope, tab, inherit] {
                 App app = settings_open(scope, inherit);
                 app.global_settings_tab = app.project_settings_tab = tab;
-                return app_view(app, today);
+                return app_view(app, today, now);
             }};
 }
 

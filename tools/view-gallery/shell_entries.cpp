@@ -53,7 +53,7 @@ std::shared_ptr<const Message> pending() {
     return std::make_shared<const Message>(msg::ConfirmDialogCancelled{});
 }
 
-ui::Element<Message> view_of(App app) { return app_view(app, today); }
+ui::Element<Message> view_of(App app) { return app_view(app, today, now); }
 
 template <class Change>
 Entry workspace_entry(std::string name, Change change) {

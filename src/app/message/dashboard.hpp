@@ -2,6 +2,7 @@
 
 // The dashboard of all known projects.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -21,19 +22,25 @@ struct CloseDashboard {};
 // Shows or hides one project's channels.
 struct ToggleDashboardProject {
     std::filesystem::path path;
+    friend bool operator==(const ToggleDashboardProject&, const ToggleDashboardProject&) = default;
 };
-// One project's summary, or why it could not be made.
+// One project's summary, or why it could not be made, for the load numbered `generation`.
 struct DashboardProjectLoaded {
     std::filesystem::path path;
     Result<std::shared_ptr<const ProjectSummary>, std::string> result;
+    std::uint64_t generation = 0;
 };
 struct RefreshDashboard {};
 struct OpenProjectFromDashboard {
     std::filesystem::path path;
+    friend bool operator==(const OpenProjectFromDashboard&,
+                           const OpenProjectFromDashboard&) = default;
 };
 struct OpenChannelFromDashboard {
     std::filesystem::path path;
     std::string channel_id;
+    friend bool operator==(const OpenChannelFromDashboard&,
+                           const OpenChannelFromDashboard&) = default;
 };
 
 namespace dashboard {

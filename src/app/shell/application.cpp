@@ -19,9 +19,7 @@
 #include "app/startup/startup_update.hpp"
 #include "app/tasks/project_tasks.hpp"
 #include "app/update/clock.hpp"
-#include "app/view/app_view.hpp"
 #include "app/view/dump_view.hpp"
-#include "models/local_date.hpp"
 #include "platform/x11_capture.hpp"
 #include "ui/qt/fonts.hpp"
 
@@ -38,7 +36,7 @@ int fail(const std::string& reason) {
 }
 
 std::string dump_shown(const App& app, ui::Size window) {
-    return dump_view(app_view(app, local_date(system_wall_clock().now())), window);
+    return dump_view(app_view_at(app, system_wall_clock().now()), window);
 }
 
 // Start-up offscreen until it settles, then the frame as PNG or the element tree as text.
@@ -55,7 +53,7 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
         std::_Exit(1);
     }
     if (options.mode == Options::Mode::DumpView) {
-        std::cout << dump_view(app_view(host.state(), local_date(system_wall_clock().now()))) << std::flush;
+        std::cout << dump_view(app_view_at(host.state(), system_wall_clock().now())) << std::flush;
         return 0;
     }
     const QImage frame = host.window().frame();

@@ -12,14 +12,15 @@ namespace varnolith {
 
 shell::AppFunctions<App, Message> app_functions(std::function<Task(App&, Message)> update) {
     return {.update = std::move(update),
-            // The local date is read once per pass, for every badge of that pass.
-            .view =
-                [](const App& app) {
-                    return app_view(app, local_date(system_wall_clock().now()));
-                },
+            // The clock is read once per pass, for every badge and time of that pass.
+            .view = [](const App& app) { return app_view_at(app, system_wall_clock().now()); },
             .subscription = app_subscription,
             .title = window_title,
             .theme = window_theme};
+}
+
+ui::Element<Message> app_view_at(const App& app, Timestamp now) {
+    return app_view(app, local_date(now), now);
 }
 
 }  // namespace varnolith

@@ -268,6 +268,9 @@ struct App {
     std::unordered_set<std::filesystem::path> dashboard_expanded;
     std::optional<Timestamp> dashboard_refreshed_at;  // when every project last answered
     bool dashboard_loading = false;
+    // Each load of all projects has its own number; answers of an earlier one are dropped.
+    std::uint64_t dashboard_generation = 0;
+    std::unordered_set<std::filesystem::path> dashboard_pending;  // paths yet to answer
 
     // --- Terminals and capture ---
     std::unordered_map<std::filesystem::path, ProjectTerminals> project_terminals;

@@ -2,6 +2,7 @@
 
 #include "app/message/archiving.hpp"
 #include "app/state/app.hpp"
+#include "app/state/effective_statuses.hpp"
 #include "app/update/archive_actions.hpp"
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
@@ -27,13 +28,6 @@ bool save_project(App& app, const UpdateContext& ctx) {
     if (!saved)
         notify(app, ctx, "Failed to save project: " + saved.error().display(), ToastLevel::Error);
     return saved.has_value();
-}
-
-// The statuses Mark Complete chooses from: the project's own unless it inherits the global ones.
-const StatusConfig& effective_statuses(const App& app) {
-    if (!app.project || app.project->settings.inherit_statuses) return app.global_statuses;
-    const auto& own = app.project->settings.statuses;
-    return own ? *own : app.global_statuses;
 }
 
 Task on(App& app, msg::ArchiveItemRequested m, const UpdateContext&) {

@@ -1,33 +1,19 @@
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "app/message/dashboard.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
-#include "app/tasks/summary_tasks.hpp"
 #include "app/update/context.hpp"
+#include "app/update/dashboard_load.hpp"
 #include "storage/app_data_store.hpp"
 
 namespace varnolith::update {
 namespace {
 
-// Every known project has answered once. Equal paths answer into one entry, so they are counted
-// once; otherwise a list holding a project twice would keep the dashboard loading forever.
-bool all_projects_answered(const App& app) {
-    std::unordered_set<std::filesystem::path> distinct;
-    for (const ProjectEntry& entry : app.projects) distinct.insert(entry.path);
-    return app.dashboard_stats.size() + app.dashboard_errors.size() >= distinct.size();
-}
-
-// One summary task per known project; loading ends at once when there is none.
 Task start_summaries(App& app) {
-    app.dashboard_loading = true;
-    std::vector<Task> tasks = tasks::project_summary_tasks(app.projects);
-    if (tasks.empty()) {
-        app.dashboard_loading = false;
-        return Task::none();
-    }
+    std::vector<Task> tasks = start_dashboard_load(app);
+    if (tasks.empty()) return Task::none();
     return Task::batch(std::move(tasks));
 }
 
@@ -59,6 +45,9 @@ Task on(App& app, msg::ToggleDashboardProject m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::DashboardProjectLoaded m, const UpdateContext& ctx) {
+    // An answer of an earlier load: a newer one has been started since.
+    if (m.generation != app.dashboard_generation) return Task::none();
+    app.dashboard_pending.erase(m.path);
     if (m.result) {
         app.dashboard_errors.erase(m.path);
         app.dashboard_stats.insert_or_assign(std::move(m.path), **m.result);
@@ -66,7 +55,7 @@ Task on(App& app, msg::DashboardProjectLoaded m, const UpdateContext& ctx) {
         // A summary held from before stays beside the error.
         app.dashboard_errors.insert_or_assign(std::move(m.path), std::move(m.result).error());
     }
-    if (all_projects_answered(app)) {
+    if (app.dashboard_loading && app.dashboard_pending.empty()) {
         app.dashboard_loading = false;
         app.dashboard_refreshed_at = ctx.clock.now();
     }

@@ -6,9 +6,9 @@
 #include "app/state/view_resets.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
-#include "app/tasks/summary_tasks.hpp"
 #include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
+#include "app/update/dashboard_load.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/project_file.hpp"
 #include "app/update/view_filter_store.hpp"
@@ -74,8 +74,7 @@ Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
     std::vector<Task> tasks;
     tasks.push_back(std::move(templates));
     tasks.push_back(tasks::new_project_task(*reopen));
-    std::vector<Task> summaries = tasks::project_summary_tasks(app.projects);
-    if (!summaries.empty()) app.dashboard_loading = true;
+    std::vector<Task> summaries = start_dashboard_load(app);
     for (Task& t : summaries) tasks.push_back(std::move(t));
     return Task::batch(std::move(tasks));
 }

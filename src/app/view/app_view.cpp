@@ -6,8 +6,9 @@
 
 namespace varnolith {
 
-ui::Element<Message> app_view(const App& app, Date today) {
-    return with_overlays(app.project ? workspace_view(app, today) : welcome_screen(app.projects),
+ui::Element<Message> app_view(const App& app, Date today, Timestamp now) {
+    return with_overlays(
+        app.project ? workspace_view(app, today, now) : welcome_screen(app.projects),
                          app);
 }
 

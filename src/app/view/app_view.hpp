@@ -9,8 +9,8 @@
 
 namespace varnolith {
 
-// `today` is the local date of the pass: the shell reads the clock once per pass, so every
-// badge agrees and the view stays a function of its arguments.
-ui::Element<Message> app_view(const App& app, Date today);
+// `today` is the local date of the pass and `now` its time: the shell reads the clock once per
+// pass, so every badge and time agrees and the view stays a function of its arguments.
+ui::Element<Message> app_view(const App& app, Date today, Timestamp now);
 
 }  // namespace varnolith

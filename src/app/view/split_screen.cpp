@@ -8,13 +8,13 @@
 namespace varnolith {
 namespace {
 
-ui::Element<Message> left_pane(const App& app, Date today) {
+ui::Element<Message> left_pane(const App& app, Date today, Timestamp now) {
     if (app.editing_item_id)
         if (auto item = find_work_item(app, *app.editing_item_id))
             return slots::offcanvas(app, *item);
     // The terminals already fill the right pane.
     if (app.split_view == ActiveView::Terminals) return slots::list(app, today);
-    return main_view(app, app.split_view, today);
+    return main_view(app, app.split_view, today, now);
 }
 
 ui::Element<Message> pane(ui::Element<Message> content) {
@@ -23,9 +23,9 @@ ui::Element<Message> pane(ui::Element<Message> content) {
 
 }  // namespace
 
-ui::Element<Message> split_screen(const App& app, Date today) {
-    return ui::row<Message>(
-               {pane(left_pane(app, today)), ui::vertical_rule(1), pane(slots::terminals(app))})
+ui::Element<Message> split_screen(const App& app, Date today, Timestamp now) {
+    return ui::row<Message>({pane(left_pane(app, today, now)), ui::vertical_rule(1),
+                             pane(slots::terminals(app))})
         .width(ui::Fill)
         .height(ui::Fill);
 }

@@ -8,6 +8,6 @@
 
 namespace varnolith {
 
-ui::Element<Message> split_screen(const App& app, Date today);
+ui::Element<Message> split_screen(const App& app, Date today, Timestamp now);
 
 }  // namespace varnolith

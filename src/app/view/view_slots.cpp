@@ -5,6 +5,8 @@
 #include "ui/theme/text_styles.hpp"
 #include "views/agents/agent_tasks_view.hpp"
 #include "views/assignee_dialogs.hpp"
+#include "views/board/board_view.hpp"
+#include "views/dashboard/dashboard_view.hpp"
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
@@ -38,7 +40,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app) {
 }
 
 ui::Element<Message> list(const App& app, Date today) { return list_view(app, today); }
-ui::Element<Message> board(const App&) { return placeholder("Board view"); }
+ui::Element<Message> board(const App& app, Date today) { return board_view(app, today); }
 ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
 ui::Element<Message> agent_tasks(const App& app) { return agent_tasks_view(app); }
@@ -46,7 +48,7 @@ ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"
 ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
 ui::Element<Message> files(const App&) { return placeholder("Files view"); }
 ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
-ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"); }
+ui::Element<Message> dashboard(const App& app, Timestamp now) { return dashboard_view(app, now); }
 
 ui::Element<Message> project_settings(const App& app) { return project_settings_view(app); }
 ui::Element<Message> global_settings(const App& app) { return global_settings_view(app); }

@@ -20,7 +20,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app);
 
 // Main views, one per `ActiveView`.
 ui::Element<Message> list(const App& app, Date today);
-ui::Element<Message> board(const App& app);
+ui::Element<Message> board(const App& app, Date today);
 ui::Element<Message> flows(const App& app);
 ui::Element<Message> terminals(const App& app);
 ui::Element<Message> agent_tasks(const App& app);
@@ -28,7 +28,7 @@ ui::Element<Message> knowledge(const App& app);
 ui::Element<Message> notes(const App& app);
 ui::Element<Message> files(const App& app);
 ui::Element<Message> manage_channels(const App& app);
-ui::Element<Message> dashboard(const App& app);
+ui::Element<Message> dashboard(const App& app, Timestamp now);
 
 // Settings page bodies.
 ui::Element<Message> project_settings(const App& app);

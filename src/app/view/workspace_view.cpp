@@ -21,20 +21,20 @@ ui::Element<Message> header_area(const App& app) {
         .style(ui::theme::side_panel_style);
 }
 
-ui::Element<Message> main_area(const App& app, Date today) {
+ui::Element<Message> main_area(const App& app, Date today, Timestamp now) {
     if (app.settings_open) return settings_page(app);
-    if (app.split_screen_enabled) return split_screen(app, today);
-    return main_view(app, app.active_view, today);
+    if (app.split_screen_enabled) return split_screen(app, today, now);
+    return main_view(app, app.active_view, today, now);
 }
 
 }  // namespace
 
-ui::Element<Message> main_view(const App& app, ActiveView view, Date today) {
+ui::Element<Message> main_view(const App& app, ActiveView view, Date today, Timestamp now) {
     switch (view) {
         case ActiveView::List:
             return slots::list(app, today);
         case ActiveView::Board:
-            return slots::board(app);
+            return slots::board(app, today);
         case ActiveView::Flows:
             return slots::flows(app);
         case ActiveView::Terminals:
@@ -50,14 +50,14 @@ ui::Element<Message> main_view(const App& app, ActiveView view, Date today) {
         case ActiveView::ManageChannels:
             return slots::manage_channels(app);
         case ActiveView::Dashboard:
-            return slots::dashboard(app);
+            return slots::dashboard(app, now);
     }
-    return slots::dashboard(app);
+    return slots::dashboard(app, now);
 }
 
-ui::Element<Message> workspace_view(const App& app, Date today) {
+ui::Element<Message> workspace_view(const App& app, Date today, Timestamp now) {
     ui::Element<Message> base =
-        ui::column<Message>({header_area(app), main_area(app, today), status_bar(app)})
+        ui::column<Message>({header_area(app), main_area(app, today, now), status_bar(app)})
             .width(ui::Fill)
             .height(ui::Fill);
     std::vector<ui::Element<Message>> layers;

@@ -10,8 +10,8 @@
 namespace varnolith {
 
 // The view `active_view` names; Terminals shows the terminals panel.
-ui::Element<Message> main_view(const App& app, ActiveView view, Date today);
+ui::Element<Message> main_view(const App& app, ActiveView view, Date today, Timestamp now);
 
-ui::Element<Message> workspace_view(const App& app, Date today);
+ui::Element<Message> workspace_view(const App& app, Date today, Timestamp now);
 
 }  // namespace varnolith

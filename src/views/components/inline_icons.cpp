@@ -94,6 +94,24 @@ const ui::SvgHandle& folder_open() {
     return icon;
 }
 
+// A closed folder: a tab on the back, the front over it.
+const ui::SvgHandle& folder() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M3 6.5a1.5 1.5 0 0 1 1.5-1.5H9l2 2.5h8.5A1.5 1.5 0 0 1 21 9v9.5)"
+                R"(a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 18.5z"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& chevron_down() {
+    static const ui::SvgHandle icon = drawing(R"(<path d="M6 9l6 6 6-6"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& chevron_right() {
+    static const ui::SvgHandle icon = drawing(R"(<path d="M9 6l6 6-6 6"/>)");
+    return icon;
+}
+
 // A done step: a tick in a ring.
 const ui::SvgHandle& check_circle() {
     static const ui::SvgHandle icon =

@@ -23,6 +23,10 @@ const ui::SvgHandle& dashboard();  // four rounded squares
 const ui::SvgHandle& split();      // two upright panes side by side
 const ui::SvgHandle& light_bulb();
 const ui::SvgHandle& folder_open();
+const ui::SvgHandle& folder();
+// Open and closed sections.
+const ui::SvgHandle& chevron_down();
+const ui::SvgHandle& chevron_right();
 const ui::SvgHandle& check_circle();
 const ui::SvgHandle& open_circle();
 const ui::SvgHandle& grip();  // six dots in two columns: a handle to drag by

@@ -28,7 +28,7 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
     std::filesystem::create_directories(bare / ".varnolith");
 
     std::vector<Task> tasks =
-        project_summary_tasks({{alpha, "Alpha"}, {missing, "Missing"}, {bare, "Bare"}});
+        project_summary_tasks({{alpha, "Alpha"}, {missing, "Missing"}, {bare, "Bare"}}, 7);
     ASSERT_EQ(tasks.size(), 3u);
     runtime::SyncRunner<Message> runner;
     std::vector<const msg::DashboardProjectLoaded*> answers;
@@ -40,7 +40,10 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
         messages.push_back(std::move(out[0]));
     }
     for (const Message& m : messages) answers.push_back(m.get_if<msg::DashboardProjectLoaded>());
-    for (const auto* answer : answers) ASSERT_NE(answer, nullptr);
+    for (const auto* answer : answers) {
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->generation, 7u);
+    }
 
     EXPECT_EQ(answers[0]->path, alpha);
     ASSERT_TRUE(answers[0]->result) << answers[0]->result.error();
@@ -59,7 +62,7 @@ TEST(ProjectSummaryTasks, OneBlockingTaskPerKnownProjectAnsweringWithItsPath) {
 }
 
 TEST(ProjectSummaryTasks, NoKnownProjectsNoTasks) {
-    EXPECT_TRUE(project_summary_tasks({}).empty());
+    EXPECT_TRUE(project_summary_tasks({}, 1).empty());
 }
 
 }  // namespace

@@ -27,16 +27,17 @@ fs::path summary_project(const TempDir& dir, std::string_view folder, std::strin
     return project;
 }
 
-Message loaded(fs::path path, std::string name) {
+// An answer of the load numbered `generation`; 0 is the number before any load has started.
+Message loaded(fs::path path, std::string name, std::uint64_t generation = 0) {
     ProjectSummary summary;
     summary.name = std::move(name);
     summary.path = path;
-    return msg::DashboardProjectLoaded{std::move(path),
-                                       std::make_shared<const ProjectSummary>(std::move(summary))};
+    return msg::DashboardProjectLoaded{
+        std::move(path), std::make_shared<const ProjectSummary>(std::move(summary)), generation};
 }
 
-Message failed(fs::path path, std::string text) {
-    return msg::DashboardProjectLoaded{std::move(path), Unexpected{std::move(text)}};
+Message failed(fs::path path, std::string text, std::uint64_t generation = 0) {
+    return msg::DashboardProjectLoaded{std::move(path), Unexpected{std::move(text)}, generation};
 }
 
 TEST(DashboardUpdate, OpeningSummarisesEveryKnownProjectAndRecordsTheMissingOne) {
@@ -75,12 +76,13 @@ TEST(DashboardUpdate, LoadingEndsOnlyWhenEveryProjectHasAnswered) {
     EXPECT_EQ(task.as<Task::Batch>()->tasks.size(), 2u);
     EXPECT_TRUE(app.dashboard_loading);
 
-    EXPECT_TRUE(app_update(app, failed("/p/one", "boom"), clock).is_none());
+    const std::uint64_t generation = app.dashboard_generation;
+    EXPECT_TRUE(app_update(app, failed("/p/one", "boom", generation), clock).is_none());
     EXPECT_TRUE(app.dashboard_loading);
     EXPECT_FALSE(app.dashboard_refreshed_at);
 
     clock.set(Timestamp{1'700'000'042, 0});
-    EXPECT_TRUE(app_update(app, loaded("/p/two", "Two"), clock).is_none());
+    EXPECT_TRUE(app_update(app, loaded("/p/two", "Two", generation), clock).is_none());
     EXPECT_FALSE(app.dashboard_loading);
     EXPECT_EQ(app.dashboard_refreshed_at, (Timestamp{1'700'000'042, 0}));
 }
@@ -89,8 +91,80 @@ TEST(DashboardUpdate, AProjectListedTwiceDoesNotKeepItLoading) {
     App app;
     app.projects = {{"/p/one", "One"}, {"/p/one", "One again"}};
     (void)app_update(app, msg::OpenDashboard{});
-    (void)app_update(app, loaded("/p/one", "One"));
+    (void)app_update(app, loaded("/p/one", "One", app.dashboard_generation));
     EXPECT_FALSE(app.dashboard_loading);
+}
+
+// Applies `m` and runs the summary tasks it starts, handing back their answers unapplied, so a
+// test can deliver them one by one and in any order.
+std::vector<Message> answers_of(Driver& d, Message m) {
+    return d.runner.run(app_update(d.app, std::move(m), d.clock));
+}
+
+TEST(DashboardUpdate, ReopeningKeepsLoadingUntilEveryProjectHasAnsweredAndShowsEarlierCounts) {
+    TempDir dir;
+    const auto alpha = summary_project(dir, "alpha", "Alpha");
+    const auto beta = summary_project(dir, "beta", "Beta");
+    Driver d;
+    d.app.projects = {{alpha, "Alpha"}, {beta, "Beta"}};
+    d.run(msg::OpenDashboard{});
+    ASSERT_FALSE(d.app.dashboard_loading);
+    const auto first_refresh = d.app.dashboard_refreshed_at;
+    d.run(msg::CloseDashboard{});
+
+    d.at(1'700'000'900);
+    std::vector<Message> answers = answers_of(d, msg::OpenDashboard{});
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(d.app.dashboard_loading);
+    // The counts of the earlier load stay on screen while the new one runs.
+    EXPECT_EQ(d.app.dashboard_stats.size(), 2u);
+
+    d.run(std::move(answers[0]));
+    EXPECT_TRUE(d.app.dashboard_loading);
+    EXPECT_EQ(d.app.dashboard_refreshed_at, first_refresh);
+
+    d.run(std::move(answers[1]));
+    EXPECT_FALSE(d.app.dashboard_loading);
+    EXPECT_EQ(d.app.dashboard_refreshed_at, (Timestamp{1'700'000'900, 0}));
+}
+
+TEST(DashboardUpdate, AnAnswerOfAnEarlierLoadChangesNothing) {
+    TempDir dir;
+    const auto alpha = summary_project(dir, "alpha", "Alpha");
+    Driver d;
+    d.app.projects = {{alpha, "Alpha"}};
+    std::vector<Message> earlier = answers_of(d, msg::OpenDashboard{});
+    std::vector<Message> later = answers_of(d, msg::RefreshDashboard{});
+    ASSERT_EQ(earlier.size(), 1u);
+    ASSERT_EQ(later.size(), 1u);
+
+    d.run(std::move(earlier[0]));
+    EXPECT_TRUE(d.app.dashboard_stats.empty());
+    EXPECT_TRUE(d.app.dashboard_loading);
+    EXPECT_FALSE(d.app.dashboard_refreshed_at);
+
+    d.run(std::move(later[0]));
+    EXPECT_EQ(d.app.dashboard_stats.at(alpha).name, "Alpha");
+    EXPECT_FALSE(d.app.dashboard_loading);
+}
+
+TEST(DashboardUpdate, APathListedTwiceIsAwaitedOnce) {
+    TempDir dir;
+    const auto alpha = summary_project(dir, "alpha", "Alpha");
+    const auto beta = summary_project(dir, "beta", "Beta");
+    Driver d;
+    // The second entry spells the same folder differently.
+    d.app.projects = {{alpha, "Alpha"}, {beta, "Beta"}, {dir.path().string() + "//alpha", "Alpha again"}};
+    std::vector<Message> answers = answers_of(d, msg::OpenDashboard{});
+    ASSERT_EQ(answers.size(), 3u);
+
+    d.run(std::move(answers[0]));
+    EXPECT_TRUE(d.app.dashboard_loading);  // beta has not answered
+    d.run(std::move(answers[1]));
+    EXPECT_FALSE(d.app.dashboard_loading);
+    d.run(std::move(answers[2]));
+    EXPECT_FALSE(d.app.dashboard_loading);
+    EXPECT_EQ(d.app.dashboard_stats.size(), 2u);
 }
 
 TEST(DashboardUpdate, ASummaryClearsTheErrorAndAnErrorKeepsTheSummary) {

@@ -15,7 +15,7 @@ namespace {
 constexpr Date shown_on{2026, 12, 17};
 
 struct ItemEditingScenario : ItemsProject {
-    Tree shown() const { return Tree(app_view(d.app, shown_on)); }
+    Tree shown() const { return Tree(app_view(d.app, shown_on, d.clock.now())); }
 
     void press(std::string_view label) {
         const auto m = pressed(shown(), label);

@@ -29,7 +29,7 @@ TEST(GettingStartedChecklist, ShownWhileAStepIsOpenAndNotDismissed) {
         EXPECT_EQ(checklist_shown(c.state), c.shown);
         App app = test::app_with_project();
         app.getting_started = c.state;
-        EXPECT_EQ(test::Tree(app_view(app, test::today)).has_text("Getting Started"), c.shown);
+        EXPECT_EQ(test::Tree(app_view(app, test::today, test::now)).has_text("Getting Started"), c.shown);
     }
 }
 

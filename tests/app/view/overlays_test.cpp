@@ -49,7 +49,7 @@ TEST(ModalLayer, TheFirstOpenDialogIsTheOnlyOneDrawn) {
         SCOPED_TRACE(c.name);
         App app = test::app_with_project();
         c.open(app);
-        const test::Tree tree(app_view(app, test::today));
+        const test::Tree tree(app_view(app, test::today, test::now));
         const auto drawn = [&](Drawn d, const ui::Element<Message>& view) {
             EXPECT_EQ(test::shows(tree, view), c.drawn == d) << int(d);
         };
@@ -78,7 +78,7 @@ TEST(ModalLayer, WrappedDialogsCloseOnABackdropPress) {
         SCOPED_TRACE(c.name);
         App app = test::app_with_project();
         c.open(app);
-        const auto root = app_view(app, test::today);
+        const auto root = app_view(app, test::today, test::now);
         ASSERT_EQ(root.node().kind, ui::Kind::Stack);
         ASSERT_EQ(root.node().children.size(), 2u);
         const ui::Node& frame = *root.node().children[1];
@@ -104,7 +104,7 @@ TEST(Overlays, LayersStackInTheirOrder) {
     project_not_found_dialog(app.project_not_found, "Docs", "/docs");
     app.toasts.push_back(toast_from_string(1, "Saved", ToastLevel::Success, Timestamp{}));
     app.getting_started = GettingStartedState{};
-    const auto root = app_view(app, test::today);
+    const auto root = app_view(app, test::today, test::now);
 
     const std::string item_dialog = test::Tree(slots::item_modal(app, true)).texts().front();
     const struct {
@@ -130,7 +130,7 @@ TEST(Overlays, NothingOpenLeavesTheBaseAlone) {
     for (bool with_project : {false, true}) {
         SCOPED_TRACE(with_project);
         App app = with_project ? test::app_with_project() : App{};
-        EXPECT_NE(app_view(app, test::today).node().kind, ui::Kind::Stack);
+        EXPECT_NE(app_view(app, test::today, test::now).node().kind, ui::Kind::Stack);
     }
 }
 

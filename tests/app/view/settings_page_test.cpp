@@ -15,7 +15,7 @@ TEST(SettingsPage, SizesFollowTheTextSize) {
     App app = test::app_with_project();
     app.settings_open = true;
     app.text_size = TextSize::ExtraLarge;
-    const test::Tree tree(app_view(app, test::today));
+    const test::Tree tree(app_view(app, test::today, test::now));
     // The page title, then the status bar's button.
     EXPECT_EQ(test::sizes_of(tree, "Settings"), (std::vector<float>{26, 16}));
     EXPECT_EQ(test::sizes_of(tree, "Global"), std::vector<float>{17});

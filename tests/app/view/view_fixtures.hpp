@@ -11,8 +11,9 @@
 
 namespace varnolith::test {
 
-// The local date the views are shown on.
+// The local date the views are shown on, and the time of the pass (noon UTC that day).
 inline constexpr Date today{2026, 12, 17};
+inline constexpr Timestamp now{1'797'508'800, 0};
 
 inline App app_with_project() {
     App app;

@@ -78,7 +78,7 @@ TEST(WelcomeScreen, IsWhatTheRootShowsWithoutAProjectAndIgnoresTheTextSize) {
     App app;
     app.projects = known_projects(2);
     app.text_size = TextSize::ExtraLarge;
-    const test::Tree tree(app_view(app, test::today));
+    const test::Tree tree(app_view(app, test::today, test::now));
     EXPECT_TRUE(tree.has_text("Recent Projects"));
     EXPECT_EQ(test::sizes_of(tree, "Welcome to Varnolith"), std::vector<float>{28});
     EXPECT_EQ(test::sizes_of(tree, "Open Existing Project"), std::vector<float>{14});

@@ -36,8 +36,8 @@ TEST(WorkspaceView, MainAreaShowsTheActiveViewBetweenHeaderAndStatusBar) {
                             ActiveView::Notes, ActiveView::Dashboard}) {
         SCOPED_TRACE(int(view));
         app.active_view = view;
-        const test::Tree tree(app_view(app, test::today));
-        EXPECT_TRUE(test::shows(tree, main_view(app, view, test::today)));
+        const test::Tree tree(app_view(app, test::today, test::now));
+        EXPECT_TRUE(test::shows(tree, main_view(app, view, test::today, test::now)));
         EXPECT_TRUE(test::shows(tree, slots::header(app, false)));
         EXPECT_TRUE(tree.has_text("Request a Feature"));
     }
@@ -83,7 +83,7 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
         app.split_screen_enabled = c.split;
         app.split_view = c.split_view;
         if (c.editing) app.editing_item_id = c.editing;
-        const auto workspace = workspace_view(app, test::today);
+        const auto workspace = workspace_view(app, test::today, test::now);
         const test::Tree tree(workspace);
 
         EXPECT_EQ(tree.of_kind(ui::Kind::Rule).size(), c.split ? 1u : 0u);
@@ -97,10 +97,10 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
             const auto item = find_work_item(app, "ACME-1");
             EXPECT_EQ(test::shows(left, slots::offcanvas(app, *item)), c.editor_in_left_pane);
             if (!c.editor_in_left_pane) {
-                EXPECT_TRUE(test::shows(left, main_view(app, c.left, test::today)));
+                EXPECT_TRUE(test::shows(left, main_view(app, c.left, test::today, test::now)));
             }
         } else {
-            EXPECT_TRUE(test::shows(tree, main_view(app, c.left, test::today)));
+            EXPECT_TRUE(test::shows(tree, main_view(app, c.left, test::today, test::now)));
         }
         EXPECT_EQ(workspace.node().kind == ui::Kind::Stack, c.editor_layer);
     }
@@ -110,7 +110,7 @@ TEST(WorkspaceView, SettingsTakeTheMainAreaAlsoInSplitScreen) {
     App app = test::app_with_project();
     app.split_screen_enabled = true;
     app.settings_open = true;
-    const test::Tree tree(app_view(app, test::today));
+    const test::Tree tree(app_view(app, test::today, test::now));
     EXPECT_TRUE(test::shows(tree, slots::global_settings(app)));
     EXPECT_FALSE(test::shows(tree, slots::terminals(app)));
     EXPECT_TRUE(tree.of_kind(ui::Kind::Rule).empty());
@@ -123,7 +123,7 @@ TEST(WorkspaceView, TheEditorHasABackdropOnlyOverTheWorkspace) {
         App app = test::app_with_project();
         app.split_screen_enabled = split;
         app.editing_item_id = "ACME-1";
-        const test::Tree tree(app_view(app, test::today));
+        const test::Tree tree(app_view(app, test::today, test::now));
         EXPECT_NE(tree.with_id(ids::offcanvas_content), nullptr);
         std::size_t backdrops = 0;
         for (const ui::Node* b : tree.of_kind(ui::Kind::Button))
@@ -131,6 +131,18 @@ TEST(WorkspaceView, TheEditorHasABackdropOnlyOverTheWorkspace) {
                 test::pressed(b)->get_if<msg::CloseItemEditor>())
                 ++backdrops;
         EXPECT_EQ(backdrops, split ? 0u : 1u);
+    }
+}
+
+// The time of the pass reaches the dashboard, in either pane: its refresh time is counted from it.
+TEST(WorkspaceView, TheDashboardCountsItsRefreshTimeFromThePass) {
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        App app = test::app_with_project();
+        app.split_screen_enabled = split;
+        app.active_view = app.split_view = ActiveView::Dashboard;
+        app.dashboard_refreshed_at = Timestamp{test::now.seconds - 2 * 3600, 0};
+        EXPECT_TRUE(test::Tree(app_view(app, test::today, test::now)).has_text("2 hr ago"));
     }
 }
 

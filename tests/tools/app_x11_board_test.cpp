@@ -1,0 +1,96 @@
+// The board and the dashboard through a real X server: a card dragged with the pointer onto
+// another column is saved with that column's status, and a click on a project line of the
+// dashboard opens its channels. The tree is read through the checking hook.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app_under_x.hpp"
+#include "storage/item_files.hpp"
+#include "titled_item.hpp"
+
+namespace varnolith {
+namespace {
+
+using test::Point;
+using test::shows;
+using test::titled;
+using test::xdotool;
+
+// Points in the window at its default size: the "Board" tab in the header; on the board, the
+// title of the first card of "To Do" and the empty body of "In Progress"; on the dashboard, the
+// line of the first project.
+constexpr Point board_tab{575, 29}, first_todo_title{400, 221}, empty_in_progress{740, 199},
+    first_project_line{600, 289};
+
+class BoardUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        for (const char* id : {"HL-1", "HL-2"}) {
+            Issue issue = titled<Issue>(id, std::string("Crane job ") + id);
+            issue.workflow.status = "todo";
+            issue.scheduling.position = id == std::string("HL-1") ? 0 : 1;
+            ASSERT_TRUE(save_issue(data(), issue, {}));
+        }
+    }
+
+    std::string issue_file(const char* id) const {
+        std::ifstream in(data() / "default" / "issues" / (std::string(id) + ".yaml"));
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Presses or releases the left button at `at`.
+    bool button(const char* action, Point at) {
+        return xdotool({"mousemove", "--window", window, QString::number(at.x),
+                        QString::number(at.y), action, "1"})
+            .has_value();
+    }
+};
+
+TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
+        << shown;
+    ASSERT_TRUE(click(board_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); }))
+        << shown;
+
+    ASSERT_TRUE(button("mousedown", first_todo_title));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return tree.find("DragOverItem") != std::string::npos;  // the zones of a drag
+    })) << shown;
+    ASSERT_TRUE(xdotool({"mousemove", "--window", window, "600", "200"}));
+    ASSERT_TRUE(button("mouseup", empty_in_progress));
+
+    EXPECT_TRUE(ui::qt::test::process_until([&] {
+        return issue_file("HL-1").find("status: in-progress") != std::string::npos;
+    })) << issue_file("HL-1");
+    EXPECT_NE(issue_file("HL-2").find("status: todo"), std::string::npos);
+}
+
+TEST_F(BoardUnderX, AClickOnAProjectLineOpensItsChannels) {
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "2 items | 1 channels") && !shows(tree, "2 items (2 pending)");
+    })) << shown;
+    ASSERT_TRUE(click(first_project_line));
+    EXPECT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "Default") && shows(tree, "2 items (2 pending)");
+    })) << shown;
+}
+
+}  // namespace
+}  // namespace varnolith
