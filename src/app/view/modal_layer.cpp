@@ -10,6 +10,7 @@
 #include "views/assignee_dialogs.hpp"
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
+#include "views/flows/flow_modal.hpp"
 #include "views/invalid_files_view.hpp"
 #include "views/labels.hpp"
 #include "views/project_modal.hpp"
@@ -79,8 +80,7 @@ constexpr std::array<Modal, 24> modals{{
     // knowledge_file_modal_view
     {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
-    // flow_modal
-    {[](const App& a) { return a.flow_form.visible; }, nullptr},
+    {[](const App& a) { return a.flow_form.visible; }, flow_modal},
     // feature_request_modal
     {[](const App& a) { return a.feature_request_form.visible; }, nullptr},
     // new_note_modal_view

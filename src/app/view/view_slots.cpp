@@ -4,6 +4,7 @@
 
 #include "ui/theme/text_styles.hpp"
 #include "views/assignee_dialogs.hpp"
+#include "views/flows/flows_view.hpp"
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
@@ -38,7 +39,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app) {
 
 ui::Element<Message> list(const App& app, Date today) { return list_view(app, today); }
 ui::Element<Message> board(const App&) { return placeholder("Board view"); }
-ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
+ui::Element<Message> flows(const App& app) { return flows_view(app); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
 ui::Element<Message> agent_tasks(const App&) { return placeholder("Agent tasks view"); }
 ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
