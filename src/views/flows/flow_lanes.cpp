@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace varnolith {
@@ -47,18 +46,26 @@ Groups group_items(const std::vector<WorkItem>& items) {
     return g;
 }
 
-// The first member of `members` with each id, by id.
-std::unordered_map<std::string_view, Index> positions_by_id(const std::vector<WorkItem>& items,
-                                                            const Indices& members) {
+// Members by id, the first of each id standing for all of that id: `first[k]` is the position of
+// the first member sharing member k's id, so "visited" can be kept per position.
+struct IdIndex {
     std::unordered_map<std::string_view, Index> at;
-    at.reserve(members.size());
-    for (Index k = 0; k < members.size(); ++k) at.try_emplace(work_item_id(items[members[k]]), k);
-    return at;
+    Indices first;
+};
+
+IdIndex index_ids(const std::vector<WorkItem>& items, const Indices& members) {
+    IdIndex ids;
+    ids.at.reserve(members.size());
+    ids.first.reserve(members.size());
+    for (Index k = 0; k < members.size(); ++k)
+        ids.first.push_back(ids.at.try_emplace(work_item_id(items[members[k]]), k).first->second);
+    return ids;
 }
 
 // Heads by creation, then a depth-first walk from each through the children in input order.
 Indices lane_order(const std::vector<WorkItem>& items, const Indices& lane) {
-    const auto at = positions_by_id(items, lane);
+    const IdIndex ids = index_ids(items, lane);
+    const auto& at = ids.at;
     std::vector<Indices> children(lane.size());
     Indices heads;
     for (Index k = 0; k < lane.size(); ++k) {
@@ -75,14 +82,15 @@ Indices lane_order(const std::vector<WorkItem>& items, const Indices& lane) {
         return created_at(items[lane[a]]) < created_at(items[lane[b]]);
     });
     Indices order;
-    std::unordered_set<std::string_view> visited;
+    std::vector<bool> visited(lane.size());
     Indices stack;
     for (Index head : heads) {
         stack.push_back(head);
         while (!stack.empty()) {
             const Index k = stack.back();
             stack.pop_back();
-            if (!visited.insert(work_item_id(items[lane[k]])).second) continue;
+            if (visited[ids.first[k]]) continue;
+            visited[ids.first[k]] = true;
             order.push_back(lane[k]);
             stack.insert(stack.end(), children[k].rbegin(), children[k].rend());
         }
@@ -97,7 +105,8 @@ struct Chains {
 
 // Only the first follower of an item is followed.
 Chains loose_chains(const std::vector<WorkItem>& items, const Indices& loose) {
-    const auto at = positions_by_id(items, loose);
+    const IdIndex ids = index_ids(items, loose);
+    const auto& at = ids.at;
     std::vector<Indices> followers(loose.size());
     Indices starts;
     Indices candidates;
@@ -119,14 +128,20 @@ Chains loose_chains(const std::vector<WorkItem>& items, const Indices& loose) {
         else
             starts.push_back(k);  // after every item that names itself
     }
+    // Every chain starts with nothing visited: the marks of one are cleared once it is built.
+    std::vector<bool> visited(loose.size());
     for (Index start : starts) {
         Indices chain;
-        std::unordered_set<std::string_view> visited;
         Index k = start;
-        while (visited.insert(work_item_id(items[loose[k]])).second) {
-            chain.push_back(loose[k]);
+        while (!visited[ids.first[k]]) {
+            visited[ids.first[k]] = true;
+            chain.push_back(k);
             if (followers[k].empty()) break;
             k = followers[k].front();
+        }
+        for (Index& c : chain) {
+            visited[ids.first[c]] = false;
+            c = loose[c];
         }
         out.chains.push_back(std::move(chain));
     }

@@ -63,6 +63,7 @@ struct Selection {
 std::vector<WorkItem> flow_page_items(const App& app) {
     const Selection selection(app);
     std::vector<WorkItem> items;
+    items.reserve(app.issues.size() + app.bugs.size());
     for (const Issue& issue : app.issues)
         if (selection.takes(issue)) items.emplace_back(issue);
     for (const Bug& bug : app.bugs)
