@@ -41,8 +41,9 @@ template <class Item>
 void fill(Item& item, int n) {
     item.id = "BEN-" + std::to_string(n);
     item.title = "Benchmark item " + std::to_string(n) + " with a title of ordinary length";
-    item.description = "A description of a few dozen words, as agents and people write them, "
-                       "so that copying an item costs what it costs in a real project.";
+    item.description =
+        "A description of a few dozen words, as agents and people write them, "
+        "so that copying an item costs what it costs in a real project.";
     item.labels = {"frontend", "bench"};
     item.workflow.status = statuses[n % 6];
     item.timestamps.created_at = Timestamp{1'700'000'000 + n, 0};
@@ -89,7 +90,8 @@ struct Timing {
 };
 
 // `prepare` is not timed.
-Timing median_of(int runs, const std::function<void()>& prepare, const std::function<void()>& step) {
+Timing median_of(int runs, const std::function<void()>& prepare,
+                 const std::function<void()>& step) {
     std::vector<double> t;
     for (int i = 0; i < runs; ++i) {
         prepare();
@@ -127,7 +129,12 @@ int main(int argc, char** argv) {
 
     std::vector<WorkItem> copy;
     const Timing copying = median_of(
-        runs, [&] { copy.clear(); copy.shrink_to_fit(); }, [&] { copy = items; });
+        runs,
+        [&] {
+            copy.clear();
+            copy.shrink_to_fit();
+        },
+        [&] { copy = items; });
     std::vector<WorkItem> input;
     std::size_t lanes = 0;
     const Timing collecting = median_of(
@@ -137,7 +144,8 @@ int main(int argc, char** argv) {
     const auto view_start = Clock::now();
     build_view(app);
     const double view_first = ms_since(view_start);
-    const Timing view_warm = median_of(runs, [] {}, [&] { build_view(app); });
+    const Timing view_warm = median_of(
+        runs, [] {}, [&] { build_view(app); });
 
     ui::qt::Surface surface;
     surface.resize(1200, 800);

@@ -17,8 +17,28 @@
 
 namespace varnolith::test {
 
+// A point in the window, in its own coordinates.
+struct WindowPoint {
+    int x, y;
+};
+
 class AppWithViewDump : public AppUnderX {
 protected:
+    // Starts the application with the hook and focuses its window; none when either failed.
+    std::optional<QString> start_focused() {
+        const auto window = start_with_hook();
+        if (!window) return std::nullopt;
+        window_id = QString::number(*window);
+        if (!xdotool({"windowfocus", "--sync", window_id})) return std::nullopt;
+        return window_id;
+    }
+
+    bool click(WindowPoint at) {
+        return xdotool({"mousemove", "--window", window_id, QString::number(at.x),
+                        QString::number(at.y), "click", "1"})
+            .has_value();
+    }
+
     std::optional<unsigned long> start_with_hook() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
@@ -48,6 +68,7 @@ protected:
 
     std::filesystem::path dump_file = dir / "view.txt";
     std::string shown;
+    QString window_id;
 };
 
 // Whether the dumped tree holds a text node reading exactly `text`.

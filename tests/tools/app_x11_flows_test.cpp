@@ -18,9 +18,7 @@ using test::shows;
 using test::xdotool;
 
 // Points in the window at its default size of 1200 by 800.
-struct Point {
-    int x, y;
-};
+using Point = test::WindowPoint;
 constexpr Point flow_tab{631, 29}, new_flow{1134, 138}, name_field{600, 397}, save{742, 518};
 
 class FlowsUnderX : public test::AppWithViewDump {
@@ -32,15 +30,8 @@ protected:
 };
 
 TEST_F(FlowsUnderX, NewFlowOpensTheDialogAndSaveWritesTheFlow) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
+    ASSERT_TRUE(start_focused());
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Harbour Ledger"); }))
         << shown;
 
     ASSERT_TRUE(click(flow_tab));

@@ -27,9 +27,7 @@ using test::xdotool;
 // Points in the window at its default size, where the header lays them out: the tabs stand
 // right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
-struct Point {
-    int x, y;
-};
+using Point = test::WindowPoint;
 constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
 
 class ListUnderX : public test::AppWithViewDump {
@@ -59,18 +57,12 @@ bool shows_none(const std::string& tree, const std::vector<std::string>& titles)
 
 // Reopened, the project lands on the dashboard; the "List" tab shows every row.
 TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const auto geometry = xdotool({"getwindowgeometry", id});
+    const auto id = start_focused();
+    ASSERT_TRUE(id);
+    const auto geometry = xdotool({"getwindowgeometry", *id});
     ASSERT_TRUE(geometry);
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
 
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
         << shown;

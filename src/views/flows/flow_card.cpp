@@ -41,32 +41,36 @@ E card(const WorkItem& item, std::size_t index, const FlowCardContext& c, ui::Le
     const TextSize size = c.text_size;
     const std::uint16_t s11 = text_size_scale(11, size);
     const std::string& id = work_item_id(item);
-    E top = ui::row<Message>({ui::text("[" + id + "]").size(s11).color(id_grey),
-                              ui::horizontal_space(),
-                              ui::button<Message>(ui::text("View").size(s11).color(view_blue))
-                                  .padding(ui::Padding(2, 6))
-                                  .style(ui::theme::flow_link_button_style)
-                                  .on_press(msg::OpenItem{id})})
-                .align_y(ui::Center);
+    E top =
+        ui::row<Message>({ui::text("[" + id + "]").size(s11).color(id_grey), ui::horizontal_space(),
+                          ui::button<Message>(ui::text("View").size(s11).color(view_blue))
+                              .padding(ui::Padding(2, 6))
+                              .style(ui::theme::flow_link_button_style)
+                              .on_press(msg::OpenItem{id})})
+            .align_y(ui::Center);
     std::vector<E> badges;
     for (const IndicatorBadge& b : indicator_badges(item, c.assignees))
-        badges.push_back(indicator_badge(std::string(b.glyph), b.colour,
-                                         text_size_scale(10, size), std::string(b.tip)));
+        badges.push_back(indicator_badge(std::string(b.glyph), b.colour, text_size_scale(10, size),
+                                         std::string(b.tip)));
     E position = ui::container<Message>(ui::text(std::to_string(index + 1)).size(s11))
                      .padding(ui::Padding(2, 6))
                      .style(ui::theme::muted_box_style);
     E bottom = ui::row<Message>({std::move(position), ui::horizontal_space(),
                                  ui::row<Message>(std::move(badges)).spacing(4)})
                    .align_y(ui::Center);
-    E body = ui::column<Message>(
-                 {std::move(top),
-                  ui::text(flow_card_title(work_item_title(item))).size(text_size_step(10, 2, size)),
-                  ui::vertical_space(), std::move(bottom)})
-                 .padding(10)
-                 .spacing(4);
+    E body =
+        ui::column<Message>(
+            {std::move(top),
+             ui::text(flow_card_title(work_item_title(item))).size(text_size_step(10, 2, size)),
+             ui::vertical_space(), std::move(bottom)})
+            .padding(10)
+            .spacing(4);
     const bool dragged = c.dragged_id == id;
     auto [status, place] = std::visit(
-        [](const auto& i) { return std::pair{i.workflow.status, i.scheduling.position}; }, item);
+        [](const auto& i) {
+            return std::pair{i.workflow.status, i.scheduling.position};
+        },
+        item);
     return ui::mouse_area<Message>(ui::container<Message>(std::move(body))
                                        .width(width)
                                        .height(ui::Fixed(height))
@@ -105,8 +109,7 @@ std::vector<IndicatorBadge> indicator_badges(const WorkItem& item,
             if (present(i.description))
                 out.push_back({"D", {0.42f, 0.45f, 0.5f, 1}, "Has description"});
             else if (!criteria)
-                out.push_back(
-                    {"?", {0.92f, 0.7f, 0.03f, 1}, "Missing description and criteria"});
+                out.push_back({"?", {0.92f, 0.7f, 0.03f, 1}, "Missing description and criteria"});
             if constexpr (has_links<Item>) {
                 if (assigned_to_agent(i.people.assignee_id, assignees))
                     out.push_back({"@", {0.55f, 0.36f, 0.96f, 1}, "Assigned to AI agent"});
@@ -118,10 +121,10 @@ std::vector<IndicatorBadge> indicator_badges(const WorkItem& item,
 
 ui::Element<Message> indicator_badge(std::string glyph, ui::Color colour, float size,
                                      std::string tip) {
-    E badge = ui::container<Message>(
-                  ui::text(std::move(glyph)).size(size).color(ui::Color::white()))
-                  .padding(ui::Padding(1, 4))
-                  .style(ui::theme::colour_chip_style(colour));
+    E badge =
+        ui::container<Message>(ui::text(std::move(glyph)).size(size).color(ui::Color::white()))
+            .padding(ui::Padding(1, 4))
+            .style(ui::theme::colour_chip_style(colour));
     return ui::tooltip<Message>(std::move(badge), ui::text(std::move(tip)),
                                 ui::TooltipPosition::Top)
         .gap(0)

@@ -25,9 +25,8 @@ struct ZoneLook {
 constexpr ZoneLook quiet_zone{{0, 0, 0, 0}, {0.7f, 0.7f, 0.7f, 1}, {0.6f, 0.6f, 0.6f, 1}};
 constexpr ZoneLook waiting_zone{{0.5f, 0.5f, 0.5f, 0.1f}, arrow_grey, arrow_grey};
 constexpr ZoneLook insert_target{{0.3f, 0.5f, 0.9f, 0.2f}, highlight_blue, highlight_blue};
-constexpr ZoneLook remove_target{{0.9f, 0.5f, 0.3f, 0.2f},
-                                 {0.9f, 0.5f, 0.3f, 1},
-                                 {0.9f, 0.5f, 0.3f, 1}};
+constexpr ZoneLook remove_target{
+    {0.9f, 0.5f, 0.3f, 0.2f}, {0.9f, 0.5f, 0.3f, 1}, {0.9f, 0.5f, 0.3f, 1}};
 
 // Announces the place on entering and drops on release.
 E drop_area(E content, FlowDropTarget place) {
@@ -42,9 +41,10 @@ E drop_zone(const char* label, FlowDropTarget place, const std::optional<DragSta
             TextSize size, const ZoneLook& target_look) {
     const ZoneLook& look =
         is_flow_target(drag, place) ? target_look : (drag ? waiting_zone : quiet_zone);
-    E zone = ui::container<Message>(ui::text(label).size(text_size_scale(12, size)).color(look.text))
-                 .padding(ui::Padding(8, 12))
-                 .style(ui::theme::tinted_zone_style(look.fill, look.border));
+    E zone =
+        ui::container<Message>(ui::text(label).size(text_size_scale(12, size)).color(look.text))
+            .padding(ui::Padding(8, 12))
+            .style(ui::theme::tinted_zone_style(look.fill, look.border));
     if (!drag) return zone;
     return drop_area(std::move(zone), std::move(place));
 }
@@ -59,10 +59,11 @@ E straight_connector(const ui::SvgHandle& icon, ui::Padding padding,
                      const std::optional<DragState>& drag, TextSize size) {
     FlowDropTarget place{std::move(after), std::move(flow_id), false};
     const bool lit = is_flow_target(drag, place);
-    return drop_area(ui::container<Message>(arrow(icon, 16, lit ? highlight_blue : arrow_grey, size))
-                         .padding(padding)
-                         .style(ui::theme::connector_drop_style(lit)),
-                     std::move(place));
+    return drop_area(
+        ui::container<Message>(arrow(icon, 16, lit ? highlight_blue : arrow_grey, size))
+            .padding(padding)
+            .style(ui::theme::connector_drop_style(lit)),
+        std::move(place));
 }
 
 // The upper row holds its arrow at the right end, the lower row at the left end.
@@ -85,8 +86,7 @@ bool is_flow_target(const std::optional<DragState>& drag, const FlowDropTarget& 
 
 ui::Element<Message> flow_insert_zone(std::optional<std::string> flow_id,
                                       const std::optional<DragState>& drag, TextSize size) {
-    return drop_zone("Start", {std::nullopt, std::move(flow_id), false}, drag, size,
-                     insert_target);
+    return drop_zone("Start", {std::nullopt, std::move(flow_id), false}, drag, size, insert_target);
 }
 
 ui::Element<Message> flow_append_zone(std::optional<std::string> after,

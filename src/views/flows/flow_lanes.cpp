@@ -25,8 +25,8 @@ Timestamp created_at(const WorkItem& item) {
 struct Groups {
     std::vector<Indices> by_flow;
     std::unordered_map<std::string_view, Index> flow_group;  // flow id -> into `by_flow`
-    Indices loose;    // a parent but no flow id
-    Indices outside;  // neither, and epics
+    Indices loose;                                           // a parent but no flow id
+    Indices outside;                                         // neither, and epics
 };
 
 Groups group_items(const std::vector<WorkItem>& items) {
@@ -71,8 +71,7 @@ Indices lane_order(const std::vector<WorkItem>& items, const Indices& lane) {
     for (Index k = 0; k < lane.size(); ++k) {
         const WorkItem& item = items[lane[k]];
         const auto& parent = flow_position(item)->parent;
-        const auto found =
-            parent && *parent != work_item_id(item) ? at.find(*parent) : at.end();
+        const auto found = parent && *parent != work_item_id(item) ? at.find(*parent) : at.end();
         if (found == at.end())
             heads.push_back(k);
         else
@@ -174,15 +173,13 @@ FlowLanes collect_flow_lanes(std::vector<WorkItem> items, std::span<const Flow> 
         }
         planned.push_back({&flow, std::move(order)});
     }
-    std::stable_sort(planned.begin(), planned.end(), [](const auto& a, const auto& b) {
-        return a.flow->order < b.flow->order;
-    });
+    std::stable_sort(planned.begin(), planned.end(),
+                     [](const auto& a, const auto& b) { return a.flow->order < b.flow->order; });
     Chains chains = loose_chains(items, groups.loose);
     Indices outside = std::move(groups.outside);
     outside.insert(outside.end(), chains.lone.begin(), chains.lone.end());
-    std::stable_sort(outside.begin(), outside.end(), [&](Index a, Index b) {
-        return created_at(items[b]) < created_at(items[a]);
-    });
+    std::stable_sort(outside.begin(), outside.end(),
+                     [&](Index a, Index b) { return created_at(items[b]) < created_at(items[a]); });
 
     // Ids are read through views into `items` above; moving out comes last.
     FlowLanes lanes;

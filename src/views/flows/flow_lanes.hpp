@@ -17,9 +17,9 @@ struct FlowLane {
 };
 
 struct FlowLanes {
-    std::vector<FlowLane> lanes;                 // by the flow's `order`, then list order
-    std::vector<std::vector<WorkItem>> chains;   // none empty
-    std::vector<WorkItem> out_of_flow;           // newest first
+    std::vector<FlowLane> lanes;                // by the flow's `order`, then list order
+    std::vector<std::vector<WorkItem>> chains;  // none empty
+    std::vector<WorkItem> out_of_flow;          // newest first
 };
 
 // Pure. Every input item lands at most once in the result; items whose flow is missing or

@@ -56,21 +56,19 @@ ui::Button<Message> header_button(std::vector<E> parts, Message press) {
         .on_press(std::move(press));
 }
 
-float header_height(TextSize size) {
-    return 12 + std::ceil(text_size_scale(14, size) * 1.3f);
-}
+float header_height(TextSize size) { return 12 + std::ceil(text_size_scale(14, size) * 1.3f); }
 
 E lane_header(const Flow& flow, std::size_t count, bool collapsed, TextSize size) {
-    E toggle = header_button({fold_arrow(collapsed, size),
-                              sized("[" + flow.id + "]", 12, size, title_grey),
-                              sized(flow.name, 14, size, name_blue)},
-                             msg::ToggleFlowCollapsed{flow.id});
+    E toggle = header_button(
+        {fold_arrow(collapsed, size), sized("[" + flow.id + "]", 12, size, title_grey),
+         sized(flow.name, 14, size, name_blue)},
+        msg::ToggleFlowCollapsed{flow.id});
     E edit = ui::button<Message>(ui::text("Edit").size(text_size_scale(12, size)))
                  .padding(ui::Padding(4, 8))
                  .style(ui::theme::lane_button_style)
                  .on_press(msg::OpenFlowEditor{flow.id});
-    return ui::row<Message>(
-               {std::move(toggle), std::move(edit), ui::horizontal_space(), count_text(count, size)})
+    return ui::row<Message>({std::move(toggle), std::move(edit), ui::horizontal_space(),
+                             count_text(count, size)})
         .spacing(8)
         .align_y(ui::Center);
 }
@@ -87,8 +85,12 @@ public:
     // A chain's header from its title, length, fold state and first item's id.
     using ChainHeader = E (*)(const std::string&, std::size_t, bool, const std::string&, TextSize);
 
-    Pieces(Inputs inputs, ChainHeader chain_header)
-        : in_(std::move(inputs)), size_(in_->cards.text_size), chain_header_(chain_header) {}
+    // `header_inset`: the space left and right of a lane's header row.
+    Pieces(Inputs inputs, ChainHeader chain_header, float header_inset)
+        : in_(std::move(inputs)),
+          size_(in_->cards.text_size),
+          chain_header_(chain_header),
+          header_inset_(header_inset) {}
 
     void add(float height, std::function<E()> build) {
         pieces_.push_back({height, std::move(build)});
@@ -103,8 +105,11 @@ public:
         const FlowLanes& lanes = in_->lanes;
         for (const FlowLane& lane : lanes.lanes) {
             const bool collapsed = in_->collapsed.contains(lane.flow.id);
-            add(header_height(size_), [in = in_, &lane, collapsed] {
-                return lane_header(lane.flow, lane.items.size(), collapsed, in->cards.text_size);
+            add(header_height(size_), [in = in_, &lane, collapsed, inset = header_inset_] {
+                return E(ui::container<Message>(lane_header(lane.flow, lane.items.size(), collapsed,
+                                                            in->cards.text_size))
+                             .width(ui::Fill)
+                             .padding(ui::Padding(0, inset)));
             });
             if (!collapsed) lane_rows(Run{&lane.items, lane.flow.id, true});
             space(after_run);
@@ -135,7 +140,6 @@ public:
     TextSize size() const { return size_; }
 
 private:
-
     template <class OutsideCards>
     void outside(OutsideCards&& cards, bool centred) {
         const auto& out = in_->lanes.out_of_flow;
@@ -150,7 +154,8 @@ private:
         space(8);
         add(drop_zone_height(size_), [in = in_, centred] {
             E zone = remove_from_flow_zone(in->drag, in->cards.text_size);
-            if (centred) return E(ui::container<Message>(std::move(zone)).width(ui::Fill).center_x());
+            if (centred)
+                return E(ui::container<Message>(std::move(zone)).width(ui::Fill).center_x());
             return E(ui::row<Message>({std::move(zone), ui::horizontal_space()}));
         });
         space(8);
@@ -160,6 +165,7 @@ private:
     Inputs in_;
     TextSize size_;
     ChainHeader chain_header_;
+    float header_inset_;
     std::vector<Piece> pieces_;
 };
 
@@ -221,10 +227,10 @@ E horizontal_chain_header(const std::string& title, std::size_t count, bool coll
                           const std::string& first, TextSize size) {
     E toggle = header_button({fold_arrow(collapsed, size), sized(title, 14, size, title_grey)},
                              msg::ToggleFlowCollapsed{first});
-    return ui::container<Message>(
-               ui::row<Message>({std::move(toggle), ui::horizontal_space(), count_text(count, size)})
-                   .spacing(8)
-                   .align_y(ui::Center))
+    return ui::container<Message>(ui::row<Message>({std::move(toggle), ui::horizontal_space(),
+                                                    count_text(count, size)})
+                                      .spacing(8)
+                                      .align_y(ui::Center))
         .width(ui::Fill)
         .padding(ui::Padding(0, 8));
 }
@@ -256,9 +262,8 @@ void vertical_run(Pieces& p, const Run& run) {
         return;
     }
     for (std::size_t j = 0; j < n; ++j) {
-        p.add(flow_card_vertical_height, [in, items = run.items, j] {
-            return flow_card_vertical((*items)[j], j, in->cards);
-        });
+        p.add(flow_card_vertical_height,
+              [in, items = run.items, j] { return flow_card_vertical((*items)[j], j, in->cards); });
         const std::string& id = work_item_id((*run.items)[j]);
         if (j + 1 == n && run.lane) {
             arrow_piece();
@@ -293,7 +298,7 @@ std::size_t flow_cards_per_row(float width) {
 ui::Element<Message> flow_lanes_horizontal(std::shared_ptr<const FlowLaneInputs> inputs,
                                            float width) {
     const std::size_t per_row = flow_cards_per_row(width);
-    Pieces p(std::move(inputs), horizontal_chain_header);
+    Pieces p(std::move(inputs), horizontal_chain_header, 8);
     auto outside_cards = [&] {
         const auto& out = p.inputs()->lanes.out_of_flow;
         for (std::size_t first = 0; first < out.size(); first += per_row) {
@@ -313,7 +318,7 @@ ui::Element<Message> flow_lanes_horizontal(std::shared_ptr<const FlowLaneInputs>
 }
 
 ui::Element<Message> flow_lanes_vertical(std::shared_ptr<const FlowLaneInputs> inputs) {
-    Pieces p(std::move(inputs), vertical_chain_header);
+    Pieces p(std::move(inputs), vertical_chain_header, 0);
     auto outside_cards = [&] {
         const auto& out = p.inputs()->lanes.out_of_flow;
         for (std::size_t j = 0; j < out.size(); ++j) {

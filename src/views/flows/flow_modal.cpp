@@ -11,6 +11,7 @@
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
+#include "views/components/form_fields.hpp"
 #include "views/components/overlay_layer.hpp"
 #include "views/components/scaled_text.hpp"
 
@@ -18,18 +19,6 @@ namespace varnolith {
 namespace {
 
 using E = ui::Element<Message>;
-
-E block(const char* label, E content, TextSize size) {
-    return ui::column<Message>({stepped_text(label, 10, size), std::move(content)}).spacing(4);
-}
-
-template <class Changed>
-E input(const char* placeholder, const std::string& value, TextSize size) {
-    return ui::text_input<Message>(placeholder, value)
-        .size(text_size_step(12, 2, size))
-        .padding(8)
-        .on_input([](std::string text) { return Message{Changed{std::move(text)}}; });
-}
 
 E footer_button(const char* label, TextSize size, ui::ButtonStyleFn style,
                 std::optional<Message> press, bool danger = false) {
@@ -60,10 +49,10 @@ E channel_block(const App& app) {
     const FlowForm& form = app.flow_form;
     if (!form.channel_id) return ui::space(ui::Fixed(0), ui::Shrink);
     const Channel* channel = find_channel_by_id(app.channels, *form.channel_id);
-    return block("Channel",
-                 stepped_text(channel ? channel->name : "Unknown", 12, app.text_size)
-                     .style(ui::theme::muted_text_style),
-                 app.text_size);
+    return labelled_field("Channel",
+                          stepped_text(channel ? channel->name : "Unknown", 12, app.text_size)
+                              .style(ui::theme::muted_text_style),
+                          app.text_size);
 }
 
 }  // namespace
@@ -73,26 +62,27 @@ ui::Element<Message> flow_modal(const App& app) {
     const FlowForm& form = app.flow_form;
     if (!form.visible) return ui::space(ui::Fill, ui::Fixed(0));
     const TextSize size = app.text_size;
-    E panel = ui::column<Message>(
-                  {scaled_text(form.editing_id ? "Edit Flow" : "Create Flow", 20, size),
-                   channel_block(app),
-                   block("Name", input<msg::FlowNameChanged>("Flow name...", form.name, size),
-                         size),
-                   block("Description (optional)",
-                         input<msg::FlowDescriptionChanged>("Description...", form.description,
-                                                           size),
-                         size),
-                   footer(form, size)})
-                  .spacing(16);
+    E panel =
+        ui::column<Message>(
+            {scaled_text(form.editing_id ? "Edit Flow" : "Create Flow", 20, size),
+             channel_block(app),
+             labelled_field("Name",
+                            form_text_input<msg::FlowNameChanged>("Flow name...", form.name, size),
+                            size),
+             labelled_field("Description (optional)",
+                            form_text_input<msg::FlowDescriptionChanged>("Description...",
+                                                                         form.description, size),
+                            size),
+             footer(form, size)})
+            .spacing(16);
     E backdrop = ui::container<Message>(ui::space(ui::Fill, ui::Fill))
                      .width(ui::Fill)
                      .height(ui::Fill)
                      .style(ui::theme::modal_backdrop_style);
-    return centred_over<Message>(std::move(backdrop),
-                                 ui::container<Message>(std::move(panel))
-                                     .width(ui::Fixed(400))
-                                     .padding(24)
-                                     .style(ui::theme::form_modal_style));
+    return centred_over<Message>(std::move(backdrop), ui::container<Message>(std::move(panel))
+                                                          .width(ui::Fixed(400))
+                                                          .padding(24)
+                                                          .style(ui::theme::form_modal_style));
 }
 
 }  // namespace varnolith

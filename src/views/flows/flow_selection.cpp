@@ -13,8 +13,7 @@ namespace {
 
 // The project's own statuses, unless it inherits the global ones or has none.
 const StatusConfig& page_statuses(const App& app) {
-    if (!app.project || app.project->settings.inherit_statuses ||
-        !app.project->settings.statuses)
+    if (!app.project || app.project->settings.inherit_statuses || !app.project->settings.statuses)
         return app.global_statuses;
     return *app.project->settings.statuses;
 }

@@ -26,10 +26,9 @@ ui::Text sized(std::string text, std::uint16_t base, TextSize size) {
 }
 
 E toggle_button(const char* glyph, const char* label, TextSize size, Message press) {
-    return ui::button<Message>(
-               ui::row<Message>({sized(glyph, 14, size), sized(label, 12, size)})
-                   .spacing(6)
-                   .align_y(ui::Center))
+    return ui::button<Message>(ui::row<Message>({sized(glyph, 14, size), sized(label, 12, size)})
+                                   .spacing(6)
+                                   .align_y(ui::Center))
         .padding(ui::Padding(6, 12))
         .style(ui::theme::flow_card_button_style)
         .on_press(std::move(press));
@@ -59,9 +58,9 @@ E header(const App& app, std::size_t shown) {
 
 E nothing_selected(TextSize size) {
     return ui::container<Message>(
-               ui::column<Message>({sized("No items in flow", 20, size),
-                                    sized("Items matching your filters will appear here", 14,
-                                          size)})
+               ui::column<Message>(
+                   {sized("No items in flow", 20, size),
+                    sized("Items matching your filters will appear here", 14, size)})
                    .spacing(8)
                    .align_x(ui::Center))
         .width(ui::Fill)

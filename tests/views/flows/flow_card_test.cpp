@@ -138,7 +138,8 @@ TEST(FlowCard, OnlyTheDraggedCardLooksDragged) {
 }
 
 TEST(IndicatorBadge, CarriesItsTip) {
-    const test::Tree tree(indicator_badge("B", {0.86f, 0.15f, 0.15f, 1}, 10, "Blocked by other items"));
+    const test::Tree tree(
+        indicator_badge("B", {0.86f, 0.15f, 0.15f, 1}, 10, "Blocked by other items"));
     EXPECT_EQ(tree.texts(), (std::vector<std::string>{"B", "Blocked by other items"}));
     EXPECT_EQ(tree.of_kind(ui::Kind::Tooltip).size(), 1u);
 }

@@ -71,7 +71,9 @@ Ids ids_of(const std::vector<WorkItem>& items) {
 const LanesCase lanes_cases[] = {
     {"no_flows",
      {},
-     {{"A", "F1", "A"}, {"B", std::nullopt, std::nullopt}, {"E", std::nullopt, std::nullopt, 0, 'e'}},
+     {{"A", "F1", "A"},
+      {"B", std::nullopt, std::nullopt},
+      {"E", std::nullopt, std::nullopt, 0, 'e'}},
      {{}, {}, {"B", "E"}}},
     {"empty_and_archived_flows",
      {{"F1"}, {"F2", 0, true}},
@@ -83,7 +85,10 @@ const LanesCase lanes_cases[] = {
      {{{"F1", {"A", "B", "C", "D"}}}, {}, {}}},
     {"older_head_first",
      {{"F1"}},
-     {{"A", "F1", "A", 5}, {"A2", "F1", "A", 6}, {"X", "F1", std::nullopt, 1}, {"X2", "F1", "X", 9}},
+     {{"A", "F1", "A", 5},
+      {"A2", "F1", "A", 6},
+      {"X", "F1", std::nullopt, 1},
+      {"X2", "F1", "X", 9}},
      {{{"F1", {"X", "X2", "A", "A2"}}}, {}, {}}},
     {"parent_outside_the_lane_is_a_head",
      {{"F1"}, {"F2"}},
@@ -107,7 +112,9 @@ const LanesCase lanes_cases[] = {
      {{}, {{"R", "S"}}, {}}},
     {"self_starts_before_candidates",
      {},
-     {{"C", std::nullopt, "Q"}, {"D", std::nullopt, "C"}, {"R", std::nullopt, "R"},
+     {{"C", std::nullopt, "Q"},
+      {"D", std::nullopt, "C"},
+      {"R", std::nullopt, "R"},
       {"S", std::nullopt, "R"}},
      {{}, {{"R", "S"}, {"C", "D"}}, {}}},
     {"loose_item_after_a_flow_item_nobody_follows",
@@ -116,7 +123,8 @@ const LanesCase lanes_cases[] = {
      {{{"F1", {"A"}}}, {}, {"L"}}},
     {"out_of_flow_newest_first",
      {},
-     {{"OLD", std::nullopt, std::nullopt, 0}, {"NEW", std::nullopt, std::nullopt, 1},
+     {{"OLD", std::nullopt, std::nullopt, 0},
+      {"NEW", std::nullopt, std::nullopt, 1},
       {"TIE", std::nullopt, std::nullopt, 0, 'b'}},
      {{}, {}, {"NEW", "OLD", "TIE"}}},
     {"lanes_by_order_then_list_order",
@@ -138,15 +146,15 @@ class CollectFlowLanes : public testing::TestWithParam<LanesCase> {};
 TEST_P(CollectFlowLanes, PlacesEveryItemByItsPosition) {
     const LanesCase& c = GetParam();
     std::vector<Flow> flows;
-    for (const FlowSpec& f : c.flows)
-        flows.push_back(flow_of(f));
+    for (const FlowSpec& f : c.flows) flows.push_back(flow_of(f));
     std::vector<WorkItem> items;
     for (const ItemSpec& s : c.items) items.push_back(make_item(s));
 
     const FlowLanes lanes = collect_flow_lanes(std::move(items), flows);
 
     std::vector<std::pair<std::string, Ids>> got_lanes;
-    for (const FlowLane& lane : lanes.lanes) got_lanes.emplace_back(lane.flow.id, ids_of(lane.items));
+    for (const FlowLane& lane : lanes.lanes)
+        got_lanes.emplace_back(lane.flow.id, ids_of(lane.items));
     std::vector<Ids> got_chains;
     for (const auto& chain : lanes.chains) got_chains.push_back(ids_of(chain));
     EXPECT_EQ(got_lanes, c.expected.lanes);

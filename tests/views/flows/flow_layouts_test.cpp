@@ -59,9 +59,8 @@ TEST(FlowLanesHorizontal, AFiveCardLaneWrapsIntoRowsOfTwo) {
     Layout l;
     l.flows = {flow_test::flow_named("F1", "Release")};
     l.add(flow_test::lane_of("F1", "A", 5));
-    EXPECT_EQ(l.horizontal(600), (Rows{"▼ [F1] Release Edit 5 items",
-                                        "Start > [A1] > [A2]", "wrap", "[A3] > [A4]", "wrap",
-                                        "[A5] > End"}));
+    EXPECT_EQ(l.horizontal(600), (Rows{"▼ [F1] Release Edit 5 items", "Start > [A1] > [A2]", "wrap",
+                                       "[A3] > [A4]", "wrap", "[A5] > End"}));
     EXPECT_EQ(l.horizontal(100),
               (Rows{"▼ [F1] Release Edit 5 items", "Start > [A1]", "wrap", "[A2]", "wrap", "[A3]",
                     "wrap", "[A4]", "wrap", "[A5] > End"}));
@@ -94,8 +93,8 @@ TEST(FlowLanesHorizontal, ChainsAreTitledInOrderAndHaveNoEnd) {
     l.add({flow_test::issue_in("R", std::nullopt, "R"), flow_test::issue_in("S", std::nullopt, "R"),
            flow_test::issue_in("T", std::nullopt, "Q")});
     l.add({flow_test::issue_in("U", std::nullopt, "T")});
-    EXPECT_EQ(l.horizontal(1200),
-              (Rows{"▼ Flow 1 2 items", "Start > [R] > [S]", "▼ Flow 2 2 items", "Start > [T] > [U]"}));
+    EXPECT_EQ(l.horizontal(1200), (Rows{"▼ Flow 1 2 items", "Start > [R] > [S]", "▼ Flow 2 2 items",
+                                        "Start > [T] > [U]"}));
     l.drag = dragging("S");
     EXPECT_EQ(l.horizontal(1200)[1], "drop(-|R) Start > [R] drop(R|R) > [S] drop(S|R) >");
 }
@@ -104,7 +103,8 @@ TEST(FlowLanesHorizontal, CollapsingKeepsTheHeaderAndItsCount) {
     Layout l;
     l.flows = {flow_test::flow_named("F1", "Release")};
     l.add(flow_test::lane_of("F1", "A", 3));
-    l.add({flow_test::issue_in("R", std::nullopt, "R"), flow_test::issue_in("S", std::nullopt, "R")});
+    l.add(
+        {flow_test::issue_in("R", std::nullopt, "R"), flow_test::issue_in("S", std::nullopt, "R")});
     l.collapsed = {"F1", "R"};
     EXPECT_EQ(l.horizontal(1200), (Rows{"▶ [F1] Release Edit 3 items", "▶ Flow 1 2 items"}));
 }
@@ -118,9 +118,11 @@ TEST(FlowLanesHorizontal, TheOutOfFlowSectionShowsWithOutsideItemsOrADrag) {
         Rows rows;
     } cases[] = {
         {"nothing", false, false, false, {}},
-        {"outside_item", true, false, false,
-         {"▼ Out of Flow 1 items", "Remove from Flow", "[O1]"}},
-        {"drag_only", false, true, false,
+        {"outside_item", true, false, false, {"▼ Out of Flow 1 items", "Remove from Flow", "[O1]"}},
+        {"drag_only",
+         false,
+         true,
+         false,
          {"▼ Out of Flow 0 items", "drop(-|-|remove) Remove from Flow"}},
         {"collapsed", true, true, true, {"▶ Out of Flow 1 items"}},
     };
@@ -146,8 +148,8 @@ TEST(FlowLanesVertical, StacksALaneWithDownArrows) {
     Layout l;
     l.flows = {flow_test::flow_named("F1", "Release")};
     l.add(flow_test::lane_of("F1", "A", 3));
-    EXPECT_EQ(l.vertical(), (Rows{"▼ [F1] Release Edit 3 items", "Start", "v", "[A1]", "v",
-                                  "[A2]", "v", "[A3]", "v", "End"}));
+    EXPECT_EQ(l.vertical(), (Rows{"▼ [F1] Release Edit 3 items", "Start", "v", "[A1]", "v", "[A2]",
+                                  "v", "[A3]", "v", "End"}));
     l.drag = dragging("Z");
     EXPECT_EQ(l.vertical(),
               (Rows{"▼ [F1] Release Edit 3 items", "drop(-|F1) Start", "v", "[A1]", "drop(A1|F1) v",
@@ -157,7 +159,8 @@ TEST(FlowLanesVertical, StacksALaneWithDownArrows) {
 
 TEST(FlowLanesVertical, AChainEndsWithATargetOnlyWhileDragging) {
     Layout l;
-    l.add({flow_test::issue_in("R", std::nullopt, "R"), flow_test::issue_in("S", std::nullopt, "R")});
+    l.add(
+        {flow_test::issue_in("R", std::nullopt, "R"), flow_test::issue_in("S", std::nullopt, "R")});
     EXPECT_EQ(l.vertical(), (Rows{"▼ Flow 1 2 items", "Start", "v", "[R]", "v", "[S]"}));
     l.drag = dragging("Z");
     const Rows rows = l.vertical();

@@ -60,8 +60,7 @@ TEST(FlowModal, DeleteOnlyWhenEditing) {
     EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
               (std::vector<std::string>{"Cancel", "Save"}));
 
-    const test::Tree edit(
-        flow_modal(app_with_form(form_of("Release", "default", "FLOW-002"))));
+    const test::Tree edit(flow_modal(app_with_form(form_of("Release", "default", "FLOW-002"))));
     EXPECT_TRUE(edit.has_text("Edit Flow"));
     EXPECT_EQ(test::pressed(edit, "Delete Flow"), Message{msg::DeleteFlowRequested{"FLOW-002"}});
 }

@@ -40,8 +40,9 @@ TEST(FlowsView, NothingSelectedShowsAMessageWithoutTheHeader) {
     archived.archive.archived = true;
     app.issues = {archived};
     const test::Tree tree(flows_view(app));
-    EXPECT_EQ(tree.texts(), (std::vector<std::string>{
-                                "No items in flow", "Items matching your filters will appear here"}));
+    EXPECT_EQ(tree.texts(),
+              (std::vector<std::string>{"No items in flow",
+                                        "Items matching your filters will appear here"}));
 }
 
 TEST(FlowsView, HeaderCountsItemsAndFlowsAndSwitchesLayout) {
@@ -115,19 +116,19 @@ TEST(FlowPageItems, AppliesTheHeaderFilters) {
         std::function<void(App&)> filter;
         std::vector<std::string> shown;
     } cases[] = {
-        {"outstanding", [](App&) {},
-         {"PLAIN", "WEB", "UPPER", "EPIC", "LABEL", "BUG"}},
+        {"outstanding", [](App&) {}, {"PLAIN", "WEB", "UPPER", "EPIC", "LABEL", "BUG"}},
         {"completed", [](App& a) { a.completion_filter = CompletionFilter::Completed; }, {"DONE"}},
-        {"channel_drops_items_without_one", [](App& a) { a.selected_channel_id = "web"; },
-         {"WEB"}},
-        {"search_the_title_only_ignoring_case", [](App& a) { a.search_query = "Login"; },
+        {"channel_drops_items_without_one", [](App& a) { a.selected_channel_id = "web"; }, {"WEB"}},
+        {"search_the_title_only_ignoring_case",
+         [](App& a) { a.search_query = "Login"; },
          {"UPPER"}},
         {"search_reads_no_id_or_description",
          [](App& a) { a.search_query = a.issues[0].description.value() + " EPIC"; },
          {}},
         {"epic_filter_leaves_bugs", [](App& a) { a.epic_filters = {"E-1"}; }, {"EPIC", "BUG"}},
         {"label_filter", [](App& a) { a.label_filters = {"ui"}; }, {"LABEL", "BUG"}},
-        {"kind_filter_is_ignored", [](App& a) { a.type_filters = {ItemType::Bug}; },
+        {"kind_filter_is_ignored",
+         [](App& a) { a.type_filters = {ItemType::Bug}; },
          {"PLAIN", "WEB", "UPPER", "EPIC", "LABEL", "BUG"}},
     };
     for (const auto& c : cases) {
