@@ -13,34 +13,21 @@
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
 #include "views/flows/flow_layouts.hpp"
+#include "views/flows/flow_queries.hpp"
 
 namespace varnolith::flow_row_heights_test {
 namespace {
 
-Issue item(std::string id, std::optional<std::string> flow, std::optional<std::string> parent) {
-    Issue issue;
-    issue.id = std::move(id);
-    issue.title = "A title long enough to be cut on the card";
-    issue.scheduling.flow = {std::move(flow), std::move(parent)};
-    return issue;
-}
-
 std::shared_ptr<const FlowLaneInputs> inputs(TextSize size, bool dragging) {
     auto in = std::make_shared<FlowLaneInputs>();
-    Flow full;
-    full.id = "F1";
-    full.name = "Release";
-    Flow empty;
-    empty.id = "F2";
-    empty.name = "Later";
     std::vector<WorkItem> items;
-    for (int i = 1; i <= 5; ++i)
-        items.emplace_back(
-            item("A" + std::to_string(i), "F1", i == 1 ? "A1" : "A" + std::to_string(i - 1)));
-    items.emplace_back(item("R", std::nullopt, "R"));
-    items.emplace_back(item("S", std::nullopt, "R"));
-    items.emplace_back(item("O", std::nullopt, std::nullopt));
-    in->lanes = collect_flow_lanes(std::move(items), std::vector<Flow>{full, empty});
+    for (const Issue& i : flow_test::lane_of("F1", "A", 5)) items.emplace_back(i);
+    items.emplace_back(flow_test::issue_in("R", std::nullopt, "R"));
+    items.emplace_back(flow_test::issue_in("S", std::nullopt, "R"));
+    items.emplace_back(flow_test::issue_in("O", std::nullopt, std::nullopt));
+    const std::vector<Flow> flows{flow_test::flow_named("F1", "Release"),
+                                  flow_test::flow_named("F2", "Later")};
+    in->lanes = collect_flow_lanes(std::move(items), flows);
     in->cards.text_size = size;
     if (dragging) in->drag = DragState{"O", "todo", 0, std::nullopt};
     return in;
