@@ -3,19 +3,26 @@
 // The application as a process of its own in a real X server (run under xvfb-run), on a project
 // in a temporary home folder, driven through the server with xdotool.
 
+#include <signal.h>
+
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "storage/app_data_store.hpp"
 #include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
+#include "ui/qt/harness.hpp"
 
 namespace varnolith::test {
 
@@ -29,6 +36,16 @@ inline std::optional<QString> xdotool(const QStringList& args) {
     if (!tool.waitForFinished(wait_ms) || tool.exitCode() != 0) return std::nullopt;
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
+
+// Whether a printed tree shows `text` as a text of its own.
+inline bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
+
+// A point in the application's window.
+struct Point {
+    int x, y;
+};
 
 // A known project, opened last; the application is started on it.
 class AppUnderX : public ::testing::Test {
@@ -65,9 +82,48 @@ protected:
         return found->split('\n').first().toULong();
     }
 
+    // Started with the checking hook: SIGUSR1 makes the application print the tree it shows
+    // into `dump_file`.
+    std::optional<unsigned long> start_with_hook(
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
+        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
+        return start(env);
+    }
+
+    // The tree shown right now: asks for it and waits for the file that answers.
+    std::string dump() {
+        std::filesystem::remove(dump_file);
+        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
+        if (!ui::qt::test::process_until([&] { return std::filesystem::exists(dump_file); }))
+            return {};
+        std::ifstream in(dump_file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
+    template <class Check>
+    bool dump_until(Check check) {
+        return ui::qt::test::process_until([&] {
+            shown = dump();
+            return check(shown);
+        });
+    }
+
+    // A left click at `at` in `window` (set it from what start returned).
+    bool click(Point at) {
+        return xdotool({"mousemove", "--window", window, QString::number(at.x),
+                        QString::number(at.y), "click", "1"})
+            .has_value();
+    }
+
     TempDir dir;  // HOME points into it, for this process and the application
     std::filesystem::path project = dir / "harbour";
     QProcess app;
+    std::filesystem::path dump_file = dir / "view.txt";
+    std::string shown;
+    QString window;  // the application's window id, for xdotool
 };
 
 }  // namespace varnolith::test

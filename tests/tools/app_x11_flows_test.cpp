@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app_view_dump.hpp"
+#include "app_under_x.hpp"
 #include "storage/item_files.hpp"
 #include "titled_item.hpp"
 #include "ui/qt/harness.hpp"
@@ -18,19 +18,22 @@ using test::shows;
 using test::xdotool;
 
 // Points in the window at its default size of 1200 by 800.
-using Point = test::WindowPoint;
+using test::Point;
 constexpr Point flow_tab{631, 29}, new_flow{1134, 138}, name_field{600, 397}, save{742, 518};
 
-class FlowsUnderX : public test::AppWithViewDump {
+class FlowsUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
-        test::AppWithViewDump::SetUp();
+        test::AppUnderX::SetUp();
         ASSERT_TRUE(save_issue(data(), test::titled<Issue>("HL-1", "Harbour crane repair"), {}));
     }
 };
 
 TEST_F(FlowsUnderX, NewFlowOpensTheDialogAndSaveWritesTheFlow) {
-    ASSERT_TRUE(start_focused());
+    const auto id = start_with_hook();
+    ASSERT_TRUE(id);
+    window = QString::number(*id);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Harbour Ledger"); }))
         << shown;
 

@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app_view_dump.hpp"
+#include "app_under_x.hpp"
 #include "storage/item_files.hpp"
 #include "titled_item.hpp"
 #include "ui/qt/harness.hpp"
@@ -23,17 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 using test::titled;
 using test::xdotool;
+using ui::qt::test::process_until;
 
 // Points in the window at its default size, where the header lays them out: the tabs stand
 // right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
-using Point = test::WindowPoint;
+using test::Point;
 constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
 
-class ListUnderX : public test::AppWithViewDump {
+class ListUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
-        test::AppWithViewDump::SetUp();
+        test::AppUnderX::SetUp();
         ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
         ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
@@ -57,9 +56,12 @@ bool shows_none(const std::string& tree, const std::vector<std::string>& titles)
 
 // Reopened, the project lands on the dashboard; the "List" tab shows every row.
 TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView) {
-    const auto id = start_focused();
-    ASSERT_TRUE(id);
-    const auto geometry = xdotool({"getwindowgeometry", *id});
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    const QString& id = window;
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
+    const auto geometry = xdotool({"getwindowgeometry", id});
     ASSERT_TRUE(geometry);
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();

@@ -10,6 +10,7 @@
 #include "views/assignee_dialogs.hpp"
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
+#include "views/feature_request_modal.hpp"
 #include "views/flows/flow_modal.hpp"
 #include "views/invalid_files_view.hpp"
 #include "views/labels.hpp"
@@ -53,6 +54,11 @@ ui::Element<Message> palette_dialog(const App& app) {
     return command_palette_view(app.search_query, recent, app.text_size);
 }
 
+ui::Element<Message> feature_request_dialog(const App& app) {
+    return feature_request_modal(app.feature_request_form, app.feature_request_editor,
+                                 app.text_size);
+}
+
 // Tested top to bottom; the first open dialog is the only one drawn. A null view is a dialog
 // without a view yet: the comment above it names the view that goes there.
 constexpr std::array<Modal, 24> modals{{
@@ -81,8 +87,7 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
     {[](const App& a) { return a.flow_form.visible; }, flow_modal},
-    // feature_request_modal
-    {[](const App& a) { return a.feature_request_form.visible; }, nullptr},
+    {[](const App& a) { return a.feature_request_form.visible; }, feature_request_dialog},
     // new_note_modal_view
     {[](const App& a) { return a.new_note_dialog.open; }, nullptr},
     // new_folder_modal_view
