@@ -10,6 +10,7 @@
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
+#include "views/components/form_fields.hpp"
 #include "views/components/overlay_layer.hpp"
 #include "views/components/scaled_text.hpp"
 
@@ -17,18 +18,6 @@ namespace varnolith {
 namespace {
 
 using E = ui::Element<Message>;
-
-E labelled(const char* label, E field, TextSize size) {
-    return ui::column<Message>({scaled_text(label, 12, size), std::move(field)}).spacing(4);
-}
-
-template <class Changed>
-E text_field(const char* placeholder, const std::string& value, TextSize size) {
-    return ui::text_input<Message>(placeholder, value)
-        .size(text_size_scale(14, size))
-        .padding(8)
-        .on_input([](std::string text) { return Message{Changed{std::move(text)}}; });
-}
 
 std::string alias_line(const ChannelForm& form) {
     if (form.editing_id) return form.alias.value_or(std::string()) + " (cannot be changed)";
@@ -85,17 +74,19 @@ E form_column(const App& app) {
     const TextSize size = app.text_size;
     return ui::column<Message>(
                {scaled_text(form.editing_id ? "Edit Channel" : "Create Channel", 20, size),
-                labelled("Name",
-                         text_field<msg::ChannelNameChanged>("Channel name...", form.name, size),
-                         size),
-                labelled("Alias (folder name)",
-                         scaled_text(alias_line(form), 12, size).style(ui::theme::muted_text_style),
-                         size),
-                labelled("Description (optional)",
-                         text_field<msg::ChannelDescriptionChanged>("Description...",
-                                                                    form.description, size),
-                         size),
-                labelled("Colour", swatches(form), size), footer(app)})
+                labelled_field("Name",
+                               form_text_input<msg::ChannelNameChanged>("Channel name...",
+                                                                        form.name, size),
+                               size),
+                labelled_field(
+                    "Alias (folder name)",
+                    scaled_text(alias_line(form), 12, size).style(ui::theme::muted_text_style),
+                    size),
+                labelled_field("Description (optional)",
+                               form_text_input<msg::ChannelDescriptionChanged>(
+                                   "Description...", form.description, size),
+                               size),
+                labelled_field("Colour", swatches(form), size), footer(app)})
         .width(ui::Fixed(400))
         .spacing(16)
         .padding(24);

@@ -37,5 +37,6 @@ Entries agent_entries();
 Entries attachment_entries();
 Entries capture_entries();
 Entries board_entries();
+Entries flow_entries();
 
 }  // namespace varnolith::gallery

@@ -70,20 +70,29 @@ struct OpenManageChannels {};
 // None: a new flow.
 struct OpenFlowEditor {
     std::optional<std::string> flow_id;
+    bool operator==(const OpenFlowEditor&) const = default;
 };
 struct CloseFlowEditor {};
 struct FlowNameChanged {
     std::string text;
+    bool operator==(const FlowNameChanged&) const = default;
 };
 struct FlowDescriptionChanged {
     std::string text;
+    bool operator==(const FlowDescriptionChanged&) const = default;
 };
 struct SaveFlow {};
 struct FlowSaved {
     Result<Flow, std::string> result;
 };
+// Asks first: the flow's items leave it.
+struct DeleteFlowRequested {
+    std::string flow_id;
+    bool operator==(const DeleteFlowRequested&) const = default;
+};
 struct DeleteFlow {
     std::string flow_id;
+    bool operator==(const DeleteFlow&) const = default;
 };
 // The deleted flow's id, or the error text.
 struct FlowDeleted {
@@ -104,7 +113,8 @@ using Any = std::variant<
     CloseChannelEditor, ChannelNameChanged, ChannelDescriptionChanged, ChannelColourSelected,
     SaveChannel, DeleteChannelRequested, DeleteChannel, SetDefaultChannel, IgnoredSelection,
     OpenManageChannels, OpenFlowEditor, CloseFlowEditor, FlowNameChanged, FlowDescriptionChanged,
-    SaveFlow, FlowSaved, DeleteFlow, FlowDeleted, AssignItemToFlow, ItemAssignedToFlow>;
+    SaveFlow, FlowSaved, DeleteFlow, FlowDeleted, AssignItemToFlow, ItemAssignedToFlow,
+    DeleteFlowRequested>;
 }
 
 }  // namespace varnolith::msg

@@ -37,6 +37,14 @@ Flow flow_from_form(const FlowForm& form, Timestamp now) {
     return build_new_flow(form, form.editing_id.value_or(""), now);
 }
 
+Flow edit_stored_flow(Flow stored, const FlowForm& form, Timestamp now) {
+    const Flow from_form = flow_from_form(form, now);
+    stored.name = from_form.name;
+    stored.description = from_form.description;
+    stored.updated_at = now;
+    return stored;
+}
+
 std::string flow_id_for_counter(std::uint32_t counter) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(counter));

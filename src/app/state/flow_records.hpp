@@ -24,6 +24,9 @@ Flow set_flow_description(Flow flow, std::string_view description);
 Flow build_new_flow(const FlowForm& form, std::string id, Timestamp now);
 // As above with the id being edited.
 Flow flow_from_form(const FlowForm& form, Timestamp now);
+// The stored flow with the form's trimmed name and description and `updated_at` now: what the
+// dialog does not show (order, creation time, archive) stays as it was.
+Flow edit_stored_flow(Flow stored, const FlowForm& form, Timestamp now);
 // "FLOW-" and the counter, at least three digits: FLOW-008, FLOW-1000.
 std::string flow_id_for_counter(std::uint32_t counter);
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/message/channels.hpp"
 #include "app/state/app.hpp"
@@ -8,6 +10,7 @@
 #include "app/state/header_menus.hpp"
 #include "app/tasks/channel_tasks.hpp"
 #include "app/tasks/flow_tasks.hpp"
+#include "app/tasks/item_tasks.hpp"
 #include "app/update/context.hpp"
 #include "app/update/project_file.hpp"
 #include "models/text_helpers.hpp"
@@ -29,13 +32,30 @@ Task reload_channels(const App& app) {
     return tasks::load_channels_task(*app.project_path);
 }
 
-// In memory only: the item files keep the id until each item is saved again. `parent` stays.
-void clear_flow_from_items(App& app, const std::string& flow_id) {
-    auto clear = [&](FlowPosition& position) {
-        if (position.id == flow_id) position.id.reset();
+std::size_t count_flow_items(const App& app, const std::string& flow_id) {
+    auto names = [&](const auto& item) { return item.scheduling.flow.id == flow_id; };
+    return static_cast<std::size_t>(std::count_if(app.issues.begin(), app.issues.end(), names) +
+                                    std::count_if(app.bugs.begin(), app.bugs.end(), names));
+}
+
+// Once the flow file is gone, its items leave it on disk too, or a reload would find them naming
+// a flow that no longer exists. `parent` stays.
+Task release_flow_items(App& app, const std::string& flow_id, Timestamp now) {
+    if (!app.project_path) return Task::none();
+    const std::filesystem::path data = data_folder(*app.project_path);
+    std::vector<Task> saves;
+    auto release = [&](auto& items, auto save_task, ItemType kind) {
+        for (auto& item : items) {
+            if (item.scheduling.flow.id != flow_id) continue;
+            item.scheduling.flow.id.reset();
+            item.timestamps.updated_at = now;
+            saves.push_back(save_task(data, item, app.channels,
+                                      tasks::queue_item_write(app.item_write_order, kind, item.id)));
+        }
     };
-    for (Issue& issue : app.issues) clear(issue.scheduling.flow);
-    for (Bug& bug : app.bugs) clear(bug.scheduling.flow);
+    release(app.issues, tasks::save_issue_task, ItemType::Issue);
+    release(app.bugs, tasks::save_bug_task, ItemType::Bug);
+    return Task::batch(std::move(saves));
 }
 
 // Moves the issue (first) or bug of that id into the flow, in memory; its copy is what to save.
@@ -221,6 +241,8 @@ Task on(App& app, msg::SaveFlow, const UpdateContext& ctx) {
         auto id = take_flow_id(app, data, ctx);
         if (!id) return Task::none();
         flow = build_new_flow(form, std::move(*id), ctx.clock.now());
+    } else if (const Flow* stored = find_flow_by_id(app.flows, *form.editing_id)) {
+        flow = edit_stored_flow(*stored, form, ctx.clock.now());
     } else {
         flow = flow_from_form(form, ctx.clock.now());
     }
@@ -245,9 +267,25 @@ Task on(App& app, msg::FlowSaved m, const UpdateContext& ctx) {
     return Task::none();
 }
 
+Task on(App& app, msg::DeleteFlowRequested m, const UpdateContext&) {
+    const Flow* flow = find_flow_by_id(app.flows, m.flow_id);
+    std::string message =
+        "Are you sure you want to delete \"" + (flow ? flow->name : m.flow_id) + "\"?";
+    auto pending = std::make_shared<const Message>(msg::DeleteFlow{m.flow_id});
+    if (const std::size_t held = count_flow_items(app, m.flow_id); held > 0)
+        show_confirm_dialog_labelled(
+            app.confirm_dialog, "Delete Flow", std::move(message),
+            "This flow holds " + std::to_string(held) + " item(s). They will leave the flow.",
+            std::move(pending));
+    else
+        show_confirm_dialog(app.confirm_dialog, "Delete Flow", std::move(message),
+                            std::move(pending));
+    return Task::none();
+}
+
+// The items keep the flow until the file is gone: a failed delete leaves them as they were.
 Task on(App& app, msg::DeleteFlow m, const UpdateContext&) {
     if (!app.project_path) return Task::none();
-    clear_flow_from_items(app, m.flow_id);
     return tasks::delete_flow_task(data_folder(*app.project_path), std::move(m.flow_id));
 }
 
@@ -256,10 +294,11 @@ Task on(App& app, msg::FlowDeleted m, const UpdateContext& ctx) {
         notify_error(app, ctx, "Failed to delete flow", m.result.error());
         return Task::none();
     }
-    std::erase_if(app.flows, [&](const Flow& flow) { return flow.id == *m.result; });
+    const std::string& id = *m.result;
+    std::erase_if(app.flows, [&](const Flow& flow) { return flow.id == id; });
     close_flow_form(app.flow_form);
     notify(app, ctx, "Flow deleted", ToastLevel::Success);
-    return Task::none();
+    return release_flow_items(app, id, ctx.clock.now());
 }
 
 Task on(App& app, msg::AssignItemToFlow m, const UpdateContext& ctx) {

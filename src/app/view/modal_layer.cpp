@@ -15,6 +15,7 @@
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
 #include "views/feature_request_modal.hpp"
+#include "views/flows/flow_modal.hpp"
 #include "views/invalid_files_view.hpp"
 #include "views/labels.hpp"
 #include "views/project_modal.hpp"
@@ -101,8 +102,7 @@ constexpr std::array<Modal, 24> modals{{
     // knowledge_file_modal_view
     {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
-    // flow_modal
-    {[](const App& a) { return a.flow_form.visible; }, nullptr},
+    {[](const App& a) { return a.flow_form.visible; }, flow_modal},
     {[](const App& a) { return a.feature_request_form.visible; }, feature_request_dialog},
     // new_note_modal_view
     {[](const App& a) { return a.new_note_dialog.open; }, nullptr},

@@ -7,6 +7,7 @@
 #include "views/assignee_dialogs.hpp"
 #include "views/board/board_view.hpp"
 #include "views/dashboard/dashboard_view.hpp"
+#include "views/flows/flows_view.hpp"
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
@@ -41,7 +42,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app) {
 
 ui::Element<Message> list(const App& app, Date today) { return list_view(app, today); }
 ui::Element<Message> board(const App& app, Date today) { return board_view(app, today); }
-ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
+ui::Element<Message> flows(const App& app) { return flows_view(app); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
 ui::Element<Message> agent_tasks(const App& app) { return agent_tasks_view(app); }
 ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }

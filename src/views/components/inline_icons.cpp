@@ -177,4 +177,30 @@ const ui::SvgHandle& priority_critical() {
     return icon;
 }
 
+const ui::SvgHandle& arrow_right() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<line x1="5" y1="12" x2="19" y2="12"/><polyline points="12 5 19 12 12 19"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& arrow_down() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<line x1="12" y1="5" x2="12" y2="19"/><polyline points="19 12 12 19 5 12"/>)");
+    return icon;
+}
+
+// Down from the top, then left, the head pointing left.
+const ui::SvgHandle& wrap_arrow_upper() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M12 4v12H4"/><polyline points="8 12 4 16 8 20"/>)");
+    return icon;
+}
+
+// In from the right, then down, the head pointing down.
+const ui::SvgHandle& wrap_arrow_lower() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M20 12H12v8"/><polyline points="8 16 12 20 16 16"/>)");
+    return icon;
+}
+
 }  // namespace varnolith::icons

@@ -36,5 +36,11 @@ const ui::SvgHandle& priority_low();
 const ui::SvgHandle& priority_medium();
 const ui::SvgHandle& priority_high();
 const ui::SvgHandle& priority_critical();
+// Arrows joining the cards of a flow; the wrap pair leads from the end of one row to the start of
+// the next.
+const ui::SvgHandle& arrow_right();
+const ui::SvgHandle& arrow_down();
+const ui::SvgHandle& wrap_arrow_upper();
+const ui::SvgHandle& wrap_arrow_lower();
 
 }  // namespace varnolith::icons

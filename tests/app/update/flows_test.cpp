@@ -1,8 +1,13 @@
 #include "app/message/channels.hpp"
+#include "app/message/notifications.hpp"
 #include "app/state/flow_records.hpp"
 #include "channels_fixture.hpp"
+#include "storage/flow_files.hpp"
 #include "storage/item_documents.hpp"
 #include "storage/item_files.hpp"
+#include "storage/project_loader.hpp"
+
+#include <map>
 
 namespace varnolith::test {
 namespace {
@@ -63,22 +68,45 @@ TEST_F(FlowsUpdate, ANewFlowTakesTheNextCounterAndIsWrittenAfterProjectYaml) {
     }
 }
 
-TEST_F(FlowsUpdate, EditingRebuildsTheFlowAndResorts) {
-    d.app.flows = {flow_of("FLOW-001", 0), flow_of("FLOW-003", 1), flow_of("FLOW-002", 2)};
+TEST_F(FlowsUpdate, EditingKeepsWhatTheDialogDoesNotShow) {
+    Flow archived = flow_of("FLOW-002", 3);
+    archived.archived = true;
+    archived.archived_at = Timestamp{2'000, 0};
+    d.app.flows = {flow_of("FLOW-001", 0), archived, flow_of("FLOW-004", 5)};
+    d.at(1'700'000'900);
     d.run(msg::OpenFlowEditor{std::string("FLOW-002")});
     EXPECT_EQ(d.app.flow_form.description, "old");
-    d.run(msg::FlowNameChanged{"Renamed"});
-    d.run(msg::FlowDescriptionChanged{""});
+    d.run(msg::FlowNameChanged{" Renamed "});
+    d.run(msg::FlowDescriptionChanged{"  "});
     d.run(msg::SaveFlow{});
+
+    Flow expected = archived;
+    expected.name = "Renamed";
+    expected.description = std::nullopt;
+    expected.updated_at = d.clock.now();
     std::vector<std::string> ids;
     for (const Flow& f : d.app.flows) ids.push_back(f.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"FLOW-001", "FLOW-002", "FLOW-003"}));
-    const Flow& edited = d.app.flows[1];
-    EXPECT_EQ(edited.name, "Renamed");
-    EXPECT_EQ(edited.order, 0u);
-    EXPECT_EQ(edited.created_at, d.clock.now());
-    EXPECT_EQ(edited.description, std::nullopt);
+    EXPECT_EQ(ids, (std::vector<std::string>{"FLOW-001", "FLOW-002", "FLOW-004"}));
+    EXPECT_EQ(d.app.flows[1], expected);
     EXPECT_EQ(d.app.project->counters.flow, 0u);  // editing takes no new id
+    auto stored = load_project_data(project);
+    ASSERT_TRUE(stored.has_value()) << stored.error();
+    ASSERT_EQ(stored->flows.size(), 1u);
+    EXPECT_EQ(stored->flows[0], expected);
+}
+
+TEST_F(FlowsUpdate, EditingAFlowNoLongerLoadedBuildsItFromTheForm) {
+    d.app.flows = {flow_of("FLOW-002", 3)};
+    d.run(msg::OpenFlowEditor{std::string("FLOW-002")});
+    d.app.flows.clear();  // reloaded meanwhile without it
+    d.run(msg::FlowNameChanged{"Renamed"});
+    d.run(msg::SaveFlow{});
+    ASSERT_EQ(d.app.flows.size(), 1u);
+    const Flow& saved = d.app.flows[0];
+    EXPECT_EQ(saved.name, "Renamed");
+    EXPECT_EQ(saved.order, 0u);
+    EXPECT_EQ(saved.created_at, d.clock.now());
+    EXPECT_EQ(saved.description, "old");
     EXPECT_TRUE(std::filesystem::exists(flow_file("FLOW-002")));
 }
 
@@ -148,34 +176,96 @@ TEST_F(FlowsUpdate, ANewIdNeverOverwritesAFlowMadeOutside) {
     EXPECT_EQ(d.app.flows[0].id, "FLOW-002");
 }
 
-TEST_F(FlowsUpdate, DeletingClearsTheItemsInMemoryAndRemovesTheFile) {
+TEST_F(FlowsUpdate, DeletingAsksWithTheFlowsNameAndHowManyItemsLeaveIt) {
     d.app.flows = {flow_of("FLOW-001", 0), flow_of("FLOW-002", 1)};
-    write_file(flow_file("FLOW-001"), "flow: {}\n");
+    d.app.flows[0].name = "Release";
     d.app.issues = {item_in<Issue>("PRO-1", "FLOW-001"), item_in<Issue>("PRO-2", "FLOW-002")};
     d.app.bugs = {item_in<Bug>("BUG-1", "FLOW-001")};
-    d.run(msg::OpenFlowEditor{std::string("FLOW-001")});
-    d.run(msg::DeleteFlow{"FLOW-001"});
-    EXPECT_EQ(d.app.issues[0].scheduling.flow, (FlowPosition{std::nullopt, "PRO-0"}));
-    EXPECT_EQ(d.app.issues[1].scheduling.flow.id, "FLOW-002");
-    EXPECT_EQ(d.app.bugs[0].scheduling.flow.id, std::nullopt);
-    EXPECT_FALSE(std::filesystem::exists(flow_file("FLOW-001")));
-    ASSERT_EQ(d.app.flows.size(), 1u);
-    EXPECT_EQ(d.app.flows[0].id, "FLOW-002");
-    EXPECT_FALSE(d.app.flow_form.visible);
-    EXPECT_EQ(d.app.toasts.back().text, "Flow deleted");
-    EXPECT_FALSE(std::filesystem::exists(data / "default" / "issues" / "PRO-1.yaml"));
+    const struct {
+        const char* id;
+        const char* message;
+        std::optional<std::string> warning;
+    } cases[] = {
+        {"FLOW-001", "Are you sure you want to delete \"Release\"?",
+         "This flow holds 2 item(s). They will leave the flow."},
+        {"FLOW-404", "Are you sure you want to delete \"FLOW-404\"?", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        d.run(msg::DeleteFlowRequested{c.id});
+        const ConfirmDialog& dialog = d.app.confirm_dialog;
+        EXPECT_TRUE(dialog.visible);
+        EXPECT_EQ(dialog.title, "Delete Flow");
+        EXPECT_EQ(dialog.message, c.message);
+        EXPECT_EQ(dialog.warning, c.warning);
+        ASSERT_NE(dialog.pending, nullptr);
+        EXPECT_EQ(*dialog.pending, Message{msg::DeleteFlow{c.id}});
+        // Asking changes nothing yet.
+        EXPECT_EQ(d.app.issues[0].scheduling.flow.id, "FLOW-001");
+        EXPECT_EQ(d.app.flows.size(), 2u);
+        d.run(msg::ConfirmDialogCancelled{});
+    }
 }
 
-TEST_F(FlowsUpdate, AFailedDeleteStillClearsTheItemsAndKeepsTheDialog) {
-    d.app.flows = {flow_of("FLOW-005", 0)};
-    d.app.issues = {item_in<Issue>("PRO-1", "FLOW-005")};
-    d.run(msg::OpenFlowEditor{std::string("FLOW-005")});
-    d.run(msg::DeleteFlow{"FLOW-005"});
-    EXPECT_EQ(d.app.issues[0].scheduling.flow.id, std::nullopt);
-    EXPECT_EQ(d.app.flows.size(), 1u);
-    EXPECT_TRUE(d.app.flow_form.visible);
+struct FlowDeletion : FlowsUpdate {
+    void SetUp() override {
+        FlowsUpdate::SetUp();
+        d.app.flows = {flow_of("FLOW-001", 0), flow_of("FLOW-002", 1)};
+        d.app.issues = {item_in<Issue>("PRO-1", "FLOW-001"), item_in<Issue>("PRO-2", "FLOW-002")};
+        d.app.bugs = {item_in<Bug>("BUG-1", "FLOW-001")};
+        for (const Flow& flow : d.app.flows)
+            ASSERT_TRUE(save_flow_file(data, flow, d.app.channels).has_value());
+        for (const Issue& issue : d.app.issues)
+            ASSERT_TRUE(save_issue(data, issue, d.app.channels).has_value());
+        ASSERT_TRUE(save_bug(data, d.app.bugs[0], d.app.channels).has_value());
+        d.run(msg::OpenFlowEditor{std::string("FLOW-001")});
+        d.at(1'700'000'700);
+    }
+    void confirm_delete(const char* id) {
+        d.run(msg::DeleteFlowRequested{id});
+        d.run(msg::ConfirmDialogConfirmed{});
+    }
+};
+
+TEST_F(FlowDeletion, LeavesNoItemNamingTheFlowAfterAReload) {
+    confirm_delete("FLOW-001");
+    EXPECT_EQ(d.app.toasts.back().text, "Flow deleted");
+    EXPECT_FALSE(d.app.flow_form.visible);
+    EXPECT_EQ(d.app.issues[0].scheduling.flow, (FlowPosition{std::nullopt, "PRO-0"}));
+    EXPECT_EQ(d.app.issues[0].timestamps.updated_at, d.clock.now());
+    EXPECT_EQ(d.app.issues[1].timestamps.updated_at, (Timestamp{1'000, 0}));  // not in it
+
+    auto reloaded = load_project_data(project);
+    ASSERT_TRUE(reloaded.has_value()) << reloaded.error();
+    ASSERT_EQ(reloaded->flows.size(), 1u);
+    EXPECT_EQ(reloaded->flows[0].id, "FLOW-002");
+    std::map<std::string, FlowPosition> positions;
+    for (const Issue& issue : reloaded->issues) positions[issue.id] = issue.scheduling.flow;
+    for (const Bug& bug : reloaded->bugs) positions[bug.id] = bug.scheduling.flow;
+    const std::map<std::string, FlowPosition> expected{
+        {"BUG-1", {std::nullopt, "PRO-0"}},
+        {"PRO-1", {std::nullopt, "PRO-0"}},
+        {"PRO-2", {"FLOW-002", "PRO-0"}}};
+    EXPECT_EQ(positions, expected);
+}
+
+TEST_F(FlowDeletion, AFailedDeleteLeavesEveryItemAsItWas) {
+    const std::vector<Issue> issues = d.app.issues;
+    const std::vector<Bug> bugs = d.app.bugs;
+    const auto before = load_project_data(project);
+    ASSERT_TRUE(before.has_value());
+    std::filesystem::remove(flow_file("FLOW-001"));  // gone under the application's feet
+    confirm_delete("FLOW-001");
     EXPECT_EQ(d.app.toasts.back().text, "Failed to delete flow: path not found: " +
-                                            (data / "**/flows/FLOW-005.yaml").string());
+                                            (data / "**/flows/FLOW-001.yaml").string());
+    EXPECT_TRUE(d.app.flow_form.visible);
+    EXPECT_EQ(d.app.flows.size(), 2u);
+    EXPECT_EQ(d.app.issues, issues);
+    EXPECT_EQ(d.app.bugs, bugs);
+    const auto after = load_project_data(project);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->issues, before->issues);
+    EXPECT_EQ(after->bugs, before->bugs);
 }
 
 TEST_F(FlowsUpdate, AssigningAnItemSavesItWithTheFlow) {

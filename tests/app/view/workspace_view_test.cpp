@@ -43,6 +43,14 @@ TEST(WorkspaceView, MainAreaShowsTheActiveViewBetweenHeaderAndStatusBar) {
     }
 }
 
+// The upright rules: the divider between the panes is one, while views may draw level ones.
+std::size_t upright_rules(const test::Tree& tree) {
+    std::size_t n = 0;
+    for (const ui::Node* rule : tree.of_kind(ui::Kind::Rule))
+        if (!rule->get<ui::RuleProps>().horizontal) ++n;
+    return n;
+}
+
 // The row of the two panes: the one the divider stands in.
 const ui::Node& split_row(const test::Tree& tree) {
     for (const ui::Node* n : tree.of_kind(ui::Kind::Row))
@@ -86,7 +94,7 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
         const auto workspace = workspace_view(app, test::today, test::now);
         const test::Tree tree(workspace);
 
-        EXPECT_EQ(tree.of_kind(ui::Kind::Rule).size(), c.split ? 1u : 0u);
+        EXPECT_EQ(upright_rules(tree), c.split ? 1u : 0u);
         if (c.split) {
             EXPECT_TRUE(test::shows(tree, slots::terminals(app)));
             const ui::Node& row = split_row(tree);
