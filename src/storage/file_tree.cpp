@@ -186,6 +186,16 @@ bool is_text_file(const fs::path& path) {
     return listed(text_names, to_lower_unicode(name));
 }
 
+FileDetails read_file_details(const fs::path& path) {
+    FileDetails details;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return details;
+    details.is_regular = S_ISREG(st.st_mode);
+    details.size = static_cast<std::uint64_t>(st.st_size);
+    details.modified = Timestamp{st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec)};
+    return details;
+}
+
 Result<std::string, std::string> read_text_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Unexpected{failed("read", path, errno ? errno : EIO)};

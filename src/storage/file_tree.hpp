@@ -4,12 +4,15 @@
 // text files. Blocking; errors are the texts the user reads.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/result.hpp"
+#include "models/time.hpp"
 
 namespace varnolith {
 
@@ -38,6 +41,19 @@ Result<FileTree, std::string> build_file_tree(const std::filesystem::path& folde
 
 // Whether the viewer opens the file as text: by its extension or its whole name. Touches no file.
 bool is_text_file(const std::filesystem::path& path);
+
+// What the viewer shows of a path it does not open as text, read following links.
+struct FileDetails {
+    bool is_regular = false;  // false also when the metadata cannot be read
+    std::uint64_t size = 0;
+    std::optional<Timestamp> modified;  // none when it cannot be read
+
+    bool operator==(const FileDetails&) const = default;
+};
+FileDetails read_file_details(const std::filesystem::path& path);
+
+// The largest file the viewer opens as text.
+inline constexpr std::uint64_t max_viewed_text_bytes = 1'048'576;
 
 // The whole file, which must be UTF-8.
 Result<std::string, std::string> read_text_file(const std::filesystem::path& path);

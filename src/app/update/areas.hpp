@@ -22,6 +22,7 @@
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
 #include "app/message/external_changes.hpp"
+#include "app/message/files.hpp"
 #include "app/message/global_settings.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
@@ -67,6 +68,7 @@ Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::files::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -95,6 +97,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::dashboard::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,
-                              msg::global_settings::Any>;
+                              msg::global_settings::Any,
+                              msg::files::Any>;
 
 }  // namespace varnolith

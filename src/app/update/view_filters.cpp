@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/message/files.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
@@ -48,17 +49,24 @@ Task toggle_menu(App& app, bool App::*menu) {
     return Task::none();
 }
 
-Task on(App& app, msg::SelectViewTab m, const UpdateContext&) {
+// The files view loads its tree on its first showing; later only its refresh button does.
+Task load_shown_view(App& app, ActiveView view, const UpdateContext& ctx) {
+    if (view == ActiveView::Files && !app.file_tree)
+        return ctx.redispatch(app, msg::LoadFileTree{});
+    return Task::none();
+}
+
+Task on(App& app, msg::SelectViewTab m, const UpdateContext& ctx) {
     app.drag.reset();
     if (m.view == ActiveView::Board) mark_checklist_step(app, &GettingStartedState::visited_board);
     if (app.split_screen_enabled && m.view != ActiveView::Terminals) {
         app.split_view = m.view;
-        return Task::none();
+        return load_shown_view(app, m.view, ctx);
     }
     app.active_view = m.view;
     app.expanded_row_item_id.reset();
     close_every_menu(app);
-    return Task::none();
+    return load_shown_view(app, m.view, ctx);
 }
 
 Task on(App& app, msg::ToggleSplitView, const UpdateContext&) {
@@ -75,9 +83,9 @@ Task on(App& app, msg::ToggleTerminalsSidebar, const UpdateContext&) {
     return Task::none();
 }
 
-Task on(App& app, msg::SelectSplitPaneView m, const UpdateContext&) {
+Task on(App& app, msg::SelectSplitPaneView m, const UpdateContext& ctx) {
     app.split_view = m.view;
-    return Task::none();
+    return load_shown_view(app, m.view, ctx);
 }
 
 Task on(App& app, msg::SetCompletionFilter m, const UpdateContext&) {
