@@ -11,6 +11,7 @@
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
 #include "views/invalid_files_view.hpp"
+#include "views/knowledge_dialogs.hpp"
 #include "views/labels.hpp"
 #include "views/project_modal.hpp"
 #include "views/sprint_dialog.hpp"
@@ -74,10 +75,8 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
     // send_to_agent_modal
     {[](const App& a) { return a.send_to_agent.visible; }, nullptr},
-    // knowledge_pack_modal_view
-    {[](const App& a) { return a.knowledge_pack_form.open; }, nullptr},
-    // knowledge_file_modal_view
-    {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
+    {[](const App& a) { return a.knowledge_pack_form.open; }, knowledge_pack_modal_view},
+    {[](const App& a) { return a.knowledge_file_form.open; }, knowledge_file_modal_view},
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
     // flow_modal
     {[](const App& a) { return a.flow_form.visible; }, nullptr},
