@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -75,10 +76,12 @@ struct DirCloser {
 };
 
 struct Listed {
-    std::string raw;    // the entry's bytes
-    FileNode node;      // name and key filled in
+    FileNode node;         // name and key filled in
+    std::string raw;       // the entry's bytes, kept only when they differ from `node.name`
     bool own_dir = false;  // the entry itself is a folder (not a link to one): sorts first
     bool link = false;
+
+    const std::string& bytes() const { return raw.empty() ? node.name : raw; }
 };
 
 using FolderId = std::pair<dev_t, ino_t>;
@@ -94,19 +97,25 @@ public:
     void fill(FileNode& folder, int depth) {
         if (depth >= limits_.max_depth || truncated_) return;
         std::vector<Listed> entries = list(folder.path, depth);
+        // Sorting positions rather than the entries themselves moves no strings.
+        std::vector<std::uint32_t> order(entries.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
         if (entries.size() > 1)
-            std::stable_sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) {
-                if (a.own_dir != b.own_dir) return a.own_dir;
-                return a.node.key < b.node.key;
+            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const Listed& x = entries[a];
+                const Listed& y = entries[b];
+                if (x.own_dir != y.own_dir) return x.own_dir;
+                return x.node.key < y.node.key;
             });
         folder.children.reserve(entries.size());
-        for (Listed& entry : entries) {
+        for (std::uint32_t index : order) {
+            Listed& entry = entries[index];
             if (count_ >= limits_.max_entries) {
                 truncated_ = true;
                 return;
             }
             FileNode& child = entry.node;
-            child.path = folder.path / entry.raw;
+            child.path = folder.path / entry.bytes();
             struct stat st {};
             // Only links and folders need their metadata: the listing gave every entry's own type.
             const bool need_stat = entry.link || entry.own_dir;
@@ -132,13 +141,13 @@ private:
             if (raw.starts_with('.') && depth != 0) continue;
             if (listed(skipped_names, raw)) continue;
             Listed entry;
-            entry.raw = std::string(raw);
             entry.node.name = shown_name(raw);
+            if (entry.node.name != raw) entry.raw = std::string(raw);
             entry.node.key = lower_key(entry.node.name);
             unsigned char type = e->d_type;
             if (type == DT_UNKNOWN) {
                 struct stat own {};
-                if (::lstat((folder / entry.raw).c_str(), &own) != 0) continue;
+                if (::lstat((folder / entry.bytes()).c_str(), &own) != 0) continue;
                 type = S_ISDIR(own.st_mode) ? DT_DIR : S_ISLNK(own.st_mode) ? DT_LNK : DT_REG;
             }
             entry.own_dir = type == DT_DIR;
