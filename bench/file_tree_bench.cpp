@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "storage/file_tree.hpp"
+#include "timing.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using varnolith::bench::median;
+using varnolith::bench::time_ms;
 
 constexpr int groups = 10, folders_per_group = 25, files_per_folder = 200;
 
@@ -58,19 +60,6 @@ std::size_t count_nodes(const varnolith::FileNode& node) {
     std::size_t count = 1;
     for (const auto& child : node.children) count += count_nodes(child);
     return count;
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const std::size_t mid = samples.size() / 2;
-    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
-}
-
-template <class F>
-double time_ms(F&& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 }  // namespace

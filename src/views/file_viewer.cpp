@@ -15,7 +15,6 @@
 #include "views/components/byte_size.hpp"
 #include "views/components/inline_icons.hpp"
 #include "views/components/scaled_text.hpp"
-#include "views/components/tree_icons.hpp"
 
 namespace varnolith {
 namespace {

@@ -15,7 +15,6 @@
 #include "ui/theme/text_styles.hpp"
 #include "views/components/inline_icons.hpp"
 #include "views/components/scaled_text.hpp"
-#include "views/components/tree_icons.hpp"
 #include "views/file_viewer.hpp"
 
 namespace varnolith {

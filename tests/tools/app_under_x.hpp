@@ -77,6 +77,11 @@ protected:
     QProcess app;
 };
 
+// Whether a dumped tree holds a text node of exactly `text`.
+inline bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
+
 // As AppUnderX, reading the tree the window shows through the checking hook (SIGUSR1 writes it
 // to the file VARNOLITH_DUMP_VIEW names).
 class ViewDumpUnderX : public AppUnderX {
@@ -106,10 +111,6 @@ protected:
             shown = dump();
             return check(shown);
         });
-    }
-
-    static bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("text \"" + text + "\"") != std::string::npos;
     }
 
     std::filesystem::path dump_file = dir / "view.txt";

@@ -14,6 +14,7 @@ namespace varnolith {
 namespace {
 
 namespace fs = std::filesystem;
+using test::shows;
 using test::xdotool;
 
 // Points in the 1200 by 800 window: the tab in the header's first row, then the sidebar's

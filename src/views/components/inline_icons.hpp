@@ -27,5 +27,10 @@ const ui::SvgHandle& priority_low();
 const ui::SvgHandle& priority_medium();
 const ui::SvgHandle& priority_high();
 const ui::SvgHandle& priority_critical();
+// The folder trees: chevrons, a page with a folded corner and a closed folder (both filled).
+const ui::SvgHandle& chevron_down();
+const ui::SvgHandle& chevron_right();
+const ui::SvgHandle& file_page();
+const ui::SvgHandle& folder_closed();
 
 }  // namespace varnolith::icons
