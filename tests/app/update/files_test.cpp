@@ -55,6 +55,29 @@ TEST_F(FilesView, OpeningAProjectShowingFilesLoadsItsTreeOpenAtTheTop) {
     EXPECT_TRUE(d.app.file_tree_loading);
 }
 
+TEST_F(FilesView, TheSecondPaneLoadsTheTreeOnlyWhileThereIsNone) {
+    d.app.split_screen_enabled = true;
+    const struct {
+        const char* name;
+        bool has_tree;
+        Message choose;
+        bool loads;
+    } cases[] = {
+        {"split_pane_without_tree", false, msg::SelectSplitPaneView{ActiveView::Files}, true},
+        {"split_pane_with_tree", true, msg::SelectSplitPaneView{ActiveView::Files}, false},
+        {"tab_in_split_screen", false, msg::SelectViewTab{ActiveView::Files}, true},
+        {"another_view", false, msg::SelectSplitPaneView{ActiveView::Board}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.file_tree = c.has_tree ? std::make_shared<const FileTree>() : nullptr;
+        d.app.file_tree_loading = false;
+        Task task = later(c.choose);
+        EXPECT_EQ(task.as<Task::Blocking>() != nullptr, c.loads);
+        EXPECT_EQ(d.app.file_tree_loading, c.loads);
+    }
+}
+
 TEST_F(FilesView, AProjectSwitchDropsALateTreeAndALateFile) {
     Task tree = later(msg::LoadFileTree{});
     Task file = later(msg::OpenFile{alpha("a.txt")});
