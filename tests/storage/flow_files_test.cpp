@@ -21,12 +21,12 @@ Flow sample_flow(std::string channel_id) {
             .archived_at = std::nullopt};
 }
 
-const std::vector<Channel> channels = {channel("default", "default"), channel("team", "team-a"),
+const std::vector<Channel> flow_channels = {channel("default", "default"), channel("team", "team-a"),
                                        channel("evil", "../outside")};
 
 TEST(SaveFlowFile, WritesAFreshHeaderAndOnlyThePresentOptionalKeys) {
     TempDir dir;
-    ASSERT_TRUE(save_flow_file(dir.path(), sample_flow("team"), channels).has_value());
+    ASSERT_TRUE(save_flow_file(dir.path(), sample_flow("team"), flow_channels).has_value());
     EXPECT_EQ(file_text(dir / "team-a" / "flows" / "FLOW-001.yaml"),
               "varnolith:\n"
               "  format_version: 1\n"
@@ -45,7 +45,7 @@ TEST(SaveFlowFile, WritesAFreshHeaderAndOnlyThePresentOptionalKeys) {
     full.description = "Ship it";
     full.archived = true;
     full.archived_at = Timestamp::from_parts({2025, 4, 1}, 0, 0, 0, 0);
-    ASSERT_TRUE(save_flow_file(dir.path(), full, channels).has_value());
+    ASSERT_TRUE(save_flow_file(dir.path(), full, flow_channels).has_value());
     const std::string text = file_text(dir / "default" / "flows" / "FLOW-001.yaml");
     EXPECT_NE(text.find("  name: Release train\n  description: Ship it\n  channel_id: \"\"\n"),
               std::string::npos)
@@ -69,7 +69,7 @@ TEST(SaveFlowFile, GoesToTheFolderOfItsChannel) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const Flow flow = sample_flow(c.channel_id);
-        auto saved = save_flow_file(dir.path(), flow, channels);
+        auto saved = save_flow_file(dir.path(), flow, flow_channels);
         ASSERT_TRUE(saved.has_value()) << saved.error().display();
         EXPECT_EQ(*saved, flow);
         const std::string text = file_text(dir / c.folder / "flows" / "FLOW-001.yaml");
@@ -86,7 +86,7 @@ TEST(SaveFlowFile, RefusesNamesThatLeaveTheDataFolder) {
     for (const auto& [flow, what] :
          {std::pair{sample_flow("evil"), "Channel folder"}, std::pair{bad_id, "Flow id"}}) {
         SCOPED_TRACE(what);
-        auto saved = save_flow_file(dir / "data", flow, channels);
+        auto saved = save_flow_file(dir / "data", flow, flow_channels);
         ASSERT_FALSE(saved.has_value());
         EXPECT_EQ(saved.error().kind, StorageError::Kind::InvalidStructure);
         EXPECT_NE(saved.error().text.find(what), std::string::npos) << saved.error().text;
@@ -97,13 +97,13 @@ TEST(SaveFlowFile, RefusesNamesThatLeaveTheDataFolder) {
 TEST(SaveFlowFile, ANewFlowNeverReplacesAFileOfItsId) {
     TempDir dir;
     write_file(dir / "team-a" / "flows" / "FLOW-001.yaml", "made by hand\n");
-    auto saved = save_flow_file(dir.path(), sample_flow("team"), channels, WriteMode::CreateNew);
+    auto saved = save_flow_file(dir.path(), sample_flow("team"), flow_channels, WriteMode::CreateNew);
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().display(),
               "invalid project structure: flow already exists: FLOW-001.yaml");
     EXPECT_EQ(file_text(dir / "team-a" / "flows" / "FLOW-001.yaml"), "made by hand\n");
 
-    auto fresh = save_flow_file(dir.path(), sample_flow(""), channels, WriteMode::CreateNew);
+    auto fresh = save_flow_file(dir.path(), sample_flow(""), flow_channels, WriteMode::CreateNew);
     ASSERT_TRUE(fresh.has_value()) << fresh.error().display();
     EXPECT_TRUE(std::filesystem::exists(dir / "default" / "flows" / "FLOW-001.yaml"));
 }

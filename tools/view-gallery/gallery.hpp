@@ -38,5 +38,6 @@ Entries attachment_entries();
 Entries capture_entries();
 Entries board_entries();
 Entries flow_entries();
+Entries content_entries();
 
 }  // namespace varnolith::gallery

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,7 @@
 #include "models/work_items/flow.hpp"
 #include "storage/agent_task_records.hpp"
 #include "storage/channel_form.hpp"
+#include "storage/file_tree.hpp"
 #include "storage/item_migration.hpp"
 #include "storage/project_summaries.hpp"
 #include "ui/editor_content.hpp"
@@ -225,7 +227,7 @@ struct App {
 
     // --- Files view ---
     std::string file_filter;
-    std::shared_ptr<const FileNode> file_tree;  // loaded on the first visit
+    std::shared_ptr<const FileTree> file_tree;  // loaded on the first visit
     std::unordered_set<std::filesystem::path> expanded_file_folders;
     std::optional<std::filesystem::path> open_file_path;
     ui::EditorContent file_editor;
@@ -235,6 +237,10 @@ struct App {
     bool file_tree_loading = false;
     bool file_loading = false;
     bool file_saving = false;
+    std::optional<FileDetails> file_details;  // of the open path when it is not shown as text
+    // The latest tree load and file opening: an answer to an older request is dropped.
+    std::uint64_t file_tree_generation = 0;
+    std::uint64_t file_open_generation = 0;
 
     // --- Notes view ---
     std::string notes_filter;
@@ -255,6 +261,9 @@ struct App {
 
     // --- Knowledge and agent-task views ---
     std::optional<std::string> selected_knowledge_pack;
+    std::uint64_t knowledge_list_generation = 0;  // the latest listing asked for
+    // Held by every pack change and listing, so one project's packs change one at a time.
+    std::shared_ptr<std::mutex> knowledge_lock = std::make_shared<std::mutex>();
     std::vector<AgentTaskProject> agent_task_lists;
     std::optional<std::filesystem::path> open_agent_task_list;
     std::vector<AgentTask> agent_tasks;

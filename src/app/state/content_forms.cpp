@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "models/text_helpers.hpp"
+#include "models/uuid.hpp"
 #include "models/yaml/text_form.hpp"
 
 namespace varnolith {
@@ -60,6 +61,26 @@ void open_edit_knowledge_pack_form(KnowledgePackForm& form, const KnowledgeManif
 }
 
 void reset_knowledge_pack_form(KnowledgePackForm& form) { form = KnowledgePackForm{}; }
+
+KnowledgePack knowledge_pack_from_form(const KnowledgePackForm& form, Timestamp now) {
+    KnowledgePack pack;
+    pack.id = form.editing_id ? *form.editing_id : new_uuid_v4();
+    pack.name = std::string(trim_unicode(form.name));
+    const std::string_view description = trim_unicode(form.description);
+    if (!description.empty()) pack.description = std::string(description);
+    std::string_view rest = form.tags_text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view tag = trim_unicode(rest.substr(0, comma));
+        if (!tag.empty()) pack.tags.emplace_back(tag);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    pack.channel_id = form.channel_id;
+    pack.created_at = now;
+    pack.updated_at = now;
+    return pack;
+}
 
 void open_knowledge_file_modal(KnowledgeFileForm& form, std::string pack_id) {
     reset_knowledge_file_form(form);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "models/project/knowledge_manifest.hpp"
+#include "models/time.hpp"
 #include "models/work_items/flow.hpp"
 
 namespace varnolith {
@@ -40,6 +41,9 @@ struct KnowledgePackForm {
 void open_new_knowledge_pack_form(KnowledgePackForm& form, std::optional<std::string> channel_id);
 void open_edit_knowledge_pack_form(KnowledgePackForm& form, const KnowledgeManifest& manifest);
 void reset_knowledge_pack_form(KnowledgePackForm& form);
+// The pack the form describes: trimmed name and description (none when blank), the tags split at
+// commas with blanks dropped, the edited pack's id or a new one, both times `now`.
+KnowledgePack knowledge_pack_from_form(const KnowledgePackForm& form, Timestamp now);
 
 struct KnowledgeFileForm {
     std::string file_name;

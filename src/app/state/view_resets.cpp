@@ -16,6 +16,10 @@ void reset_files_view(App& app) {
     app.file_tree_loading = false;
     app.file_loading = false;
     app.file_saving = false;
+    app.file_details.reset();
+    // Answers to the previous project's requests no longer match.
+    ++app.file_tree_generation;
+    ++app.file_open_generation;
 }
 
 void reset_notes_view(App& app) {

@@ -17,7 +17,7 @@ namespace varnolith::tasks {
 inline Task ready_task(Message message) { return Task::done(std::move(message)); }
 
 // The text of a body that ended abnormally (an exception escaping it), as a failed join is
-// reported: "<prefix>: <what>".
+// reported: "<prefix>: <what>", or the description alone without a prefix.
 inline std::string join_error_text(std::string_view prefix, const std::exception_ptr& error) {
     std::string what = "unknown failure";
     try {
@@ -26,6 +26,7 @@ inline std::string join_error_text(std::string_view prefix, const std::exception
         what = e.what();
     } catch (...) {
     }
+    if (prefix.empty()) return what;
     return std::string(prefix) + ": " + what;
 }
 

@@ -24,6 +24,7 @@
 #include "app/message/dashboard.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/feature_request.hpp"
+#include "app/message/files.hpp"
 #include "app/message/global_settings.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
@@ -73,6 +74,7 @@ Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx)
 Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::agents::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::attachments::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::files::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -104,6 +106,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::global_settings::Any,
                               msg::feature_request::Any,
                               msg::agents::Any,
-                              msg::attachments::Any>;
+                              msg::attachments::Any,
+                              msg::files::Any>;
 
 }  // namespace varnolith

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/message/files.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
@@ -10,6 +11,7 @@
 #include "app/update/context.hpp"
 #include "app/update/dashboard_load.hpp"
 #include "app/update/inherited_lists.hpp"
+#include "app/update/knowledge_reload.hpp"
 #include "app/update/project_file.hpp"
 #include "app/update/view_filter_store.hpp"
 #include "storage/app_data_store.hpp"
@@ -124,6 +126,11 @@ void install_project(App& app, ProjectData& data) {
     drop_unknown_label_filters(app);
 }
 
+// The view is in the main pane or, with the split screen on, in the second.
+bool shows_view(const App& app, ActiveView view) {
+    return app.active_view == view || (app.split_screen_enabled && app.split_view == view);
+}
+
 // Load errors that mean the project's files are gone rather than broken.
 bool names_missing_files(const std::string& error) {
     for (const char* hint : {"not found", "No such file", "does not exist"})
@@ -157,7 +164,8 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     std::vector<Task> tasks;
     tasks.push_back(tasks::save_last_opened_project_task(project.string()));
     tasks.push_back(tasks::load_app_data_task());
-    tasks.push_back(tasks::list_knowledge_packs_task(project));
+    tasks.push_back(reload_knowledge_packs(app));
+    if (shows_view(app, ActiveView::Files)) tasks.push_back(ctx.redispatch(app, msg::LoadFileTree{}));
     tasks.push_back(tasks::load_terminals(data_folder(project)));
     return Task::batch(std::move(tasks));
 }

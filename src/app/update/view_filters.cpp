@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/message/agents.hpp"
+#include "app/message/files.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
@@ -49,10 +50,13 @@ Task toggle_menu(App& app, bool App::*menu) {
     return Task::none();
 }
 
-// A view whose data is read when it is shown asks for it.
+// A view whose data is read when it is shown asks for it; the file tree only on its first showing,
+// later only its refresh button reads it again.
 Task load_shown_view(App& app, ActiveView view, const UpdateContext& ctx) {
     if (view == ActiveView::AgentTasks && !app.agent_tasks_loading)
         return ctx.redispatch(app, msg::LoadAgentTasks{});
+    if (view == ActiveView::Files && !app.file_tree)
+        return ctx.redispatch(app, msg::LoadFileTree{});
     return Task::none();
 }
 

@@ -17,6 +17,7 @@
 #include "views/feature_request_modal.hpp"
 #include "views/flows/flow_modal.hpp"
 #include "views/invalid_files_view.hpp"
+#include "views/knowledge_dialogs.hpp"
 #include "views/labels.hpp"
 #include "views/project_modal.hpp"
 #include "views/sprint_dialog.hpp"
@@ -97,10 +98,8 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
     // send_to_agent_modal
     {[](const App& a) { return a.send_to_agent.visible; }, nullptr},
-    // knowledge_pack_modal_view
-    {[](const App& a) { return a.knowledge_pack_form.open; }, nullptr},
-    // knowledge_file_modal_view
-    {[](const App& a) { return a.knowledge_file_form.open; }, nullptr},
+    {[](const App& a) { return a.knowledge_pack_form.open; }, knowledge_pack_modal_view},
+    {[](const App& a) { return a.knowledge_file_form.open; }, knowledge_file_modal_view},
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
     {[](const App& a) { return a.flow_form.visible; }, flow_modal},
     {[](const App& a) { return a.feature_request_form.visible; }, feature_request_dialog},

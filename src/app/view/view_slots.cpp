@@ -7,11 +7,13 @@
 #include "views/assignee_dialogs.hpp"
 #include "views/board/board_view.hpp"
 #include "views/dashboard/dashboard_view.hpp"
+#include "views/files_view.hpp"
 #include "views/flows/flows_view.hpp"
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
 #include "views/item_modal.hpp"
+#include "views/knowledge_view.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
 #include "views/offcanvas.hpp"
@@ -45,9 +47,9 @@ ui::Element<Message> board(const App& app, Date today) { return board_view(app, 
 ui::Element<Message> flows(const App& app) { return flows_view(app); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
 ui::Element<Message> agent_tasks(const App& app) { return agent_tasks_view(app); }
-ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
+ui::Element<Message> knowledge(const App& app) { return knowledge_view(app); }
 ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
-ui::Element<Message> files(const App&) { return placeholder("Files view"); }
+ui::Element<Message> files(const App& app) { return files_sidebar_view(app); }
 ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
 ui::Element<Message> dashboard(const App& app, Timestamp now) { return dashboard_view(app, now); }
 

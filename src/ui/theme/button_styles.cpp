@@ -168,6 +168,8 @@ VARNOLITH_BUTTON(chip_remove_button_style, .text = white)
 VARNOLITH_BUTTON(muted_button_style, .fill = surface_muted, .text = text, .radius = round(6))
 VARNOLITH_BUTTON(palette_row_button_style, .text = text, .hovered = Change{.fill = surface_muted})
 VARNOLITH_BUTTON(toolkit_link_button_style, .text = toolkit_primary)
+VARNOLITH_BUTTON(delete_text_button_style, .text = hex(0xEF4444), .radius = round(4),
+                 .hovered = Change{.fill = hex(0xEF4444, 0.1f)})
 
 // Click areas and item cards.
 VARNOLITH_BUTTON(backdrop_button_style, .fill = black.at(0.5f))

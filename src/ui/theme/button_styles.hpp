@@ -75,6 +75,8 @@ ButtonStyle muted_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle palette_row_button_style(const Theme& theme, ButtonStatus status);
 // Only the label, in the toolkit's primary colour: a switch inside a line of text.
 ButtonStyle toolkit_link_button_style(const Theme& theme, ButtonStatus status);
+// A red label that tints red when hovered: a row's delete action.
+ButtonStyle delete_text_button_style(const Theme& theme, ButtonStatus status);
 
 // Click areas and item cards.
 ButtonStyle backdrop_button_style(const Theme& theme, ButtonStatus status);

@@ -203,4 +203,19 @@ const ui::SvgHandle& wrap_arrow_lower() {
     return icon;
 }
 
+// The corner is cut out of the filled page, so it reads as folded on any background.
+const ui::SvgHandle& file_page() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path fill="#000" stroke="none" fill-rule="evenodd" d="M6 2h8l6 6v12a2 2 0 0 1-2 2H6)"
+        R"(a2 2 0 0 1-2-2V4a2 2 0 0 1 2-2zm7 1.5V9h5.5z"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& folder_closed() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path fill="#000" stroke="none" d="M3 6a2 2 0 0 1 2-2h4.6l2 2.5H19a2 2 0 0 1 2 2V18a2 )"
+        R"(2 0 0 1-2 2H5a2 2 0 0 1-2-2z"/>)");
+    return icon;
+}
+
 }  // namespace varnolith::icons

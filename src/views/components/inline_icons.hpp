@@ -42,5 +42,8 @@ const ui::SvgHandle& arrow_right();
 const ui::SvgHandle& arrow_down();
 const ui::SvgHandle& wrap_arrow_upper();
 const ui::SvgHandle& wrap_arrow_lower();
+// The file tree: a page with a folded corner and a closed folder (both filled).
+const ui::SvgHandle& file_page();
+const ui::SvgHandle& folder_closed();
 
 }  // namespace varnolith::icons

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <stdexcept>
+
 #include "app/message/knowledge.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "knowledge_fixtures.hpp"
+#include "task_answer.hpp"
 #include "storage/storage_error.hpp"
 #include "temp_dir.hpp"
 
@@ -83,6 +87,57 @@ TEST(PickUploadFileTask, AnswersWithTheChosenFileOrNone) {
               std::filesystem::path("/tmp/spec.md"));
     EXPECT_EQ(std::get<runtime::DialogRequest>(runner.effects().back()),
               runtime::DialogRequest{.kind = runtime::DialogRequest::Kind::OpenFile});
+}
+
+// Every pack change answers once with its own message: the store's error, or the join text.
+TEST(PackChangeTasks, EachAnswersOnceWithItsMessage) {
+    test::TempDir dir;
+    const auto project = dir / "p";
+    const Timestamp now{1'700'000'000, 0};
+    KnowledgePack pack;
+    pack.id = "p1";
+    pack.name = "Guides";
+    auto lock = std::make_shared<std::mutex>();
+
+    auto saved = test::answer_from<Task::Blocking, msg::KnowledgePackSaved>(
+        save_knowledge_pack_task(project, pack, true, {}, now, lock));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->error, std::nullopt);
+    test::write_file(dir / "src" / "Makefile", "all:");
+    const struct {
+        const char* name;
+        Task task;
+        std::optional<std::string> error;
+    } added[] = {
+        {"typed", add_knowledge_text_file_task(project, "p1", "a.md", "A", {}, now, lock), {}},
+        {"imported", import_knowledge_file_task(project, "p1", dir / "src" / "Makefile", {}, now,
+                                                lock), {}},
+        {"unknown_pack", add_knowledge_text_file_task(project, "p9", "a.md", "", {}, now, lock),
+         "Knowledge pack not found"},
+    };
+    for (const auto& c : added) {
+        SCOPED_TRACE(c.name);
+        auto answer = test::answer_from<Task::Blocking, msg::KnowledgeFileAdded>(c.task);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->error, c.error);
+    }
+    auto removed = test::answer_from<Task::Blocking, msg::KnowledgeFileDeleted>(
+        remove_knowledge_file_task(project, "p1", "none", {}, now, lock));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->error, std::nullopt);
+    auto deleted = test::answer_from<Task::Blocking, msg::KnowledgePackDeleted>(
+        delete_knowledge_pack_task(project, "../p1", lock));
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->error, "Invalid characters in knowledge pack ID");
+
+    auto thrown = test::answer_from<Task::Blocking, msg::KnowledgePackSaved>(
+        pack_change<msg::KnowledgePackSaved>(lock, []() -> Result<void, std::string> {
+            throw std::runtime_error("boom");
+        }));
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(thrown->error, "Task error: boom");
+    EXPECT_TRUE(lock->try_lock());  // released also after a throw
+    lock->unlock();
 }
 
 }  // namespace

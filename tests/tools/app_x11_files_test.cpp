@@ -1,0 +1,59 @@
+// The files view through a real X server: a click on the "Files" tab loads the project's tree, a
+// click on a file's row opens it in the editor, a typed key marks it modified and a click on
+// "Save" writes it to disk.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app_under_x.hpp"
+#include "file_helpers.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+using test::shows;
+using test::xdotool;
+
+// Points in the 1200 by 800 window: the tab in the header's first row, then the sidebar's
+// second tree row (the project folder is the first), the editor and its "Save" button.
+using test::Point;
+constexpr Point files_tab{840, 29}, second_row{110, 241}, editor{700, 400}, save_button{1156, 141};
+
+class FilesUnderX : public test::AppUnderX {};
+
+TEST_F(FilesUnderX, AClickOpensAFileAndAKeyAndSaveReachTheDisk) {
+    test::write_file(project / "notes.txt", "harbour notes");
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); }))
+        << shown;
+
+    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "harbour") && shows(tree, "notes.txt");
+    })) << shown;
+
+    ASSERT_TRUE(click(second_row));
+    ASSERT_TRUE(dump_until([&](const std::string& tree) {
+        return shows(tree, "Save") && shows(tree, (project / "notes.txt").string());
+    })) << shown;
+
+    ASSERT_TRUE(click(editor));
+    ASSERT_TRUE(xdotool({"key", "End"}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "!"}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "notes.txt \u2022"); }))
+        << shown;
+
+    ASSERT_TRUE(click(save_button));
+    EXPECT_TRUE(ui::qt::test::process_until(
+        [&] { return test::file_text(project / "notes.txt") == "harbour notes!"; }))
+        << test::file_text(project / "notes.txt");
+}
+
+}  // namespace
+}  // namespace varnolith
