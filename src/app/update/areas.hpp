@@ -30,6 +30,7 @@
 #include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
+#include "app/message/notes.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/onboarding.hpp"
 #include "app/message/palette.hpp"
@@ -67,6 +68,7 @@ Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::notes::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -95,6 +97,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::dashboard::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,
-                              msg::global_settings::Any>;
+                              msg::global_settings::Any,
+                              msg::notes::Any>;
 
 }  // namespace varnolith

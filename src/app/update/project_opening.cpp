@@ -1,12 +1,15 @@
 #include <iostream>
 
+#include "app/message/notes.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
+#include "app/state/note_state.hpp"
 #include "app/state/view_resets.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
 #include "app/tasks/summary_tasks.hpp"
+#include "app/tasks/task_support.hpp"
 #include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
@@ -160,6 +163,7 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     tasks.push_back(tasks::load_app_data_task());
     tasks.push_back(tasks::list_knowledge_packs_task(project));
     tasks.push_back(tasks::load_terminals(data_folder(project)));
+    if (notes_view_shown(app)) tasks.push_back(tasks::ready_task(msg::LoadNotes{}));
     return Task::batch(std::move(tasks));
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/message/notes.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
@@ -48,17 +49,23 @@ Task toggle_menu(App& app, bool App::*menu) {
     return Task::none();
 }
 
+// The notes are listed again each time their view is chosen.
+Task load_shown_view(ActiveView view) {
+    if (view == ActiveView::Notes) return Task::done(msg::LoadNotes{});
+    return Task::none();
+}
+
 Task on(App& app, msg::SelectViewTab m, const UpdateContext&) {
     app.drag.reset();
     if (m.view == ActiveView::Board) mark_checklist_step(app, &GettingStartedState::visited_board);
     if (app.split_screen_enabled && m.view != ActiveView::Terminals) {
         app.split_view = m.view;
-        return Task::none();
+        return load_shown_view(m.view);
     }
     app.active_view = m.view;
     app.expanded_row_item_id.reset();
     close_every_menu(app);
-    return Task::none();
+    return load_shown_view(m.view);
 }
 
 Task on(App& app, msg::ToggleSplitView, const UpdateContext&) {
@@ -77,7 +84,7 @@ Task on(App& app, msg::ToggleTerminalsSidebar, const UpdateContext&) {
 
 Task on(App& app, msg::SelectSplitPaneView m, const UpdateContext&) {
     app.split_view = m.view;
-    return Task::none();
+    return load_shown_view(m.view);
 }
 
 Task on(App& app, msg::SetCompletionFilter m, const UpdateContext&) {
