@@ -10,6 +10,7 @@
 #include "views/item_modal.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
+#include "views/notes_view.hpp"
 #include "views/offcanvas.hpp"
 #include "views/onboarding/wizard.hpp"
 #include "views/project_settings_view.hpp"
@@ -42,7 +43,7 @@ ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
 ui::Element<Message> agent_tasks(const App&) { return placeholder("Agent tasks view"); }
 ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
-ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
+ui::Element<Message> notes(const App& app) { return notes_sidebar_view(app); }
 ui::Element<Message> files(const App&) { return placeholder("Files view"); }
 ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
 ui::Element<Message> dashboard(const App&) { return placeholder("Dashboard view"); }

@@ -11,8 +11,14 @@ namespace varnolith {
 
 ui::Element<Message> closing_card_layer(ui::Element<Message> content, float width,
                                         std::optional<float> max_height, Message close) {
-    auto card =
-        ui::container<Message>(std::move(content)).width(width).style(ui::theme::pressable_modal_card_style);
+    return closing_card_layer(std::move(content), width, max_height, std::move(close),
+                              ui::theme::pressable_modal_card_style);
+}
+
+ui::Element<Message> closing_card_layer(ui::Element<Message> content, float width,
+                                        std::optional<float> max_height, Message close,
+                                        ui::ContainerStyleFn card_style) {
+    auto card = ui::container<Message>(std::move(content)).width(width).style(std::move(card_style));
     if (max_height) card.max_height(*max_height);
     auto backdrop = ui::container<Message>(std::move(card))
                         .width(ui::Fill)

@@ -18,6 +18,10 @@ namespace varnolith {
 // press target sending `close`, and controls inside the card keep their own presses.
 ui::Element<Message> closing_card_layer(ui::Element<Message> content, float width,
                                         std::optional<float> max_height, Message close);
+// The same on a card of another look.
+ui::Element<Message> closing_card_layer(ui::Element<Message> content, float width,
+                                        std::optional<float> max_height, Message close,
+                                        ui::ContainerStyleFn card_style);
 
 // Title, a fill space and the close button, padded 16 by 20 on a see-through strip.
 ui::Element<Message> dialog_head(std::string title, const char* close_mark, Message close,

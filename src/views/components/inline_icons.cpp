@@ -162,4 +162,41 @@ const ui::SvgHandle& priority_critical() {
     return icon;
 }
 
+// A closed folder: a tab on the left of its top edge.
+const ui::SvgHandle& folder() {
+    static const ui::SvgHandle icon = drawing(
+        R"(<path d="M3 18.5V5.5a1 1 0 0 1 1-1h5l2 2.5h9a1 1 0 0 1 1 1v10.5a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& plus() {
+    static const ui::SvgHandle icon = drawing(R"(<path d="M12 5v14M5 12h14"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& chevron_down() {
+    static const ui::SvgHandle icon = drawing(R"(<path d="m6 9 6 6 6-6"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& chevron_right() {
+    static const ui::SvgHandle icon = drawing(R"(<path d="m9 6 6 6-6 6"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& note() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M14 3H6a1 1 0 0 0-1 1v16a1 1 0 0 0 1 1h12a1 1 0 0 0 1-1V8z"/>)"
+                R"(<path d="M14 3v5h5M8.5 13h7M8.5 17h7"/>)");
+    return icon;
+}
+
+// A bin with a lid and two grooves.
+const ui::SvgHandle& trash() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M4 6.5h16M9.5 6.5V4h5v2.5"/>)"
+                R"(<path d="M6 6.5l1 13.5h10l1-13.5M10 10.5v6M14 10.5v6"/>)");
+    return icon;
+}
+
 }  // namespace varnolith::icons

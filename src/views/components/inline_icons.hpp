@@ -27,5 +27,11 @@ const ui::SvgHandle& priority_low();
 const ui::SvgHandle& priority_medium();
 const ui::SvgHandle& priority_high();
 const ui::SvgHandle& priority_critical();
+const ui::SvgHandle& folder();  // closed
+const ui::SvgHandle& plus();
+const ui::SvgHandle& chevron_down();
+const ui::SvgHandle& chevron_right();
+const ui::SvgHandle& note();  // a page with a folded corner and lines of text
+const ui::SvgHandle& trash();
 
 }  // namespace varnolith::icons

@@ -1,0 +1,56 @@
+#pragma once
+
+// An App with a project and a small note tree: Work/ (plan.md, other.md), plan.md, ideas.md.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/state/app.hpp"
+#include "element_query.hpp"
+#include "storage/notes.hpp"
+
+namespace varnolith::test {
+
+inline const std::filesystem::path notes_root = "/p/.varnolith/default/notes";
+
+inline NoteNode note_leaf(const std::filesystem::path& path) {
+    return NoteNode{.name = path.filename().string(), .path = path, .is_dir = false, .children = {}};
+}
+
+inline std::shared_ptr<const NoteNode> sample_note_tree() {
+    const auto work = notes_root / "Work";
+    return std::make_shared<const NoteNode>(NoteNode{
+        .name = "notes",
+        .path = notes_root,
+        .is_dir = true,
+        .children = {NoteNode{.name = "Work",
+                              .path = work,
+                              .is_dir = true,
+                              .children = {note_leaf(work / "plan.md"), note_leaf(work / "other.md")}},
+                     note_leaf(notes_root / "plan.md"), note_leaf(notes_root / "ideas.md")}});
+}
+
+inline App notes_app() {
+    App app;
+    app.project = ProjectFile{};
+    app.project_path = "/p";
+    app.notes_tree = sample_note_tree();
+    return app;
+}
+
+// Every message the buttons of the tree send, in tree order.
+inline std::vector<Message> button_messages(const Tree& tree) {
+    std::vector<Message> out;
+    for (const ui::Node* n : tree.of_kind(ui::Kind::Button))
+        if (auto m = pressed(n)) out.push_back(*m);
+    return out;
+}
+
+inline bool sends(const Tree& tree, const Message& message) {
+    for (const Message& m : button_messages(tree))
+        if (m == message) return true;
+    return false;
+}
+
+}  // namespace varnolith::test
