@@ -3,6 +3,9 @@
 #include <md4c-html.h>
 #include <md4c.h>
 
+#include <string>
+#include <unordered_map>
+
 namespace varnolith::markdown {
 namespace {
 
@@ -30,7 +33,22 @@ Block block_of(MD_BLOCKTYPE type) {
     return Block::Table;
 }
 
-Handler& handler_of(void* user) { return *static_cast<Handler*>(user); }
+// What the callbacks reach: the handler, and the entities decoded so far in this text, since a
+// note tends to use the same few many times.
+struct Reading {
+    Handler& handler;
+    std::unordered_map<std::string, std::string> entities;
+
+    const std::string& decoded(std::string_view entity) {
+        auto it = entities.find(std::string(entity));
+        if (it == entities.end())
+            it = entities.emplace(std::string(entity), decode_entity(entity)).first;
+        return it->second;
+    }
+};
+
+Reading& reading_of(void* user) { return *static_cast<Reading*>(user); }
+Handler& handler_of(void* user) { return reading_of(user).handler; }
 
 int enter_block(MD_BLOCKTYPE type, void* detail, void* user) {
     const unsigned level =
@@ -61,7 +79,7 @@ int text(MD_TEXTTYPE type, const MD_CHAR* data, MD_SIZE size, void* user) {
     case MD_TEXT_NULLCHAR: handler.text(replacement_character); break;
     case MD_TEXT_BR:
     case MD_TEXT_SOFTBR: handler.text("\n"); break;
-    case MD_TEXT_ENTITY: handler.text(decode_entity(piece)); break;
+    case MD_TEXT_ENTITY: handler.text(reading_of(user).decoded(piece)); break;
     case MD_TEXT_HTML: break;
     case MD_TEXT_NORMAL:
     case MD_TEXT_CODE:
@@ -109,7 +127,8 @@ bool read_markdown(std::string_view markdown, Handler& handler) {
         .debug_log = nullptr,
         .syntax = nullptr,
     };
-    return md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &handler) ==
+    Reading reading{handler, {}};
+    return md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) ==
            0;
 }
 
