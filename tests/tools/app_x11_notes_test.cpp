@@ -1,0 +1,95 @@
+// The notes view through a real X server: a click on the "Notes" tab lists the notes folder, and
+// a click on a note's row opens it in the pane, rendered. The tree is read through the checking
+// hook (SIGUSR1 writes it to the file VARNOLITH_DUMP_VIEW names).
+
+#include <signal.h>
+
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app_under_x.hpp"
+#include "ui/qt/harness.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+using test::xdotool;
+using ui::qt::test::process_until;
+
+// Points in the window at its default size: the tab in the header's first row, and the first
+// row of the note tree below the sidebar's title and filter.
+struct Point {
+    int x, y;
+};
+constexpr Point notes_tab{785, 29}, first_tree_row{110, 200};
+
+class NotesUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        const fs::path notes = data() / "default" / "notes";
+        fs::create_directories(notes);
+        std::ofstream(notes / "launch.md") << "# Launch\n\nShip the *harbour* release.\n";
+    }
+
+    std::string dump() {
+        fs::remove(dump_file);
+        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
+        if (!process_until([&] { return fs::exists(dump_file); })) return {};
+        std::ifstream in(dump_file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    template <class Check>
+    bool dump_until(Check check) {
+        return process_until([&] {
+            shown = dump();
+            return check(shown);
+        });
+    }
+
+    fs::path dump_file = dir / "view.txt";
+    std::string shown;
+};
+
+bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
+
+TEST_F(NotesUnderX, TheTabListsTheNotesAndARowOpensOne) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
+    const auto window = start(env);
+    ASSERT_TRUE(window);
+    const QString id = QString::number(*window);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
+    const auto click = [&](Point at) {
+        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
+                        "click", "1"});
+    };
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
+        << shown;
+
+    ASSERT_TRUE(click(notes_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "launch.md") && shows(tree, "Select a note");
+    })) << shown;
+
+    ASSERT_TRUE(click(first_tree_row));
+    EXPECT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "launch") && shows(tree, "Launch") &&
+               shows(tree, "Ship the harbour release.") && shows(tree, "Edit");
+    })) << shown;
+}
+
+}  // namespace
+}  // namespace varnolith
