@@ -9,16 +9,17 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench_timing.hpp"
 #include "markdown/note_blocks.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using varnolith::bench::median;
+using varnolith::bench::time_ms;
 
 // A note of about `bytes` bytes that uses every block the preview knows, inline formatting,
 // entities and a little raw HTML.
@@ -27,9 +28,11 @@ std::string generated_note(std::size_t bytes) {
     for (int section = 0; note.size() < bytes; ++section) {
         const std::string n = std::to_string(section);
         note += "# Section " + n + "\n\n";
-        note += "Some *emphasis*, **strong** text, `inline code` and a [link](https://example.com/" +
-                n + ") &amp; an entity &copy; in a paragraph that runs on\nacross two lines.\n\n";
-        note += "## Tasks\n\n- first item " + n + "\n- second item with `code`\n  - nested\n"
+        note +=
+            "Some *emphasis*, **strong** text, `inline code` and a [link](https://example.com/" +
+            n + ") &amp; an entity &copy; in a paragraph that runs on\nacross two lines.\n\n";
+        note += "## Tasks\n\n- first item " + n +
+                "\n- second item with `code`\n  - nested\n"
                 "- third item\n\n1. one\n2. two\n\n";
         note += "> A quoted remark about section " + n + ".\n\n";
         note += "```\nint main() {\n    return " + n + ";\n}\n```\n\n";
@@ -53,19 +56,6 @@ void bare_parse(const std::string& text) {
                            .debug_log = nullptr,
                            .syntax = nullptr};
     md_parse(text.data(), static_cast<MD_SIZE>(text.size()), &parser, nullptr);
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const std::size_t mid = samples.size() / 2;
-    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
-}
-
-template <class F>
-double time_ms(F&& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 }  // namespace

@@ -10,20 +10,21 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/state/search.hpp"
+#include "bench_timing.hpp"
 #include "generated_project.hpp"
 #include "storage/project_loader.hpp"
 
 namespace {
 
 using namespace varnolith;
-using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::time_ms;
 
 // Queries with many hits, a few, and none at all (the last walks every text to its end).
 constexpr const char* queries[] = {"agent", "board", "pq-99", "zqxjv"};
@@ -43,19 +44,6 @@ std::size_t find_everywhere(const std::vector<Item>& items, std::string_view que
         }
     }
     return hits;
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const std::size_t mid = samples.size() / 2;
-    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
-}
-
-template <class F>
-double time_ms(F&& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 }  // namespace

@@ -13,22 +13,32 @@ constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
 
 Block block_of(MD_BLOCKTYPE type) {
     switch (type) {
-    case MD_BLOCK_DOC: return Block::Document;
-    case MD_BLOCK_QUOTE: return Block::Quote;
-    case MD_BLOCK_UL:
-    case MD_BLOCK_OL: return Block::List;
-    case MD_BLOCK_LI: return Block::ListItem;
-    case MD_BLOCK_HR: return Block::Rule;
-    case MD_BLOCK_H: return Block::Heading;
-    case MD_BLOCK_CODE: return Block::Code;
-    case MD_BLOCK_HTML: return Block::Html;
-    case MD_BLOCK_P: return Block::Paragraph;
-    case MD_BLOCK_TABLE:
-    case MD_BLOCK_THEAD:
-    case MD_BLOCK_TBODY:
-    case MD_BLOCK_TR:
-    case MD_BLOCK_TH:
-    case MD_BLOCK_TD: return Block::Table;
+        case MD_BLOCK_DOC:
+            return Block::Document;
+        case MD_BLOCK_QUOTE:
+            return Block::Quote;
+        case MD_BLOCK_UL:
+        case MD_BLOCK_OL:
+            return Block::List;
+        case MD_BLOCK_LI:
+            return Block::ListItem;
+        case MD_BLOCK_HR:
+            return Block::Rule;
+        case MD_BLOCK_H:
+            return Block::Heading;
+        case MD_BLOCK_CODE:
+            return Block::Code;
+        case MD_BLOCK_HTML:
+            return Block::Html;
+        case MD_BLOCK_P:
+            return Block::Paragraph;
+        case MD_BLOCK_TABLE:
+        case MD_BLOCK_THEAD:
+        case MD_BLOCK_TBODY:
+        case MD_BLOCK_TR:
+        case MD_BLOCK_TH:
+        case MD_BLOCK_TD:
+            return Block::Table;
     }
     return Block::Table;
 }
@@ -76,14 +86,23 @@ int text(MD_TEXTTYPE type, const MD_CHAR* data, MD_SIZE size, void* user) {
     Handler& handler = handler_of(user);
     const std::string_view piece(data, size);
     switch (type) {
-    case MD_TEXT_NULLCHAR: handler.text(replacement_character); break;
-    case MD_TEXT_BR:
-    case MD_TEXT_SOFTBR: handler.text("\n"); break;
-    case MD_TEXT_ENTITY: handler.text(reading_of(user).decoded(piece)); break;
-    case MD_TEXT_HTML: break;
-    case MD_TEXT_NORMAL:
-    case MD_TEXT_CODE:
-    case MD_TEXT_LATEXMATH: handler.text(piece); break;
+        case MD_TEXT_NULLCHAR:
+            handler.text(replacement_character);
+            break;
+        case MD_TEXT_BR:
+        case MD_TEXT_SOFTBR:
+            handler.text("\n");
+            break;
+        case MD_TEXT_ENTITY:
+            handler.text(reading_of(user).decoded(piece));
+            break;
+        case MD_TEXT_HTML:
+            break;
+        case MD_TEXT_NORMAL:
+        case MD_TEXT_CODE:
+        case MD_TEXT_LATEXMATH:
+            handler.text(piece);
+            break;
     }
     return 0;
 }
@@ -128,8 +147,7 @@ bool read_markdown(std::string_view markdown, Handler& handler) {
         .syntax = nullptr,
     };
     Reading reading{handler, {}};
-    return md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) ==
-           0;
+    return md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) == 0;
 }
 
 // md4c hands entities over as written; its HTML renderer holds the table of names, so an

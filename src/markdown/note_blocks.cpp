@@ -20,50 +20,62 @@ public:
 
     void enter(Block block, unsigned level) override {
         switch (block) {
-        case Block::Heading:
-            flush(NoteBlockKind::Text);
-            heading_level_ = level;
-            break;
-        case Block::Code:
-            code_.clear();
-            in_code_ = true;
-            break;
-        case Block::List: items_.clear(); break;
-        case Block::ListItem: text_.clear(); break;
-        case Block::Rule: emit(NoteBlockKind::Rule); break;
-        case Block::Document:
-        case Block::Quote:
-        case Block::Html:
-        case Block::Paragraph:
-        case Block::Table: break;
+            case Block::Heading:
+                flush(NoteBlockKind::Text);
+                heading_level_ = level;
+                break;
+            case Block::Code:
+                code_.clear();
+                in_code_ = true;
+                break;
+            case Block::List:
+                items_.clear();
+                break;
+            case Block::ListItem:
+                text_.clear();
+                break;
+            case Block::Rule:
+                emit(NoteBlockKind::Rule);
+                break;
+            case Block::Document:
+            case Block::Quote:
+            case Block::Html:
+            case Block::Paragraph:
+            case Block::Table:
+                break;
         }
     }
 
     void leave(Block block) override {
         switch (block) {
-        case Block::Paragraph: flush(NoteBlockKind::Paragraph); break;
-        case Block::Heading:
-            emit(NoteBlockKind::Heading, std::move(text_), heading_level_);
-            text_.clear();
-            break;
-        case Block::Quote: flush(NoteBlockKind::Quote); break;
-        case Block::Code:
-            emit(NoteBlockKind::Code, std::move(code_));
-            code_.clear();
-            in_code_ = false;
-            break;
-        case Block::ListItem:
-            items_.push_back(std::move(text_));
-            text_.clear();
-            break;
-        case Block::List:
-            emit(NoteBlockKind::Bullets, {}, 0, std::move(items_));
-            items_.clear();
-            break;
-        case Block::Document:
-        case Block::Rule:
-        case Block::Html:
-        case Block::Table: break;
+            case Block::Paragraph:
+                flush(NoteBlockKind::Paragraph);
+                break;
+            case Block::Heading:
+                emit(NoteBlockKind::Heading, std::move(text_), heading_level_);
+                text_.clear();
+                break;
+            case Block::Quote:
+                flush(NoteBlockKind::Quote);
+                break;
+            case Block::Code:
+                emit(NoteBlockKind::Code, std::move(code_));
+                code_.clear();
+                in_code_ = false;
+                break;
+            case Block::ListItem:
+                items_.push_back(std::move(text_));
+                text_.clear();
+                break;
+            case Block::List:
+                emit(NoteBlockKind::Bullets, {}, 0, std::move(items_));
+                items_.clear();
+                break;
+            case Block::Document:
+            case Block::Rule:
+            case Block::Html:
+            case Block::Table:
+                break;
         }
     }
 

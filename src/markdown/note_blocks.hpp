@@ -11,12 +11,12 @@
 namespace varnolith {
 
 enum class NoteBlockKind {
-    Text,       // text left over before a heading or at the end, without padding
+    Text,  // text left over before a heading or at the end, without padding
     Paragraph,
-    Heading,    // `level` 1 to 6
+    Heading,  // `level` 1 to 6
     Quote,
     Code,
-    Bullets,    // `items`
+    Bullets,  // `items`
     Rule,
 };
 

@@ -25,7 +25,9 @@ std::string_view extension_of(std::string_view name) {
 }
 
 NoteNode folder_node(const fs::path& folder) {
-    return NoteNode{.name = utf8_or(folder.filename(), "notes"), .path = folder, .is_dir = true,
+    return NoteNode{.name = utf8_or(folder.filename(), "notes"),
+                    .path = folder,
+                    .is_dir = true,
                     .children = {}};
 }
 
@@ -33,7 +35,8 @@ NoteNode folder_node(const fs::path& folder) {
 void sort_children(std::vector<NoteNode>& children) {
     std::vector<std::pair<std::string, NoteNode>> keyed;
     keyed.reserve(children.size());
-    for (NoteNode& child : children) keyed.emplace_back(to_lower_unicode(child.name), std::move(child));
+    for (NoteNode& child : children)
+        keyed.emplace_back(to_lower_unicode(child.name), std::move(child));
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         if (a.second.is_dir != b.second.is_dir) return a.second.is_dir;
         return a.first < b.first;
@@ -57,8 +60,7 @@ Result<NoteNode, std::string> scan_notes_dir(const fs::path& folder, int depth) 
     fs::directory_iterator it(folder, ec);
     if (ec) return Unexpected{"Failed to read directory: " + StorageError::io(ec).text};
     std::size_t examined = 0;
-    for (; it != fs::directory_iterator() && examined < max_note_folder_entries;
-         it.increment(ec)) {
+    for (; it != fs::directory_iterator() && examined < max_note_folder_entries; it.increment(ec)) {
         if (ec) break;
         ++examined;
         const fs::path& path = it->path();
@@ -72,11 +74,13 @@ Result<NoteNode, std::string> scan_notes_dir(const fs::path& folder, int depth) 
                 node.children.push_back(folder_node(path));
                 continue;
             }
-            if (auto sub = scan_notes_dir(path, depth + 1)) node.children.push_back(std::move(*sub));
+            if (auto sub = scan_notes_dir(path, depth + 1))
+                node.children.push_back(std::move(*sub));
             continue;
         }
         if (is_note_file_name(raw))
-            node.children.push_back(NoteNode{.name = utf8_or(file, ""), .path = path, .is_dir = false, .children = {}});
+            node.children.push_back(
+                NoteNode{.name = utf8_or(file, ""), .path = path, .is_dir = false, .children = {}});
     }
     sort_children(node.children);
     return node;

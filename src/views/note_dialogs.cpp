@@ -56,8 +56,8 @@ E name_dialog(NameDialog dialog, TextSize size, Message close) {
     if (dialog.error) items.push_back(field_error(*dialog.error, size));
     items.push_back(ui::space(ui::Shrink, ui::Fixed(16)));
     items.push_back(ui::row<Message>(std::move(dialog.buttons)).spacing(8).align_y(ui::Center));
-    return closing_card_layer(ui::column<Message>(std::move(items)).padding(24), 400,
-                              std::nullopt, std::move(close), ui::theme::small_dialog_style);
+    return closing_card_layer(ui::column<Message>(std::move(items)).padding(24), 400, std::nullopt,
+                              std::move(close), ui::theme::small_dialog_style);
 }
 
 // Create Note and Create Folder: the same dialog on another form.
@@ -69,17 +69,18 @@ E create_dialog(const NoteDialogState& form, const char* title, const char* plac
     std::vector<E> buttons;
     buttons.push_back(ui::horizontal_space());
     buttons.push_back(cancel_button(size, close));
-    buttons.push_back(dialog_button("Create", size, ui::theme::nonblank_submit_button_style(valid),
-                                    valid ? std::optional<Message>(std::move(create))
-                                          : std::nullopt));
-    return name_dialog({.title = title,
-                        .placeholder = placeholder,
-                        .name = form.name,
-                        .error = form.error,
-                        .on_input = [](std::string name) { return Message{Changed{std::move(name)}}; },
-                        .on_submit = std::nullopt,
-                        .buttons = std::move(buttons)},
-                       size, std::move(close));
+    buttons.push_back(
+        dialog_button("Create", size, ui::theme::nonblank_submit_button_style(valid),
+                      valid ? std::optional<Message>(std::move(create)) : std::nullopt));
+    return name_dialog(
+        {.title = title,
+         .placeholder = placeholder,
+         .name = form.name,
+         .error = form.error,
+         .on_input = [](std::string name) { return Message{Changed{std::move(name)}}; },
+         .on_submit = std::nullopt,
+         .buttons = std::move(buttons)},
+        size, std::move(close));
 }
 
 }  // namespace
@@ -102,8 +103,8 @@ ui::Element<Message> edit_folder_modal_view(const App& app) {
     const FolderDialogState& form = app.folder_dialog;
     if (!form.open) return ui::space();
     const TextSize size = app.text_size;
-    const bool can_save = !trim_unicode(form.name).empty() && folder_name_changed(form) &&
-                          !form.error;
+    const bool can_save =
+        !trim_unicode(form.name).empty() && folder_name_changed(form) && !form.error;
     std::optional<Message> remove;
     if (form.path) remove = msg::DeleteFolderRequested{*form.path};
     std::vector<E> buttons;
@@ -111,20 +112,19 @@ ui::Element<Message> edit_folder_modal_view(const App& app) {
         dialog_button("Delete", size, ui::theme::delete_folder_button_style, std::move(remove)));
     buttons.push_back(ui::horizontal_space());
     buttons.push_back(cancel_button(size, msg::CloseFolderDialog{}));
-    buttons.push_back(dialog_button("Save", size, ui::theme::toggle_primary_button_style(can_save),
-                                    can_save ? std::optional<Message>(msg::RenameFolder{})
-                                             : std::nullopt));
-    return name_dialog({.title = "Edit Folder",
-                        .placeholder = "folder-name",
-                        .name = form.name,
-                        .error = form.error,
-                        .on_input =
-                            [](std::string name) {
-                                return Message{msg::FolderRenameChanged{std::move(name)}};
-                            },
-                        .on_submit = Message{msg::RenameFolder{}},
-                        .buttons = std::move(buttons)},
-                       size, msg::CloseFolderDialog{});
+    buttons.push_back(
+        dialog_button("Save", size, ui::theme::toggle_primary_button_style(can_save),
+                      can_save ? std::optional<Message>(msg::RenameFolder{}) : std::nullopt));
+    return name_dialog(
+        {.title = "Edit Folder",
+         .placeholder = "folder-name",
+         .name = form.name,
+         .error = form.error,
+         .on_input =
+             [](std::string name) { return Message{msg::FolderRenameChanged{std::move(name)}}; },
+         .on_submit = Message{msg::RenameFolder{}},
+         .buttons = std::move(buttons)},
+        size, msg::CloseFolderDialog{});
 }
 
 }  // namespace varnolith

@@ -58,11 +58,12 @@ E edit_layout(const App& app, const std::filesystem::path& path) {
     if (unsaved) title += " (unsaved)";
     std::optional<Message> save;
     if (unsaved && !app.note_saving) save = msg::SaveNote{};
-    E remove = ui::button<Message>(
-                   ui::svg(icons::trash()).width(14).height(14).style(ui::theme::unsaved_icon_style))
-                   .padding(8)
-                   .style(ui::theme::trash_button_style)
-                   .on_press(msg::DeleteNoteRequested{path});
+    E remove =
+        ui::button<Message>(
+            ui::svg(icons::trash()).width(14).height(14).style(ui::theme::unsaved_icon_style))
+            .padding(8)
+            .style(ui::theme::trash_button_style)
+            .on_press(msg::DeleteNoteRequested{path});
     E editor = ui::text_editor<Message>(app.note_editor)
                    .placeholder("Write your markdown here...")
                    .size(text_size_scale(body_base, size))
@@ -98,39 +99,42 @@ std::uint16_t heading_base(unsigned level) {
 void add_block(std::vector<E>& out, const NoteBlock& block, TextSize size) {
     auto body = [size](const std::string& text) { return scaled_text(text, body_base, size); };
     switch (block.kind) {
-    case NoteBlockKind::Text: out.push_back(body(block.text)); break;
-    case NoteBlockKind::Paragraph:
-        out.push_back(padded(body(block.text).style(ui::theme::body_text_style), ui::Padding(6, 0)));
-        break;
-    case NoteBlockKind::Heading:
-        out.push_back(padded(scaled_text(block.text, heading_base(block.level), size)
-                                 .style(ui::theme::body_text_style),
-                             ui::Padding(12, 0)));
-        break;
-    case NoteBlockKind::Quote:
-        out.push_back(padded(body(block.text).style(ui::theme::muted_text_style),
-                             ui::Padding(12, 16)));
-        out.push_back(vertical_gap(12));
-        break;
-    case NoteBlockKind::Code:
-        out.push_back(ui::container<Message>(
-                          scaled_text(block.text, 12, size).font(ui::Font::monospace()))
-                          .padding(16)
-                          .width(ui::Fill)
-                          .style(ui::theme::muted_panel_style));
-        out.push_back(vertical_gap(12));
-        break;
-    case NoteBlockKind::Bullets:
-        out.push_back(padded(ui::column<Message>(bullet_rows(block.items, size)).spacing(4),
-                             ui::Padding(6, 0)));
-        break;
-    case NoteBlockKind::Rule:
-        out.push_back(ui::container<Message>(ui::space(ui::Fill, ui::Fixed(1)))
-                          .width(ui::Fill)
-                          .height(ui::Fixed(1))
-                          .style(ui::theme::divider_style));
-        out.push_back(vertical_gap(12));
-        break;
+        case NoteBlockKind::Text:
+            out.push_back(body(block.text));
+            break;
+        case NoteBlockKind::Paragraph:
+            out.push_back(
+                padded(body(block.text).style(ui::theme::body_text_style), ui::Padding(6, 0)));
+            break;
+        case NoteBlockKind::Heading:
+            out.push_back(padded(scaled_text(block.text, heading_base(block.level), size)
+                                     .style(ui::theme::body_text_style),
+                                 ui::Padding(12, 0)));
+            break;
+        case NoteBlockKind::Quote:
+            out.push_back(
+                padded(body(block.text).style(ui::theme::muted_text_style), ui::Padding(12, 16)));
+            out.push_back(vertical_gap(12));
+            break;
+        case NoteBlockKind::Code:
+            out.push_back(ui::container<Message>(
+                              scaled_text(block.text, 12, size).font(ui::Font::monospace()))
+                              .padding(16)
+                              .width(ui::Fill)
+                              .style(ui::theme::muted_panel_style));
+            out.push_back(vertical_gap(12));
+            break;
+        case NoteBlockKind::Bullets:
+            out.push_back(padded(ui::column<Message>(bullet_rows(block.items, size)).spacing(4),
+                                 ui::Padding(6, 0)));
+            break;
+        case NoteBlockKind::Rule:
+            out.push_back(ui::container<Message>(ui::space(ui::Fill, ui::Fixed(1)))
+                              .width(ui::Fill)
+                              .height(ui::Fixed(1))
+                              .style(ui::theme::divider_style));
+            out.push_back(vertical_gap(12));
+            break;
     }
 }
 
@@ -147,19 +151,18 @@ E preview(const App& app) {
         built = build_note_blocks(*app.note_text);
     std::vector<E> elements;
     for (const NoteBlock& block : *blocks) add_block(elements, block, size);
-    return ui::scrollable<Message>(
-               padded(ui::column<Message>(std::move(elements)).width(ui::Fill), ui::Padding(12, 24)))
+    return ui::scrollable<Message>(padded(ui::column<Message>(std::move(elements)).width(ui::Fill),
+                                          ui::Padding(12, 24)))
         .width(ui::Fill)
         .height(ui::Fill);
 }
 
 E view_layout(const App& app, const std::filesystem::path& path) {
     const TextSize size = app.text_size;
-    return ui::column<Message>(
-        {header({titled(note_title(path), size), ui::horizontal_space(),
-                 pane_button("Edit", size, ui::theme::primary_button_style,
-                             Message{msg::ToggleNoteEditMode{}})}),
-         preview(app)});
+    return ui::column<Message>({header({titled(note_title(path), size), ui::horizontal_space(),
+                                        pane_button("Edit", size, ui::theme::primary_button_style,
+                                                    Message{msg::ToggleNoteEditMode{}})}),
+                                preview(app)});
 }
 
 }  // namespace
@@ -178,34 +181,33 @@ std::vector<ui::Element<Message>> bullet_rows(const std::vector<std::string>& it
     std::vector<E> rows;
     rows.reserve(items.size());
     for (const std::string& item : items)
-        rows.push_back(ui::row<Message>({scaled_text("  \xE2\x80\xA2  ", body_base, size)
-                                             .style(ui::theme::body_text_style),
-                                         scaled_text(item, body_base, size)
-                                             .style(ui::theme::body_text_style)}));
+        rows.push_back(ui::row<Message>(
+            {scaled_text("  \xE2\x80\xA2  ", body_base, size).style(ui::theme::body_text_style),
+             scaled_text(item, body_base, size).style(ui::theme::body_text_style)}));
     return rows;
 }
 
 ui::Element<Message> note_pane_view(const App& app) {
     const TextSize size = app.text_size;
     if (!app.open_note_path)
-        return centred(ui::column<Message>(
-                           {scaled_text("Select a note", 20, size).style(ui::theme::faint_text_style),
-                            scaled_text("Choose a note from the sidebar to view or edit it.",
-                                        body_base, size)
-                                .style(ui::theme::faint_text_style)})
-                           .spacing(8)
-                           .align_x(ui::Center));
+        return centred(
+            ui::column<Message>(
+                {scaled_text("Select a note", 20, size).style(ui::theme::faint_text_style),
+                 scaled_text("Choose a note from the sidebar to view or edit it.", body_base, size)
+                     .style(ui::theme::faint_text_style)})
+                .spacing(8)
+                .align_x(ui::Center));
     if (app.note_loading)
         return centred(
             scaled_text("Loading note...", body_base, size).style(ui::theme::faint_text_style));
     if (app.note_read_error)
-        return centred(ui::column<Message>(
-                           {scaled_text("Error loading note", 20, size)
-                                .style(ui::theme::danger_text_style),
-                            vertical_gap(8),
-                            scaled_text(*app.note_read_error, body_base, size)
-                                .style(ui::theme::muted_text_style)})
-                           .align_x(ui::Center));
+        return centred(
+            ui::column<Message>(
+                {scaled_text("Error loading note", 20, size).style(ui::theme::danger_text_style),
+                 vertical_gap(8),
+                 scaled_text(*app.note_read_error, body_base, size)
+                     .style(ui::theme::muted_text_style)})
+                .align_x(ui::Center));
     E layout = app.note_edit_mode ? edit_layout(app, *app.open_note_path)
                                   : view_layout(app, *app.open_note_path);
     return ui::container<Message>(std::move(layout))

@@ -53,8 +53,9 @@ bool contains_lowered(std::string_view name, std::string_view lowered_filter) {
 
 bool matches_lowered(const NoteNode& node, std::string_view lowered_filter) {
     if (lowered_filter.empty() || contains_lowered(node.name, lowered_filter)) return true;
-    return std::any_of(node.children.begin(), node.children.end(),
-                       [&](const NoteNode& child) { return matches_lowered(child, lowered_filter); });
+    return std::any_of(node.children.begin(), node.children.end(), [&](const NoteNode& child) {
+        return matches_lowered(child, lowered_filter);
+    });
 }
 
 void collect_rows(const NoteNode& node, int depth, const NoteTreeContext& context,
@@ -106,13 +107,14 @@ E tree_row(const NoteRow& row, TextSize size, bool dragging) {
     E chevron = node.is_dir ? icon(row.expanded ? icons::chevron_down() : icons::chevron_right(),
                                    14, ui::theme::faint_icon_style)
                             : E(ui::space(ui::Fixed(14), ui::Shrink));
-    E content = ui::row<Message>({drag_handle(row), std::move(chevron),
-                                  icon(entry_icon(row), entry_icon_size, ui::theme::muted_icon_style),
-                                  one_line(node.name, text_size_scale(12, size))})
-                    .spacing(4)
-                    .align_y(ui::Center);
-    Message press = node.is_dir ? Message{msg::ToggleNoteFolder{node.path}}
-                                : Message{msg::OpenNote{node.path}};
+    E content =
+        ui::row<Message>({drag_handle(row), std::move(chevron),
+                          icon(entry_icon(row), entry_icon_size, ui::theme::muted_icon_style),
+                          one_line(node.name, text_size_scale(12, size))})
+            .spacing(4)
+            .align_y(ui::Center);
+    Message press =
+        node.is_dir ? Message{msg::ToggleNoteFolder{node.path}} : Message{msg::OpenNote{node.path}};
     std::vector<E> parts;
     parts.push_back(ui::space(ui::Fixed(16.0f * static_cast<float>(row.depth)), ui::Shrink));
     parts.push_back(ui::button<Message>(std::move(content))
@@ -158,9 +160,9 @@ E sidebar_header(TextSize size) {
 // Shown only while something is dragged: dropping on it moves the entry to the top level.
 E root_row(const fs::path& root, bool is_target, TextSize size) {
     E body = ui::container<Message>(
-                 ui::row<Message>({icon(icons::folder(), 14, ui::theme::faint_icon_style),
-                                   scaled_text("Notes (root)", 12, size)
-                                       .style(ui::theme::faint_text_style)})
+                 ui::row<Message>(
+                     {icon(icons::folder(), 14, ui::theme::faint_icon_style),
+                      scaled_text("Notes (root)", 12, size).style(ui::theme::faint_text_style)})
                      .spacing(6)
                      .align_y(ui::Center))
                  .padding(ui::Padding(6, 12))
@@ -178,28 +180,22 @@ E tree_list(const App& app) {
     rows->tree = app.notes_tree;
     rows->text_size = app.text_size;
     rows->dragging = app.dragged_note.has_value();
-    const NoteTreeContext context{.expanded = &app.expanded_note_folders,
-                                  .open_note = app.open_note_path,
-                                  .filter = app.notes_filter,
-                                  .text_size = app.text_size,
-                                  .dragged = app.dragged_note,
-                                  .drop_target = app.note_drop_target};
-    rows->rows = visible_rows(*app.notes_tree, context);
+    rows->rows = visible_rows(*app.notes_tree, note_tree_context(app));
     const std::size_t count = rows->rows.size();
     const float height = row_height(app.text_size);
     std::shared_ptr<const NoteRows> shared = std::move(rows);
-    E list = ui::scrollable<Message>(
-                 ui::lazy_column<Message>(
-                     count, [height](std::size_t) { return height; },
-                     [shared](std::size_t i) {
-                         return tree_row(shared->rows[i], shared->text_size, shared->dragging);
-                     }))
+    E list = ui::scrollable<Message>(ui::lazy_column<Message>(
+                                         count, [height](std::size_t) { return height; },
+                                         [shared](std::size_t i) {
+                                             return tree_row(shared->rows[i], shared->text_size,
+                                                             shared->dragging);
+                                         }))
                  .height(ui::Fill);
     if (!app.dragged_note) return list;
-    return ui::column<Message>({root_row(app.notes_tree->path,
-                                         app.note_drop_target == app.notes_tree->path,
-                                         app.text_size),
-                                std::move(list)})
+    return ui::column<Message>(
+               {root_row(app.notes_tree->path, app.note_drop_target == app.notes_tree->path,
+                         app.text_size),
+                std::move(list)})
         .height(ui::Fill);
 }
 
@@ -221,7 +217,8 @@ E sidebar_content(const App& app) {
         return message_lines({scaled_text("No notes yet.", 12, size),
                               scaled_text("Click the + button to create a note.", 12, size)});
     }
-    if (!app.project) return message_lines({line("No project loaded."), line("Open a project to view notes.")});
+    if (!app.project)
+        return message_lines({line("No project loaded."), line("Open a project to view notes.")});
     return message_lines({line("Loading notes...")});
 }
 
@@ -230,10 +227,20 @@ E filter_field(const App& app) {
         .size(text_size_scale(12, app.text_size))
         .padding(8)
         .style(ui::theme::sidebar_filter_input_style)
-        .on_input([](std::string text) { return Message{msg::NotesFilterChanged{std::move(text)}}; });
+        .on_input(
+            [](std::string text) { return Message{msg::NotesFilterChanged{std::move(text)}}; });
 }
 
 }  // namespace
+
+NoteTreeContext note_tree_context(const App& app) {
+    return NoteTreeContext{.expanded = &app.expanded_note_folders,
+                           .open_note = app.open_note_path,
+                           .filter = app.notes_filter,
+                           .text_size = app.text_size,
+                           .dragged = app.dragged_note,
+                           .drop_target = app.note_drop_target};
+}
 
 bool note_node_matches(const NoteNode& node, std::string_view filter) {
     return matches_lowered(node, to_lower_unicode(filter));
@@ -255,13 +262,13 @@ std::vector<ui::Element<Message>> note_tree_rows(const NoteNode& node, int depth
 }
 
 ui::Element<Message> notes_sidebar_view(const App& app) {
-    E sidebar = ui::container<Message>(
-                    ui::column<Message>({sidebar_header(app.text_size), filter_field(app),
-                                         sidebar_content(app)})
-                        .height(ui::Fill))
-                    .width(ui::Fixed(sidebar_width))
-                    .height(ui::Fill)
-                    .style(ui::theme::sidebar_style);
+    E sidebar =
+        ui::container<Message>(ui::column<Message>({sidebar_header(app.text_size),
+                                                    filter_field(app), sidebar_content(app)})
+                                   .height(ui::Fill))
+            .width(ui::Fixed(sidebar_width))
+            .height(ui::Fill)
+            .style(ui::theme::sidebar_style);
     return ui::row<Message>({std::move(sidebar), note_pane_view(app)})
         .width(ui::Fill)
         .height(ui::Fill);

@@ -31,6 +31,9 @@ struct NoteTreeContext {
     std::optional<std::filesystem::path> drop_target;
 };
 
+// The context of the open note, the filter, the text size and the drag in `app`.
+NoteTreeContext note_tree_context(const App& app);
+
 // The rows of one node and, where expanded, of its descendants; for the root only the rows of
 // its children, all at depth 0.
 std::vector<ui::Element<Message>> note_tree_rows(const NoteNode& node, int depth,

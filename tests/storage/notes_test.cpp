@@ -49,8 +49,8 @@ TEST(ListNotes, ShowsNotesAndFoldersInTheirOrder) {
          {}},
         {"note_extensions",
          [](NotesFolder& f) {
-             for (const char* n : {"Plan.MD", "plan.markdown", "x.Markdown", "x.md.bak", "md",
-                                   "README", ".md"})
+             for (const char* n :
+                  {"Plan.MD", "plan.markdown", "x.Markdown", "x.md.bak", "md", "README", ".md"})
                  f.file(n);
          },
          {"plan.markdown", "Plan.MD", "x.Markdown"}},
@@ -65,7 +65,7 @@ TEST(ListNotes, ShowsNotesAndFoldersInTheirOrder) {
         {"unicode_lower_casing",
          [](NotesFolder& f) {
              f.file("\xC3\x89t\xC3\xA9.md");  // Été
-             f.file("\xC3\xA9te.md");          // éte
+             f.file("\xC3\xA9te.md");         // éte
              f.file("f.md");
          },
          {"f.md", "\xC3\xA9te.md", "\xC3\x89t\xC3\xA9.md"}},
@@ -87,7 +87,8 @@ TEST(ListNotes, ShowsNotesAndFoldersInTheirOrder) {
 TEST(ListNotes, StopsTenFoldersDownWithoutAnError) {
     NotesFolder f;
     std::string relative;
-    for (int level = 1; level <= 11; ++level) relative += (level > 1 ? "/d" : "d") + std::to_string(level);
+    for (int level = 1; level <= 11; ++level)
+        relative += (level > 1 ? "/d" : "d") + std::to_string(level);
     f.file(relative + "/deep.md");
     f.file("d1/top.md");
 
@@ -132,8 +133,8 @@ TEST(ListNotes, ShowsALinkedFolderWithoutEnteringIt) {
         SCOPED_TRACE(c.name);
         NotesFolder f;
         const fs::path target = c.target(f);
-        const fs::path link = fs::exists(f.notes / "inner") ? f.notes / "inner" / "linked"
-                                                            : f.notes / "linked";
+        const fs::path link =
+            fs::exists(f.notes / "inner") ? f.notes / "inner" / "linked" : f.notes / "linked";
         fs::create_directory_symlink(target, link);
 
         auto tree = list_notes(f.notes);
@@ -163,7 +164,8 @@ TEST(NoteFiles, ReadSaveCreateAndTheirFailures) {
 
     auto missing = read_note(f.notes / "none.md");
     ASSERT_FALSE(missing);
-    EXPECT_TRUE(missing.error().starts_with("Failed to read note: No such file")) << missing.error();
+    EXPECT_TRUE(missing.error().starts_with("Failed to read note: No such file"))
+        << missing.error();
     f.file("bad.md", "caf\xE9");
     EXPECT_FALSE(read_note(f.notes / "bad.md"));
 
@@ -263,14 +265,16 @@ TEST(NoteFiles, NoOperationReachesOutsideTheNotesFolder) {
         const char* name;
         Op run;  // true when the operation went ahead
     } ops[] = {
-        {"save", [](NotesFolder& f, const fs::path& t) { return bool(save_note(f.notes, t, "t")); }},
+        {"save",
+         [](NotesFolder& f, const fs::path& t) { return bool(save_note(f.notes, t, "t")); }},
         {"create_note",
          [](NotesFolder& f, const fs::path& t) { return bool(create_note(f.notes, t, "t")); }},
         {"create_folder",
          [](NotesFolder& f, const fs::path& t) { return bool(create_note_folder(f.notes, t)); }},
-        {"delete", [](NotesFolder& f, const fs::path& t) { return bool(delete_note_entry(f.notes, t)); }},
-        {"rename_from",
-         [](NotesFolder& f, const fs::path& t) { return bool(rename_note_entry(f.notes, t, "r")); }},
+        {"delete",
+         [](NotesFolder& f, const fs::path& t) { return bool(delete_note_entry(f.notes, t)); }},
+        {"rename_from", [](NotesFolder& f,
+                           const fs::path& t) { return bool(rename_note_entry(f.notes, t, "r")); }},
         {"move_from",
          [](NotesFolder& f, const fs::path& t) {
              return bool(move_note_entry(f.notes, t, f.notes / "in"));
@@ -312,8 +316,8 @@ TEST(NoteFiles, NothingGoesThroughALinkedFolder) {
 }
 
 TEST(NoteFiles, RenameRefusesANameThatIsNotOnePlainName) {
-    for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("/abs"),
-                                    std::string("x\0y", 3)}) {
+    for (const std::string& name :
+         {std::string("../x"), std::string("a/b"), std::string("/abs"), std::string("x\0y", 3)}) {
         SCOPED_TRACE(name);
         NotesFolder f;
         f.folder("work");

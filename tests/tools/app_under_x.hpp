@@ -3,19 +3,26 @@
 // The application as a process of its own in a real X server (run under xvfb-run), on a project
 // in a temporary home folder, driven through the server with xdotool.
 
+#include <signal.h>
+
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "storage/app_data_store.hpp"
 #include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
+#include "ui/qt/harness.hpp"
 
 namespace varnolith::test {
 
@@ -65,9 +72,44 @@ protected:
         return found->split('\n').first().toULong();
     }
 
+    // Started with the checking hook: SIGUSR1 writes the shown tree to `dump_file`.
+    std::optional<unsigned long> start_with_hook() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
+        return start(env);
+    }
+
+    // The tree shown right now: asks for it and waits for the file that answers.
+    std::string dump() {
+        std::filesystem::remove(dump_file);
+        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
+        if (!ui::qt::test::process_until([&] { return std::filesystem::exists(dump_file); }))
+            return {};
+        std::ifstream in(dump_file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
+    template <class Check>
+    bool dump_until(Check check) {
+        return ui::qt::test::process_until([&] {
+            shown = dump();
+            return check(shown);
+        });
+    }
+
     TempDir dir;  // HOME points into it, for this process and the application
     std::filesystem::path project = dir / "harbour";
     QProcess app;
+    std::filesystem::path dump_file = dir / "view.txt";
+    std::string shown;
 };
+
+// The dumped tree holds a text node with exactly this text.
+inline bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
 
 }  // namespace varnolith::test

@@ -2,26 +2,19 @@
 // a click on a note's row opens it in the pane, rendered. The tree is read through the checking
 // hook (SIGUSR1 writes it to the file VARNOLITH_DUMP_VIEW names).
 
-#include <signal.h>
-
-#include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app_under_x.hpp"
-#include "ui/qt/harness.hpp"
 
 namespace varnolith {
 namespace {
 
 namespace fs = std::filesystem;
 using test::xdotool;
-using ui::qt::test::process_until;
 
 // Points in the window at its default size: the tab in the header's first row, and the first
 // row of the note tree below the sidebar's title and filter.
@@ -38,37 +31,12 @@ protected:
         fs::create_directories(notes);
         std::ofstream(notes / "launch.md") << "# Launch\n\nShip the *harbour* release.\n";
     }
-
-    std::string dump() {
-        fs::remove(dump_file);
-        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
-        if (!process_until([&] { return fs::exists(dump_file); })) return {};
-        std::ifstream in(dump_file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    template <class Check>
-    bool dump_until(Check check) {
-        return process_until([&] {
-            shown = dump();
-            return check(shown);
-        });
-    }
-
-    fs::path dump_file = dir / "view.txt";
-    std::string shown;
 };
 
-bool shows(const std::string& tree, const std::string& text) {
-    return tree.find("text \"" + text + "\"") != std::string::npos;
-}
+using test::shows;
 
 TEST_F(NotesUnderX, TheTabListsTheNotesAndARowOpensOne) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
-    const auto window = start(env);
+    const auto window = start_with_hook();
     ASSERT_TRUE(window);
     const QString id = QString::number(*window);
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));

@@ -15,11 +15,14 @@ namespace fs = std::filesystem;
 const fs::path notes_folder = "/home/dev/acme/.varnolith/default/notes";
 
 NoteNode note(const fs::path& path) {
-    return NoteNode{.name = path.filename().string(), .path = path, .is_dir = false, .children = {}};
+    return NoteNode{
+        .name = path.filename().string(), .path = path, .is_dir = false, .children = {}};
 }
 
 NoteNode folder(const fs::path& path, std::vector<NoteNode> children) {
-    return NoteNode{.name = path.filename().string(), .path = path, .is_dir = true,
+    return NoteNode{.name = path.filename().string(),
+                    .path = path,
+                    .is_dir = true,
                     .children = std::move(children)};
 }
 
@@ -57,12 +60,12 @@ App notes_app() {
     app.project_path = "/home/dev/acme";
     app.active_view = ActiveView::Notes;
     const fs::path work = notes_folder / "Work";
-    app.notes_tree = std::make_shared<const NoteNode>(folder(
-        notes_folder,
-        {folder(notes_folder / "Archive", {note(notes_folder / "Archive" / "2025-q4.md")}),
-         folder(work, {folder(work / "Meetings", {}), note(work / "release-plan.md"),
-                       note(work / "retro.md")}),
-         note(notes_folder / "ideas.md"), note(notes_folder / "reading-list.md")}));
+    app.notes_tree = std::make_shared<const NoteNode>(
+        folder(notes_folder,
+               {folder(notes_folder / "Archive", {note(notes_folder / "Archive" / "2025-q4.md")}),
+                folder(work, {folder(work / "Meetings", {}), note(work / "release-plan.md"),
+                              note(work / "retro.md")}),
+                note(notes_folder / "ideas.md"), note(notes_folder / "reading-list.md")}));
     app.expanded_note_folders = {work};
     app.open_note_path = work / "release-plan.md";
     app.note_saved_text = release_plan;
@@ -107,7 +110,9 @@ Entries notes_entries() {
                   a.open_note_path.reset();
               }),
         entry("notes-read-error", notes_app,
-              [](App& a) { a.note_read_error = "Failed to read note: Permission denied (os error 13)"; }),
+              [](App& a) {
+                  a.note_read_error = "Failed to read note: Permission denied (os error 13)";
+              }),
         entry("notes-dragging", notes_app,
               [](App& a) {
                   a.dragged_note = notes_folder / "ideas.md";

@@ -148,16 +148,16 @@ struct NoteDeleted {
 };
 
 namespace notes {
-using Any = std::variant<RefreshNotes, LoadNotes, NotesLoaded, NotesFilterChanged,
-                         ToggleNoteFolder, OpenNote, OpenNoteConfirmed, NoteContentLoaded,
-                         OpenNewNoteDialog, OpenNewFolderDialog, NewNoteNameChanged,
-                         NewFolderNameChanged, FolderRenameChanged, CloseNewNoteDialog,
-                         CloseNewFolderDialog, CreateNote, CreateFolder, NoteCreated,
-                         FolderCreated, OpenFolderDialog, CloseFolderDialog, RenameFolder,
-                         FolderRenamed, DeleteFolderRequested, NoteDragStart, NoteDragOver,
-                         NoteDragLeave, NoteDrop, MoveNoteRequested, MoveNoteConfirmed, NoteMoved,
-                         ToggleNoteEditMode, NoteEditorEdited, SaveNote, NoteSaved,
-                         DeleteNoteRequested, DeleteNotePathConfirmed, NoteDeleted>;
+using Any =
+    std::variant<RefreshNotes, LoadNotes, NotesLoaded, NotesFilterChanged, ToggleNoteFolder,
+                 OpenNote, OpenNoteConfirmed, NoteContentLoaded, OpenNewNoteDialog,
+                 OpenNewFolderDialog, NewNoteNameChanged, NewFolderNameChanged, FolderRenameChanged,
+                 CloseNewNoteDialog, CloseNewFolderDialog, CreateNote, CreateFolder, NoteCreated,
+                 FolderCreated, OpenFolderDialog, CloseFolderDialog, RenameFolder, FolderRenamed,
+                 DeleteFolderRequested, NoteDragStart, NoteDragOver, NoteDragLeave, NoteDrop,
+                 MoveNoteRequested, MoveNoteConfirmed, NoteMoved, ToggleNoteEditMode,
+                 NoteEditorEdited, SaveNote, NoteSaved, DeleteNoteRequested,
+                 DeleteNotePathConfirmed, NoteDeleted>;
 }
 
 }  // namespace varnolith::msg

@@ -74,7 +74,8 @@ std::optional<std::string> notes_channel_folder(const App& app) {
     if (const Channel* selected = channel_with_id(app, app.selected_channel_id))
         return selected->alias;
     if (app.project)
-        if (const Channel* fallback = channel_with_id(app, app.project->settings.default_channel_id))
+        if (const Channel* fallback =
+                channel_with_id(app, app.project->settings.default_channel_id))
             return fallback->alias;
     if (!app.channels.empty()) return app.channels.front().alias;
     return std::nullopt;

@@ -25,25 +25,29 @@ struct NoteOperations {
 };
 
 // Answers NotesLoaded.
-Task list_notes_task(std::filesystem::path project, std::filesystem::path notes_folder, std::uint64_t request,
-                     NoteOperations ops = {});
+Task list_notes_task(std::filesystem::path project, std::filesystem::path notes_folder,
+                     std::uint64_t request, NoteOperations ops = {});
 // Answers NoteContentLoaded.
-Task read_note_task(std::filesystem::path project, std::filesystem::path note, std::uint64_t request, NoteOperations ops = {});
-// Answers NoteSaved with the text it wrote.
-Task save_note_task(std::filesystem::path project, std::filesystem::path notes_folder, std::filesystem::path note, std::string text,
+Task read_note_task(std::filesystem::path project, std::filesystem::path note,
                     std::uint64_t request, NoteOperations ops = {});
+// Answers NoteSaved with the text it wrote.
+Task save_note_task(std::filesystem::path project, std::filesystem::path notes_folder,
+                    std::filesystem::path note, std::string text, std::uint64_t request,
+                    NoteOperations ops = {});
 // Answers NoteCreated.
-Task create_note_task(std::filesystem::path project, std::filesystem::path notes_folder, std::filesystem::path note, std::string text,
-                      NoteOperations ops = {});
+Task create_note_task(std::filesystem::path project, std::filesystem::path notes_folder,
+                      std::filesystem::path note, std::string text, NoteOperations ops = {});
 // Answers FolderCreated.
-Task create_note_folder_task(std::filesystem::path notes_folder, std::filesystem::path folder, NoteOperations ops = {});
+Task create_note_folder_task(std::filesystem::path notes_folder, std::filesystem::path folder,
+                             NoteOperations ops = {});
 // Answers FolderRenamed.
-Task rename_note_entry_task(std::filesystem::path notes_folder, std::filesystem::path entry, std::string new_name,
-                            NoteOperations ops = {});
+Task rename_note_entry_task(std::filesystem::path notes_folder, std::filesystem::path entry,
+                            std::string new_name, NoteOperations ops = {});
 // Answers NoteDeleted.
-Task delete_note_entry_task(std::filesystem::path notes_folder, std::filesystem::path entry, NoteOperations ops = {});
+Task delete_note_entry_task(std::filesystem::path notes_folder, std::filesystem::path entry,
+                            NoteOperations ops = {});
 // Answers NoteMoved.
-Task move_note_entry_task(std::filesystem::path notes_folder, std::filesystem::path source, std::filesystem::path target_folder,
-                          NoteOperations ops = {});
+Task move_note_entry_task(std::filesystem::path notes_folder, std::filesystem::path source,
+                          std::filesystem::path target_folder, NoteOperations ops = {});
 
 }  // namespace varnolith::tasks

@@ -253,10 +253,9 @@ Task on(App& app, msg::DeleteFolderRequested m, const UpdateContext&) {
 
 Task on(App& app, msg::DeleteNoteRequested m, const UpdateContext&) {
     const std::string name = entry_name_or(m.path, "this note");
-    show_confirm_dialog_labelled(app.confirm_dialog, "Delete Note",
-                                 "Are you sure you want to delete \"" + name + "\"?",
-                                 "This action cannot be undone.",
-                                 pending(msg::DeleteNotePathConfirmed{std::move(m.path)}));
+    show_confirm_dialog_labelled(
+        app.confirm_dialog, "Delete Note", "Are you sure you want to delete \"" + name + "\"?",
+        "This action cannot be undone.", pending(msg::DeleteNotePathConfirmed{std::move(m.path)}));
     return Task::none();
 }
 

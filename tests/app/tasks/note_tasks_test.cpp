@@ -66,11 +66,15 @@ TEST(NoteTasks, EveryTaskAnswersOnceAlsoWhenItsJobThrows) {
         {"list", [&](NoteOperations ops) { return list_notes_task(p, n, 1, ops); }},
         {"read", [&](NoteOperations ops) { return read_note_task(p, n / "a.md", 1, ops); }},
         {"save", [&](NoteOperations ops) { return save_note_task(p, n, n / "a.md", "t", 1, ops); }},
-        {"create", [&](NoteOperations ops) { return create_note_task(p, n, n / "a.md", "t", ops); }},
-        {"create_folder", [&](NoteOperations ops) { return create_note_folder_task(n, n / "f", ops); }},
-        {"rename", [&](NoteOperations ops) { return rename_note_entry_task(n, n / "f", "g", ops); }},
+        {"create",
+         [&](NoteOperations ops) { return create_note_task(p, n, n / "a.md", "t", ops); }},
+        {"create_folder",
+         [&](NoteOperations ops) { return create_note_folder_task(n, n / "f", ops); }},
+        {"rename",
+         [&](NoteOperations ops) { return rename_note_entry_task(n, n / "f", "g", ops); }},
         {"delete", [&](NoteOperations ops) { return delete_note_entry_task(n, n / "f", ops); }},
-        {"move", [&](NoteOperations ops) { return move_note_entry_task(n, n / "a.md", n / "f", ops); }},
+        {"move",
+         [&](NoteOperations ops) { return move_note_entry_task(n, n / "a.md", n / "f", ops); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,14 +87,16 @@ TEST(NoteTasks, EveryTaskAnswersOnceAlsoWhenItsJobThrows) {
 }
 
 TEST(NoteTasks, AnswersNameTheirRequest) {
-    auto saved = test::answer_as<msg::NoteSaved>(save_note_task("/p", "/n", "/n/x.md", "text", 7, throwing()));
+    auto saved = test::answer_as<msg::NoteSaved>(
+        save_note_task("/p", "/n", "/n/x.md", "text", 7, throwing()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->project, "/p");
     EXPECT_EQ(saved->path, "/n/x.md");
     EXPECT_EQ(saved->request, 7u);
     EXPECT_EQ(saved->text, "text");
 
-    auto read = test::answer_as<msg::NoteContentLoaded>(read_note_task("/p", "/n/x.md", 3, throwing()));
+    auto read =
+        test::answer_as<msg::NoteContentLoaded>(read_note_task("/p", "/n/x.md", 3, throwing()));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->path, "/n/x.md");
     EXPECT_EQ(read->request, 3u);

@@ -36,7 +36,8 @@ struct NotesUpdate : ::testing::Test {
     Task start(Message m) { return app_update(d.app, std::move(m), d.clock); }
     void open(const fs::path& note) { d.run(msg::OpenNote{note}); }
     void type(std::string text) {
-        d.run(msg::NoteEditorEdited{ui::editor::Edit{0, d.app.note_editor.text().size(), std::move(text)}});
+        d.run(msg::NoteEditorEdited{
+            ui::editor::Edit{0, d.app.note_editor.text().size(), std::move(text)}});
     }
     std::string last_toast() const { return d.app.toasts.empty() ? "" : d.app.toasts.back().text; }
 };
@@ -232,8 +233,8 @@ TEST_F(NotesUpdate, CreatingANoteNamesItsFileAndHeading) {
 }
 
 TEST_F(NotesUpdate, ATypedNameThatIsNotOnePlainNameIsRefusedInEveryDialog) {
-    for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("/abs"),
-                                    std::string("x\0y", 3)}) {
+    for (const std::string& name :
+         {std::string("../x"), std::string("a/b"), std::string("/abs"), std::string("x\0y", 3)}) {
         SCOPED_TRACE(name);
         d.run(msg::OpenNewFolderDialog{std::nullopt});
         d.run(msg::NewFolderNameChanged{name});
@@ -301,11 +302,14 @@ TEST_F(NotesUpdate, FailuresAreToldOnceWithTheStoresOwnWords) {
         Message message;
         const char* toast;
     } cases[] = {
-        {"create_worded_alike", msg::NoteCreated{project, Unexpected{std::string("Failed to create note: full")}},
+        {"create_worded_alike",
+         msg::NoteCreated{project, Unexpected{std::string("Failed to create note: full")}},
          "Failed to create note: full"},
-        {"create_other", msg::NoteCreated{project, Unexpected{std::string("Note already exists: a.md")}},
+        {"create_other",
+         msg::NoteCreated{project, Unexpected{std::string("Note already exists: a.md")}},
          "Failed to create note: Note already exists: a.md"},
-        {"delete_folder", msg::NoteDeleted{notes / "work", std::string("Failed to delete folder: busy")},
+        {"delete_folder",
+         msg::NoteDeleted{notes / "work", std::string("Failed to delete folder: busy")},
          "Failed to delete note: Failed to delete folder: busy"},
         {"move", msg::NoteMoved{notes / "a.md", Unexpected{std::string("Task join error: boom")}},
          "Failed to move item: Task join error: boom"},

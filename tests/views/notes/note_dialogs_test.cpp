@@ -81,9 +81,12 @@ TEST(NoteDialogs, TheConfirmingButtonWaitsForAUsableName) {
         bool live;
         bool error;
     } names[] = {
-        {"plain", "Plans", true, false},      {"blank", "   ", false, false},
-        {"empty", "", false, false},          {"parent_step", "../x", false, true},
-        {"nested", "a/b", false, true},       {"absolute", "/abs", false, true},
+        {"plain", "Plans", true, false},
+        {"blank", "   ", false, false},
+        {"empty", "", false, false},
+        {"parent_step", "../x", false, true},
+        {"nested", "a/b", false, true},
+        {"absolute", "/abs", false, true},
         {"nul", std::string("x\0y", 3), false, true},
     };
     for (const DialogCase& c : dialog_cases) {
@@ -92,7 +95,8 @@ TEST(NoteDialogs, TheConfirmingButtonWaitsForAUsableName) {
             App app = notes_app();
             c.open_with(app, n.typed);
             Tree tree(c.view(app));
-            EXPECT_EQ(pressed(tree, c.confirm), n.live ? std::optional<Message>(c.confirmed) : std::nullopt);
+            EXPECT_EQ(pressed(tree, c.confirm),
+                      n.live ? std::optional<Message>(c.confirmed) : std::nullopt);
             EXPECT_EQ(tree.has_text(note_name_error("a/b").value()), n.error);
         }
     }

@@ -25,17 +25,16 @@ App open_note_app(std::optional<std::string> text, bool editing = false) {
 }
 
 TEST(NotePane, ShowsTheStateOfTheOpenNote) {
-    const struct {
-        const char* name;
-        std::function<void(App&)> set;
-        std::vector<std::string> shown;
-        std::vector<std::string> absent;
-    } cases[] = {
-        {"no_note", [](App& a) { a.open_note_path.reset(); },
-         {"Select a note", "Choose a note from the sidebar to view or edit it."}, {"Edit"}},
+    const ViewStateCase cases[] = {
+        {"no_note",
+         [](App& a) { a.open_note_path.reset(); },
+         {"Select a note", "Choose a note from the sidebar to view or edit it."},
+         {"Edit"}},
         {"reading", [](App& a) { a.note_loading = true; }, {"Loading note..."}, {"Edit"}},
-        {"read_failed", [](App& a) { a.note_read_error = "Failed to read note: gone"; },
-         {"Error loading note", "Failed to read note: gone"}, {"Edit"}},
+        {"read_failed",
+         [](App& a) { a.note_read_error = "Failed to read note: gone"; },
+         {"Error loading note", "Failed to read note: gone"},
+         {"Edit"}},
         {"preview", [](App&) {}, {"plan", "Edit", "Title", "body"}, {"No content", "Save"}},
         {"no_text", [](App& a) { a.note_text.reset(); }, {"No content"}, {}},
         {"empty_note", [](App& a) { a.note_text = ""; }, {"Edit"}, {"No content"}},
@@ -44,9 +43,7 @@ TEST(NotePane, ShowsTheStateOfTheOpenNote) {
         SCOPED_TRACE(c.name);
         App app = open_note_app("# Title\n\nbody");
         c.set(app);
-        Tree tree(note_pane_view(app));
-        for (const std::string& text : c.shown) EXPECT_TRUE(tree.has_text(text)) << text;
-        for (const std::string& text : c.absent) EXPECT_FALSE(tree.has_text(text)) << text;
+        expect_texts(Tree(note_pane_view(app)), c);
     }
 }
 
@@ -87,8 +84,11 @@ TEST(NotePane, TitleIsTheFileNameWithoutItsLastExtension) {
     const struct {
         const char* file;
         const char* title;
-    } cases[] = {{"plan.md", "plan"}, {"plan.final.md", "plan.final"}, {".md", ".md"},
-                 {"README", "README"}, {"caf\xE9.md", "Untitled"}};
+    } cases[] = {{"plan.md", "plan"},
+                 {"plan.final.md", "plan.final"},
+                 {".md", ".md"},
+                 {"README", "README"},
+                 {"caf\xE9.md", "Untitled"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(note_title(notes_root / c.file), c.title);
@@ -99,8 +99,8 @@ TEST(NotePane, PreviewDrawsListsCodeAndRules) {
     App app = open_note_app("1. x\n2. y\n\n```\ncode\n```\n\np1\n\n---\n\np2");
     Tree tree(note_pane_view(app));
     std::vector<std::string> texts = tree.texts();
-    const std::vector<std::string> expected{"plan", "Edit", "  \xE2\x80\xA2  ", "x", "  \xE2\x80\xA2  ",
-                                            "y",    "code\n", "p1",  "p2"};
+    const std::vector<std::string> expected{
+        "plan", "Edit", "  \xE2\x80\xA2  ", "x", "  \xE2\x80\xA2  ", "y", "code\n", "p1", "p2"};
     EXPECT_EQ(texts, expected);
     const ui::Node* code = tree.find_text("code\n");
     ASSERT_TRUE(code);

@@ -19,13 +19,7 @@ namespace fs = std::filesystem;
 // The names shown in the tree rows, in order.
 std::vector<std::string> row_names(const App& app) {
     std::vector<std::string> names;
-    const NoteTreeContext context{.expanded = &app.expanded_note_folders,
-                                  .open_note = app.open_note_path,
-                                  .filter = app.notes_filter,
-                                  .text_size = app.text_size,
-                                  .dragged = app.dragged_note,
-                                  .drop_target = app.note_drop_target};
-    for (const auto& row : note_tree_rows(*app.notes_tree, 0, context, true)) {
+    for (const auto& row : note_tree_rows(*app.notes_tree, 0, note_tree_context(app), true)) {
         const auto texts = Tree(row).texts();
         names.push_back(texts.empty() ? "?" : texts.back());
     }
@@ -46,12 +40,7 @@ std::vector<Message> drop_targets(const Tree& tree) {
 }
 
 TEST(NotesSidebar, ShowsWhatTheListingLeftToShow) {
-    const struct {
-        const char* name;
-        std::function<void(App&)> set;
-        std::vector<std::string> shown;
-        std::vector<std::string> absent;
-    } cases[] = {
+    const ViewStateCase cases[] = {
         {"loading", [](App& a) { a.notes_loading = true; }, {"Loading..."}, {"plan.md"}},
         {"error_over_the_old_tree",
          [](App& a) { a.notes_error = "Failed to read directory: gone"; },
@@ -65,7 +54,10 @@ TEST(NotesSidebar, ShowsWhatTheListingLeftToShow) {
          },
          {"No notes yet.", "Click the + button to create a note."},
          {}},
-        {"filter_hides_everything", [](App& a) { a.notes_filter = "zzz"; }, {}, {"No notes yet.", "plan.md"}},
+        {"filter_hides_everything",
+         [](App& a) { a.notes_filter = "zzz"; },
+         {},
+         {"No notes yet.", "plan.md"}},
         {"no_project",
          [](App& a) {
              a.project.reset();
@@ -81,8 +73,7 @@ TEST(NotesSidebar, ShowsWhatTheListingLeftToShow) {
         c.set(app);
         Tree tree(notes_sidebar_view(app));
         EXPECT_TRUE(tree.has_text("Notes"));
-        for (const std::string& text : c.shown) EXPECT_TRUE(tree.has_text(text)) << text;
-        for (const std::string& text : c.absent) EXPECT_FALSE(tree.has_text(text)) << text;
+        expect_texts(tree, c);
     }
 }
 
@@ -142,7 +133,8 @@ TEST(NotesSidebar, WhileDraggingFoldersAndTheRootTakeTheDrop) {
     Tree dragging(notes_sidebar_view(app));
     EXPECT_TRUE(dragging.has_text("Notes (root)"));
     EXPECT_EQ(drop_targets(dragging),
-              (std::vector<Message>{msg::NoteDragOver{notes_root}, msg::NoteDragOver{notes_root / "Work"}}));
+              (std::vector<Message>{msg::NoteDragOver{notes_root},
+                                    msg::NoteDragOver{notes_root / "Work"}}));
     for (const ui::Node* n : dragging.of_kind(ui::Kind::MouseArea)) {
         if (!mouse_message(n, &ui::MouseAreaProps::on_enter)) continue;
         EXPECT_EQ(mouse_message(n, &ui::MouseAreaProps::on_exit), Message{msg::NoteDragLeave{}});

@@ -1,8 +1,8 @@
 // The names of the notes messages, for printed views.
 
+#include "app/message/notes.hpp"
 #include "app/message/names/editor_action.hpp"
 #include "app/message/names/naming.hpp"
-#include "app/message/notes.hpp"
 
 namespace varnolith::names {
 
