@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/message/agents.hpp"
 #include "app/message/global_settings.hpp"
 #include "app/message/project_opening.hpp"
 #include "ui/theme/button_styles.hpp"
@@ -61,11 +62,11 @@ E choice_row(const std::array<Choice<Value>, N>& choices, Value current, Send se
     return ui::row<Message>(std::move(buttons)).spacing(8);
 }
 
-// Built without a message until the skill installation has its update arms.
-E install_button(const char* label, ui::ButtonStyleFn style, TextSize size) {
+E install_button(const char* label, ui::ButtonStyleFn style, Message request, TextSize size) {
     return ui::button<Message>(scaled_text(label, 13, size).style(ui::theme::white_text_style))
         .padding(ui::Padding(8, 16))
-        .style(std::move(style));
+        .style(std::move(style))
+        .on_press(std::move(request));
 }
 
 E general_tab(const App& app) {
@@ -95,8 +96,9 @@ E general_tab(const App& app) {
                     "management. Skills are installed globally to your home directory.",
                     ui::row<Message>(
                         {install_button("Install for Claude Code", ui::theme::primary_button_style,
-                                        size),
-                         install_button("Install for Codex", ui::theme::green_button_style, size)})
+                                        msg::InstallClaudeSkillRequested{}, size),
+                         install_button("Install for Codex", ui::theme::green_button_style,
+                                        msg::InstallCodexSkillRequested{}, size)})
                         .spacing(8),
                     size)})
         .spacing(24);

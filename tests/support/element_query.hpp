@@ -115,6 +115,19 @@ private:
     std::vector<std::size_t> subtree_sizes_;
 };
 
+// The text input or text editor whose placeholder is `placeholder`.
+inline const ui::Node* input_with_placeholder(const Tree& tree, std::string_view placeholder) {
+    for (const ui::Node* n : tree.nodes()) {
+        if (n->kind == ui::Kind::TextInput &&
+            n->get<ui::TextInputProps>().placeholder == placeholder)
+            return n;
+        if (n->kind == ui::Kind::TextEditor &&
+            n->get<ui::TextEditorProps>().placeholder == placeholder)
+            return n;
+    }
+    return nullptr;
+}
+
 // What pressing a button or mouse area sends; none when it is disabled.
 inline std::optional<Message> pressed(const ui::Node* control) {
     if (!control) return std::nullopt;
@@ -137,6 +150,17 @@ inline std::optional<Message> typed(const ui::Node* input, std::string text) {
     const auto& on_input = input->get<ui::TextInputProps>().on_input;
     if (!on_input) return std::nullopt;
     const ui::AnyMessage sent = on_input(std::move(text));
+    const Message* m = sent.get<Message>();
+    return m ? std::optional<Message>(*m) : std::nullopt;
+}
+
+// What an edit replacing a text editor's whole text with `text` sends.
+inline std::optional<Message> edited(const ui::Node* editor, std::string text) {
+    if (!editor || editor->kind != ui::Kind::TextEditor) return std::nullopt;
+    const auto& props = editor->get<ui::TextEditorProps>();
+    if (!props.on_action) return std::nullopt;
+    const ui::AnyMessage sent =
+        props.on_action(ui::editor::Edit{0, props.content.text().size(), std::move(text)});
     const Message* m = sent.get<Message>();
     return m ? std::optional<Message>(*m) : std::nullopt;
 }

@@ -37,6 +37,16 @@ inline std::optional<QString> xdotool(const QStringList& args) {
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// Whether a printed tree shows `text` as a text of its own.
+inline bool shows(const std::string& tree, const std::string& text) {
+    return tree.find("text \"" + text + "\"") != std::string::npos;
+}
+
+// A point in the application's window.
+struct Point {
+    int x, y;
+};
+
 // A known project, opened last; the application is started on it.
 class AppUnderX : public ::testing::Test {
 protected:
@@ -72,9 +82,10 @@ protected:
         return found->split('\n').first().toULong();
     }
 
-    // Started with the checking hook: SIGUSR1 writes the shown tree to `dump_file`.
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Started with the checking hook: SIGUSR1 makes the application print the tree it shows
+    // into `dump_file`.
+    std::optional<unsigned long> start_with_hook(
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
         env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
         return start(env);
     }
@@ -100,16 +111,19 @@ protected:
         });
     }
 
+    // A left click at `at` in `window` (set it from what start returned).
+    bool click(Point at) {
+        return xdotool({"mousemove", "--window", window, QString::number(at.x),
+                        QString::number(at.y), "click", "1"})
+            .has_value();
+    }
+
     TempDir dir;  // HOME points into it, for this process and the application
     std::filesystem::path project = dir / "harbour";
     QProcess app;
     std::filesystem::path dump_file = dir / "view.txt";
     std::string shown;
+    QString window;  // the application's window id, for xdotool
 };
-
-// The dumped tree holds a text node with exactly this text.
-inline bool shows(const std::string& tree, const std::string& text) {
-    return tree.find("text \"" + text + "\"") != std::string::npos;
-}
 
 }  // namespace varnolith::test

@@ -14,13 +14,12 @@ namespace varnolith {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Point;
+using test::shows;
 using test::xdotool;
 
 // Points in the window at its default size: the tab in the header's first row, and the first
 // row of the note tree below the sidebar's title and filter.
-struct Point {
-    int x, y;
-};
 constexpr Point notes_tab{785, 29}, first_tree_row{110, 200};
 
 class NotesUnderX : public test::AppUnderX {
@@ -33,17 +32,11 @@ protected:
     }
 };
 
-using test::shows;
-
 TEST_F(NotesUnderX, TheTabListsTheNotesAndARowOpensOne) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
         << shown;
 

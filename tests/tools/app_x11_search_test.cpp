@@ -6,25 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app_under_x.hpp"
 #include "storage/item_files.hpp"
 #include "titled_item.hpp"
+#include "ui/qt/harness.hpp"
 
 namespace varnolith {
 namespace {
 
+namespace fs = std::filesystem;
 using test::titled;
 using test::xdotool;
+using ui::qt::test::process_until;
 
 // Points in the window at its default size, where the header lays them out: the tabs stand
 // right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
-struct Point {
-    int x, y;
-};
+using test::Point;
 constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
 
 class ListUnderX : public test::AppUnderX {
@@ -54,18 +56,15 @@ bool shows_none(const std::string& tree, const std::vector<std::string>& titles)
 
 // Reopened, the project lands on the dashboard; the "List" tab shows every row.
 TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    const QString& id = window;
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
     const auto geometry = xdotool({"getwindowgeometry", id});
     ASSERT_TRUE(geometry);
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
 
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
         << shown;

@@ -71,18 +71,6 @@ std::optional<Message> choose(const ui::PickListProps& list, std::string_view op
     return std::nullopt;
 }
 
-const ui::Node* input_with_placeholder(const Tree& tree, std::string_view placeholder) {
-    for (const ui::Node* n : tree.of_kind(ui::Kind::TextInput))
-        if (n->get<ui::TextInputProps>().placeholder == placeholder) return n;
-    return nullptr;
-}
-
-const ui::Node* editor_with_placeholder(const Tree& tree, std::string_view placeholder) {
-    for (const ui::Node* n : tree.of_kind(ui::Kind::TextEditor))
-        if (n->get<ui::TextEditorProps>().placeholder == placeholder) return n;
-    return nullptr;
-}
-
 float text_size_of(const Tree& tree, std::string_view text) {
     const ui::Node* n = tree.find_text(text);
     return n ? n->get<ui::TextProps>().size : 0;
@@ -135,7 +123,7 @@ TEST(CreateItemDialog, TextsAndBlocksOfEachKind) {
         EXPECT_EQ(texts.front(), c.heading);
         EXPECT_EQ(texts.back(), c.create);
         EXPECT_NE(input_with_placeholder(tree, c.placeholder), nullptr);
-        EXPECT_NE(editor_with_placeholder(tree, "Enter description..."), nullptr);
+        EXPECT_NE(input_with_placeholder(tree, "Enter description..."), nullptr);
         for (const char* common : {"Title", "Description", "Priority", "Reporter", "Channel"})
             EXPECT_TRUE(tree.has_text(common)) << common;
         for (const std::string& block : every_block) {
@@ -377,7 +365,7 @@ TEST(CreateItemDialog, BugDetails) {
     app.item_form.actual_behaviour = "Lost";
     Tree tree(item_modal(app, false));
     const ui::Node* steps =
-        editor_with_placeholder(tree, "1. Step one\n2. Step two\n3. Step three...");
+        input_with_placeholder(tree, "1. Step one\n2. Step two\n3. Step three...");
     ASSERT_NE(steps, nullptr);
     EXPECT_TRUE(steps->get<ui::TextEditorProps>().on_action);
     const struct {
@@ -461,7 +449,7 @@ TEST(CreateItemDialog, SizesFollowTheTextSize) {
             input_with_placeholder(tree, "Enter bug title...")->get<ui::TextInputProps>().size,
             c.input);
         EXPECT_EQ(
-            editor_with_placeholder(tree, "Enter description...")->get<ui::TextEditorProps>().size,
+            input_with_placeholder(tree, "Enter description...")->get<ui::TextEditorProps>().size,
             c.input);
         EXPECT_EQ(text_size_of(tree, "BUG DETAILS"), c.section);
         for (const char* button : {"x", "Cancel", "Create Bug"})

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/message/agents.hpp"
 #include "app/message/archiving.hpp"
 #include "app/message/global_settings.hpp"
 #include "app/message/project_opening.hpp"
@@ -54,9 +55,9 @@ TEST(GlobalSettingsView, ChoiceButtonsMarkTheCurrentValueAndSendTheirs) {
         EXPECT_EQ(button_look(button->get<ui::ButtonProps>().style),
                   button_look(ui::theme::choice_button_style(c.selected)));
     }
-    // The skill installation has no update arms yet: both buttons stay inert.
-    EXPECT_FALSE(pressed(tree, "Install for Claude Code"));
-    EXPECT_FALSE(pressed(tree, "Install for Codex"));
+    // Each installation asks first.
+    EXPECT_EQ(pressed(tree, "Install for Claude Code"), Message{msg::InstallClaudeSkillRequested{}});
+    EXPECT_EQ(pressed(tree, "Install for Codex"), Message{msg::InstallCodexSkillRequested{}});
 }
 
 TEST(GlobalSettingsView, ListTabsShowHeadDescriptionAndGlobalRows) {

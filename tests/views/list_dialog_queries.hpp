@@ -12,13 +12,6 @@
 
 namespace varnolith::test {
 
-// The text input whose placeholder is `placeholder`.
-inline const ui::Node* input_with_placeholder(const Tree& tree, std::string_view placeholder) {
-    for (const ui::Node* n : tree.of_kind(ui::Kind::TextInput))
-        if (n->get<ui::TextInputProps>().placeholder == placeholder) return n;
-    return nullptr;
-}
-
 // The colour a text node is drawn in on the light theme, as "#RRGGBB"; empty without a style.
 inline std::string text_colour(const ui::Node* text) {
     if (!text) return "no text";

@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gallery.hpp"
 #include "views/command_palette_view.hpp"
+#include "views/feature_request_modal.hpp"
 #include "views/invalid_files_view.hpp"
 
 namespace varnolith::gallery {
@@ -27,6 +29,21 @@ WorkItem recent(std::string id, std::string title) {
     record.id = std::move(id);
     record.title = std::move(title);
     return record;
+}
+
+Entry feature_request_entry(std::string name, std::string title, bool submitting = false,
+                            std::optional<std::string> error = std::nullopt) {
+    const FeatureRequestForm form{.title = std::move(title),
+                                  .error = std::move(error),
+                                  .visible = true,
+                                  .submitting = submitting};
+    return {std::move(name), {1200, 800}, [form] {
+                return feature_request_modal(
+                    form,
+                    ui::EditorContent("Let a saved filter be the board's default, so that the "
+                                      "team opens the same view.\n"),
+                    TextSize::Medium);
+            }};
 }
 
 Entry invalid_files_entry(std::string name, std::vector<InvalidItemFile> files,
@@ -69,6 +86,11 @@ Entries dialog_entries() {
         {"palette-recents",
          {1200, 800},
          [recents] { return command_palette_view("check", recents, TextSize::Medium); }},
+        feature_request_entry("feature-request-blank", ""),
+        feature_request_entry("feature-request-editing", "Saved filters on the board"),
+        feature_request_entry("feature-request-submitting", "Saved filters on the board", true),
+        feature_request_entry("feature-request-failed", "Saved filters on the board", false,
+                              "Request timed out"),
     };
 }
 

@@ -32,6 +32,7 @@ Entries onboarding_entries();
 Entries settings_entries();
 Entries editor_entries();
 Entries list_dialog_entries();
+Entries agent_entries();
 Entries notes_entries();
 
 }  // namespace varnolith::gallery

@@ -186,6 +186,7 @@ struct App {
     SendToAgentDialog send_to_agent;
     FeatureRequestForm feature_request_form;
     ui::EditorContent feature_request_editor;
+    std::uint64_t feature_request_generation = 0;  // raised by opening and by each submission
     ConfirmDialog confirm_dialog;
     ProjectNotFoundDialog project_not_found;
     InvalidFileEditor invalid_file_editor;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/message/agents.hpp"
 #include "app/message/external_changes.hpp"
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
@@ -11,12 +12,20 @@
 #include "app/subscriptions/keyboard_shortcuts.hpp"
 #include "app/subscriptions/watched_folders.hpp"
 #include "app/subscriptions/window_events.hpp"
+#include "storage/agent_task_lists.hpp"
 
 namespace varnolith {
 namespace {
 
 using Subscription = runtime::Subscription<Message>;
 using namespace std::chrono_literals;
+
+// The task folder; none without a home folder.
+std::optional<std::filesystem::path> agent_tasks_folder() {
+    auto folder = agent_tasks_dir();
+    if (!folder) return std::nullopt;
+    return std::move(*folder);
+}
 
 // The Getting Started checklist pulses while it shows and has steps left.
 bool checklist_live(const App& app) {
@@ -33,6 +42,11 @@ std::vector<Subscription> app_subscription(const App& app) {
     if (auto folder = watched_project_folder(app)) {
         wanted.push_back(project_file_watcher(std::move(*folder), [](FileChange change) {
             return Message{msg::FilesChangedOnDisk{std::move(change)}};
+        }));
+    }
+    if (auto tasks = watched_agent_tasks_folder(app, agent_tasks_folder)) {
+        wanted.push_back(agent_tasks_watcher(std::move(*tasks), [](std::filesystem::path path) {
+            return Message{msg::AgentTasksDirChanged{std::move(path)}};
         }));
     }
     if (!app.toasts.empty())

@@ -16,12 +16,14 @@
 
 #include <variant>
 
+#include "app/message/agents.hpp"
 #include "app/message/archiving.hpp"
 #include "app/message/capture.hpp"
 #include "app/message/channels.hpp"
 #include "app/message/create_item.hpp"
 #include "app/message/dashboard.hpp"
 #include "app/message/external_changes.hpp"
+#include "app/message/feature_request.hpp"
 #include "app/message/global_settings.hpp"
 #include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
@@ -68,6 +70,8 @@ Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::agents::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::notes::Any message, const UpdateContext& ctx);
 }  // namespace update
 
@@ -98,6 +102,8 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::view_filters::Any,
                               msg::project_lists::Any,
                               msg::global_settings::Any,
+                              msg::feature_request::Any,
+                              msg::agents::Any,
                               msg::notes::Any>;
 
 }  // namespace varnolith

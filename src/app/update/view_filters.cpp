@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/message/agents.hpp"
 #include "app/message/notes.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
@@ -49,23 +50,26 @@ Task toggle_menu(App& app, bool App::*menu) {
     return Task::none();
 }
 
-// The notes are listed again each time their view is chosen.
-Task load_shown_view(ActiveView view) {
+// A view whose data is read when it is shown asks for it.
+Task load_shown_view(App& app, ActiveView view, const UpdateContext& ctx) {
+    if (view == ActiveView::AgentTasks && !app.agent_tasks_loading)
+        return ctx.redispatch(app, msg::LoadAgentTasks{});
+    // The notes are listed again each time their view is chosen.
     if (view == ActiveView::Notes) return Task::done(msg::LoadNotes{});
     return Task::none();
 }
 
-Task on(App& app, msg::SelectViewTab m, const UpdateContext&) {
+Task on(App& app, msg::SelectViewTab m, const UpdateContext& ctx) {
     app.drag.reset();
     if (m.view == ActiveView::Board) mark_checklist_step(app, &GettingStartedState::visited_board);
     if (app.split_screen_enabled && m.view != ActiveView::Terminals) {
         app.split_view = m.view;
-        return load_shown_view(m.view);
+        return load_shown_view(app, m.view, ctx);
     }
     app.active_view = m.view;
     app.expanded_row_item_id.reset();
     close_every_menu(app);
-    return load_shown_view(m.view);
+    return load_shown_view(app, m.view, ctx);
 }
 
 Task on(App& app, msg::ToggleSplitView, const UpdateContext&) {
@@ -82,9 +86,9 @@ Task on(App& app, msg::ToggleTerminalsSidebar, const UpdateContext&) {
     return Task::none();
 }
 
-Task on(App& app, msg::SelectSplitPaneView m, const UpdateContext&) {
+Task on(App& app, msg::SelectSplitPaneView m, const UpdateContext& ctx) {
     app.split_view = m.view;
-    return load_shown_view(m.view);
+    return load_shown_view(app, m.view, ctx);
 }
 
 Task on(App& app, msg::SetCompletionFilter m, const UpdateContext&) {

@@ -7,9 +7,12 @@
 #include "app/message/project_lists.hpp"
 #include "app/view/modal_frame.hpp"
 #include "app/view/view_slots.hpp"
+#include "views/agents/manage_templates_view.hpp"
+#include "views/agents/template_edit_modal.hpp"
 #include "views/assignee_dialogs.hpp"
 #include "views/channel_dialog.hpp"
 #include "views/command_palette_view.hpp"
+#include "views/feature_request_modal.hpp"
 #include "views/invalid_files_view.hpp"
 #include "views/labels.hpp"
 #include "views/note_dialogs.hpp"
@@ -46,11 +49,24 @@ ui::Element<Message> new_project_dialog(const App& app) {
     return project_modal_view(app.project_modal, app.text_size);
 }
 
+ui::Element<Message> template_form_dialog(const App& app) {
+    return template_edit_modal(app.template_form, app.text_size);
+}
+
+ui::Element<Message> manage_templates_dialog(const App& app) {
+    return manage_templates_view(app.agent_templates, app.text_size);
+}
+
 ui::Element<Message> palette_dialog(const App& app) {
     std::vector<WorkItem> recent;
     recent.reserve(app.recent_items.size());
     for (const RecentItem& r : app.recent_items) recent.push_back(r.item);
     return command_palette_view(app.search_query, recent, app.text_size);
+}
+
+ui::Element<Message> feature_request_dialog(const App& app) {
+    return feature_request_modal(app.feature_request_form, app.feature_request_editor,
+                                 app.text_size);
 }
 
 // Tested top to bottom; the first open dialog is the only one drawn. A null view is a dialog
@@ -67,10 +83,8 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.global_status_dialog_open; }, global_status_modal_view},
     {[](const App& a) { return a.status_dialog_open; }, project_status_modal_view},
     {[](const App& a) { return a.palette_open; }, palette_dialog},
-    // template_edit_modal
-    {[](const App& a) { return a.template_form.visible; }, nullptr},
-    // manage_templates_view
-    {[](const App& a) { return a.manage_templates_open; }, nullptr},
+    {[](const App& a) { return a.template_form.visible; }, template_form_dialog},
+    {[](const App& a) { return a.manage_templates_open; }, manage_templates_dialog},
     // new_terminal_modal
     {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
     // send_to_agent_modal
@@ -82,8 +96,7 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
     // flow_modal
     {[](const App& a) { return a.flow_form.visible; }, nullptr},
-    // feature_request_modal
-    {[](const App& a) { return a.feature_request_form.visible; }, nullptr},
+    {[](const App& a) { return a.feature_request_form.visible; }, feature_request_dialog},
     {[](const App& a) { return a.new_note_dialog.open; }, new_note_modal_view},
     {[](const App& a) { return a.new_folder_dialog.open; }, new_folder_modal_view},
     {[](const App& a) { return a.folder_dialog.open; }, edit_folder_modal_view},

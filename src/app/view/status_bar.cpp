@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/message/feature_request.hpp"
 #include "app/message/global_settings.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/choice_button_styles.hpp"
@@ -32,12 +33,12 @@ ui::Element<Message> settings_button(const App& app) {
         .on_press(msg::OpenSettings{});
 }
 
-// Its handler has not landed yet: without a message the button stays inert.
 ui::Element<Message> feature_request_button(TextSize size) {
     return ui::button<Message>(icon_label(icons::light_bulb(), ui::theme::muted_icon_style,
                                           "Request a Feature", size))
         .padding(ui::Padding(8, 12))
-        .style(ui::theme::column_add_button_style);
+        .style(ui::theme::column_add_button_style)
+        .on_press(msg::OpenFeatureRequest{});
 }
 
 ui::Element<Message> shortcut_hints(TextSize size) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/theme/text_styles.hpp"
+#include "views/agents/agent_tasks_view.hpp"
 #include "views/assignee_dialogs.hpp"
 #include "views/global_settings_view.hpp"
 #include "views/header_menus.hpp"
@@ -41,7 +42,7 @@ ui::Element<Message> list(const App& app, Date today) { return list_view(app, to
 ui::Element<Message> board(const App&) { return placeholder("Board view"); }
 ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
-ui::Element<Message> agent_tasks(const App&) { return placeholder("Agent tasks view"); }
+ui::Element<Message> agent_tasks(const App& app) { return agent_tasks_view(app); }
 ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
 ui::Element<Message> notes(const App& app) { return notes_sidebar_view(app); }
 ui::Element<Message> files(const App&) { return placeholder("Files view"); }

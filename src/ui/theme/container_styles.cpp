@@ -175,6 +175,7 @@ ContainerStyleFn colour_tag_style(Color colour) { return colour_fill<5>(colour);
 ContainerStyleFn channel_chip_style(Color colour) { return colour_fill<6>(colour); }
 ContainerStyleFn pill_style(Color colour) { return colour_fill<10>(colour); }
 ContainerStyleFn rounded_colour_style(Color colour) { return colour_fill<12>(colour); }
+ContainerStyleFn agent_task_status_header_style(Color colour) { return colour_fill<8>(colour); }
 
 ContainerStyleFn tinted_zone_style(Color fill, Color border) {
     return [fill, border](const Theme&) {

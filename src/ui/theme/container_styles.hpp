@@ -84,6 +84,8 @@ ContainerStyleFn colour_tag_style(Color colour);
 ContainerStyleFn channel_chip_style(Color colour);
 ContainerStyleFn pill_style(Color colour);
 ContainerStyleFn rounded_colour_style(Color colour);
+// The head of an agent task board column, in its status's colour.
+ContainerStyleFn agent_task_status_header_style(Color colour);
 ContainerStyleFn tinted_zone_style(Color fill, Color border);
 ContainerStyleFn swatch_style(Color colour, bool selected);
 ContainerStyleFn swatch_outline_style(Color colour);

@@ -4,7 +4,6 @@
 #include <string>
 
 namespace varnolith::icons {
-namespace {
 
 ui::SvgHandle drawing(const std::string& body) {
     std::string doc =
@@ -15,8 +14,6 @@ ui::SvgHandle drawing(const std::string& body) {
     doc += "</svg>";
     return ui::SvgHandle{.data = std::make_shared<const std::string>(std::move(doc))};
 }
-
-}  // namespace
 
 // An open circle whose end carries an arrow head.
 const ui::SvgHandle& refresh() {

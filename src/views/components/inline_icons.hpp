@@ -3,9 +3,14 @@
 // Icons drawn for this program and compiled in as SVG text, so nothing is read from the working
 // folder. Each is a 24 by 24 line drawing in one colour; an icon style tints it.
 
+#include <string>
+
 #include "ui/node.hpp"
 
 namespace varnolith::icons {
+
+// A 24 by 24 line drawing of `body` (SVG elements), stroked 2 wide with round ends and joins.
+ui::SvgHandle drawing(const std::string& body);
 
 // Each call hands out the same document, so a redrawn view keeps its rendered icon.
 const ui::SvgHandle& refresh();

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,53 @@ TEST_F(Projects, TheWatcherFollowsTheOpenProject) {
 
     app.current_project_index = 7;  // past the end, with no project
     EXPECT_EQ(identities(app), (std::vector{keyboard, window}));
+}
+
+// HOME points into the test's folder while it lives.
+struct HomeInside {
+    explicit HomeInside(const fs::path& home) {
+        if (const char* old = ::getenv("HOME")) old_home = old;
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeInside() {
+        if (old_home)
+            ::setenv("HOME", old_home->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+    std::optional<std::string> old_home;
+};
+
+TEST_F(Projects, TheAgentTasksWatcherRunsWhileItsViewShowsAnExistingFolder) {
+    const HomeInside home(temp.path() / "home");
+    const fs::path tasks = temp.path() / "home" / ".claude" / "tasks";
+    const std::string tasks_watcher = agent_tasks_watcher_key(tasks);
+    App app = initial_app();
+    open(app, shop, std::nullopt);
+    app.active_view = ActiveView::AgentTasks;
+    EXPECT_EQ(identities(app), (std::vector{keyboard, watcher(shop), window}));  // no folder yet
+
+    fs::create_directories(tasks);
+    EXPECT_EQ(identities(app), (std::vector{keyboard, watcher(shop), tasks_watcher, window}));
+
+    const struct {
+        const char* name;
+        ActiveView main, split;
+        bool split_on;
+        bool watched;
+    } cases[] = {
+        {"other_view", ActiveView::List, ActiveView::Dashboard, false, false},
+        {"second_pane", ActiveView::List, ActiveView::AgentTasks, true, true},
+        {"second_pane_split_off", ActiveView::List, ActiveView::AgentTasks, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.active_view = c.main;
+        app.split_view = c.split;
+        app.split_screen_enabled = c.split_on;
+        const auto wanted = app_subscription(app);
+        EXPECT_EQ(find(wanted, tasks_watcher) != nullptr, c.watched);
+    }
 }
 
 TEST(AppSubscription, TimersRunWhileTheirStateAsks) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/feature_request.hpp"
 #include "app/message/global_settings.hpp"
 #include "style_text.hpp"
 #include "ui/theme/choice_button_styles.hpp"
@@ -16,9 +17,9 @@ TEST(StatusBar, SettingsButtonAndKeyHints) {
     auto settings = test::pressed(tree, "Settings");
     ASSERT_TRUE(settings);
     EXPECT_TRUE(settings->get_if<msg::OpenSettings>());
-    // Its handler has not landed: the button is there, inert.
-    ASSERT_NE(tree.button_with_text("Request a Feature"), nullptr);
-    EXPECT_FALSE(test::pressed(tree, "Request a Feature"));
+    const auto request = test::pressed(tree, "Request a Feature");
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->get_if<msg::OpenFeatureRequest>());
     const auto texts = tree.texts();
     const std::vector<std::string> hints{"Ctrl+K",  "Command Palette", "Ctrl+R",
                                          "Refresh", "Ctrl+N",          "New"};

@@ -1,0 +1,52 @@
+// The agent tasks view through a real X server: a click on the "Agent Tasks" tab scans the task
+// folder of the home folder and lists it, and a click on that list shows its tasks on the board.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_under_x.hpp"
+#include "file_helpers.hpp"
+
+namespace varnolith {
+namespace {
+
+using test::Point;
+using test::shows;
+using test::xdotool;
+
+// Points in the window at its default size: the tab in the header's first row, and the first
+// list of the view's sidebar.
+constexpr Point agent_tasks_tab{921, 29}, first_list{110, 173};
+
+class AgentTasksUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        test::write_file(dir.home() / ".claude" / "tasks" / "session-1" / "todo.json",
+                         R"([{"subject": "Wire the watcher", "status": "in_progress"},
+                             {"content": "Write the docs"}])");
+    }
+};
+
+TEST_F(AgentTasksUnderX, TheTabScansTheTaskFolderAndAListOpensOnTheBoard) {
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); })) << shown;
+
+    ASSERT_TRUE(click(agent_tasks_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "Claude Code Tasks") && shows(tree, "Select a project to view tasks.");
+    })) << shown;
+
+    ASSERT_TRUE(click(first_list));
+    EXPECT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "2 tasks") && shows(tree, "Wire the watcher") &&
+               shows(tree, "Write the docs");
+    })) << shown;
+}
+
+}  // namespace
+}  // namespace varnolith

@@ -1,0 +1,65 @@
+// Editing an item through a real X server: a click on its row opens the row in place, "View"
+// opens the editor panel, a title typed through the server and "Save" reach the item's file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_under_x.hpp"
+#include "storage/item_documents.hpp"
+#include "storage/item_files.hpp"
+#include "titled_item.hpp"
+#include "ui/qt/harness.hpp"
+
+namespace varnolith {
+namespace {
+
+using test::shows;
+using test::xdotool;
+
+using test::Point;
+constexpr Point list_tab{523, 29}, row{400, 179}, view{1137, 226}, title_field{900, 113},
+    title_save{1152, 113};
+
+class EditingUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        ASSERT_TRUE(save_issue(data(), test::titled<Issue>("HL-1", "Harbour crane repair"), {}));
+    }
+};
+
+TEST_F(EditingUnderX, ARowOpensInPlaceThenInTheEditorWhereATypedTitleIsSaved) {
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "List"); }));
+    ASSERT_TRUE(click(list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Harbour crane repair"); }))
+        << shown;
+    ASSERT_TRUE(click(row));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "View"); })) << shown;
+    ASSERT_TRUE(click(view));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return t.find("placeholder=\"Enter title...\"") != std::string::npos;
+    })) << shown;
+
+    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "Quay crane repair"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return t.find("value=\"Quay crane repair\"") != std::string::npos;
+    })) << shown;
+    ASSERT_TRUE(click(title_save));
+    const auto file = data() / "default" / "issues" / "HL-1.yaml";
+    std::string stored;
+    EXPECT_TRUE(ui::qt::test::process_until([&] {
+        const auto loaded = load_issue_file(file);
+        stored = loaded ? loaded->issue.title : loaded.error().display();
+        return stored == "Quay crane repair";
+    })) << stored;
+}
+
+}  // namespace
+}  // namespace varnolith

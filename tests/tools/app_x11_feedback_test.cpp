@@ -1,0 +1,54 @@
+// The feature request through a real X server, to a feedback service on this machine: the
+// status bar's button opens the dialog, a typed title and "Submit Request" reach the service,
+// and its answer shows as a notification.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_under_x.hpp"
+#include "loopback_http_server.hpp"
+
+namespace varnolith {
+namespace {
+
+using test::Point;
+using test::shows;
+using test::xdotool;
+
+// At the window's default size: the button in the status bar, then the centred dialog.
+constexpr Point request_button{469, 776}, title_field{600, 325}, submit_button{760, 542};
+
+using FeedbackUnderX = test::AppUnderX;
+
+TEST_F(FeedbackUnderX, RequestAFeatureSendsTheTypedTitleAndShowsTheAnswer) {
+    test::LoopbackHttpServer service(
+        {test::ScriptedReply{test::http_reply(200, "OK", R"({"success":true,"message":"Thanks!"})")}});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VARNOLITH_FEEDBACK_URL", QString::fromStdString(service.base()));
+    const auto started = start_with_hook(env);
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Request a Feature"); }));
+
+    ASSERT_TRUE(click(request_button));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Feature Title"); }))
+        << shown;
+    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "Saved filters"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return t.find("value=\"Saved filters\"") != std::string::npos;
+    })) << shown;
+    ASSERT_TRUE(click(submit_button));
+    EXPECT_TRUE(dump_until([](const std::string& t) {
+        return shows(t, "Thanks!") && !shows(t, "Feature Title");
+    })) << shown;
+    ASSERT_EQ(service.requests().size(), 1u);
+    EXPECT_NE(service.requests()[0].find(R"({"title":"Saved filters","email":"")"),
+              std::string::npos)
+        << service.requests()[0];
+}
+
+}  // namespace
+}  // namespace varnolith
