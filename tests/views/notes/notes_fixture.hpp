@@ -11,6 +11,7 @@
 
 #include "app/state/app.hpp"
 #include "element_query.hpp"
+#include "header_queries.hpp"
 #include "storage/notes.hpp"
 
 namespace varnolith::test {
@@ -42,20 +43,6 @@ inline App notes_app() {
     app.project_path = "/p";
     app.notes_tree = sample_note_tree();
     return app;
-}
-
-// Every message the buttons of the tree send, in tree order.
-inline std::vector<Message> button_messages(const Tree& tree) {
-    std::vector<Message> out;
-    for (const ui::Node* n : tree.of_kind(ui::Kind::Button))
-        if (auto m = pressed(n)) out.push_back(*m);
-    return out;
-}
-
-inline bool sends(const Tree& tree, const Message& message) {
-    for (const Message& m : button_messages(tree))
-        if (m == message) return true;
-    return false;
 }
 
 // A state of a view: how to set it up, the texts it shows and those it must not.

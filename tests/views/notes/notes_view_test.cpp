@@ -80,7 +80,7 @@ TEST(NotesSidebar, ShowsWhatTheListingLeftToShow) {
 TEST(NotesSidebar, HeaderButtonsAndFilterSendTheirMessages) {
     App app = notes_app();
     Tree tree(notes_sidebar_view(app));
-    const std::vector<Message> sent = button_messages(tree);
+    const std::vector<Message> sent = sent_messages(tree);
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(sent[0], Message{msg::OpenNewFolderDialog{std::nullopt}});
     EXPECT_EQ(sent[1], Message{msg::OpenNewNoteDialog{std::nullopt}});
