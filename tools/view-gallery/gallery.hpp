@@ -39,5 +39,6 @@ Entries capture_entries();
 Entries board_entries();
 Entries flow_entries();
 Entries content_entries();
+Entries notes_entries();
 
 }  // namespace varnolith::gallery

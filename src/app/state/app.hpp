@@ -51,6 +51,7 @@ namespace varnolith {
 // Trees loaded by the files and notes views; kept whole and replaced on every reload.
 struct FileNode;
 struct NoteNode;
+struct NotePreview;
 struct CaptureSession;
 class CaptureBackend;
 
@@ -258,6 +259,12 @@ struct App {
     bool note_edit_mode = false;
     std::optional<std::filesystem::path> dragged_note;
     std::optional<std::filesystem::path> note_drop_target;
+    // The number of the latest listing, read and save: an answer carrying another is stale.
+    std::uint64_t notes_list_request = 0;
+    std::uint64_t note_read_request = 0;
+    std::uint64_t note_save_request = 0;
+    std::uint64_t note_text_generation = 0;           // goes up with every change of `note_text`
+    std::shared_ptr<const NotePreview> note_preview;  // of `note_text`, built outside edit mode
 
     // --- Knowledge and agent-task views ---
     std::optional<std::string> selected_knowledge_pack;

@@ -38,6 +38,8 @@ void reset_notes_view(App& app) {
     app.note_edit_mode = false;
     app.dragged_note.reset();
     app.note_drop_target.reset();
+    app.note_preview.reset();
+    ++app.note_text_generation;
 }
 
 }  // namespace varnolith

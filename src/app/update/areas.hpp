@@ -33,6 +33,7 @@
 #include "app/message/items.hpp"
 #include "app/message/knowledge.hpp"
 #include "app/message/new_project.hpp"
+#include "app/message/notes.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/onboarding.hpp"
 #include "app/message/palette.hpp"
@@ -75,6 +76,7 @@ Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx)
 Task area(App& app, msg::agents::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::attachments::Any message, const UpdateContext& ctx);
 Task area(App& app, msg::files::Any message, const UpdateContext& ctx);
+Task area(App& app, msg::notes::Any message, const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>
@@ -107,6 +109,7 @@ using MessageAreas = AreaList<msg::window::Any,
                               msg::feature_request::Any,
                               msg::agents::Any,
                               msg::attachments::Any,
-                              msg::files::Any>;
+                              msg::files::Any,
+                              msg::notes::Any>;
 
 }  // namespace varnolith

@@ -1,12 +1,15 @@
 #include <iostream>
 
 #include "app/message/files.hpp"
+#include "app/message/notes.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
+#include "app/state/note_state.hpp"
 #include "app/state/view_resets.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
+#include "app/tasks/task_support.hpp"
 #include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
 #include "app/update/dashboard_load.hpp"
@@ -167,6 +170,7 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     tasks.push_back(reload_knowledge_packs(app));
     if (shows_view(app, ActiveView::Files)) tasks.push_back(ctx.redispatch(app, msg::LoadFileTree{}));
     tasks.push_back(tasks::load_terminals(data_folder(project)));
+    if (notes_view_shown(app)) tasks.push_back(tasks::ready_task(msg::LoadNotes{}));
     return Task::batch(std::move(tasks));
 }
 

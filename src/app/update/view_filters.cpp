@@ -2,6 +2,7 @@
 
 #include "app/message/agents.hpp"
 #include "app/message/files.hpp"
+#include "app/message/notes.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
@@ -57,6 +58,8 @@ Task load_shown_view(App& app, ActiveView view, const UpdateContext& ctx) {
         return ctx.redispatch(app, msg::LoadAgentTasks{});
     if (view == ActiveView::Files && !app.file_tree)
         return ctx.redispatch(app, msg::LoadFileTree{});
+    // The notes are listed again each time their view is chosen.
+    if (view == ActiveView::Notes) return Task::done(msg::LoadNotes{});
     return Task::none();
 }
 

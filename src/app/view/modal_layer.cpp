@@ -19,6 +19,7 @@
 #include "views/invalid_files_view.hpp"
 #include "views/knowledge_dialogs.hpp"
 #include "views/labels.hpp"
+#include "views/note_dialogs.hpp"
 #include "views/project_modal.hpp"
 #include "views/sprint_dialog.hpp"
 #include "views/status_dialogs.hpp"
@@ -103,12 +104,9 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},
     {[](const App& a) { return a.flow_form.visible; }, flow_modal},
     {[](const App& a) { return a.feature_request_form.visible; }, feature_request_dialog},
-    // new_note_modal_view
-    {[](const App& a) { return a.new_note_dialog.open; }, nullptr},
-    // new_folder_modal_view
-    {[](const App& a) { return a.new_folder_dialog.open; }, nullptr},
-    // edit_folder_modal_view
-    {[](const App& a) { return a.folder_dialog.open; }, nullptr},
+    {[](const App& a) { return a.new_note_dialog.open; }, new_note_modal_view},
+    {[](const App& a) { return a.new_folder_dialog.open; }, new_folder_modal_view},
+    {[](const App& a) { return a.folder_dialog.open; }, edit_folder_modal_view},
     {[](const App& a) { return a.capture != nullptr; }, capture_layer},
 }};
 

@@ -16,6 +16,7 @@
 #include "views/knowledge_view.hpp"
 #include "views/list/list_view.hpp"
 #include "views/manage_channels_view.hpp"
+#include "views/notes_view.hpp"
 #include "views/offcanvas.hpp"
 #include "views/onboarding/wizard.hpp"
 #include "views/project_settings_view.hpp"
@@ -48,7 +49,7 @@ ui::Element<Message> flows(const App& app) { return flows_view(app); }
 ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
 ui::Element<Message> agent_tasks(const App& app) { return agent_tasks_view(app); }
 ui::Element<Message> knowledge(const App& app) { return knowledge_view(app); }
-ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
+ui::Element<Message> notes(const App& app) { return notes_sidebar_view(app); }
 ui::Element<Message> files(const App& app) { return files_sidebar_view(app); }
 ui::Element<Message> manage_channels(const App& app) { return manage_channels_view(app); }
 ui::Element<Message> dashboard(const App& app, Timestamp now) { return dashboard_view(app, now); }

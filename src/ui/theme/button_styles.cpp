@@ -165,6 +165,10 @@ VARNOLITH_BUTTON(toast_close_button_style, .text = white, .radius = round(4),
                  .hovered = Change{.fill = white.at(0.3f)},
                  .pressed = Change{.fill = white.at(0.4f)})
 VARNOLITH_BUTTON(chip_remove_button_style, .text = white)
+VARNOLITH_BUTTON(icon_hover_button_style, .text = text, .radius = round(4),
+                 .hovered = Change{.fill = surface_muted})
+VARNOLITH_BUTTON(trash_button_style, .text = hex(0xEF4444), .radius = round(6),
+                 .hovered = Change{.fill = alert.at(0.1f)})
 VARNOLITH_BUTTON(muted_button_style, .fill = surface_muted, .text = text, .radius = round(6))
 VARNOLITH_BUTTON(palette_row_button_style, .text = text, .hovered = Change{.fill = surface_muted})
 VARNOLITH_BUTTON(toolkit_link_button_style, .text = toolkit_primary)

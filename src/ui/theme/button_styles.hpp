@@ -73,6 +73,10 @@ ButtonStyle toast_close_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle chip_remove_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle muted_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle palette_row_button_style(const Theme& theme, ButtonStatus status);
+// Small icon buttons of a sidebar: only the hover shows.
+ButtonStyle icon_hover_button_style(const Theme& theme, ButtonStatus status);
+// A red icon that deletes, on a faint red while hovered.
+ButtonStyle trash_button_style(const Theme& theme, ButtonStatus status);
 // Only the label, in the toolkit's primary colour: a switch inside a line of text.
 ButtonStyle toolkit_link_button_style(const Theme& theme, ButtonStatus status);
 // A red label that tints red when hovered: a row's delete action.

@@ -81,6 +81,7 @@ VARNOLITH_CHOICE(submit_request_button_style,
                              .radius = round(6),
                              .hovered = Change{.fill = hex(0x2E61D1)}}),
                  greyed_look)
+VARNOLITH_CHOICE(nonblank_submit_button_style, primary_look, inactive_look)
 VARNOLITH_CHOICE(view_tab_style, tab_selected, tab_other)
 VARNOLITH_CHOICE(menu_row_style, (ButtonLook{.fill = highlight, .text = text, .radius = round(4)}),
                  (ButtonLook{.text = text,

@@ -14,6 +14,8 @@ namespace varnolith::ui::theme {
 ButtonStyleFn toggle_primary_button_style(bool live);
 ButtonStyleFn confirm_danger_button_style(bool can_confirm);
 ButtonStyleFn submit_request_button_style(bool can_submit);
+// Live while the text it submits is not blank.
+ButtonStyleFn nonblank_submit_button_style(bool nonblank);
 
 // Tabs, rows and choices: the selected look ignores the status unless said otherwise.
 ButtonStyleFn view_tab_style(bool selected);

@@ -218,4 +218,24 @@ const ui::SvgHandle& folder_closed() {
     return icon;
 }
 
+const ui::SvgHandle& plus() {
+    static const ui::SvgHandle icon = drawing(R"(<path d="M12 5v14M5 12h14"/>)");
+    return icon;
+}
+
+const ui::SvgHandle& note() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M14 3H6a1 1 0 0 0-1 1v16a1 1 0 0 0 1 1h12a1 1 0 0 0 1-1V8z"/>)"
+                R"(<path d="M14 3v5h5M8.5 13h7M8.5 17h7"/>)");
+    return icon;
+}
+
+// A bin with a lid and two grooves.
+const ui::SvgHandle& trash() {
+    static const ui::SvgHandle icon =
+        drawing(R"(<path d="M4 6.5h16M9.5 6.5V4h5v2.5"/>)"
+                R"(<path d="M6 6.5l1 13.5h10l1-13.5M10 10.5v6M14 10.5v6"/>)");
+    return icon;
+}
+
 }  // namespace varnolith::icons

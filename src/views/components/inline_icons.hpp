@@ -45,5 +45,9 @@ const ui::SvgHandle& wrap_arrow_lower();
 // The file tree: a page with a folded corner and a closed folder (both filled).
 const ui::SvgHandle& file_page();
 const ui::SvgHandle& folder_closed();
+// The notes tree: a plus, a page with lines of text and a bin.
+const ui::SvgHandle& plus();
+const ui::SvgHandle& note();  // a page with a folded corner and lines of text
+const ui::SvgHandle& trash();
 
 }  // namespace varnolith::icons

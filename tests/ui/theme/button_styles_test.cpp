@@ -56,6 +56,8 @@ const ButtonCase button_cases[] = {
      "fill #B2B2B2 text #FFFFFF r6"},
     {"toggle_primary_off_hovered", toggle_primary_button_style(false), light, hovered,
      "fill #F2F4F6 text #9CA3AF r6"},
+    {"nonblank_submit_blank_hovered", nonblank_submit_button_style(false), light, hovered,
+     "fill #F2F4F6 text #9CA3AF r6"},
     // Bordered buttons.
     {"secondary_dark_hovered", secondary_button_style, dark, hovered,
      "fill #1F2937 text #F9FAFB border #1F2937/1 r6"},
@@ -97,6 +99,9 @@ const ButtonCase button_cases[] = {
     {"palette_row_hovered_dark", palette_row_button_style, dark, hovered,
      "fill #1F2937 text #F9FAFB"},
     {"toolkit_link_hovered_dark", toolkit_link_button_style, dark, hovered, "text #5E7CE2"},
+    {"icon_hover_rest", icon_hover_button_style, light, rest, "text #111827 r4"},
+    {"icon_hover_hovered_dark", icon_hover_button_style, dark, hovered, "fill #1F2937 text #F9FAFB r4"},
+    {"trash_hovered", trash_button_style, light, hovered, "fill #F04545@0.1 text #EF4444 r6"},
     // Click areas.
     {"backdrop_hovered", backdrop_button_style, light, hovered, "fill #000000@0.5 text #000000"},
     {"bare_every_status", bare_button_style, dark, pressed, plain_look},

@@ -1,0 +1,127 @@
+#include "app/state/note_state.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "app/state/app.hpp"
+#include "markdown/note_blocks.hpp"
+#include "models/text_helpers.hpp"
+#include "models/yaml/text_form.hpp"
+#include "storage/layout.hpp"
+#include "storage/paths.hpp"
+
+namespace varnolith {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view without_trailing_space(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t\n\r\f\v");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+const Channel* channel_with_id(const App& app, const std::optional<std::string>& id) {
+    if (!id) return nullptr;
+    const auto it = std::find_if(app.channels.begin(), app.channels.end(),
+                                 [&](const Channel& c) { return c.id == *id; });
+    return it == app.channels.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+void clear_note_drag(App& app) {
+    app.dragged_note.reset();
+    app.note_drop_target.reset();
+}
+
+void toggle_note_folder(App& app, const fs::path& path) {
+    if (!app.expanded_note_folders.erase(path)) app.expanded_note_folders.insert(path);
+}
+
+void clear_note_selection(App& app) {
+    set_note_text(app, std::nullopt);
+    app.note_saved_text.reset();
+    app.note_read_error.reset();
+    app.note_loading = false;
+    app.note_saving = false;
+}
+
+bool note_has_unsaved_changes(const App& app) {
+    return app.note_text && app.note_saved_text &&
+           without_trailing_space(*app.note_text) != without_trailing_space(*app.note_saved_text);
+}
+
+void set_note_text(App& app, std::optional<std::string> text) {
+    app.note_text = std::move(text);
+    ++app.note_text_generation;
+}
+
+void refresh_note_preview(App& app) {
+    if (app.note_edit_mode || !app.note_text) return;
+    if (app.note_preview && app.note_preview->generation == app.note_text_generation) return;
+    app.note_preview = std::make_shared<const NotePreview>(
+        NotePreview{app.note_text_generation, build_note_blocks(*app.note_text)});
+}
+
+bool notes_view_shown(const App& app) {
+    return app.active_view == ActiveView::Notes ||
+           (app.split_screen_enabled && app.split_view == ActiveView::Notes);
+}
+
+std::optional<std::string> notes_channel_folder(const App& app) {
+    if (const Channel* selected = channel_with_id(app, app.selected_channel_id))
+        return selected->alias;
+    if (app.project)
+        if (const Channel* fallback =
+                channel_with_id(app, app.project->settings.default_channel_id))
+            return fallback->alias;
+    if (!app.channels.empty()) return app.channels.front().alias;
+    return std::nullopt;
+}
+
+Result<fs::path, std::string> current_notes_folder(const App& app) {
+    if (!app.project_path) return Unexpected{std::string("No project loaded")};
+    auto folder =
+        notes_folder(data_folder(*app.project_path), notes_channel_folder(app).value_or("default"));
+    if (!folder) return Unexpected{folder.error().display()};
+    return *folder;
+}
+
+fs::path notes_folder_holding(const App& app, const fs::path& path) {
+    if (app.project_path) {
+        const fs::path data = data_folder(*app.project_path);
+        const fs::path relative = path.lexically_relative(data);
+        auto part = relative.begin();
+        if (!relative.empty() && part != relative.end() && is_plain_component(part->native())) {
+            const fs::path channel = *part;
+            if (++part != relative.end() && *part == "notes") return data / channel / "notes";
+        }
+    }
+    return current_notes_folder(app).value_or(fs::path());
+}
+
+std::optional<std::string> note_name_error(std::string_view name) {
+    if (trim_unicode(name).empty() || is_plain_component(name)) return std::nullopt;
+    return std::string("Use one name without \"/\", \"\\\", control characters or a leading \".\"");
+}
+
+std::string entry_name_or(const fs::path& path, std::string_view fallback) {
+    const fs::path name = path.filename();
+    if (name.empty() || name == "." || name == ".." || !yaml::is_valid_utf8(name.native()))
+        return std::string(fallback);
+    return name.native();
+}
+
+bool path_within(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (const fs::path& part : folder) {
+        if (part.empty()) continue;
+        if (p == path.end() || *p != part) return false;
+        ++p;
+    }
+    return true;
+}
+
+}  // namespace varnolith

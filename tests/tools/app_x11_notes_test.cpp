@@ -1,0 +1,56 @@
+// The notes view through a real X server: a click on the "Notes" tab lists the notes folder, and
+// a click on a note's row opens it in the pane, rendered. The tree is read through the checking
+// hook (SIGUSR1 writes it to the file VARNOLITH_DUMP_VIEW names).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app_under_x.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Point;
+using test::shows;
+using test::xdotool;
+
+// Points in the window at its default size: the tab in the header's first row, and the first
+// row of the note tree below the sidebar's title and filter.
+constexpr Point notes_tab{785, 29}, first_tree_row{110, 200};
+
+class NotesUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        const fs::path notes = data() / "default" / "notes";
+        fs::create_directories(notes);
+        std::ofstream(notes / "launch.md") << "# Launch\n\nShip the *harbour* release.\n";
+    }
+};
+
+TEST_F(NotesUnderX, TheTabListsTheNotesAndARowOpensOne) {
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); }))
+        << shown;
+
+    ASSERT_TRUE(click(notes_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "launch.md") && shows(tree, "Select a note");
+    })) << shown;
+
+    ASSERT_TRUE(click(first_tree_row));
+    EXPECT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "launch") && shows(tree, "Launch") &&
+               shows(tree, "Ship the harbour release.") && shows(tree, "Edit");
+    })) << shown;
+}
+
+}  // namespace
+}  // namespace varnolith
