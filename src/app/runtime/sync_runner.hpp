@@ -14,15 +14,19 @@
 
 namespace varnolith::runtime {
 
-using Effect = std::variant<WidgetOp, WindowOp, DialogRequest>;
+using Effect = std::variant<WidgetOp, WindowOp, DialogRequest, ClipboardRequest>;
 
 template <class M>
 class SyncRunner {
 public:
     using DialogAnswer = std::function<std::vector<std::filesystem::path>(const DialogRequest&)>;
 
+    using ClipboardAnswer = std::function<ClipboardResult(const ClipboardRequest&)>;
+
     // Without an answer every dialog is cancelled.
     void answer_dialogs(DialogAnswer answer) { answer_ = std::move(answer); }
+    // Without an answer the clipboard takes every request.
+    void answer_clipboard(ClipboardAnswer answer) { clipboard_ = std::move(answer); }
 
     // The messages the task produces, in order.
     std::vector<M> run(Task<M> task) {
@@ -66,6 +70,9 @@ private:
                     effects_.push_back(v.request);
                     out.push_back(v.on_result(answer_ ? answer_(v.request)
                                                       : std::vector<std::filesystem::path>{}));
+                } else if constexpr (std::is_same_v<V, typename T::Clipboard>) {
+                    effects_.push_back(v.request);
+                    out.push_back(v.on_result(clipboard_ ? clipboard_(v.request) : ClipboardResult{}));
                 } else {
                     effects_.push_back(std::move(v));
                 }
@@ -74,6 +81,7 @@ private:
     }
 
     DialogAnswer answer_;
+    ClipboardAnswer clipboard_;
     std::vector<Effect> effects_;
     std::vector<M> applied_;
 };

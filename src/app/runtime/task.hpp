@@ -25,6 +25,19 @@ struct WidgetOp {
 
 enum class WindowOp { Exit };
 
+// The system clipboard, reached by the shell on the main thread.
+struct ClipboardRequest {
+    enum class Kind { WriteText };
+    Kind kind = Kind::WriteText;
+    std::string text{};  // WriteText: what to put there
+    friend bool operator==(const ClipboardRequest&, const ClipboardRequest&) = default;
+};
+struct ClipboardResult {
+    enum class Error { None, Unavailable, NotSet };
+    Error error = Error::None;  // Unavailable: no clipboard; NotSet: it did not take the text
+    friend bool operator==(const ClipboardResult&, const ClipboardResult&) = default;
+};
+
 struct DialogRequest {
     enum class Kind { OpenFile, OpenFiles, ChooseFolder, SaveFile };
     Kind kind = Kind::OpenFile;
@@ -57,8 +70,12 @@ public:
         DialogRequest request;
         std::function<M(std::vector<std::filesystem::path>)> on_result;  // empty when cancelled
     };
-    using Value =
-        std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp, Dialog>;
+    struct Clipboard {
+        ClipboardRequest request;
+        std::function<M(ClipboardResult)> on_result;
+    };
+    using Value = std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp,
+                               Dialog, Clipboard>;
 
     Task() : value_(None{}) {}
 
@@ -93,6 +110,11 @@ public:
     template <class F>
     static Task dialog(DialogRequest request, F on_result) {
         return Task(Dialog{std::move(request), std::move(on_result)});
+    }
+
+    template <class F>
+    static Task clipboard(ClipboardRequest request, F on_result) {
+        return Task(Clipboard{std::move(request), std::move(on_result)});
     }
 
     const Value& value() const& { return value_; }

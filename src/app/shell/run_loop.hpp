@@ -38,6 +38,7 @@ public:
     // Shows a native dialog and returns the chosen paths (none when cancelled).
     virtual std::vector<std::filesystem::path> run_dialog(
         const runtime::DialogRequest& request) = 0;
+    virtual runtime::ClipboardResult use_clipboard(const runtime::ClipboardRequest& request) = 0;
 };
 
 template <class State, class M>
@@ -94,6 +95,10 @@ private:
     }
     bool handle(typename runtime::Task<M>::Dialog dialog) {
         runtime_.publish(dialog.on_result(window_.run_dialog(dialog.request)));
+        return false;
+    }
+    bool handle(typename runtime::Task<M>::Clipboard clipboard) {
+        runtime_.publish(clipboard.on_result(window_.use_clipboard(clipboard.request)));
         return false;
     }
 

@@ -32,6 +32,7 @@ public:
     void perform(const runtime::WidgetOp& op) override;
     void close() override;
     std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest& request) override;
+    runtime::ClipboardResult use_clipboard(const runtime::ClipboardRequest& request) override;
 
 private:
     class CloseFilter;

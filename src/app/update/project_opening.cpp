@@ -159,7 +159,7 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     tasks.push_back(tasks::save_last_opened_project_task(project.string()));
     tasks.push_back(tasks::load_app_data_task());
     tasks.push_back(tasks::list_knowledge_packs_task(project));
-    tasks.push_back(tasks::load_terminals(data_folder(project)));
+    tasks.push_back(tasks::load_terminals(project));
     return Task::batch(std::move(tasks));
 }
 

@@ -29,6 +29,11 @@ struct FakeWindow final : WindowPort {
     std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest&) override {
         return {};
     }
+    std::vector<runtime::ClipboardRequest> clipboard;
+    runtime::ClipboardResult use_clipboard(const runtime::ClipboardRequest& r) override {
+        clipboard.push_back(r);
+        return {runtime::ClipboardResult::Error::NotSet};
+    }
 };
 
 struct Loop {
@@ -43,6 +48,14 @@ struct Loop {
                  if (m.starts_with("open:")) s.project = m.substr(5);
                  if (m == "close") s.project.reset();
                  if (m == "focus") return Task::focus("title");
+                 if (m == "copy")
+                     return Task::clipboard(
+                         runtime::ClipboardRequest{.text = "line"},
+                         [](runtime::ClipboardResult r) {
+                             return std::string(r.error == runtime::ClipboardResult::Error::None
+                                                    ? "copied"
+                                                    : "not copied");
+                         });
                  return Task::none();
              },
          .view = [](const State&) { return ui::Element<std::string>(ui::text("x")); },
@@ -120,6 +133,19 @@ TEST(RunLoop, WidgetOperationsRunAfterTheViewThatHoldsTheirTarget) {
     ASSERT_EQ(l.window.ops.size(), 1u);
     EXPECT_EQ(l.window.ops[0].id, "title");
     EXPECT_EQ(l.window.views, 2);
+}
+
+// The window reaches the clipboard on the main thread; its answer comes back as a message.
+TEST(RunLoop, ClipboardRequestsReachTheWindowAndAnswerWithAMessage) {
+    Loop l;
+    l.loop.start();
+    l.loop.publish("copy");
+    l.loop.pass();
+    l.loop.pass();
+    ASSERT_EQ(l.window.clipboard.size(), 1u);
+    EXPECT_EQ(l.window.clipboard[0].text, "line");
+    l.loop.pass();
+    EXPECT_EQ(l.loop.state().applied, (std::vector<std::string>{"copy", "not copied"}));
 }
 
 }  // namespace
