@@ -15,6 +15,8 @@
 #include "views/project_modal.hpp"
 #include "views/sprint_dialog.hpp"
 #include "views/status_dialogs.hpp"
+#include "views/terminals/new_terminal_modal.hpp"
+#include "views/terminals/send_to_agent_modal.hpp"
 
 namespace varnolith {
 namespace {
@@ -71,9 +73,9 @@ constexpr std::array<Modal, 24> modals{{
     // manage_templates_view
     {[](const App& a) { return a.manage_templates_open; }, nullptr},
     // new_terminal_modal
-    {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
+    {[](const App& a) { return a.new_terminal_form.visible; }, new_terminal_overlay},
     // send_to_agent_modal
-    {[](const App& a) { return a.send_to_agent.visible; }, nullptr},
+    {[](const App& a) { return a.send_to_agent.visible; }, send_to_agent_overlay},
     // knowledge_pack_modal_view
     {[](const App& a) { return a.knowledge_pack_form.open; }, nullptr},
     // knowledge_file_modal_view

@@ -14,6 +14,7 @@
 #include "views/onboarding/wizard.hpp"
 #include "views/project_settings_view.hpp"
 #include "views/search_filter_bar.hpp"
+#include "views/terminals/terminals_panel.hpp"
 
 namespace varnolith::slots {
 namespace {
@@ -39,7 +40,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app) {
 ui::Element<Message> list(const App& app, Date today) { return list_view(app, today); }
 ui::Element<Message> board(const App&) { return placeholder("Board view"); }
 ui::Element<Message> flows(const App&) { return placeholder("Flows view"); }
-ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
+ui::Element<Message> terminals(const App& app) { return terminals_panel(app); }
 ui::Element<Message> agent_tasks(const App&) { return placeholder("Agent tasks view"); }
 ui::Element<Message> knowledge(const App&) { return placeholder("Knowledge view"); }
 ui::Element<Message> notes(const App&) { return placeholder("Notes view"); }
