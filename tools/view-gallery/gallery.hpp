@@ -32,5 +32,6 @@ Entries onboarding_entries();
 Entries settings_entries();
 Entries editor_entries();
 Entries list_dialog_entries();
+Entries terminal_entries();
 
 }  // namespace varnolith::gallery
