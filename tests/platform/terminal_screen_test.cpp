@@ -60,6 +60,9 @@ TEST(TerminalScreen, KeysAndPastesBecomeTheBytesTheProgramExpects) {
         {"arrow", "", in::KeyPress{in::Special::Up, {}}, "\x1b[A"},
         {"paste_lines", "", in::Paste{"a\nb\r\nc"}, "a\rb\rc"},
         {"bracketed_paste", "\x1b[?2004h", in::Paste{"ls"}, "\x1b[200~ls\x1b[201~"},
+        {"mouse_unasked", "", in::Mouse{.row = 0, .col = 0, .button = 1, .pressed = true}, ""},
+        {"mouse_asked", "\x1b[?1000h", in::Mouse{.row = 0, .col = 0, .button = 1, .pressed = true},
+         "\x1b[M !!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,12 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <QProcessEnvironment>
+
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "storage/app_data_store.hpp"
 #include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
+#include "ui/qt/harness.hpp"
 
 namespace varnolith::test {
 
@@ -68,6 +76,40 @@ protected:
     TempDir dir;  // HOME points into it, for this process and the application
     std::filesystem::path project = dir / "harbour";
     QProcess app;
+};
+
+// The application with its checking hook: SIGUSR1 writes the tree it shows to `dump_file`.
+class DumpedAppUnderX : public AppUnderX {
+protected:
+    std::optional<unsigned long> start_with_hook() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
+        return start(env);
+    }
+
+    // The tree shown right now: asks for it and waits for the file that answers.
+    std::string dump() {
+        std::filesystem::remove(dump_file);
+        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
+        if (!ui::qt::test::process_until([&] { return std::filesystem::exists(dump_file); }))
+            return {};
+        std::ifstream in(dump_file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
+    template <class Check>
+    bool dump_until(Check check) {
+        return ui::qt::test::process_until([&] {
+            shown = dump();
+            return check(shown);
+        });
+    }
+
+    std::filesystem::path dump_file = dir / "view.txt";
+    std::string shown;
 };
 
 }  // namespace varnolith::test

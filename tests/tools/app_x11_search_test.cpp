@@ -3,31 +3,22 @@
 // switches the view. The tree is read through the checking hook (SIGUSR1 writes it to the file
 // VARNOLITH_DUMP_VIEW names).
 
-#include <signal.h>
-
-#include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app_under_x.hpp"
 #include "storage/item_files.hpp"
 #include "titled_item.hpp"
-#include "ui/qt/harness.hpp"
 
 namespace varnolith {
 namespace {
 
-namespace fs = std::filesystem;
 using test::titled;
 using test::xdotool;
-using ui::qt::test::process_until;
 
 // Points in the window at its default size, where the header lays them out: the tabs stand
 // right-aligned in the first row, the search field starts the second.
@@ -37,44 +28,15 @@ struct Point {
 };
 constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
 
-class ListUnderX : public test::AppUnderX {
+class ListUnderX : public test::DumpedAppUnderX {
 protected:
     void SetUp() override {
-        test::AppUnderX::SetUp();
+        test::DumpedAppUnderX::SetUp();
         ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
         ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-4", "Dock lights"), {}));
     }
-
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
-        return start(env);
-    }
-
-    // The tree shown right now: asks for it and waits for the file that answers.
-    std::string dump() {
-        fs::remove(dump_file);
-        if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
-        if (!process_until([&] { return fs::exists(dump_file); })) return {};
-        std::ifstream in(dump_file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    // Waits until the shown tree satisfies `check`; the last tree read is left in `shown`.
-    template <class Check>
-    bool dump_until(Check check) {
-        return process_until([&] {
-            shown = dump();
-            return check(shown);
-        });
-    }
-
-    fs::path dump_file = dir / "view.txt";
-    std::string shown;
 };
 
 bool shows(const std::string& tree, const std::string& text) {

@@ -129,6 +129,7 @@ int on_movecursor(VTermPos, VTermPos, int, void* user) {
 int on_settermprop(VTermProp prop, VTermValue* value, void* user) {
     if (prop == VTERM_PROP_TITLE && value->string) self(user).on_title(value->string);
     if (prop == VTERM_PROP_CURSORVISIBLE) self(user).on_cursor_visible(value->boolean != 0);
+    if (prop == VTERM_PROP_MOUSE) self(user).on_mouse_mode(value->number);
     self(user).on_damage();
     return 1;
 }
@@ -192,6 +193,7 @@ void TerminalScreen::input(const ui::TerminalInput& input) {
     if (const auto* s = std::get_if<in::Scroll>(&input)) return scroll(s->lines);
     if (const auto* r = std::get_if<in::Resize>(&input)) return resize(r->rows, r->cols);
     if (const auto* m = std::get_if<in::Mouse>(&input)) {
+        if (mouse_mode_ == VTERM_PROP_MOUSE_NONE) return;  // a selection, not the program's
         vterm_mouse_move(vt_, m->row, m->col, modifiers(m->modifiers));
         if (m->button) vterm_mouse_button(vt_, m->button, m->pressed, modifiers(m->modifiers));
         return;

@@ -52,6 +52,7 @@ public:
     void on_damage() { damaged_ = true; }
     void on_title(std::string title) { title_ = std::move(title); }
     void on_cursor_visible(bool visible) { cursor_visible_ = visible; }
+    void on_mouse_mode(int mode) { mouse_mode_ = mode; }
     void push_line(int cols, const void* cells);
     bool pop_line(int cols, void* cells);
     void emit(std::string_view bytes) { to_process_(bytes); }
@@ -70,6 +71,7 @@ private:
     int offset_ = 0;  // lines scrolled back
     bool damaged_ = false;
     bool cursor_visible_ = true;
+    int mouse_mode_ = 0;  // what the program asked to hear of the mouse; 0: nothing
     std::optional<std::string> title_;
     std::map<const void*, std::function<void()>> listeners_;
 };
