@@ -141,7 +141,7 @@ int on_popline(int cols, VTermScreenCell* cells, void* user) {
     return self(user).pop_line(cols, cells) ? 1 : 0;
 }
 void on_output(const char* bytes, std::size_t len, void* user) {
-    self(user).emit(std::string_view(bytes, len));
+    self(user).send_to_process(std::string_view(bytes, len));
 }
 
 const VTermScreenCallbacks screen_callbacks = {

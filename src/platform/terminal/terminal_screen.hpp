@@ -55,7 +55,7 @@ public:
     void on_mouse_mode(int mode) { mouse_mode_ = mode; }
     void push_line(int cols, const void* cells);
     bool pop_line(int cols, void* cells);
-    void emit(std::string_view bytes) { to_process_(bytes); }
+    void send_to_process(std::string_view bytes) { to_process_(bytes); }
 
 private:
     void notify();
