@@ -1,5 +1,6 @@
 #include "commands/folder_notifier.hpp"
 
+#include "base/unique_fd.hpp"
 #include "commands/watch_tree.hpp"
 
 #include <poll.h>
@@ -16,22 +17,6 @@
 
 namespace varnolith {
 namespace {
-
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 std::string system_error_text(const char* what, int error) {
     return std::string(what) + ": " + std::error_code(error, std::generic_category()).message();
