@@ -74,7 +74,8 @@ bool shows_marker(const TerminalSession& session) {
 }
 
 // From the start of `cat` until the marker is on the screen, through the application's path.
-double through_the_application(const std::filesystem::path& file, const std::filesystem::path& folder) {
+double through_the_application(const std::filesystem::path& file,
+                               const std::filesystem::path& folder) {
     App app;
     app.project_path = folder;
     app.terminal_component = std::make_shared<PtyTerminalComponent>("/bin/sh", folder);
@@ -94,7 +95,8 @@ double through_the_application(const std::filesystem::path& file, const std::fil
     (void)app_update(app, msg::CreateTerminal{});
     const TerminalKey key{folder, 0};
     auto session = app.terminal_sessions.at(key);
-    (void)app_update(app, msg::TerminalEvent{key, ui::TerminalInput{ui::terminal_input::Resize{cols, rows}}});
+    (void)app_update(
+        app, msg::TerminalEvent{key, ui::TerminalInput{ui::terminal_input::Resize{cols, rows}}});
     rt.subscriptions().sync(terminal_subscriptions(app));
     while (!shows_marker(*session) && ms_since(start) < 120'000) {
         {
@@ -103,7 +105,8 @@ double through_the_application(const std::filesystem::path& file, const std::fil
             pending = false;
         }
         for (auto& delivery : rt.drain())
-            if (auto* m = std::get_if<Message>(&delivery.item)) (void)app_update(app, std::move(*m));
+            if (auto* m = std::get_if<Message>(&delivery.item))
+                (void)app_update(app, std::move(*m));
     }
     const double took = ms_since(start);
     rt.set_wake({});
@@ -155,8 +158,8 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20;
     const std::string text = coloured_text(megabytes << 20);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vn-terminal-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("vn-terminal-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto file = folder / "coloured.txt";
     std::ofstream(file, std::ios::binary) << text;

@@ -43,7 +43,8 @@ struct ShTerminal {
     }
     std::string screen() const {
         std::string out;
-        for (int r = 0; r < session->rows(); ++r) out += session->text(r, 0, r, session->cols()) + "|\n";
+        for (int r = 0; r < session->rows(); ++r)
+            out += session->text(r, 0, r, session->cols()) + "|\n";
         return out;
     }
     bool wait_for(const std::function<bool()>& done) {
@@ -67,8 +68,7 @@ TEST(PtyTerminal, ATitleSetByTheProgramIsReported) {
     t.start(t.dir / "project");
     t.type("printf '\\033]0;Build \\342\\234\\223 log\\007'");
     EXPECT_TRUE(t.wait_for([&] {
-        return !t.outcomes.empty() &&
-               t.outcomes.back().kind == TerminalOutcome::Kind::TitleChanged;
+        return !t.outcomes.empty() && t.outcomes.back().kind == TerminalOutcome::Kind::TitleChanged;
     }));
     EXPECT_EQ(t.outcomes.back().title, "Build \xE2\x9C\x93 log");  // as set: sanitised later
 }
@@ -93,8 +93,10 @@ TEST(PtyTerminal, FolderAndCommandArriveAsTyped) {
     } cases[] = {
         {"odd_folder_without_command", "it's a $dir", std::nullopt, {}},
         {"odd_folder_with_command", "it's a $dir", "pwd", {}},
-        {"command_with_separators_and_quotes", "plain",
-         "echo one; echo \"two  three\" 'four $HOME'", {"one", "two  three four $HOME"}},
+        {"command_with_separators_and_quotes",
+         "plain",
+         "echo one; echo \"two  three\" 'four $HOME'",
+         {"one", "two  three four $HOME"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

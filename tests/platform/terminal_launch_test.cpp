@@ -22,13 +22,12 @@ TEST(TerminalLaunch, TheUserShellIsAnAbsoluteExecutableOrSh) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(choose_user_shell({.shell_variable = c.variable,
-                                     .passwd_shell = c.passwd,
-                                     .is_executable =
-                                         [&](const std::string& p) {
-                                             return executables.contains(p);
-                                         }}),
-                  c.expected);
+        EXPECT_EQ(
+            choose_user_shell(
+                {.shell_variable = c.variable,
+                 .passwd_shell = c.passwd,
+                 .is_executable = [&](const std::string& p) { return executables.contains(p); }}),
+            c.expected);
     }
 }
 

@@ -43,7 +43,8 @@ TEST(TerminalScreen, LinesLeavingTheTopGoToTheScrollback) {
 
 TEST(TerminalScreen, TheLastTitleOfAnOutputIsReported) {
     Screen s;
-    EXPECT_EQ(s.screen.feed("\x1b]0;first\x07\x1b]2;second\x07"), std::optional<std::string>("second"));
+    EXPECT_EQ(s.screen.feed("\x1b]0;first\x07\x1b]2;second\x07"),
+              std::optional<std::string>("second"));
     EXPECT_FALSE(s.screen.feed("more"));
 }
 

@@ -33,7 +33,8 @@ public:
         handled.push_back(event);
         if (std::holds_alternative<TerminalExited>(event))
             return {TerminalOutcome::Kind::ShellEnded, {}};
-        if (const auto* out = std::get_if<TerminalOutput>(&event); out && out->bytes.starts_with("title:"))
+        if (const auto* out = std::get_if<TerminalOutput>(&event);
+            out && out->bytes.starts_with("title:"))
             return {TerminalOutcome::Kind::TitleChanged, out->bytes.substr(6)};
         return {};
     }

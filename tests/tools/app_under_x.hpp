@@ -38,6 +38,17 @@ inline std::optional<QString> xdotool(const QStringList& args) {
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// A point in the application's window, in its logical pixels.
+struct WindowPoint {
+    int x, y;
+};
+
+// Moves the pointer to `at` in the window and clicks the left button there.
+inline std::optional<QString> click_in(const QString& window, WindowPoint at) {
+    return xdotool({"mousemove", "--window", window, QString::number(at.x), QString::number(at.y),
+                    "click", "1"});
+}
+
 // A known project, opened last; the application is started on it.
 class AppUnderX : public ::testing::Test {
 protected:
@@ -81,8 +92,8 @@ protected:
 // The application with its checking hook: SIGUSR1 writes the tree it shows to `dump_file`.
 class DumpedAppUnderX : public AppUnderX {
 protected:
-    std::optional<unsigned long> start_with_hook() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::optional<unsigned long> start_with_hook(
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
         env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
         return start(env);
     }

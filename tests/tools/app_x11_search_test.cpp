@@ -23,10 +23,7 @@ using test::xdotool;
 // Points in the window at its default size, where the header lays them out: the tabs stand
 // right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
-struct Point {
-    int x, y;
-};
-constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
+constexpr test::WindowPoint list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
 
 class ListUnderX : public test::DumpedAppUnderX {
 protected:
@@ -65,10 +62,7 @@ TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView
     ASSERT_TRUE(geometry);
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
+    const auto click = [&](test::WindowPoint at) { return test::click_in(id, at); };
 
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
         << shown;

@@ -13,13 +13,10 @@ namespace {
 
 using test::xdotool;
 
-struct Point {
-    int x, y;
-};
 // In the default 1200 by 800 window: the header's right-aligned tabs, the placeholder's button
 // at the centre of the area right of the 200 wide sidebar, the form's name input.
-constexpr Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222},
-    terminal_area{700, 400};
+constexpr test::WindowPoint agents_tab{1002, 29}, new_terminal_button{700, 468},
+    name_input{600, 222}, terminal_area{700, 400};
 
 bool shows(const std::string& tree, const std::string& text) {
     return tree.find(text) != std::string::npos;
@@ -30,15 +27,11 @@ class TerminalUnderX : public test::DumpedAppUnderX {};
 TEST_F(TerminalUnderX, ATerminalOpenedByClicksRunsWhatIsTypedIntoIt) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SHELL", "/bin/sh");
-    env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
-    const auto window = start(env);
+    const auto window = start_with_hook(env);
     ASSERT_TRUE(window);
     const QString id = QString::number(*window);
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
-    };
+    const auto click = [&](test::WindowPoint at) { return test::click_in(id, at); };
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Dashboard view"); }))
         << shown;
 
@@ -51,14 +44,12 @@ TEST_F(TerminalUnderX, ATerminalOpenedByClicksRunsWhatIsTypedIntoIt) {
     ASSERT_TRUE(click(name_input));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
     ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, " screen=\"#"); }))
-        << shown;
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, " screen=\"#"); })) << shown;
 
     ASSERT_TRUE(click(terminal_area));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "echo vn-$((6*7))"}));
     ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
-    EXPECT_TRUE(dump_until([](const std::string& t) { return shows(t, "\\nvn-42\\n"); }))
-        << shown;
+    EXPECT_TRUE(dump_until([](const std::string& t) { return shows(t, "\\nvn-42\\n"); })) << shown;
 }
 
 }  // namespace

@@ -101,12 +101,12 @@ AgentTemplate agent_template(std::string id, std::string name, TerminalColour co
 }
 
 SendToAgentDialog send_dialog(bool confirming) {
-    return SendToAgentDialog{.visible = true,
-                             .confirming = confirming,
-                             .item_id = "SHOP-12",
-                             .item_title = "Checkout keeps the basket after payment",
-                             .target_terminal_id = confirming ? std::optional<std::uint64_t>(1)
-                                                              : std::nullopt};
+    return SendToAgentDialog{
+        .visible = true,
+        .confirming = confirming,
+        .item_id = "SHOP-12",
+        .item_title = "Checkout keeps the basket after payment",
+        .target_terminal_id = confirming ? std::optional<std::uint64_t>(1) : std::nullopt};
 }
 
 }  // namespace
@@ -114,12 +114,13 @@ SendToAgentDialog send_dialog(bool confirming) {
 Entries terminal_entries() {
     Entries entries;
     entries.push_back({"terminals-empty", {1200, 800}, [] { return terminals_panel(App{}); }});
-    entries.push_back({"terminals-placeholder", {1200, 800},
-                       [] { return terminals_panel(panel_app(false)); }});
-    entries.push_back({"terminals-live", {1200, 800},
-                       [] { return terminals_panel(panel_app(true)); }});
-    entries.push_back({"terminals-collapsed", {1200, 800},
-                       [] { return terminals_panel(panel_app(true, true)); }});
+    entries.push_back(
+        {"terminals-placeholder", {1200, 800}, [] { return terminals_panel(panel_app(false)); }});
+    entries.push_back(
+        {"terminals-live", {1200, 800}, [] { return terminals_panel(panel_app(true)); }});
+    entries.push_back({"terminals-collapsed", {1200, 800}, [] {
+                           return terminals_panel(panel_app(true, true));
+                       }});
     entries.push_back({"new-terminal-form", {1200, 800}, [] {
                            NewTerminalForm form;
                            form.visible = true;

@@ -6,7 +6,8 @@ namespace varnolith {
 
 std::span<const TerminalMeta> current_project_terminals(const App& app) {
     if (!app.project_path) return {};
-    const ProjectTerminals* entry = find_project_terminals(app.project_terminals, *app.project_path);
+    const ProjectTerminals* entry =
+        find_project_terminals(app.project_terminals, *app.project_path);
     if (!entry) return {};
     return entry->terminals;
 }

@@ -20,8 +20,7 @@ public:
     }
     // Runs `write` unless a later save of the project was written already.
     template <class Write>
-    bool write_in_order(const std::filesystem::path& project, std::uint64_t ticket,
-                        Write&& write) {
+    bool write_in_order(const std::filesystem::path& project, std::uint64_t ticket, Write&& write) {
         std::lock_guard lock(mutex_);
         std::uint64_t& written = written_[project];
         if (written > ticket) return false;

@@ -24,8 +24,9 @@ std::string filter_code_points(std::string_view text, Keep keep) {
         const std::int32_t start = i;
         UChar32 c;
         U8_NEXT(bytes, i, length, c);
-        if (c >= 0 && keep(c)) out.append(text.substr(static_cast<std::size_t>(start),
-                                                      static_cast<std::size_t>(i - start)));
+        if (c >= 0 && keep(c))
+            out.append(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
     }
     return out;
 }
@@ -126,7 +127,8 @@ Task handle_terminal_event(App& app, const msg::TerminalEvent& m) {
             for (TerminalMeta& t : entry->second.terminals) {
                 if (t.id != m.key.id) continue;
                 std::string title = terminal_title(outcome.title);
-                t.title = title.empty() ? std::nullopt : std::optional<std::string>(std::move(title));
+                t.title =
+                    title.empty() ? std::nullopt : std::optional<std::string>(std::move(title));
                 break;
             }
             return Task::none();

@@ -123,10 +123,11 @@ Task on(App& app, msg::CloseTerminal m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::CloseAllTerminalsRequested, const UpdateContext&) {
-    show_confirm_dialog_labelled(app.confirm_dialog, "Close All Terminals",
-                                 "This will close all terminals for the current project.",
-                                 "Any running processes will be terminated.",
-                                 std::make_shared<const Message>(msg::CloseAllTerminalsConfirmed{}));
+    show_confirm_dialog_labelled(
+        app.confirm_dialog, "Close All Terminals",
+        "This will close all terminals for the current project.",
+        "Any running processes will be terminated.",
+        std::make_shared<const Message>(msg::CloseAllTerminalsConfirmed{}));
     return Task::none();
 }
 

@@ -113,8 +113,7 @@ bool PtyProcess::ended() const {
     return info.si_pid == child_;
 }
 
-void PtyProcess::read_events(std::stop_token stop,
-                             const std::function<bool(TerminalEvent)>& send) {
+void PtyProcess::read_events(std::stop_token stop, const std::function<bool(TerminalEvent)>& send) {
     const UniqueFd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     std::stop_callback on_stop(stop, [fd = wake.get()] {
         const std::uint64_t one = 1;

@@ -21,7 +21,7 @@ namespace varnolith {
 class PtyProcess {
 public:
     static Result<std::shared_ptr<PtyProcess>, std::string> spawn(const TerminalLaunch& launch,
-                                                                   int rows, int cols);
+                                                                  int rows, int cols);
     PtyProcess(UniqueFd master, pid_t child) : master_(std::move(master)), child_(child) {}
     PtyProcess(const PtyProcess&) = delete;
     PtyProcess& operator=(const PtyProcess&) = delete;

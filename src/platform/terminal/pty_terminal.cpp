@@ -27,9 +27,10 @@ class PtySession final : public TerminalSession {
 public:
     PtySession(std::shared_ptr<PtyProcess> pty, std::uint64_t widget)
         : pty_(std::move(pty)),
-          screen_(initial_rows, initial_cols, [this](std::string_view bytes) {
-              if (!pty_->write(bytes)) write_failed_ = true;
-          }),
+          screen_(initial_rows, initial_cols,
+                  [this](std::string_view bytes) {
+                      if (!pty_->write(bytes)) write_failed_ = true;
+                  }),
           widget_(widget) {}
     ~PtySession() override { pty_->hang_up(); }
 
@@ -72,9 +73,7 @@ public:
     void set_damage_listener(const void* owner, std::function<void()> listener) override {
         screen_.set_damage_listener(owner, std::move(listener));
     }
-    void clear_damage_listener(const void* owner) override {
-        screen_.clear_damage_listener(owner);
-    }
+    void clear_damage_listener(const void* owner) override { screen_.clear_damage_listener(owner); }
 
 private:
     std::shared_ptr<PtyProcess> pty_;
@@ -90,8 +89,8 @@ PtyTerminalComponent::PtyTerminalComponent() {
     const passwd* entry = user_entry();
     shell_ = choose_user_shell(ShellSources{
         .shell_variable = variable("SHELL"),
-        .passwd_shell = entry && entry->pw_shell ? std::optional<std::string>(entry->pw_shell)
-                                                 : std::nullopt,
+        .passwd_shell =
+            entry && entry->pw_shell ? std::optional<std::string>(entry->pw_shell) : std::nullopt,
         .is_executable = [](const std::string& path) { return ::access(path.c_str(), X_OK) == 0; },
     });
     if (auto home = variable("HOME"))

@@ -46,8 +46,8 @@ TerminalLaunch terminal_launch(const std::string& shell, const std::filesystem::
     const std::string runner = with_rc ? shell : "/bin/sh";
     return TerminalLaunch{
         .program = runner,
-        .argv = {runner, "-c", with_rc ? script_with_rc : script_plain, "varnolith", rc,
-                 *command, login_name, shell},
+        .argv = {runner, "-c", with_rc ? script_with_rc : script_plain, "varnolith", rc, *command,
+                 login_name, shell},
         .folder = folder,
         .fallback_folder = home,
         .command_argument = 5,

@@ -20,15 +20,15 @@ constexpr std::array<std::uint32_t, 16> palette = {
 
 VTermColor rgb(std::uint32_t value) {
     VTermColor c;
-    vterm_color_rgb(&c, static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
-                    static_cast<std::uint8_t>(value));
+    vterm_color_rgb(&c, static_cast<std::uint8_t>(value >> 16),
+                    static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value));
     return c;
 }
 
 ui::Color to_color(const VTermScreen* screen, VTermColor c) {
     vterm_screen_convert_color_to_rgb(screen, &c);
-    return ui::Color::from_hex((std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) |
-                               c.rgb.blue);
+    return ui::Color::from_hex((std::uint32_t{c.rgb.red} << 16) |
+                               (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue);
 }
 
 ui::TerminalCell convert(const VTermScreen* screen, const VTermScreenCell& in) {
@@ -56,23 +56,39 @@ VTermModifier modifiers(const ui::Modifiers& m) {
 
 VTermKey vterm_key(Special key) {
     switch (key) {
-        case Special::Enter: return VTERM_KEY_ENTER;
-        case Special::Tab: return VTERM_KEY_TAB;
-        case Special::Backspace: return VTERM_KEY_BACKSPACE;
-        case Special::Escape: return VTERM_KEY_ESCAPE;
-        case Special::Up: return VTERM_KEY_UP;
-        case Special::Down: return VTERM_KEY_DOWN;
-        case Special::Left: return VTERM_KEY_LEFT;
-        case Special::Right: return VTERM_KEY_RIGHT;
-        case Special::Insert: return VTERM_KEY_INS;
-        case Special::Delete: return VTERM_KEY_DEL;
-        case Special::Home: return VTERM_KEY_HOME;
-        case Special::End: return VTERM_KEY_END;
-        case Special::PageUp: return VTERM_KEY_PAGEUP;
-        case Special::PageDown: return VTERM_KEY_PAGEDOWN;
-        default: break;
+        case Special::Enter:
+            return VTERM_KEY_ENTER;
+        case Special::Tab:
+            return VTERM_KEY_TAB;
+        case Special::Backspace:
+            return VTERM_KEY_BACKSPACE;
+        case Special::Escape:
+            return VTERM_KEY_ESCAPE;
+        case Special::Up:
+            return VTERM_KEY_UP;
+        case Special::Down:
+            return VTERM_KEY_DOWN;
+        case Special::Left:
+            return VTERM_KEY_LEFT;
+        case Special::Right:
+            return VTERM_KEY_RIGHT;
+        case Special::Insert:
+            return VTERM_KEY_INS;
+        case Special::Delete:
+            return VTERM_KEY_DEL;
+        case Special::Home:
+            return VTERM_KEY_HOME;
+        case Special::End:
+            return VTERM_KEY_END;
+        case Special::PageUp:
+            return VTERM_KEY_PAGEUP;
+        case Special::PageDown:
+            return VTERM_KEY_PAGEDOWN;
+        default:
+            break;
     }
-    return static_cast<VTermKey>(VTERM_KEY_FUNCTION(static_cast<int>(key) - static_cast<int>(Special::F1) + 1));
+    return static_cast<VTermKey>(
+        VTERM_KEY_FUNCTION(static_cast<int>(key) - static_cast<int>(Special::F1) + 1));
 }
 
 // UTF-8 to code points; a broken sequence gives U+FFFD.
@@ -80,14 +96,19 @@ std::vector<std::uint32_t> code_points(std::string_view text) {
     std::vector<std::uint32_t> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        const int len = b < 0x80         ? 1
+                        : (b >> 5) == 6  ? 2
+                        : (b >> 4) == 14 ? 3
+                        : (b >> 3) == 30 ? 4
+                                         : 0;
         if (len == 0 || i + static_cast<std::size_t>(len) > text.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
         std::uint32_t cp = len == 1 ? b : b & (0x7F >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(cp);
         i += static_cast<std::size_t>(len);
     }
@@ -262,7 +283,8 @@ bool TerminalScreen::pop_line(int cols, void* cells) {
         c.fg = fg;
         c.bg = bg;
         if (static_cast<std::size_t>(i) < line.size()) {
-            for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL; ++k) c.chars[k] = line[static_cast<std::size_t>(i)].chars[k];
+            for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL; ++k)
+                c.chars[k] = line[static_cast<std::size_t>(i)].chars[k];
             c.width = static_cast<char>(line[static_cast<std::size_t>(i)].width);
         }
         out[i] = c;
@@ -274,8 +296,10 @@ bool TerminalScreen::pop_line(int cols, void* cells) {
 
 ui::TerminalCell TerminalScreen::cell(int row, int col) const {
     if (row < offset_) {
-        const auto& line = scrollback_[scrollback_.size() - static_cast<std::size_t>(offset_ - row)];
-        if (col >= 0 && static_cast<std::size_t>(col) < line.size()) return line[static_cast<std::size_t>(col)];
+        const auto& line =
+            scrollback_[scrollback_.size() - static_cast<std::size_t>(offset_ - row)];
+        if (col >= 0 && static_cast<std::size_t>(col) < line.size())
+            return line[static_cast<std::size_t>(col)];
         ui::TerminalCell blank;
         blank.fg = ui::Color::from_hex(foreground);
         blank.bg = ui::Color::from_hex(background_rgb);

@@ -68,7 +68,7 @@ private:
     int rows_, cols_;
     std::function<void(std::string_view)> to_process_;
     std::deque<std::vector<ui::TerminalCell>> scrollback_;  // oldest first
-    int offset_ = 0;  // lines scrolled back
+    int offset_ = 0;                                        // lines scrolled back
     bool damaged_ = false;
     bool cursor_visible_ = true;
     int mouse_mode_ = 0;  // what the program asked to hear of the mouse; 0: nothing

@@ -24,22 +24,37 @@ QColor to_qcolor(const Color& c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); 
 std::optional<in::Special> special_key(int key) {
     switch (key) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return in::Special::Enter;
+        case Qt::Key_Enter:
+            return in::Special::Enter;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return in::Special::Tab;
-        case Qt::Key_Backspace: return in::Special::Backspace;
-        case Qt::Key_Escape: return in::Special::Escape;
-        case Qt::Key_Up: return in::Special::Up;
-        case Qt::Key_Down: return in::Special::Down;
-        case Qt::Key_Left: return in::Special::Left;
-        case Qt::Key_Right: return in::Special::Right;
-        case Qt::Key_Insert: return in::Special::Insert;
-        case Qt::Key_Delete: return in::Special::Delete;
-        case Qt::Key_Home: return in::Special::Home;
-        case Qt::Key_End: return in::Special::End;
-        case Qt::Key_PageUp: return in::Special::PageUp;
-        case Qt::Key_PageDown: return in::Special::PageDown;
-        default: break;
+        case Qt::Key_Backtab:
+            return in::Special::Tab;
+        case Qt::Key_Backspace:
+            return in::Special::Backspace;
+        case Qt::Key_Escape:
+            return in::Special::Escape;
+        case Qt::Key_Up:
+            return in::Special::Up;
+        case Qt::Key_Down:
+            return in::Special::Down;
+        case Qt::Key_Left:
+            return in::Special::Left;
+        case Qt::Key_Right:
+            return in::Special::Right;
+        case Qt::Key_Insert:
+            return in::Special::Insert;
+        case Qt::Key_Delete:
+            return in::Special::Delete;
+        case Qt::Key_Home:
+            return in::Special::Home;
+        case Qt::Key_End:
+            return in::Special::End;
+        case Qt::Key_PageUp:
+            return in::Special::PageUp;
+        case Qt::Key_PageDown:
+            return in::Special::PageDown;
+        default:
+            break;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return static_cast<in::Special>(static_cast<int>(in::Special::F1) + (key - Qt::Key_F1));
@@ -237,7 +252,8 @@ void TerminalWidget::paintEvent(QPaintEvent*) {
                 if (next.fg != first.fg || next.bg != first.bg || next.bold != first.bold ||
                     next.italic != first.italic || next.underline != first.underline ||
                     next.strike != first.strike || next.width != 1 || first.width != 1 ||
-                    selected(r, end) != first_selected || (cursor && r == cursor_row && end == cursor_col) ||
+                    selected(r, end) != first_selected ||
+                    (cursor && r == cursor_row && end == cursor_col) ||
                     (cursor && r == cursor_row && c == cursor_col))
                     break;
                 run += cell_text(next);

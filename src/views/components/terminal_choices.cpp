@@ -13,14 +13,14 @@ namespace {
 using E = ui::Element<Message>;
 
 E icon_choice(TerminalIcon icon, bool selected, float label_size, Message message) {
-    auto content = ui::column<Message>({ui::svg(terminal_icon_glyph(icon))
-                                            .width(20)
-                                            .height(20)
-                                            .style(ui::theme::muted_icon_style),
-                                        ui::text(std::string(terminal_icon_label(icon)))
-                                            .size(label_size)})
-                       .spacing(4)
-                       .align_x(ui::Center);
+    auto content =
+        ui::column<Message>({ui::svg(terminal_icon_glyph(icon))
+                                 .width(20)
+                                 .height(20)
+                                 .style(ui::theme::muted_icon_style),
+                             ui::text(std::string(terminal_icon_label(icon))).size(label_size)})
+            .spacing(4)
+            .align_x(ui::Center);
     return ui::button<Message>(std::move(content))
         .width(ui::Fixed(80))
         .padding(ui::Padding(8, 4))

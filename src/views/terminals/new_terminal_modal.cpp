@@ -43,13 +43,13 @@ E template_choices(const NewTerminalForm& form, const std::vector<AgentTemplate>
         choices.push_back(template_choice_button(t.name, form.template_id == t.id,
                                                  msg::NewTerminalTemplateSelected{t.id}, size));
     const ui::Scrollbar thin{.width = 4, .margin = 0, .scroller_width = 4};
-    return ui::column<Message>(
-               {label("Template", size),
-                ui::scrollable<Message>(
-                    ui::row<Message>(std::move(choices)).spacing(8).padding(ui::Padding(0, 0, 8, 0)))
-                    .direction(ui::Direction::Horizontal)
-                    .horizontal_scrollbar(thin)
-                    .width(ui::Fill)})
+    return ui::column<Message>({label("Template", size),
+                                ui::scrollable<Message>(ui::row<Message>(std::move(choices))
+                                                            .spacing(8)
+                                                            .padding(ui::Padding(0, 0, 8, 0)))
+                                    .direction(ui::Direction::Horizontal)
+                                    .horizontal_scrollbar(thin)
+                                    .width(ui::Fill)})
         .spacing(4);
 }
 
@@ -66,16 +66,15 @@ E buttons(const NewTerminalForm& form, TextSize size) {
     std::optional<Message> create;
     if (!trim_unicode(form.name).empty()) create = msg::CreateTerminal{};
     const float text = text_size_step(12, 2, size);
-    return ui::row<Message>(
-        {ui::button<Message>(ui::text("Cancel").size(text))
-             .padding(ui::Padding(8, 16))
-             .style(ui::theme::muted_button_style)
-             .on_press(msg::CloseNewTerminalForm{}),
-         ui::horizontal_space(),
-         ui::button<Message>(ui::text("Create").size(text))
-             .padding(ui::Padding(8, 16))
-             .style(ui::theme::static_primary_button_style)
-             .on_press_maybe(std::move(create))});
+    return ui::row<Message>({ui::button<Message>(ui::text("Cancel").size(text))
+                                 .padding(ui::Padding(8, 16))
+                                 .style(ui::theme::muted_button_style)
+                                 .on_press(msg::CloseNewTerminalForm{}),
+                             ui::horizontal_space(),
+                             ui::button<Message>(ui::text("Create").size(text))
+                                 .padding(ui::Padding(8, 16))
+                                 .style(ui::theme::static_primary_button_style)
+                                 .on_press_maybe(std::move(create))});
 }
 
 }  // namespace
@@ -93,22 +92,24 @@ E new_terminal_modal(const NewTerminalForm& form, const std::vector<AgentTemplat
         {heading(size), template_choices(form, templates, size),
          input<msg::NewTerminalNameChanged>("Terminal name (e.g., Claude Code)", form.name,
                                             text_size_step(12, 2, size)),
-         ui::column<Message>({label("Shell Command (optional)", size),
-                              input<msg::NewTerminalCommandChanged>(
-                                  "e.g., claude, npm run dev", form.command,
-                                  text_size_step(10, 2, size))})
-             .spacing(4),
          ui::column<Message>(
-             {label("Colour", size),
-              terminal_colour_swatches(form.colour, [](TerminalColour c) {
-                  return Message{msg::NewTerminalColourSelected{c}};
-              })})
+             {label("Shell Command (optional)", size),
+              input<msg::NewTerminalCommandChanged>("e.g., claude, npm run dev", form.command,
+                                                    text_size_step(10, 2, size))})
+             .spacing(4),
+         ui::column<Message>({label("Colour", size),
+                              terminal_colour_swatches(form.colour,
+                                                       [](TerminalColour c) {
+                                                           return Message{
+                                                               msg::NewTerminalColourSelected{c}};
+                                                       })})
              .spacing(8),
          ui::column<Message>(
-             {label("Type", size),
-              terminal_icon_grid(form.icon, text_size_scale(11, size), [](TerminalIcon i) {
-                  return Message{msg::NewTerminalIconSelected{i}};
-              })})
+             {label("Type", size), terminal_icon_grid(form.icon, text_size_scale(11, size),
+                                                      [](TerminalIcon i) {
+                                                          return Message{
+                                                              msg::NewTerminalIconSelected{i}};
+                                                      })})
              .spacing(8),
          buttons(form, size)});
     return terminal_dialog_layer(std::move(column).spacing(16).width(ui::Fixed(450)),

@@ -17,8 +17,7 @@ namespace varnolith {
 struct App;
 
 ui::Element<Message> new_terminal_modal(const NewTerminalForm& form,
-                                        const std::vector<AgentTemplate>& templates,
-                                        TextSize size);
+                                        const std::vector<AgentTemplate>& templates, TextSize size);
 
 // The dialog over the window, from the state's form, templates and text size.
 ui::Element<Message> new_terminal_overlay(const App& app);

@@ -22,11 +22,15 @@ namespace {
 using E = ui::Element<Message>;
 
 E muted(std::string text, std::uint16_t base, TextSize size) {
-    return ui::text(std::move(text)).size(text_size_scale(base, size)).style(ui::theme::muted_text_style);
+    return ui::text(std::move(text))
+        .size(text_size_scale(base, size))
+        .style(ui::theme::muted_text_style);
 }
 
 E plain(std::string text, std::uint16_t base, TextSize size) {
-    return ui::text(std::move(text)).size(text_size_scale(base, size)).style(ui::theme::body_text_style);
+    return ui::text(std::move(text))
+        .size(text_size_scale(base, size))
+        .style(ui::theme::body_text_style);
 }
 
 E secondary(const char* label, Message message, TextSize size) {
@@ -37,16 +41,16 @@ E secondary(const char* label, Message message, TextSize size) {
 }
 
 E terminal_row(const TerminalMeta& t, TextSize size) {
-    auto content = ui::row<Message>(
-                       {ui::container<Message>(ui::space(ui::Fixed(10), ui::Fixed(10)))
-                            .style(ui::theme::colour_tag_style(terminal_colour_value(t.colour))),
-                        ui::svg(terminal_icon_glyph(t.icon))
-                            .width(18)
-                            .height(18)
-                            .style(ui::theme::muted_icon_style),
-                        ui::text(t.name).size(text_size_scale(14, size))})
-                       .spacing(10)
-                       .align_y(ui::Center);
+    auto content =
+        ui::row<Message>({ui::container<Message>(ui::space(ui::Fixed(10), ui::Fixed(10)))
+                              .style(ui::theme::colour_tag_style(terminal_colour_value(t.colour))),
+                          ui::svg(terminal_icon_glyph(t.icon))
+                              .width(18)
+                              .height(18)
+                              .style(ui::theme::muted_icon_style),
+                          ui::text(t.name).size(text_size_scale(14, size))})
+            .spacing(10)
+            .align_y(ui::Center);
     return ui::button<Message>(std::move(content))
         .width(ui::Fill)
         .padding(ui::Padding(12, 16))
@@ -58,23 +62,22 @@ E choose_step(const SendToAgentDialog& dialog, std::span<const TerminalMeta> ter
               TextSize size) {
     std::vector<E> rows;
     for (const TerminalMeta& t : terminals) rows.push_back(terminal_row(t, size));
-    E list = rows.empty()
-                 ? E(ui::container<Message>(
-                         ui::text("No terminals available. Create one in the Agent view.")
-                             .size(text_size_scale(12, size))
-                             .style(ui::theme::faint_text_style))
-                         .width(ui::Fill)
-                         .padding(16)
-                         .center_x())
-                 : E(ui::column<Message>(std::move(rows)).spacing(8));
+    E list = rows.empty() ? E(ui::container<Message>(
+                                  ui::text("No terminals available. Create one in the Agent view.")
+                                      .size(text_size_scale(12, size))
+                                      .style(ui::theme::faint_text_style))
+                                  .width(ui::Fill)
+                                  .padding(16)
+                                  .center_x())
+                          : E(ui::column<Message>(std::move(rows)).spacing(8));
     return ui::column<Message>(
                {ui::text("Send to Agent").size(text_size_scale(20, size)),
                 ui::row<Message>({muted("Task: ", 11, size),
                                   plain(dialog.item_id + " - " + dialog.item_title, 12, size)})
                     .spacing(4),
                 muted("Select a terminal:", 11, size), std::move(list),
-                ui::row<Message>({ui::horizontal_space(),
-                                  secondary("Cancel", msg::CloseSendToAgent{}, size)})})
+                ui::row<Message>(
+                    {ui::horizontal_space(), secondary("Cancel", msg::CloseSendToAgent{}, size)})})
         .spacing(16)
         .width(ui::Fixed(400));
 }

@@ -13,10 +13,9 @@ ui::Element<Message> terminal_dialog_layer(ui::Element<Message> content, Message
                         .height(ui::Fill)
                         .style(ui::theme::backdrop_button_style)
                         .on_press(std::move(close));
-    auto panel = ui::container<Message>(
-                     ui::container<Message>(std::move(content))
-                         .padding(24)
-                         .style(ui::theme::dialog_panel_style))
+    auto panel = ui::container<Message>(ui::container<Message>(std::move(content))
+                                            .padding(24)
+                                            .style(ui::theme::dialog_panel_style))
                      .width(ui::Fill)
                      .height(ui::Fill)
                      .center_x()

@@ -24,15 +24,17 @@ using E = ui::Element<Message>;
 
 std::optional<std::uint64_t> active_id(const App& app) {
     if (!app.project_path) return std::nullopt;
-    const ProjectTerminals* entry = find_project_terminals(app.project_terminals, *app.project_path);
+    const ProjectTerminals* entry =
+        find_project_terminals(app.project_terminals, *app.project_path);
     return entry ? entry->active_id : std::nullopt;
 }
 
 E collapsed_strip(TextSize size) {
-    return ui::container<Message>(ui::button<Message>(ui::text("\xC2\xBB").size(text_size_scale(14, size)))
-                                      .padding(8)
-                                      .style(ui::theme::ghost_button_style)
-                                      .on_press(msg::ToggleTerminalsSidebar{}))
+    return ui::container<Message>(
+               ui::button<Message>(ui::text("\xC2\xBB").size(text_size_scale(14, size)))
+                   .padding(8)
+                   .style(ui::theme::ghost_button_style)
+                   .on_press(msg::ToggleTerminalsSidebar{}))
         .width(ui::Fixed(32))
         .height(ui::Fill)
         .padding(ui::Padding(12, 0, 12, 0))
@@ -41,18 +43,20 @@ E collapsed_strip(TextSize size) {
 }
 
 E terminal_row(const TerminalMeta& t, bool active, TextSize size) {
-    auto content =
-        ui::row<Message>(
-            {ui::container<Message>(ui::space(ui::Fixed(8), ui::Fixed(8)))
-                 .style(ui::theme::rounded_fill_style(terminal_colour_value(t.colour))),
-             ui::svg(terminal_icon_glyph(t.icon)).width(16).height(16).style(ui::theme::muted_icon_style),
-             ui::text(t.name).size(text_size_step(10, 2, size)), ui::horizontal_space(),
-             ui::button<Message>(ui::text("\xC3\x97").size(text_size_scale(11, size)))
-                 .padding(ui::Padding(2, 6))
-                 .style(ui::theme::close_icon_button_style)
-                 .on_press(msg::CloseTerminal{t.id})})
-            .spacing(8)
-            .align_y(ui::Center);
+    auto content = ui::row<Message>(
+                       {ui::container<Message>(ui::space(ui::Fixed(8), ui::Fixed(8)))
+                            .style(ui::theme::rounded_fill_style(terminal_colour_value(t.colour))),
+                        ui::svg(terminal_icon_glyph(t.icon))
+                            .width(16)
+                            .height(16)
+                            .style(ui::theme::muted_icon_style),
+                        ui::text(t.name).size(text_size_step(10, 2, size)), ui::horizontal_space(),
+                        ui::button<Message>(ui::text("\xC3\x97").size(text_size_scale(11, size)))
+                            .padding(ui::Padding(2, 6))
+                            .style(ui::theme::close_icon_button_style)
+                            .on_press(msg::CloseTerminal{t.id})})
+                       .spacing(8)
+                       .align_y(ui::Center);
     return ui::button<Message>(std::move(content))
         .width(ui::Fill)
         .padding(ui::Padding(8, 12))
@@ -62,16 +66,16 @@ E terminal_row(const TerminalMeta& t, bool active, TextSize size) {
 
 E sidebar(const App& app, std::span<const TerminalMeta> terminals, TextSize size) {
     auto header =
-        ui::row<Message>({ui::button<Message>(ui::text("\xC2\xAB").size(text_size_step(10, 2, size)))
-                              .padding(ui::Padding(4, 6))
-                              .style(ui::theme::ghost_button_style)
-                              .on_press(msg::ToggleTerminalsSidebar{}),
-                          ui::text("Terminals").size(text_size_scale(16, size)),
-                          ui::horizontal_space(),
-                          ui::button<Message>(ui::text("+").size(text_size_step(12, 2, size)))
-                              .padding(ui::Padding(4, 8))
-                              .style(ui::theme::tree_row_style(false))
-                              .on_press(msg::ShowNewTerminalForm{})})
+        ui::row<Message>(
+            {ui::button<Message>(ui::text("\xC2\xAB").size(text_size_step(10, 2, size)))
+                 .padding(ui::Padding(4, 6))
+                 .style(ui::theme::ghost_button_style)
+                 .on_press(msg::ToggleTerminalsSidebar{}),
+             ui::text("Terminals").size(text_size_scale(16, size)), ui::horizontal_space(),
+             ui::button<Message>(ui::text("+").size(text_size_step(12, 2, size)))
+                 .padding(ui::Padding(4, 8))
+                 .style(ui::theme::tree_row_style(false))
+                 .on_press(msg::ShowNewTerminalForm{})})
             .padding(12)
             .spacing(8)
             .align_y(ui::Center);
@@ -88,18 +92,21 @@ E sidebar(const App& app, std::span<const TerminalMeta> terminals, TextSize size
     } else {
         const auto active = active_id(app);
         std::vector<E> rows;
-        for (const TerminalMeta& t : terminals) rows.push_back(terminal_row(t, active == t.id, size));
-        parts.push_back(ui::scrollable<Message>(
-                            ui::column<Message>(std::move(rows)).spacing(2).padding(ui::Padding(0, 8, 0, 8)))
-                            .height(ui::Fill)
-                            .vertical_scrollbar({.width = 10, .margin = 0, .scroller_width = 10}));
-        parts.push_back(ui::container<Message>(
-                            ui::button<Message>(ui::text("Close All").size(text_size_step(10, 2, size)))
-                                .width(ui::Fill)
-                                .padding(ui::Padding(8, 12))
-                                .style(ui::theme::red_button_style)
-                                .on_press(msg::CloseAllTerminalsRequested{}))
-                            .padding(8));
+        for (const TerminalMeta& t : terminals)
+            rows.push_back(terminal_row(t, active == t.id, size));
+        parts.push_back(
+            ui::scrollable<Message>(
+                ui::column<Message>(std::move(rows)).spacing(2).padding(ui::Padding(0, 8, 0, 8)))
+                .height(ui::Fill)
+                .vertical_scrollbar({.width = 10, .margin = 0, .scroller_width = 10}));
+        parts.push_back(
+            ui::container<Message>(
+                ui::button<Message>(ui::text("Close All").size(text_size_step(10, 2, size)))
+                    .width(ui::Fill)
+                    .padding(ui::Padding(8, 12))
+                    .style(ui::theme::red_button_style)
+                    .on_press(msg::CloseAllTerminalsRequested{}))
+                .padding(8));
     }
     return ui::container<Message>(ui::column<Message>(std::move(parts)))
         .width(ui::Fixed(200))
@@ -114,7 +121,8 @@ E placeholder(TextSize size) {
                     ui::text("Create a new terminal or select one from the sidebar.")
                         .size(text_size_step(12, 2, size))
                         .style(ui::theme::muted_text_style),
-                    ui::button<Message>(ui::text("+ New Terminal").size(text_size_step(12, 2, size)))
+                    ui::button<Message>(
+                        ui::text("+ New Terminal").size(text_size_step(12, 2, size)))
                         .padding(ui::Padding(8, 16))
                         .style(ui::theme::static_primary_button_style)
                         .on_press(msg::ShowNewTerminalForm{})})
@@ -155,14 +163,16 @@ E live_terminal(const TerminalKey& key, std::shared_ptr<TerminalSession> session
 ui::Element<Message> terminals_panel(const App& app) {
     const TextSize size = app.text_size;
     const std::span<const TerminalMeta> terminals = current_project_terminals(app);
-    E side = app.terminals_sidebar_collapsed ? collapsed_strip(size) : sidebar(app, terminals, size);
+    E side =
+        app.terminals_sidebar_collapsed ? collapsed_strip(size) : sidebar(app, terminals, size);
     E main = placeholder(size);
     if (const auto active = active_id(app))
         if (auto session = find_terminal_session(app, *active)) {
             const TerminalMeta* meta = nullptr;
             for (const TerminalMeta& t : terminals)
                 if (t.id == *active) meta = &t;
-            main = live_terminal(TerminalKey{*app.project_path, *active}, std::move(session), meta, size);
+            main = live_terminal(TerminalKey{*app.project_path, *active}, std::move(session), meta,
+                                 size);
         }
     return ui::row<Message>({std::move(side), std::move(main)}).width(ui::Fill).height(ui::Fill);
 }

@@ -48,8 +48,11 @@ struct ShellProject {
         return n;
     }
     bool wait(const TerminalKey& key, const std::function<bool()>& done) {
-        return pump->until([&](const TerminalEvent& e) { d.run(msg::TerminalEvent{key, e}); },
-                           done);
+        return pump->until(
+            [&](const TerminalEvent& e) {
+                d.run(msg::TerminalEvent{key, e});
+            },
+            done);
     }
 };
 
@@ -83,7 +86,11 @@ TEST(TerminalWithShell, SendToAgentTypesTheLineWithoutRunningIt) {
 TEST(TerminalWithShell, ControlCharactersNeverReachTheProgram) {
     ShellProject p;
     const TerminalKey key = p.start("cat");
-    p.d.run(msg::TypeCommandIntoTerminal{"a\x1b[31mb\tc\x03" "d\xC2\x85" "e\nrest\n", key.id});
+    p.d.run(
+        msg::TypeCommandIntoTerminal{"a\x1b[31mb\tc\x03"
+                                     "d\xC2\x85"
+                                     "e\nrest\n",
+                                     key.id});
     // The terminal echoes a control character as ^X and cat prints the line it read.
     EXPECT_TRUE(p.wait(key, [&] { return p.rows_holding(key, "a[31mbcderest") == 2; }));
     EXPECT_EQ(p.rows_holding(key, "^"), 0);

@@ -38,9 +38,11 @@ TEST(SendToAgent, OpensForAKnownItemOfAProjectWithTerminals) {
     s.d.run(msg::SendToAgentRequested{"NOPE-1"});
     EXPECT_FALSE(s.d.app.send_to_agent.visible);
     s.d.run(msg::SendToAgentRequested{"PQ-12"});
-    EXPECT_EQ(s.d.app.send_to_agent,
-              (SendToAgentDialog{.visible = true, .confirming = false, .item_id = "PQ-12",
-                                 .item_title = "Fix login", .target_terminal_id = std::nullopt}));
+    EXPECT_EQ(s.d.app.send_to_agent, (SendToAgentDialog{.visible = true,
+                                                        .confirming = false,
+                                                        .item_id = "PQ-12",
+                                                        .item_title = "Fix login",
+                                                        .target_terminal_id = std::nullopt}));
 
     s.d.run(msg::SelectSendTarget{3});
     EXPECT_TRUE(s.d.app.send_to_agent.confirming);
@@ -87,10 +89,8 @@ TEST(SendToAgent, FailuresTypeNothingAndSaySo) {
         bool session_gone;   // removed after it was chosen
         bool process_ended;  // still listed, its process gone
     } cases[] = {
-        {"line_feed_in_id", "PQ-1\n2", false, false},
-        {"escape_in_id", "PQ-\x1b[2J", false, false},
-        {"path_in_id", "../PQ-12", false, false},
-        {"session_gone", "PQ-12", true, false},
+        {"line_feed_in_id", "PQ-1\n2", false, false}, {"escape_in_id", "PQ-\x1b[2J", false, false},
+        {"path_in_id", "../PQ-12", false, false},     {"session_gone", "PQ-12", true, false},
         {"process_ended", "PQ-12", false, true},
     };
     for (const auto& c : cases) {
@@ -119,7 +119,11 @@ TEST(SendToAgent, TheTypedLineLosesControlCharacters) {
         {"trailing_line_feeds_press_return_once", "run\n\n", "run\r"},
         {"inner_line_feed", "a\nb", "ab"},
         {"escape_and_tab", "a\x1b[31mb\tc", "a[31mbc"},
-        {"delete_and_c1", "a\x7f" "b\xC2\x9B" "c", "abc"},
+        {"delete_and_c1",
+         "a\x7f"
+         "b\xC2\x9B"
+         "c",
+         "abc"},
         {"latin_kept", "caf\xC3\xA9", "caf\xC3\xA9"},
     };
     for (const auto& c : cases) {
@@ -144,9 +148,8 @@ TEST(CopyTerminalCommand, PutsTheCommandOnTheClipboardAndShowsTheTerminal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sending s;
-        s.d.runner.answer_clipboard([&](const runtime::ClipboardRequest&) {
-            return runtime::ClipboardResult{c.error};
-        });
+        s.d.runner.answer_clipboard(
+            [&](const runtime::ClipboardRequest&) { return runtime::ClipboardResult{c.error}; });
         s.d.run(msg::CopyTerminalCommand{"claude", 3});
         ASSERT_EQ(s.d.runner.effects().size(), 1u);
         EXPECT_EQ(std::get<runtime::ClipboardRequest>(s.d.runner.effects()[0]).text, "claude");

@@ -99,8 +99,7 @@ TEST(TerminalSessions, CreatingRefusesWhatCannotStart) {
         EXPECT_EQ(t.d.app.toasts.empty() ? std::nullopt : std::optional(t.last_toast().text),
                   c.toast);
         const auto held = t.d.app.project_terminals.find(t.folder);
-        EXPECT_EQ(held == t.d.app.project_terminals.end() ? 0 : held->second.id_counter,
-                  c.counter);
+        EXPECT_EQ(held == t.d.app.project_terminals.end() ? 0 : held->second.id_counter, c.counter);
         if (held != t.d.app.project_terminals.end()) {
             EXPECT_TRUE(held->second.terminals.empty());
         }
@@ -119,7 +118,8 @@ TEST(TerminalSessions, IdsKeepRisingAcrossARestart) {
         d.run_task(tasks::load_terminals(folder));
         for (auto& name : names) create_named(d, name);
         std::vector<std::uint64_t> ids;
-        for (const TerminalMeta& m : d.app.project_terminals.at(folder).terminals) ids.push_back(m.id);
+        for (const TerminalMeta& m : d.app.project_terminals.at(folder).terminals)
+            ids.push_back(m.id);
         EXPECT_EQ(ids, expected);
         for (std::uint64_t id : ids) d.run(msg::CloseTerminal{id});
     };  // each run ends by emptying the saved list and keeping the counter
@@ -156,7 +156,8 @@ TEST(TerminalSessions, CloseAllAsksThenEndsOnlyTheOpenProjectsTerminals) {
     EXPECT_TRUE(dialog.visible);
     EXPECT_EQ(dialog.title, "Close All Terminals");
     EXPECT_EQ(dialog.message, "This will close all terminals for the current project.");
-    EXPECT_EQ(dialog.warning, std::optional<std::string>("Any running processes will be terminated."));
+    EXPECT_EQ(dialog.warning,
+              std::optional<std::string>("Any running processes will be terminated."));
     ASSERT_TRUE(dialog.pending);
     EXPECT_EQ(*dialog.pending, Message{msg::CloseAllTerminalsConfirmed{}});
     EXPECT_EQ(t.listed().size(), 2u);
@@ -210,8 +211,14 @@ TEST(TerminalSessions, TitlesKeepOnlyPrintableLatinCharacters) {
         {"plain", "vim main.cpp", "vim main.cpp"},
         {"check_mark_between_words", "Build \xE2\x9C\x93 done", "Build  done"},
         {"latin_kept", "caf\xC3\xA9", "caf\xC3\xA9"},
-        {"beyond_latin_dropped", "a\xC4\x80" "b", "ab"},
-        {"controls_and_ends", " \t\x1b" "x\n ", "x"},
+        {"beyond_latin_dropped",
+         "a\xC4\x80"
+         "b",
+         "ab"},
+        {"controls_and_ends",
+         " \t\x1b"
+         "x\n ",
+         "x"},
         {"nothing_left", "\xE2\x9C\x93  \t", std::nullopt},
         {"broken_utf8", "ok\xFF", "ok"},
     };

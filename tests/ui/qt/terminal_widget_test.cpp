@@ -31,13 +31,15 @@ struct BlankScreen final : TerminalSurface {
 
 std::string describe(const TerminalInput& input) {
     if (const auto* k = std::get_if<in::KeyPress>(&input))
-        return "key " + std::to_string(static_cast<int>(k->key)) + (k->modifiers.shift ? "+shift" : "");
+        return "key " + std::to_string(static_cast<int>(k->key)) +
+               (k->modifiers.shift ? "+shift" : "");
     if (const auto* t = std::get_if<in::Typed>(&input))
         return "typed " + t->text + (t->modifiers.command ? "+ctrl" : "");
     if (const auto* p = std::get_if<in::Paste>(&input)) return "paste " + p->text;
     if (const auto* r = std::get_if<in::Resize>(&input))
         return "resize " + std::to_string(r->cols) + "x" + std::to_string(r->rows);
-    if (const auto* s = std::get_if<in::Scroll>(&input)) return "scroll " + std::to_string(s->lines);
+    if (const auto* s = std::get_if<in::Scroll>(&input))
+        return "scroll " + std::to_string(s->lines);
     const auto& m = std::get<in::Mouse>(input);
     return "mouse " + std::to_string(m.button) + (m.pressed ? " down" : " up");
 }

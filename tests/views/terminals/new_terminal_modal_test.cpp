@@ -100,8 +100,8 @@ TEST(NewTerminalModal, TheChosenColourIconAndTemplateAreMarked) {
         form.template_id = c.template_id;
         Tree tree(new_terminal_modal(form, templates, TextSize::Medium));
         for (const char* choice : {"Custom", "Claude Code", "Codex"}) {
-            const auto marked = template_choice_button(choice, true, msg::CreateTerminal{},
-                                                       TextSize::Medium);
+            const auto marked =
+                template_choice_button(choice, true, msg::CreateTerminal{}, TextSize::Medium);
             const auto& expected_style = marked.node().get<ui::ButtonProps>().style;
             const auto& style = tree.button_with_text(choice)->get<ui::ButtonProps>().style;
             const bool selected =

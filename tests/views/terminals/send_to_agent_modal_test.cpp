@@ -25,8 +25,7 @@ TEST(SendToAgentModal, TheFirstStepListsTheTerminalsInOrder) {
     Tree tree(send_to_agent_modal(dialog(false), terminals, TextSize::Medium));
     const auto texts = tree.texts();
     EXPECT_EQ(texts, (std::vector<std::string>{"", "Send to Agent", "Task: ", "PQ-12 - Fix login",
-                                               "Select a terminal:", "Claude", "Codex",
-                                               "Cancel"}));
+                                               "Select a terminal:", "Claude", "Codex", "Cancel"}));
     EXPECT_EQ(pressed(tree, "Codex"), Message{msg::SelectSendTarget{5}});
     EXPECT_EQ(pressed(tree, "Cancel"), Message{msg::CloseSendToAgent{}});
     EXPECT_EQ(pressed(tree.of_kind(ui::Kind::Button).front()), Message{msg::CloseSendToAgent{}});

@@ -33,8 +33,8 @@ TEST(TerminalsPanel, ShowsTheActiveRunningTerminalOrThePlaceholder) {
     const struct {
         const char* name;
         void (*change)(App&);
-        bool live;      // the screen is shown
-        bool listed;    // rows and "Close All" are shown
+        bool live;    // the screen is shown
+        bool listed;  // rows and "Close All" are shown
     } cases[] = {
         {"active_running", [](App&) {}, true, true},
         {"no_project", [](App& a) { a.project_path.reset(); }, false, false},
@@ -81,7 +81,8 @@ TEST(TerminalsPanel, ControlsSendTheirMessages) {
     // Each row's "×" closes that row's terminal.
     std::vector<std::optional<Message>> closes;
     for (const ui::Node* n : tree.nodes())
-        if (n->kind == ui::Kind::Button && tree.texts_under(n) == std::vector<std::string>{"\u00D7"})
+        if (n->kind == ui::Kind::Button &&
+            tree.texts_under(n) == std::vector<std::string>{"\u00D7"})
             closes.push_back(pressed(n));
     EXPECT_EQ(closes, (std::vector<std::optional<Message>>{Message{msg::CloseTerminal{0}},
                                                            Message{msg::CloseTerminal{4}}}));
