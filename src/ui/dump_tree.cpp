@@ -18,8 +18,8 @@ constexpr std::string_view kind_names[] = {
     "column",    "row",        "wrapping_row", "container",   "stack",      "text",
     "rich_text", "button",     "text_input",   "text_editor", "pick_list",  "checkbox",
     "toggler",   "scrollable", "tooltip",      "mouse_area",  "svg",        "image",
-    "canvas",    "space",      "rule",         "responsive",  "lazy_column"};
-static_assert(std::size(kind_names) == std::size_t(Kind::LazyColumn) + 1,
+    "canvas",    "space",      "rule",         "responsive",  "lazy_column", "terminal"};
+static_assert(std::size(kind_names) == std::size_t(Kind::Terminal) + 1,
               "every kind has its name");
 
 class Printer {
@@ -74,6 +74,8 @@ private:
             case Kind::LazyColumn:
                 out_ += " rows=" + std::to_string(n.get<LazyColumnProps>().count);
                 return;
+            case Kind::Terminal:
+                return terminal(n.get<TerminalProps>());
             default:
                 return;
         }
@@ -92,6 +94,14 @@ private:
     }
     void print_subtree(const NodePtr& built, std::size_t depth) {
         if (built) print(*built, depth);
+    }
+
+    // The screen's text, so that a reader of the dump sees what the terminal shows.
+    void terminal(const TerminalProps& p) {
+        if (!p.surface) return;
+        std::string shown = p.surface->text(0, 0, p.surface->rows() - 1, p.surface->cols());
+        while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\n')) shown.pop_back();
+        field("screen", shown);
     }
 
     void quote(std::string_view text) {

@@ -332,6 +332,33 @@ Canvas<M> canvas(std::vector<draw::Command> commands) {
     return Canvas<M>(std::move(commands));
 }
 
+// Fills its space; its id is what `Task::focus` names to give it the keyboard.
+template <class M>
+class Terminal : public TypedBuilder<Terminal<M>, M> {
+public:
+    explicit Terminal(std::shared_ptr<TerminalSurface> surface)
+        : TypedBuilder<Terminal<M>, M>(Kind::Terminal) {
+        Node& n = this->mut();
+        n.props = Box<TerminalProps>(TerminalProps{.surface = std::move(surface)});
+        n.width = Fill;
+        n.height = Fill;
+    }
+    template <std::invocable<TerminalInput> F>
+    Terminal& on_input(F f) & {
+        this->template props<TerminalProps>().on_input =
+            detail::erase<M, F, TerminalInput>(std::move(f));
+        return *this;
+    }
+    template <std::invocable<TerminalInput> F>
+    Terminal&& on_input(F f) && {
+        return std::move(on_input(std::move(f)));
+    }
+};
+template <class M>
+Terminal<M> terminal(std::shared_ptr<TerminalSurface> surface) {
+    return Terminal<M>(std::move(surface));
+}
+
 template <class M>
 class Responsive : public TypedBuilder<Responsive<M>, M> {
 public:

@@ -21,6 +21,7 @@
 #include "ui/editor_content.hpp"
 #include "ui/length.hpp"
 #include "ui/style.hpp"
+#include "ui/terminal.hpp"
 #include "ui/text_content.hpp"
 
 namespace varnolith::ui {
@@ -48,7 +49,8 @@ enum class Kind : std::uint8_t {
     Space,
     Rule,
     Responsive,
-    LazyColumn
+    LazyColumn,
+    Terminal
 };
 
 inline constexpr float default_text_size = 16;
@@ -326,12 +328,18 @@ struct LazyColumnProps {
     std::uint64_t version = 0;
 };
 
+// A live terminal's screen; input on it becomes messages.
+struct TerminalProps {
+    std::shared_ptr<TerminalSurface> surface{};
+    std::function<AnyMessage(TerminalInput)> on_input{};
+};
+
 using Props =
     std::variant<std::monostate, TextProps, ContainerProps, ButtonProps, Box<RichTextProps>,
                  Box<TextInputProps>, Box<TextEditorProps>, Box<PickListProps>, Box<CheckboxProps>,
                  Box<TogglerProps>, Box<ScrollableProps>, Box<TooltipProps>, Box<MouseAreaProps>,
                  Box<SvgProps>, Box<ImageProps>, Box<CanvasProps>, Box<RuleProps>,
-                 Box<ResponsiveProps>, Box<LazyColumnProps>>;
+                 Box<ResponsiveProps>, Box<LazyColumnProps>, Box<TerminalProps>>;
 
 // A key or id: empty for most nodes, so kept off the node until set.
 class Name {

@@ -5,6 +5,7 @@
 
 #include "app/message/archiving.hpp"
 #include "app/message/item_editor.hpp"
+#include "app/message/terminals.hpp"
 #include "app/state/widget_ids.hpp"
 #include "ui/color.hpp"
 #include "ui/theme/button_styles.hpp"
@@ -106,9 +107,8 @@ E footer(const std::string& id, TextSize size) {
         ui::row<Message>(
             {footer_button("Archive", muted_text_style, 20, rounded_muted_outline_button_style,
                            msg::ArchiveItemRequested{id}, size),
-             // Sending to an agent has no handler yet: the button keeps its look without acting.
-             footer_button("\u2192 Agent", white_text_style, 16, violet_button_style, std::nullopt,
-                           size),
+             footer_button("\u2192 Agent", white_text_style, 16, violet_button_style,
+                           msg::SendToAgentRequested{id}, size),
              ui::horizontal_space(),
              footer_button("Mark Complete", white_text_style, 20, complete_button_style,
                            msg::MarkCompleteRequested{id}, size),

@@ -40,5 +40,6 @@ Entries board_entries();
 Entries flow_entries();
 Entries content_entries();
 Entries notes_entries();
+Entries terminal_entries();
 
 }  // namespace varnolith::gallery

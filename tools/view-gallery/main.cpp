@@ -17,7 +17,7 @@ namespace {
 varnolith::gallery::Entries all_entries() {
     using namespace varnolith::gallery;
     Entries all;
-    for (auto group : {shell_entries, dialog_entries, header_entries, list_entries, onboarding_entries, settings_entries, item_entries, editor_entries, list_dialog_entries, agent_entries, attachment_entries, capture_entries, board_entries, flow_entries, content_entries, notes_entries})
+    for (auto group : {shell_entries, dialog_entries, header_entries, list_entries, onboarding_entries, settings_entries, item_entries, editor_entries, list_dialog_entries, agent_entries, attachment_entries, capture_entries, board_entries, flow_entries, content_entries, notes_entries, terminal_entries})
         for (auto& e : group()) all.push_back(std::move(e));
     return all;
 }

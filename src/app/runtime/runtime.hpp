@@ -21,7 +21,7 @@ namespace varnolith::runtime {
 template <class M>
 struct Delivery {
     std::variant<M, WidgetOp, WindowOp, typename Task<M>::Dialog,
-                 typename Task<M>::ClipboardImageRead>
+                 typename Task<M>::ClipboardImageRead, typename Task<M>::Clipboard>
         item;
     std::shared_ptr<StreamCredit> credit;  // released once the loop has taken the message
 };

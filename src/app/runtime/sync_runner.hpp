@@ -18,17 +18,22 @@ namespace varnolith::runtime {
 struct ClipboardImageRequest {
     friend bool operator==(ClipboardImageRequest, ClipboardImageRequest) { return true; }
 };
-using Effect = std::variant<WidgetOp, WindowOp, DialogRequest, ClipboardImageRequest>;
+using Effect =
+    std::variant<WidgetOp, WindowOp, DialogRequest, ClipboardImageRequest, ClipboardRequest>;
 
 template <class M>
 class SyncRunner {
 public:
     using DialogAnswer = std::function<std::vector<std::filesystem::path>(const DialogRequest&)>;
 
+    using ClipboardAnswer = std::function<ClipboardResult(const ClipboardRequest&)>;
+
     // Without an answer every dialog is cancelled.
     void answer_dialogs(DialogAnswer answer) { answer_ = std::move(answer); }
     // What the clipboard holds; without one it holds no picture.
-    void set_clipboard_image(ClipboardImageResult image) { clipboard_ = std::move(image); }
+    void set_clipboard_image(ClipboardImageResult image) { clipboard_image_ = std::move(image); }
+    // Without an answer the clipboard takes every request.
+    void answer_clipboard(ClipboardAnswer answer) { clipboard_ = std::move(answer); }
 
     // The messages the task produces, in order.
     std::vector<M> run(Task<M> task) {
@@ -74,7 +79,10 @@ private:
                                                       : std::vector<std::filesystem::path>{}));
                 } else if constexpr (std::is_same_v<V, typename T::ClipboardImageRead>) {
                     effects_.push_back(ClipboardImageRequest{});
-                    run_into(v.then(clipboard_), out);
+                    run_into(v.then(clipboard_image_), out);
+                } else if constexpr (std::is_same_v<V, typename T::Clipboard>) {
+                    effects_.push_back(v.request);
+                    out.push_back(v.on_result(clipboard_ ? clipboard_(v.request) : ClipboardResult{}));
                 } else {
                     effects_.push_back(std::move(v));
                 }
@@ -83,7 +91,8 @@ private:
     }
 
     DialogAnswer answer_;
-    ClipboardImageResult clipboard_ = Unexpected{std::string("No image in clipboard")};
+    ClipboardImageResult clipboard_image_ = Unexpected{std::string("No image in clipboard")};
+    ClipboardAnswer clipboard_;
     std::vector<Effect> effects_;
     std::vector<M> applied_;
 };

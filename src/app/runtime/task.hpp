@@ -29,6 +29,19 @@ struct WidgetOp {
 
 enum class WindowOp { Exit };
 
+// The system clipboard, reached by the shell on the main thread.
+struct ClipboardRequest {
+    enum class Kind { WriteText };
+    Kind kind = Kind::WriteText;
+    std::string text{};  // WriteText: what to put there
+    friend bool operator==(const ClipboardRequest&, const ClipboardRequest&) = default;
+};
+struct ClipboardResult {
+    enum class Error { None, Unavailable, NotSet };
+    Error error = Error::None;  // Unavailable: no clipboard; NotSet: it did not take the text
+    friend bool operator==(const ClipboardResult&, const ClipboardResult&) = default;
+};
+
 struct DialogRequest {
     enum class Kind { OpenFile, OpenFiles, ChooseFolder, SaveFile };
     Kind kind = Kind::OpenFile;
@@ -73,8 +86,12 @@ public:
     struct ClipboardImageRead {
         std::function<Task(ClipboardImageResult)> then;
     };
+    struct Clipboard {
+        ClipboardRequest request;
+        std::function<M(ClipboardResult)> on_result;
+    };
     using Value = std::variant<None, Ready, Job, Blocking, Batch, Sequence, WidgetOp, WindowOp,
-                               Dialog, ClipboardImageRead>;
+                               Dialog, ClipboardImageRead, Clipboard>;
 
     Task() : value_(None{}) {}
 
@@ -114,6 +131,11 @@ public:
     template <class F>
     static Task read_clipboard_image(F then) {
         return Task(ClipboardImageRead{std::move(then)});
+    }
+
+    template <class F>
+    static Task clipboard(ClipboardRequest request, F on_result) {
+        return Task(Clipboard{std::move(request), std::move(on_result)});
     }
 
     const Value& value() const& { return value_; }

@@ -35,6 +35,8 @@ public:
         });
         surface.set_event_sink(
             [this](const ui::Event& e, ui::EventStatus s) { loop_.broadcast(e, s); });
+        surface.set_key_offer(
+            [this](const ui::Event& e) { return loop_.broadcast(e, ui::EventStatus::Ignored); });
         // The user's close reaches the application as an event; when a subscription turns it into
         // a message, the application's handling of it closes the window.
         window_.set_close_request([this] {

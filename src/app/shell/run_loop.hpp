@@ -40,6 +40,7 @@ public:
         const runtime::DialogRequest& request) = 0;
     // The picture on the clipboard, or why there is none.
     virtual runtime::ClipboardImageResult read_clipboard_image() = 0;
+    virtual runtime::ClipboardResult use_clipboard(const runtime::ClipboardRequest& request) = 0;
 };
 
 template <class State, class M>
@@ -100,6 +101,10 @@ private:
     }
     bool handle(typename runtime::Task<M>::ClipboardImageRead read) {
         runtime_.spawn(read.then(window_.read_clipboard_image()));
+        return false;
+    }
+    bool handle(typename runtime::Task<M>::Clipboard clipboard) {
+        runtime_.publish(clipboard.on_result(window_.use_clipboard(clipboard.request)));
         return false;
     }
 

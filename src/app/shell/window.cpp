@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 
 #include "app/shell/clipboard_image.hpp"
 
@@ -109,6 +111,16 @@ std::vector<std::filesystem::path> Window::run_dialog(const runtime::DialogReque
 
 runtime::ClipboardImageResult Window::read_clipboard_image() {
     return shell::read_clipboard_image();
+}
+
+runtime::ClipboardResult Window::use_clipboard(const runtime::ClipboardRequest& r) {
+    using Error = runtime::ClipboardResult::Error;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return {Error::Unavailable};
+    const QString text = QString::fromStdString(r.text);
+    clipboard->setText(text);
+    // Read back: an X clipboard that refused the selection keeps what it had.
+    return {clipboard->text() == text ? Error::None : Error::NotSet};
 }
 
 }  // namespace varnolith::shell

@@ -33,6 +33,7 @@ public:
     void close() override;
     std::vector<std::filesystem::path> run_dialog(const runtime::DialogRequest& request) override;
     runtime::ClipboardImageResult read_clipboard_image() override;
+    runtime::ClipboardResult use_clipboard(const runtime::ClipboardRequest& request) override;
 
 private:
     class CloseFilter;

@@ -28,6 +28,7 @@
 #include "app/state/sessions.hpp"
 #include "app/state/settings_forms.hpp"
 #include "app/state/terminal_forms.hpp"
+#include "app/state/terminal_save_order.hpp"
 #include "app/state/toast.hpp"
 #include "app/state/work_item.hpp"
 #include "models/enums.hpp"
@@ -54,6 +55,7 @@ struct NoteNode;
 struct NotePreview;
 struct CaptureSession;
 class CaptureBackend;
+class TerminalComponent;
 
 // Move-only: it owns the running terminal and capture sessions, and there is one per process.
 struct App {
@@ -292,6 +294,8 @@ struct App {
     std::unordered_map<std::filesystem::path, ProjectTerminals> project_terminals;
     std::unordered_map<TerminalKey, std::shared_ptr<TerminalSession>, TerminalKeyHash>
         terminal_sessions;
+    std::shared_ptr<TerminalComponent> terminal_component;  // none: the pty one, made when first used
+    std::shared_ptr<TerminalSaveOrder> terminal_save_order = std::make_shared<TerminalSaveOrder>();
     std::unique_ptr<CaptureSession> capture;  // none: no capture is open
     std::optional<std::string> capture_picker_item;
     std::optional<CaptureCountdown> capture_countdown;

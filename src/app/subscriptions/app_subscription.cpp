@@ -11,6 +11,7 @@
 #include "app/subscriptions/editor_wheel.hpp"
 #include "app/subscriptions/file_watchers.hpp"
 #include "app/subscriptions/keyboard_shortcuts.hpp"
+#include "app/subscriptions/terminal_streams.hpp"
 #include "app/subscriptions/watched_folders.hpp"
 #include "app/subscriptions/window_events.hpp"
 #include "storage/agent_task_lists.hpp"
@@ -61,6 +62,7 @@ std::vector<Subscription> app_subscription(const App& app) {
     if (auto drag = drag_release_subscription(app)) wanted.push_back(std::move(*drag));
     if (auto wheel = editor_wheel_subscription(app)) wanted.push_back(std::move(*wheel));
     wanted.push_back(Subscription::on_event("window-events", window_event_message));
+    for (auto& terminal : terminal_subscriptions(app)) wanted.push_back(std::move(terminal));
     return wanted;
 }
 

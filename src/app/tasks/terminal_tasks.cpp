@@ -7,6 +7,7 @@
 #include "app/message/terminals.hpp"
 #include "app/tasks/task_support.hpp"
 #include "storage/agent_templates_store.hpp"
+#include "storage/layout.hpp"
 #include "storage/terminals_store.hpp"
 
 namespace varnolith::tasks {
@@ -21,11 +22,24 @@ Result<T, std::string> as_text(Result<T, StorageError> result) {
 
 }  // namespace
 
-Task load_terminals(std::filesystem::path data_folder) {
-    return Task::blocking([data_folder = std::move(data_folder)] {
-        auto file =
-            run_joined([&] { return as_text(load_project_terminals(data_folder)); }, "Task error");
-        return Message{msg::TerminalsLoaded{std::move(file)}};
+Task load_terminals(std::filesystem::path project) {
+    return Task::blocking([project = std::move(project)] {
+        auto file = run_joined(
+            [&] { return as_text(load_project_terminals(data_folder(project))); }, "Task error");
+        return Message{msg::TerminalsLoaded{project, std::move(file)}};
+    });
+}
+
+Task save_terminals(std::filesystem::path project, ProjectTerminalsFile file,
+                    std::shared_ptr<TerminalSaveOrder> order, std::uint64_t ticket) {
+    return Task::blocking([project = std::move(project), file = std::move(file),
+                           order = std::move(order), ticket] {
+        std::optional<std::string> error;
+        order->write_in_order(project, ticket, [&] {
+            auto saved = save_project_terminals(data_folder(project), file);
+            if (!saved) error = saved.error().display();
+        });
+        return Message{msg::TerminalsSaved{std::move(error)}};
     });
 }
 

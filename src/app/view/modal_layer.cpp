@@ -23,6 +23,8 @@
 #include "views/project_modal.hpp"
 #include "views/sprint_dialog.hpp"
 #include "views/status_dialogs.hpp"
+#include "views/terminals/new_terminal_modal.hpp"
+#include "views/terminals/send_to_agent_modal.hpp"
 
 namespace varnolith {
 namespace {
@@ -96,9 +98,8 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.template_form.visible; }, template_form_dialog},
     {[](const App& a) { return a.manage_templates_open; }, manage_templates_dialog},
     // new_terminal_modal
-    {[](const App& a) { return a.new_terminal_form.visible; }, nullptr},
-    // send_to_agent_modal
-    {[](const App& a) { return a.send_to_agent.visible; }, nullptr},
+    {[](const App& a) { return a.new_terminal_form.visible; }, new_terminal_overlay},
+    {[](const App& a) { return a.send_to_agent.visible; }, send_to_agent_overlay},
     {[](const App& a) { return a.knowledge_pack_form.open; }, knowledge_pack_modal_view},
     {[](const App& a) { return a.knowledge_file_form.open; }, knowledge_file_modal_view},
     {[](const App& a) { return a.channel_form.open; }, channel_dialog},

@@ -1,8 +1,5 @@
 #include "app/view/view_slots.hpp"
 
-#include <string>
-
-#include "ui/theme/text_styles.hpp"
 #include "views/agents/agent_tasks_view.hpp"
 #include "views/assignee_dialogs.hpp"
 #include "views/board/board_view.hpp"
@@ -21,19 +18,9 @@
 #include "views/onboarding/wizard.hpp"
 #include "views/project_settings_view.hpp"
 #include "views/search_filter_bar.hpp"
+#include "views/terminals/terminals_panel.hpp"
 
 namespace varnolith::slots {
-namespace {
-
-// Fills what it is given, so the layout around it is the one the real view will have.
-ui::Element<Message> placeholder(const char* name) {
-    return ui::container<Message>(ui::text(name).size(13).style(ui::theme::muted_text_style))
-        .width(ui::Fill)
-        .height(ui::Fill)
-        .padding(16);
-}
-
-}  // namespace
 
 ui::Element<Message> header(const App& app, bool narrow) { return header_view(app, narrow); }
 ui::Element<Message> search_filter_bar(const App& app, bool narrow) {
@@ -46,7 +33,7 @@ std::optional<ui::Element<Message>> header_menus(const App& app) {
 ui::Element<Message> list(const App& app, Date today) { return list_view(app, today); }
 ui::Element<Message> board(const App& app, Date today) { return board_view(app, today); }
 ui::Element<Message> flows(const App& app) { return flows_view(app); }
-ui::Element<Message> terminals(const App&) { return placeholder("Terminals panel"); }
+ui::Element<Message> terminals(const App& app) { return terminals_panel(app); }
 ui::Element<Message> agent_tasks(const App& app) { return agent_tasks_view(app); }
 ui::Element<Message> knowledge(const App& app) { return knowledge_view(app); }
 ui::Element<Message> notes(const App& app) { return notes_sidebar_view(app); }

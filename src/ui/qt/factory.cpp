@@ -5,6 +5,7 @@
 #include "ui/qt/leaf_widgets.hpp"
 #include "ui/qt/reconciler.hpp"
 #include "ui/qt/scrollable_widget.hpp"
+#include "ui/qt/terminal_widget.hpp"
 #include "ui/qt/text_widget.hpp"
 #include "ui/qt/tooltip_widget.hpp"
 
@@ -47,6 +48,8 @@ NodeWidget* create_widget(Surface& surface, QWidget* parent, Kind kind) {
             return new RuleWidget(surface, parent);
         case Kind::Space:
             return new SpaceWidget(surface, parent);
+        case Kind::Terminal:
+            return new TerminalWidget(surface, parent);
     }
     return new SpaceWidget(surface, parent);
 }

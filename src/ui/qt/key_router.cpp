@@ -12,6 +12,7 @@ namespace varnolith::ui::qt {
 namespace {
 
 bool is_input(const QWidget* w) { return w && w->property("varnolith_input").toBool(); }
+bool is_terminal(const QWidget* w) { return w && w->property("varnolith_terminal").toBool(); }
 
 // Ctrl chords an input uses itself; every other Ctrl chord is a shortcut.
 bool editing_chord(const QKeyEvent& e) {
@@ -98,6 +99,18 @@ bool KeyRouter::filter(QWidget* watched, QKeyEvent* e) {
         else
             surface_.emit_event(event::KeyReleased{to_key(*e), to_modifiers(*e)}, status);
     };
+    if (is_terminal(watched)) {
+        // A terminal takes every key, Tab, Escape and Ctrl chords included, except the
+        // application's own shortcuts, which the application is offered first.
+        if (!press) {
+            report(EventStatus::Captured);
+            return false;
+        }
+        const bool own_chord = e->modifiers().testFlag(Qt::ShiftModifier) &&
+                               (e->key() == Qt::Key_C || e->key() == Qt::Key_V);
+        return e->modifiers().testFlag(Qt::ControlModifier) && !own_chord &&
+               surface_.offer_key(event::KeyPressed{to_key(*e), to_modifiers(*e)});
+    }
     if (!is_input(watched)) {
         // Keys reach our own widgets only when an input passed them up: reported there already.
         if (watched == &surface_) report(EventStatus::Ignored);

@@ -1,6 +1,7 @@
 #pragma once
 
-// Keys: a focused input or editor consumes editing keys, Enter and Escape (Escape unfocuses); Tab
+// Keys: a focused terminal takes every key but the application's own shortcuts. A focused input
+// or editor consumes editing keys, Enter and Escape (Escape unfocuses); Tab
 // and Ctrl shortcuts that are not editing chords pass to the keyboard filter even while typing;
 // keys no widget used reach the filter as ignored.
 

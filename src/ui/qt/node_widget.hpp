@@ -86,6 +86,11 @@ public:
     virtual void enter() {}
     virtual void exit() {}
     virtual void move(QPointF) {}
+    // A wheel turn of (dx, dy) pixels over the widget; true when it used it (a terminal).
+    virtual bool take_wheel(float dx, float dy) {
+        (void)dx, (void)dy;
+        return false;
+    }
     virtual Qt::CursorShape cursor() const { return Qt::ArrowCursor; }
     // The Qt editor a press this widget captures goes on to (text inputs and editors), if any.
     virtual QWidget* native_target() { return nullptr; }

@@ -182,8 +182,10 @@ void PointerRouter::update_hover(const std::vector<NodeWidget*>& path) {
 
 bool PointerRouter::wheel(QPoint pos, float dx, float dy) {
     const auto path = hit(pos);
-    for (auto it = path.rbegin(); it != path.rend(); ++it)
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        if ((*it)->take_wheel(dx, dy)) return true;
         if (auto* s = dynamic_cast<ScrollableWidget*>(*it); s && s->scroll_by(dx, dy)) return true;
+    }
     return false;
 }
 

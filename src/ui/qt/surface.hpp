@@ -46,6 +46,10 @@ public:
     void set_event_sink(std::function<void(const Event&, EventStatus)> sink) {
         event_sink_ = std::move(sink);
     }
+    // Offers a key that a focused terminal would take to the application first: true when the
+    // application used it (one of its own shortcuts).
+    void set_key_offer(std::function<bool(const Event&)> offer) { key_offer_ = std::move(offer); }
+    bool offer_key(const Event& event) const { return key_offer_ && key_offer_(event); }
     void publish(const AnyMessage& message) const;
     void emit_event(const Event& event, EventStatus status) const;
     // An input reports whether it used a key press.
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<KeyRouter> keys_;
     std::function<void(const AnyMessage&)> publish_;
     std::function<void(const Event&, EventStatus)> event_sink_;
+    std::function<bool(const Event&)> key_offer_;
     bool layout_requested_ = false;
     NodeList discarded_;
     std::vector<NodeWidget*> shadowed_;

@@ -10,6 +10,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
+#include "app/message/terminals.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
@@ -73,9 +74,9 @@ auto button_at(std::string text, ui::Padding padding, ui::ButtonStyleFn style, T
 
 std::vector<E> buttons(const std::string& id, TextSize size) {
     std::vector<E> out;
-    // Sends nothing until agents can be handed work.
     out.push_back(button_at("\u2192 Agent", ui::Padding(8, 12),
-                            ui::theme::violet_pressable_button_style, size));
+                            ui::theme::violet_pressable_button_style, size)
+                      .on_press(msg::SendToAgentRequested{id}));
     out.push_back(
         button_at("View", ui::Padding(8, 16), ui::theme::primary_pressable_button_style, size)
             .on_press(msg::OpenItem{.item_id = id}));

@@ -34,6 +34,11 @@ struct FakeWindow final : WindowPort {
         ++clipboard_reads;
         return runtime::ClipboardImage{2, 1, std::vector<std::uint8_t>(8, 9)};
     }
+    std::vector<runtime::ClipboardRequest> clipboard;
+    runtime::ClipboardResult use_clipboard(const runtime::ClipboardRequest& r) override {
+        clipboard.push_back(r);
+        return {runtime::ClipboardResult::Error::NotSet};
+    }
 };
 
 struct Loop {
@@ -55,6 +60,14 @@ struct Loop {
                                     std::to_string(image->height);
                          });
                      });
+                 if (m == "copy")
+                     return Task::clipboard(
+                         runtime::ClipboardRequest{.text = "line"},
+                         [](runtime::ClipboardResult r) {
+                             return std::string(r.error == runtime::ClipboardResult::Error::None
+                                                    ? "copied"
+                                                    : "not copied");
+                         });
                  return Task::none();
              },
          .view = [](const State&) { return ui::Element<std::string>(ui::text("x")); },
@@ -144,6 +157,19 @@ TEST(RunLoop, ReadsTheClipboardOnItsOwnThreadAndRunsTheTaskThatFollows) {
     while (!l.loop.settled());
     EXPECT_EQ(l.window.clipboard_reads, 1);
     EXPECT_EQ(l.loop.state().applied, (std::vector<std::string>{"paste", "pasted:2x1"}));
+}
+
+// The window reaches the clipboard on the main thread; its answer comes back as a message.
+TEST(RunLoop, ClipboardRequestsReachTheWindowAndAnswerWithAMessage) {
+    Loop l;
+    l.loop.start();
+    l.loop.publish("copy");
+    l.loop.pass();
+    l.loop.pass();
+    ASSERT_EQ(l.window.clipboard.size(), 1u);
+    EXPECT_EQ(l.window.clipboard[0].text, "line");
+    l.loop.pass();
+    EXPECT_EQ(l.loop.state().applied, (std::vector<std::string>{"copy", "not copied"}));
 }
 
 }  // namespace

@@ -15,8 +15,11 @@ namespace {
 
 template <class Answer>
 Answer answer_of(Task task) {
-    return test::answer_as<Answer>(std::move(task))
-        .value_or(Answer{Unexpected{std::string("no answer")}});
+    Unexpected<std::string> none{"no answer"};
+    if constexpr (std::is_same_v<Answer, msg::TerminalsLoaded>)
+        return test::answer_as<Answer>(std::move(task)).value_or(Answer{{}, none});
+    else
+        return test::answer_as<Answer>(std::move(task)).value_or(Answer{none});
 }
 
 TEST(LoadTerminalsTask, AnswersWithTheSavedListTheEmptyDefaultOrTheErrorText) {
@@ -33,18 +36,20 @@ TEST(LoadTerminalsTask, AnswersWithTheSavedListTheEmptyDefaultOrTheErrorText) {
     const auto broken = dir / "broken/.varnolith";
     test::write_file(broken / "terminals.yaml", "id_counter: [\n");
 
-    auto loaded = answer_of<msg::TerminalsLoaded>(load_terminals(saved)).result;
+    const auto answer = answer_of<msg::TerminalsLoaded>(load_terminals(saved.parent_path()));
+    EXPECT_EQ(answer.project, saved.parent_path());
+    auto loaded = answer.result;
     ASSERT_TRUE(loaded) << loaded.error();
     EXPECT_EQ(loaded->id_counter, 5u);
     ASSERT_EQ(loaded->terminals.size(), 1u);
     EXPECT_EQ(loaded->terminals[0].name, "Agent");
     EXPECT_EQ(loaded->active_id, 4u);
 
-    auto missing = answer_of<msg::TerminalsLoaded>(load_terminals(dir / "none/.varnolith")).result;
+    auto missing = answer_of<msg::TerminalsLoaded>(load_terminals(dir / "none")).result;
     ASSERT_TRUE(missing);
     EXPECT_EQ(*missing, ProjectTerminalsFile{});
 
-    auto failed = answer_of<msg::TerminalsLoaded>(load_terminals(broken)).result;
+    auto failed = answer_of<msg::TerminalsLoaded>(load_terminals(broken.parent_path())).result;
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().rfind("YAML error: ", 0), 0u) << failed.error();
 }

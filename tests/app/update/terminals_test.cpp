@@ -36,7 +36,7 @@ TEST(TerminalsUpdate, AListForTheOpenProjectTakesThePlaceOfAnEmptyEntry) {
     d.app.project_path = folder;
     d.app.project_terminals[folder].id_counter = 1;
 
-    for (Message m : d.runner.run(tasks::load_terminals(folder / ".varnolith")))
+    for (Message m : d.runner.run(tasks::load_terminals(folder)))
         d.run(std::move(m));
 
     const ProjectTerminals& entry = d.app.project_terminals.at(folder);
@@ -68,7 +68,7 @@ TEST(TerminalsUpdate, TerminalsOfThisRunStayAndOnlyTheCounterRises) {
         app.project_terminals[project] = held;
         if (c.running) app.terminal_sessions[TerminalKey{project, 1}] = nullptr;
 
-        EXPECT_TRUE(app_update(app, msg::TerminalsLoaded{saved_list(c.loaded_counter)}).is_none());
+        EXPECT_TRUE(app_update(app, msg::TerminalsLoaded{project, saved_list(c.loaded_counter)}).is_none());
 
         held.id_counter = c.expected_counter;
         EXPECT_EQ(app.project_terminals.at(project), held);
@@ -79,22 +79,29 @@ TEST(TerminalsUpdate, AFailedReadGivesAnEmptyEntryOnlyWhenThereIsNone) {
     App app;
     app.project_path = project;
     testing::internal::CaptureStderr();
-    (void)app_update(app, msg::TerminalsLoaded{Unexpected{std::string("I/O error: denied")}});
+    (void)app_update(app, msg::TerminalsLoaded{project, Unexpected{std::string("I/O error: denied")}});
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Failed to load terminals: I/O error: denied\n");
     EXPECT_EQ(app.project_terminals.at(project), ProjectTerminals{});
 
     app.project_terminals[project].id_counter = 5;
     testing::internal::CaptureStderr();
-    (void)app_update(app, msg::TerminalsLoaded{Unexpected{std::string("again")}});
+    (void)app_update(app, msg::TerminalsLoaded{project, Unexpected{std::string("again")}});
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(app.project_terminals.at(project).id_counter, 5u);
 }
 
-TEST(TerminalsUpdate, WithoutAnOpenProjectTheListIsDropped) {
+// A list read for a project that is no longer open belongs to that project, not the open one.
+TEST(TerminalsUpdate, AListLandsOnTheProjectItWasReadFor) {
     App app;
-    (void)app_update(app, msg::TerminalsLoaded{saved_list(3)});
-    EXPECT_TRUE(app.project_terminals.empty());
+    app.project_path = "/work/other";
+    (void)app_update(app, msg::TerminalsLoaded{project, saved_list(3)});
+    EXPECT_EQ(app.project_terminals.count("/work/other"), 0u);
+    EXPECT_EQ(app.project_terminals.at(project).id_counter, 3u);
+
+    app.project_path.reset();
+    (void)app_update(app, msg::TerminalsLoaded{"/work/closed", saved_list(6)});
+    EXPECT_EQ(app.project_terminals.at("/work/closed").id_counter, 6u);
 }
 
 TEST(TerminalsUpdate, TemplatesReplaceTheListAndAFailureKeepsIt) {

@@ -9,6 +9,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
+#include "app/message/terminals.hpp"
 #include "app/state/widget_ids.hpp"
 #include "editor_fixture.hpp"
 #include "header_queries.hpp"
@@ -192,7 +193,7 @@ TEST(ItemEditorPanel, SaveAndFooterButtonsAreAlwaysEnabled) {
     EXPECT_TRUE(pressed(tree, "Mark Complete")->get_if<msg::MarkCompleteRequested>());
     EXPECT_TRUE(pressed(tree, "Close")->get_if<msg::CloseItemEditor>());
     EXPECT_TRUE(pressed(tree, "\u00D7")->get_if<msg::CloseItemEditor>());
-    EXPECT_TRUE(tree.has_text("\u2192 Agent"));
+    EXPECT_EQ(pressed(tree, "\u2192 Agent"), Message{msg::SendToAgentRequested{"BUG-1"}});
 }
 
 TEST(ItemEditorPanel, DescriptionSaveSendsTheEditorsText) {

@@ -11,6 +11,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
+#include "app/message/terminals.hpp"
 #include "app/message/window.hpp"
 #include "item_editor/editor_fixture.hpp"
 #include "views/list/list_rows.hpp"
@@ -190,8 +191,7 @@ TEST(ItemExpanded, ControlsSendTheirMessages) {
         {"add_placeholder", picked(pick_of(tree, "Labels"), 0), msg::Ignored{}},
         {"remove_label", pressed(tree, "Label api"), msg::RemoveItemLabel{"PQ-9", "api"}},
         {"view", pressed(tree, "View"), msg::OpenItem{.item_id = "PQ-9"}},
-        // Agents cannot be handed work yet.
-        {"agent", pressed(tree, "\u2192 Agent"), std::nullopt},
+        {"agent", pressed(tree, "\u2192 Agent"), msg::SendToAgentRequested{"PQ-9"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,8 +66,8 @@ std::vector<NameCase> name_cases() {
          R"(ProjectLoaded{path="/work/shop", result=ok(ProjectData{path="/work/shop"})})"},
         {"null_pointer", msg::AppDataLoaded{std::shared_ptr<const AppDataFile>()},
          "AppDataLoaded{result=ok(null)}"},
-        {"opaque_record", msg::TerminalsLoaded{ProjectTerminalsFile{}},
-         "TerminalsLoaded{result=ok(ProjectTerminalsFile{...})}"},
+        {"opaque_record", msg::TerminalsLoaded{"/p", ProjectTerminalsFile{}},
+         R"(TerminalsLoaded{project="/p", result=ok(ProjectTerminalsFile{...})})"},
     };
 }
 

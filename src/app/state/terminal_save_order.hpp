@@ -1,0 +1,38 @@
+#pragma once
+
+// Keeps each project's terminal list saves in the order they were made: a save that reaches the
+// disk after a newer one of the same project is skipped, so the last state stays.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+namespace varnolith {
+
+// Shared between the state and the background saves; safe from any thread.
+class TerminalSaveOrder {
+public:
+    // On the main thread, when the save is built.
+    std::uint64_t announce() {
+        std::lock_guard lock(mutex_);
+        return ++next_;
+    }
+    // Runs `write` unless a later save of the project was written already.
+    template <class Write>
+    bool write_in_order(const std::filesystem::path& project, std::uint64_t ticket, Write&& write) {
+        std::lock_guard lock(mutex_);
+        std::uint64_t& written = written_[project];
+        if (written > ticket) return false;
+        written = ticket;
+        write();
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::uint64_t next_ = 0;
+    std::map<std::filesystem::path, std::uint64_t> written_;
+};
+
+}  // namespace varnolith
