@@ -65,11 +65,6 @@ void refresh_note_preview(App& app) {
         NotePreview{app.note_text_generation, build_note_blocks(*app.note_text)});
 }
 
-bool notes_view_shown(const App& app) {
-    return app.active_view == ActiveView::Notes ||
-           (app.split_screen_enabled && app.split_view == ActiveView::Notes);
-}
-
 std::optional<std::string> notes_channel_folder(const App& app) {
     if (const Channel* selected = channel_with_id(app, app.selected_channel_id))
         return selected->alias;

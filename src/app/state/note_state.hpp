@@ -27,9 +27,6 @@ void set_note_text(App& app, std::optional<std::string> text);
 // Builds the preview of the current text when it is shown (outside edit mode) and out of date.
 void refresh_note_preview(App& app);
 
-// Notes is the main pane's view, or the second pane's in split screen.
-bool notes_view_shown(const App& app);
-
 // The alias of the selected channel, else of the project's default channel, else of the first
 // channel; none when there is no channel.
 std::optional<std::string> notes_channel_folder(const App& app);

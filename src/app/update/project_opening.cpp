@@ -170,7 +170,7 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     tasks.push_back(reload_knowledge_packs(app));
     if (shows_view(app, ActiveView::Files)) tasks.push_back(ctx.redispatch(app, msg::LoadFileTree{}));
     tasks.push_back(tasks::load_terminals(project));
-    if (notes_view_shown(app)) tasks.push_back(tasks::ready_task(msg::LoadNotes{}));
+    if (shows_view(app, ActiveView::Notes)) tasks.push_back(tasks::ready_task(msg::LoadNotes{}));
     return Task::batch(std::move(tasks));
 }
 
