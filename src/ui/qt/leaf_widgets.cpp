@@ -14,6 +14,14 @@ Point to_point(QPointF p) { return {float(p.x()), float(p.y())}; }
 QPointF to_qpoint(Point p) { return {p.x, p.y}; }
 QRectF to_qrect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// Canvas strokes follow vector graphics' usual defaults: flat ends, mitred corners up to four
+// times the width, so a narrow arrow head still comes to a point.
+QPen stroke_pen(Color color, float width) {
+    QPen pen(to_qcolor(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(4);
+    return pen;
+}
+
 // The largest size of the picture's aspect that fits in `box`.
 Size contain(Size picture, Size box) {
     if (picture.width <= 0 || picture.height <= 0) return box;
@@ -130,7 +138,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
                         Border{
                             .color = c.color, .width = c.width, .radius = Radius::all(c.radius)});
                 } else if constexpr (std::is_same_v<C, draw::Line>) {
-                    painter.setPen(QPen(to_qcolor(c.color), c.width, Qt::SolidLine, Qt::RoundCap));
+                    painter.setPen(stroke_pen(c.color, c.width));
                     painter.drawLine(to_qpoint(c.from), to_qpoint(c.to));
                 } else if constexpr (std::is_same_v<C, draw::Circle>) {
                     if (c.stroke_width > 0)
@@ -140,8 +148,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
                 } else if constexpr (std::is_same_v<C, draw::Polyline>) {
                     QPolygonF poly;
                     for (Point p : c.points) poly << to_qpoint(p);
-                    painter.setPen(QPen(to_qcolor(c.color), c.width, Qt::SolidLine, Qt::RoundCap,
-                                        Qt::RoundJoin));
+                    painter.setPen(stroke_pen(c.color, c.width));
                     c.closed ? painter.drawPolygon(poly) : painter.drawPolyline(poly);
                 } else {
                     painter.setPen(to_qcolor(c.color));

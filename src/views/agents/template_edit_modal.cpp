@@ -8,12 +8,10 @@
 #include "app/message/agents.hpp"
 #include "models/text_helpers.hpp"
 #include "ui/theme/button_styles.hpp"
-#include "ui/theme/choice_button_styles.hpp"
-#include "ui/theme/icon_styles.hpp"
 #include "ui/theme/text_field_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/agents/template_dialog_frame.hpp"
-#include "views/components/terminal_looks.hpp"
+#include "views/components/terminal_choices.hpp"
 
 namespace varnolith {
 namespace {
@@ -35,48 +33,6 @@ E input(const char* placeholder, const std::string& value, TextSize size) {
         .padding(8)
         .style(ui::theme::template_input_style)
         .on_input([](std::string text) { return Message{Changed{std::move(text)}}; });
-}
-
-E swatches(TerminalColour chosen) {
-    std::vector<E> buttons;
-    for (TerminalColour colour : all_terminal_colours)
-        buttons.push_back(ui::button<Message>(ui::space(ui::Fixed(24), ui::Fixed(24)))
-                              .padding(0)
-                              .style(ui::theme::colour_swatch_style(terminal_colour_value(colour),
-                                                                    colour == chosen))
-                              .on_press(msg::TemplateColourSelected{colour}));
-    return ui::row<Message>(std::move(buttons)).spacing(8);
-}
-
-E icon_choice(TerminalIcon icon, bool selected, TextSize size) {
-    auto content =
-        ui::column<Message>(
-            {ui::svg(terminal_icon_glyph(icon))
-                 .width(20)
-                 .height(20)
-                 .style(ui::theme::muted_icon_style),
-             ui::text(std::string(terminal_icon_label(icon))).size(template_label_size(size))})
-            .spacing(4)
-            .width(ui::Fill)
-            .align_x(ui::Center);
-    return ui::button<Message>(std::move(content))
-        .width(ui::Fixed(80))
-        .padding(ui::Padding(8, 4))
-        .style(ui::theme::template_row_style(selected))
-        .on_press(msg::TemplateIconSelected{icon});
-}
-
-// Four rows of three, in the order of TerminalIcon.
-E icon_grid(TerminalIcon chosen, TextSize size) {
-    std::vector<E> rows;
-    for (std::size_t first = 0; first < all_terminal_icons.size(); first += 3) {
-        std::vector<E> row;
-        for (std::size_t i = first; i < first + 3; ++i)
-            row.push_back(
-                icon_choice(all_terminal_icons[i], all_terminal_icons[i] == chosen, size));
-        rows.push_back(ui::row<Message>(std::move(row)).spacing(8));
-    }
-    return ui::column<Message>(std::move(rows)).spacing(8);
 }
 
 E buttons(const TemplateForm& form, TextSize size) {
@@ -106,8 +62,17 @@ ui::Element<Message> template_edit_modal(const TemplateForm& form, TextSize size
     column.push_back(field(
         "Shell Command",
         input<msg::TemplateCommandChanged>("e.g. claude, npm run dev", form.command, size), size));
-    column.push_back(field("Colour", swatches(form.colour), size));
-    column.push_back(field("Type", icon_grid(form.icon, size), size));
+    column.push_back(field(
+        "Colour",
+        terminal_colour_swatches(
+            form.colour, [](TerminalColour c) { return Message{msg::TemplateColourSelected{c}}; }),
+        size));
+    column.push_back(field("Type",
+                           terminal_icon_grid(form.icon, template_label_size(size),
+                                              [](TerminalIcon icon) {
+                                                  return Message{msg::TemplateIconSelected{icon}};
+                                              }),
+                           size));
     column.push_back(buttons(form, size));
     return template_dialog_frame(std::move(column), msg::CancelTemplateEdit{});
 }

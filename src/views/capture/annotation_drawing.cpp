@@ -31,7 +31,14 @@ void outline(std::vector<draw::Command>& frame, ui::Rect rect, ui::Color c, floa
     if (filled)
         frame.push_back(draw::FillRect{rect, c});
     else
-        frame.push_back(draw::StrokeRect{rect, c, width});
+        // A closed path along the edges: the stroke straddles them and the corners are mitred.
+        frame.push_back(draw::Polyline{{{rect.x, rect.y},
+                                        {rect.x + rect.width, rect.y},
+                                        {rect.x + rect.width, rect.y + rect.height},
+                                        {rect.x, rect.y + rect.height}},
+                                       c,
+                                       width,
+                                       true});
 }
 
 void circle(std::vector<draw::Command>& frame, ui::Point centre, float radius, ui::Color c,

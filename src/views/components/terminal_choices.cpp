@@ -20,6 +20,7 @@ E icon_choice(TerminalIcon icon, bool selected, float label_size, Message messag
                                  .style(ui::theme::muted_icon_style),
                              ui::text(std::string(terminal_icon_label(icon))).size(label_size)})
             .spacing(4)
+            .width(ui::Fill)
             .align_x(ui::Center);
     return ui::button<Message>(std::move(content))
         .width(ui::Fixed(80))

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/message/agents.hpp"
 #include "app/message/terminals.hpp"
 #include "app/state/app.hpp"
 #include "models/text_helpers.hpp"
@@ -30,7 +31,8 @@ E heading(TextSize size) {
                                                      .size(text_size_scale(11, size))
                                                      .style(ui::theme::accent_text_style))
                                  .padding(ui::Padding(4, 8))
-                                 .style(ui::theme::primary_text_button_style)})
+                                 .style(ui::theme::primary_text_button_style)
+                                 .on_press(msg::ShowManageTemplates{})})
         .align_y(ui::Center);
 }
 

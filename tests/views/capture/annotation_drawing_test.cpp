@@ -102,7 +102,23 @@ TEST(DrawAnnotations, FinishedShapesAreDrawnAgainOnlyForANewSize) {
     session.zoom = 2;
     const auto rebuilt = draw_annotations(session, {200, 200});
     ASSERT_EQ(rebuilt.size(), 2u);
-    EXPECT_EQ(std::get<draw::StrokeRect>(rebuilt[0]).rect.width, 20);
+    const auto& outline = std::get<draw::Polyline>(rebuilt[0]);
+    EXPECT_EQ(outline.points.at(1), (ui::Point{20, 0}));
+}
+
+TEST(DrawAnnotations, RectangleOutlinesAreClosedPathsAlongTheEdges) {
+    // The stroke straddles the edges, so the path runs through the corners themselves.
+    CaptureSession session = with_shapes({shape::Rectangle{{40, 30}, {10, 10}, 3, 2, false}});
+    session.shape_in_progress = in_progress::Rectangle{{40, 30}, {10, 10}};
+    const auto frame = draw_annotations(session, {100, 100});
+    ASSERT_EQ(frame.size(), 2u);
+    for (const draw::Command& command : frame) {
+        const auto& outline = std::get<draw::Polyline>(command);
+        EXPECT_TRUE(outline.closed);
+        EXPECT_EQ(outline.points,
+                  (std::vector<ui::Point>{{10, 10}, {40, 10}, {40, 30}, {10, 30}}));
+        EXPECT_FLOAT_EQ(outline.width, 3);
+    }
 }
 
 }  // namespace

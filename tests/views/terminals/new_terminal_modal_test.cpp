@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/message/agents.hpp"
 #include "app/message/terminals.hpp"
 #include "element_query.hpp"
 #include "ui/theme/theme.hpp"
@@ -49,6 +50,7 @@ TEST(NewTerminalModal, ControlsSendTheFormsMessages) {
         {"enter_in_command", submitted(command), msg::CreateTerminal{}},
         {"icon", pressed(tree, "Review"), msg::NewTerminalIconSelected{TerminalIcon::CodeReview}},
         {"cancel", pressed(tree, "Cancel"), msg::CloseNewTerminalForm{}},
+        {"manage_templates", pressed(tree, "Manage Templates"), msg::ShowManageTemplates{}},
         {"create_without_name", pressed(tree, "Create"), std::nullopt},
     };
     for (const auto& c : cases) {
@@ -56,7 +58,6 @@ TEST(NewTerminalModal, ControlsSendTheFormsMessages) {
         EXPECT_EQ(c.sent, c.expected);
     }
     EXPECT_TRUE(tree.has_text("New Terminal"));
-    EXPECT_TRUE(tree.has_text("Manage Templates"));
     for (const char* label : {"Template", "Shell Command (optional)", "Colour", "Type"})
         EXPECT_TRUE(tree.has_text(label)) << label;
 }
