@@ -25,9 +25,9 @@ Result<CapturedImage, std::string> decode_png_rgba(std::span<const std::uint8_t>
     const std::uint32_t width = png.image.width, height = png.image.height;
     if (width == 0 || height == 0 || width > max_decoded_image_side ||
         height > max_decoded_image_side)
-        return Unexpected{"the picture is " + std::to_string(width) + "x" +
-                          std::to_string(height) + " pixels, more than " +
-                          std::to_string(max_decoded_image_side) + " a side"};
+        return Unexpected{"the picture is " + std::to_string(width) + "x" + std::to_string(height) +
+                          " pixels, more than " + std::to_string(max_decoded_image_side) +
+                          " a side"};
     png.image.format = PNG_FORMAT_RGBA;
     // Within the side limit the size fits in 64 bits; it is still counted there, not in int.
     const std::uint64_t size = std::uint64_t(width) * height * 4;

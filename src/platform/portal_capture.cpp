@@ -28,7 +28,7 @@ Unexpected<std::string> failed(const std::string& why) {
 
 // Only a file on this machine, by its absolute path.
 std::optional<std::filesystem::path> local_file(const std::string& uri) {
-    const QUrl url(QString::fromStdString(uri), QUrl::StrictMode);
+    const QUrl url(QString::fromStdString(uri));
     if (!url.isValid() || url.scheme() != QStringLiteral("file")) return std::nullopt;
     if (!url.host().isEmpty() && url.host() != QStringLiteral("localhost")) return std::nullopt;
     if (url.hasQuery() || url.hasFragment()) return std::nullopt;
@@ -62,8 +62,8 @@ public:
     explicit PortalCaptureBackend(PortalCaptureOptions options) : options_(std::move(options)) {}
 
     CaptureSources list() const override {
-        return {{CaptureMonitor{screen_name, 0, options_.screen_width, options_.screen_height,
-                                true, 0}},
+        return {{CaptureMonitor{screen_name, 0, options_.screen_width, options_.screen_height, true,
+                                0}},
                 {}};
     }
 
@@ -75,11 +75,10 @@ public:
             return Unexpected{"Monitor " + id + " not found"};
         auto answer = portal::request_screenshot(options_.bus_address, options_.time_limit);
         if (!answer) return failed(answer.error());
-        if (answer->response == response_cancelled)
-            return failed("cancelled in the system dialog");
+        if (answer->response == response_cancelled) return failed("cancelled in the system dialog");
         if (answer->response != response_taken)
-            return failed("the system dialog failed (response " +
-                          std::to_string(answer->response) + ")");
+            return failed("the system dialog failed (response " + std::to_string(answer->response) +
+                          ")");
         // The file is the user's: it stays where the dialog put it.
         const auto file = local_file(answer->uri);
         if (!file) return failed("the picture is not a local file: \"" + answer->uri + "\"");

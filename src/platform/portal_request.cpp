@@ -68,7 +68,8 @@ public:
 public slots:
     void response(uint code, const QVariantMap& results) {
         if (answer) return;
-        answer = ScreenshotAnswer{code, results.value(QStringLiteral("uri")).toString().toStdString()};
+        answer =
+            ScreenshotAnswer{code, results.value(QStringLiteral("uri")).toString().toStdString()};
         loop_.quit();
     }
 
@@ -100,11 +101,11 @@ Result<ScreenshotAnswer, std::string> request_screenshot(const std::string& bus_
         return Unexpected{"cannot listen for the portal's answer: " +
                           connection.lastError().message().toStdString()};
 
-    QDBusMessage call = QDBusMessage::createMethodCall(portal_service, portal_path,
-                                                       screenshot_interface,
-                                                       QStringLiteral("Screenshot"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token},
-                                     {QStringLiteral("interactive"), true}};
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        portal_service, portal_path, screenshot_interface, QStringLiteral("Screenshot"));
+    call << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("interactive"), true}};
     const int limit_ms = int(std::min<std::chrono::milliseconds::rep>(time_limit.count(), INT_MAX));
     std::optional<std::string> failure;
     QDBusPendingCallWatcher watcher(connection.asyncCall(call, limit_ms));

@@ -59,7 +59,8 @@ protected:
         return uri(name);
     }
     QString uri(const char* name) const {
-        return QUrl::fromLocalFile(QString::fromStdString(file(name).string())).toString();
+        return QString::fromLatin1(
+            QUrl::fromLocalFile(QString::fromStdString(file(name).string())).toEncoded());
     }
     std::shared_ptr<const CaptureBackend> backend(std::chrono::milliseconds limit) const {
         return make_portal_capture_backend({bus.address(), limit, 0, 0});
@@ -72,7 +73,8 @@ protected:
 
 TEST_F(PortalCapture, AsksForTheSystemDialogAndDecodesThePictureItWrote) {
     const CapturedImage picture = pattern(5, 3, 1);
-    const QString written = write_png("shot.png", picture);
+    // Escaped in the address, as the portal writes it.
+    const QString written = write_png("shot ü.png", picture);
     portal->object().set_script({test::PortalScript::Kind::Answer, 0, written, {}});
 
     const auto taken = capture_on_worker(*backend(10s), screen);
@@ -84,13 +86,13 @@ TEST_F(PortalCapture, AsksForTheSystemDialogAndDecodesThePictureItWrote) {
     EXPECT_EQ(calls[0].parent_window, QString());
     EXPECT_EQ(calls[0].options.value(QStringLiteral("interactive")), QVariant(true));
     EXPECT_FALSE(calls[0].options.value(QStringLiteral("handle_token")).toString().isEmpty());
-    EXPECT_TRUE(std::filesystem::exists(file("shot.png"))) << "the user's file is kept";
+    EXPECT_TRUE(std::filesystem::exists(file("shot ü.png"))) << "the user's file is kept";
 }
 
 TEST_F(PortalCapture, TakesTheAnswerOfThePortalAloneOnItsRequestPath) {
     const CapturedImage real = pattern(4, 4, 9), forged = pattern(4, 4, 200);
-    portal->object().set_script({test::PortalScript::Kind::ImpostorFirst, 0, write_png("real.png", real),
-                                 write_png("forged.png", forged)});
+    portal->object().set_script({test::PortalScript::Kind::ImpostorFirst, 0,
+                                 write_png("real.png", real), write_png("forged.png", forged)});
 
     const auto taken = capture_on_worker(*backend(10s), screen);
 
@@ -110,10 +112,14 @@ TEST_F(PortalCapture, RefusesWhatIsNotAPictureTaken) {
     } cases[] = {
         {"cancelled", {Kind::Answer, 1, uri("text.png"), {}}, 10s, "cancelled"},
         {"other_response", {Kind::Answer, 2, {}, {}}, 10s, "response 2"},
-        {"web_address", {Kind::Answer, 0, "https://example.com/shot.png", {}}, 10s,
+        {"web_address",
+         {Kind::Answer, 0, "https://example.com/shot.png", {}},
+         10s,
          "not a local file"},
         {"relative_path", {Kind::Answer, 0, "file:shot.png", {}}, 10s, "not a local file"},
-        {"other_host", {Kind::Answer, 0, "file://elsewhere" + uri("text.png").mid(7), {}}, 10s,
+        {"other_host",
+         {Kind::Answer, 0, "file://elsewhere" + uri("text.png").mid(7), {}},
+         10s,
          "not a local file"},
         {"missing_file", {Kind::Answer, 0, uri("absent.png"), {}}, 10s, "cannot read"},
         {"not_a_png", {Kind::Answer, 0, uri("text.png"), {}}, 10s, "not a PNG image"},

@@ -42,22 +42,22 @@ int fail(const std::string& reason) {
 }
 
 std::shared_ptr<const CaptureBackend> capture_backend(const DisplayEnvironment& env,
-                                                     const std::string& platform) {
+                                                      const std::string& platform) {
     switch (choose_capture_backend(env, platform)) {
-    case CaptureChoice::Portal: {
-        PortalCaptureOptions options;
-        // The picker names the screen with its size in pixels.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QSize size = screen->size() * screen->devicePixelRatio();
-            options.screen_width = std::uint32_t(std::max(size.width(), 0));
-            options.screen_height = std::uint32_t(std::max(size.height(), 0));
+        case CaptureChoice::Portal: {
+            PortalCaptureOptions options;
+            // The picker names the screen with its size in pixels.
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QSize size = screen->size() * screen->devicePixelRatio();
+                options.screen_width = std::uint32_t(std::max(size.width(), 0));
+                options.screen_height = std::uint32_t(std::max(size.height(), 0));
+            }
+            return make_portal_capture_backend(std::move(options));
         }
-        return make_portal_capture_backend(std::move(options));
-    }
-    case CaptureChoice::X11:
-        return make_x11_capture_backend({});
-    case CaptureChoice::None:
-        break;
+        case CaptureChoice::X11:
+            return make_x11_capture_backend({});
+        case CaptureChoice::None:
+            break;
     }
     return nullptr;
 }
