@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -16,10 +20,12 @@
 #include "app/shell/host.hpp"
 #include "app/shell/run.hpp"
 #include "app/startup/app_functions.hpp"
+#include "app/startup/capture_choice.hpp"
 #include "app/startup/startup_update.hpp"
 #include "app/tasks/project_tasks.hpp"
 #include "app/update/clock.hpp"
 #include "app/view/dump_view.hpp"
+#include "platform/portal_capture.hpp"
 #include "platform/x11_capture.hpp"
 #include "ui/qt/fonts.hpp"
 
@@ -33,6 +39,27 @@ constexpr auto settle_limit = 10s;
 int fail(const std::string& reason) {
     std::fprintf(stderr, "Error: %s\n", reason.c_str());
     return 1;
+}
+
+std::shared_ptr<const CaptureBackend> capture_backend(const DisplayEnvironment& env,
+                                                      const std::string& platform) {
+    switch (choose_capture_backend(env, platform)) {
+        case CaptureChoice::Portal: {
+            PortalCaptureOptions options;
+            // The picker names the screen with its size in pixels.
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QSize size = screen->size() * screen->devicePixelRatio();
+                options.screen_width = std::uint32_t(std::max(size.width(), 0));
+                options.screen_height = std::uint32_t(std::max(size.height(), 0));
+            }
+            return make_portal_capture_backend(std::move(options));
+        }
+        case CaptureChoice::X11:
+            return make_x11_capture_backend({});
+        case CaptureChoice::None:
+            break;
+    }
+    return nullptr;
 }
 
 std::string dump_shown(const App& app, ui::Size window) {
@@ -92,7 +119,7 @@ int run_application(const Options& options) {
 
     App app = initial_app();
     app.window_width = options.size.width;
-    if (platform == "xcb") app.capture_backend = make_x11_capture_backend({});
+    app.capture_backend = capture_backend(env, platform);
     StartupChoices choices{.project = std::nullopt, .theme = options.theme};
     if (options.project) {
         std::error_code failed;
