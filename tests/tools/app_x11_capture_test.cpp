@@ -111,7 +111,11 @@ TEST_F(CaptureUnderX, ACaptureWithARectangleDrawnIsSavedAsTheIssuesPng) {
     const std::string name = attachments[0].filename;
     EXPECT_TRUE(name.starts_with("capture-") && name.ends_with(".png")) << name;
     EXPECT_EQ(attachments[0].description, "Screen capture");
-    EXPECT_TRUE(dump_shows("text \"Screenshot saved\"")) << shown;
+    // Back in the editor, which lists the new file.
+    EXPECT_TRUE(dump_until([&](const std::string& tree) {
+        return test::shows(tree, "Screenshot saved") && test::shows(tree, name) &&
+               tree.find("SaveScreenshot") == std::string::npos;
+    })) << shown;
 
     const auto png = test::read_png(data() / "attachments" / "HL-1" / name);
     ASSERT_TRUE(png.has_value());
