@@ -54,38 +54,27 @@ App loaded_app() {
 int main(int argc, char** argv) {
     prepare_qt();
     QApplication qt(argc, argv);
-    App app = loaded_app();
-
-    ui::qt::Surface surface;
-    show_empty(surface);
-
-    const auto view = [&] { return board_view(app, bench_today); };
-    const auto pass = [&] { surface.show_view(view().take()); };
-    const int runs = repeated_runs;
-    std::vector<Step> steps;
-    const ViewAlone alone = time_first_build(surface, view, steps);
+    ViewBench bench(loaded_app(), [](const App& app) { return board_view(app, bench_today); });
+    App& app = bench.app;
 
     const std::string dragged = app.issues[1].id;
     const std::string status = app.issues[1].workflow.status;
-    const auto start_drag = [&] {
+    bench.step("drag start", [&] {
         // Ended first, so that each run starts the same drag on the same board.
         (void)app_update(app, Message{msg::DragCancel{}});
-        pass();
+        bench.pass();
         QApplication::processEvents();
         (void)app_update(app, Message{msg::DragStart{dragged, status, 0}});
-    };
-    steps.push_back({"drag start", median_pass(runs, start_drag, pass)});
+    });
     // Each run moves on to the next zone, as the pointer does.
     std::int32_t zone = 0;
-    const auto over_zone = [&] {
-        (void)app_update(app, Message{msg::DragOverItem{"todo", zone++ % 4}});
-    };
-    steps.push_back({"drag over item", median_pass(runs, over_zone, pass)});
+    bench.step("drag over item",
+               [&] { (void)app_update(app, Message{msg::DragOverItem{"todo", zone++ % 4}}); });
 
     std::printf("board, %zu issues, %zu bugs, %zu statuses, 1200x800, %s\n", app.issues.size(),
                 app.bugs.size(), app.global_statuses.statuses.size(),
                 qPrintable(qApp->platformName()));
-    print_view_alone(alone);
-    print_steps(steps);
+    print_view_alone(bench.alone());
+    print_steps(bench.steps());
     return 0;
 }

@@ -41,41 +41,31 @@ App loaded_app() {
 int main(int argc, char** argv) {
     prepare_qt();
     QApplication qt(argc, argv);
-    App app = loaded_app();
+    ViewBench bench(loaded_app(), [](const App& app) { return list_view(app, bench_today); });
+    App& app = bench.app;
 
-    ui::qt::Surface surface;
-    show_empty(surface);
-
-    const auto view = [&] { return list_view(app, bench_today); };
-    const auto pass = [&] { surface.show_view(view().take()); };
-    const int runs = repeated_runs;
-    std::vector<Step> steps;
-    const ViewAlone alone = time_first_build(surface, view, steps);
     std::vector<double> updates;
-    const auto type_one_character = [&] {
+    bench.step("one character", [&] {
         // Taken back first, so that each run types the same character into the same list.
         app.search_query.clear();
-        pass();
+        bench.pass();
         QApplication::processEvents();
         const auto start = Clock::now();
         (void)app_update(app, Message{msg::SearchQueryChanged{"s"}});
         updates.push_back(ms_since(start));
-    };
-    steps.push_back({"one character", median_pass(runs, type_one_character, pass)});
+    });
     std::sort(updates.begin(), updates.end());
     app.search_query.clear();
-    pass();
+    bench.pass();
     QApplication::processEvents();
-    steps.push_back(
-        {"one wheel step", median_pass(
-                               runs, [] {}, [&] { surface.scroll_by(list_scroll_id, 0, 60); })});
+    bench.step("one wheel step", [] {}, [&] { bench.surface.scroll_by(list_scroll_id, 0, 60); });
 
     std::printf("list view, %zu epics, %zu issues, %zu bugs, every group open, 1200x800, %s\n",
                 app.epics.size(), app.issues.size(), app.bugs.size(),
                 qPrintable(qApp->platformName()));
-    print_view_alone(alone);
+    print_view_alone(bench.alone());
     std::printf("update of the typed character: %.2f ms (median), %.2f ms best\n",
                 updates[updates.size() / 2], updates.front());
-    print_steps(steps);
+    print_steps(bench.steps());
     return 0;
 }

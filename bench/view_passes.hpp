@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/message/message.hpp"
@@ -126,5 +127,40 @@ inline void print_steps(const std::vector<Step>& steps) {
         std::printf("%-16s %10.2f %10.2f %10.3f\n", s.name, s.t.ms, s.t.best,
                     s.t.ms / steps[0].t.ms);
 }
+
+// One benchmark of a whole view: `view` (state -> element) over `app` on a 1200x800 surface,
+// its first build timed at construction, then the repeated steps a benchmark adds. Made after
+// the QApplication.
+template <class View>
+class ViewBench {
+public:
+    ViewBench(App loaded, View view) : app(std::move(loaded)), view_(std::move(view)) {
+        show_empty(surface);
+        alone_ = time_first_build(surface, [this] { return view_(app); }, steps_);
+    }
+
+    // One pass of the view over the state as it stands.
+    void pass() { surface.show_view(view_(app).take()); }
+
+    // The median of the repeated runs of `pass`, each after `change`.
+    void step(const char* name, const std::function<void()>& change,
+              const std::function<void()>& pass) {
+        steps_.push_back({name, median_pass(repeated_runs, change, pass)});
+    }
+    void step(const char* name, const std::function<void()>& change) {
+        step(name, change, [this] { pass(); });
+    }
+
+    const ViewAlone& alone() const { return alone_; }
+    const std::vector<Step>& steps() const { return steps_; }
+
+    App app;
+    ui::qt::Surface surface;
+
+private:
+    View view_;
+    std::vector<Step> steps_;
+    ViewAlone alone_;
+};
 
 }  // namespace varnolith::bench

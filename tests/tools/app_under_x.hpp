@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "storage/app_data_store.hpp"
 #include "storage/project_creation.hpp"
@@ -90,6 +91,16 @@ protected:
         return start(env);
     }
 
+    // Started with the checking hook and focused, once its header is drawn (the "List" tab
+    // shows); sets `window` for click().
+    bool start_shown(QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
+        const auto started = start_with_hook(std::move(env));
+        if (!started) return false;
+        window = QString::number(*started);
+        return xdotool({"windowfocus", "--sync", window}) &&
+               dump_until([](const std::string& tree) { return shows(tree, "List"); });
+    }
+
     // The tree shown right now: asks for it and waits for the file that answers.
     std::string dump() {
         std::filesystem::remove(dump_file);
@@ -111,12 +122,17 @@ protected:
         });
     }
 
-    // A left click at `at` in `window` (set it from what start returned).
-    bool click(Point at) {
-        return xdotool({"mousemove", "--window", window, QString::number(at.x),
-                        QString::number(at.y), "click", "1"})
+    // The pointer moved to `at` in `window` (set it from what start returned), then `then`
+    // done there, e.g. {"mousedown", "1"}.
+    bool pointer(Point at, const QStringList& then = {}) {
+        return xdotool(QStringList{"mousemove", "--window", window, QString::number(at.x),
+                                   QString::number(at.y)} +
+                       then)
             .has_value();
     }
+
+    // A left click at `at` in `window`.
+    bool click(Point at) { return pointer(at, {"click", "1"}); }
 
     TempDir dir;  // HOME points into it, for this process and the application
     std::filesystem::path project = dir / "harbour";

@@ -13,7 +13,6 @@ namespace {
 
 using test::Point;
 using test::shows;
-using test::xdotool;
 
 // Points in the window at its default size: the tab in the header's first row, and the first
 // list of the view's sidebar.
@@ -30,11 +29,7 @@ protected:
 };
 
 TEST_F(AgentTasksUnderX, TheTabScansTheTaskFolderAndAListOpensOnTheBoard) {
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); })) << shown;
+    ASSERT_TRUE(start_shown()) << shown;
 
     ASSERT_TRUE(click(agent_tasks_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) {

@@ -19,7 +19,6 @@ namespace {
 using test::Point;
 using test::shows;
 using test::titled;
-using test::xdotool;
 
 // Points in the window at its default size: the "Board" tab in the header; on the board, the
 // title of the first card of "To Do" and the empty body of "In Progress"; on the dashboard, the
@@ -45,32 +44,22 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-
-    // Presses or releases the left button at `at`.
-    bool button(const char* action, Point at) {
-        return xdotool({"mousemove", "--window", window, QString::number(at.x),
-                        QString::number(at.y), action, "1"})
-            .has_value();
-    }
 };
 
 TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
     ASSERT_TRUE(click(board_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); }))
         << shown;
 
-    ASSERT_TRUE(button("mousedown", first_todo_title));
+    ASSERT_TRUE(pointer(first_todo_title, {"mousedown", "1"}));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return tree.find("DragOverItem") != std::string::npos;  // the zones of a drag
     })) << shown;
-    ASSERT_TRUE(xdotool({"mousemove", "--window", window, "600", "200"}));
-    ASSERT_TRUE(button("mouseup", empty_in_progress));
+    ASSERT_TRUE(pointer({600, 200}));
+    ASSERT_TRUE(pointer(empty_in_progress, {"mouseup", "1"}));
 
     EXPECT_TRUE(ui::qt::test::process_until([&] {
         return issue_file("HL-1").find("status: in-progress") != std::string::npos;
@@ -79,10 +68,7 @@ TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
 }
 
 TEST_F(BoardUnderX, AClickOnAProjectLineOpensItsChannels) {
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "2 items | 1 channels") && !shows(tree, "2 items (2 pending)");
     })) << shown;

@@ -1,30 +1,42 @@
-// The capture controls through a real X server: a click on an issue's "Capture" in the item
-// editor reaches the update function, which shows the delay choices; "Now" opens the capture
-// layer with Xvfb's screen listed, and choosing it takes the picture into the annotator. The
-// tree is read through the checking hook.
+// Screen capture through a real X server: a click on an issue's "Capture" in the item editor
+// reaches the update function, which shows the delay choices; "Now" opens the capture layer
+// with Xvfb's screen listed, and choosing it takes the picture into the annotator. There a
+// rectangle dragged with the pointer and "Save" leave a PNG of the screen attached to the issue,
+// the rectangle burnt into it. The tree is read through the checking hook.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app_under_x.hpp"
+#include "png_read.hpp"
+#include "storage/item_documents.hpp"
 #include "storage/item_files.hpp"
 #include "titled_item.hpp"
 
 namespace varnolith {
 namespace {
 
+using test::Point;
 using test::titled;
-using test::xdotool;
 
-struct Point {
-    int x, y;
-};
 // Where the window at its default size lays them out: the "List" tab, the issue's row and its
 // "View", the editor panel (whose content the wheel scrolls down to the attachments), "Capture"
 // and "Now" in its place, and the screen's row of the picker.
 constexpr Point list_tab{523, 29}, first_row{220, 179}, view_button{1137, 226},
     editor_panel{1000, 400}, capture_button{844, 296}, now_button{832, 296}, screen_row{600, 109};
+
+// In the annotator: the palette's fourth tool (the rectangle), the corners of a drag over the
+// picture, and "Save" at the toolbar's right end.
+constexpr Point rectangle_tool{30, 142}, drag_from{400, 300}, drag_to{600, 450},
+    save_button{1160, 777};
+
+// Red, the first colour, as the saved picture holds it.
+constexpr std::uint8_t red[] = {234, 61, 61, 255};
 
 class CaptureUnderX : public test::AppUnderX {
 protected:
@@ -37,34 +49,99 @@ protected:
         return dump_until(
             [&](const std::string& tree) { return tree.find(part) != std::string::npos; });
     }
+
+    // From the list to the annotator holding the picture of the whole screen.
+    void open_annotator() {
+        ASSERT_TRUE(start_shown()) << shown;
+        ASSERT_TRUE(click(list_tab));
+        ASSERT_TRUE(dump_shows("text \"Harbour crane repair\"")) << shown;
+        ASSERT_TRUE(click(first_row));
+        ASSERT_TRUE(dump_shows("OpenItem{item_id=\"HL-1\"")) << shown;
+        ASSERT_TRUE(click(view_button));
+        ASSERT_TRUE(dump_shows("OpenCapturePicker{item_id=\"HL-1\"}")) << shown;
+        ASSERT_TRUE(pointer(editor_panel, {"click", "--repeat", "12", "5"}));
+        ASSERT_TRUE(click(capture_button));
+        ASSERT_TRUE(dump_shows("StartCapture{item_id=\"HL-1\", delay_seconds=0}")) << shown;
+        ASSERT_TRUE(click(now_button));
+        ASSERT_TRUE(dump_shows("text \"Select Capture Target\"")) << shown;
+        ASSERT_TRUE(dump_shows("text \"screen - 1280x900\"")) << shown;
+        ASSERT_TRUE(click(screen_row));
+        ASSERT_TRUE(dump_shows("-> SaveScreenshot")) << shown;
+        ASSERT_TRUE(shown.find("canvas") != std::string::npos) << shown;
+    }
+
 };
 
-TEST_F(CaptureUnderX, AClickOnCaptureShowsTheDelaysAndNowOpensThePicker) {
-    const auto window = start_with_hook();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const auto click = [&](Point at) {
-        return xdotool({"mousemove", "--window", id, QString::number(at.x), QString::number(at.y),
-                        "click", "1"});
+// The lines of a picture along which at least `run` pixels in a row have the colour `rgba`,
+// rows (`across` false) or columns (`across` true).
+std::vector<std::uint32_t> lines_with_run(const test::DecodedPng& png, const std::uint8_t* rgba,
+                                          std::uint32_t run, bool across) {
+    const std::uint32_t lines = across ? png.width : png.height;
+    const std::uint32_t length = across ? png.height : png.width;
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t line = 0; line < lines; ++line) {
+        std::uint32_t streak = 0, longest = 0;
+        for (std::uint32_t at = 0; at < length; ++at) {
+            const std::size_t x = across ? line : at, y = across ? at : line;
+            const std::uint8_t* pixel = &png.rgba[(y * png.width + x) * 4];
+            streak = std::equal(rgba, rgba + 4, pixel) ? streak + 1 : 0;
+            longest = std::max(longest, streak);
+        }
+        if (longest >= run) found.push_back(line);
+    }
+    return found;
+}
+
+TEST_F(CaptureUnderX, ACaptureWithARectangleDrawnIsSavedAsTheIssuesPng) {
+    ASSERT_NO_FATAL_FAILURE(open_annotator());
+    ASSERT_TRUE(click(rectangle_tool));
+    ASSERT_TRUE(pointer(drag_from, {"mousedown", "1"}));
+    ASSERT_TRUE(pointer({500, 380}));
+    ASSERT_TRUE(pointer(drag_to, {"mouseup", "1"}));
+    ASSERT_TRUE(click(save_button));
+
+    const auto file = data() / "default" / "issues" / "HL-1.yaml";
+    std::vector<Attachment> attachments;
+    ASSERT_TRUE(ui::qt::test::process_until([&] {
+        auto loaded = load_issue_file(file);
+        if (loaded) attachments = loaded->issue.attachments;
+        return !attachments.empty();
+    }));
+    ASSERT_EQ(attachments.size(), 1u);
+    const std::string name = attachments[0].filename;
+    EXPECT_TRUE(name.starts_with("capture-") && name.ends_with(".png")) << name;
+    EXPECT_EQ(attachments[0].description, "Screen capture");
+    // Back in the editor, which lists the new file.
+    EXPECT_TRUE(dump_until([&](const std::string& tree) {
+        return test::shows(tree, "Screenshot saved") && test::shows(tree, name) &&
+               tree.find("SaveScreenshot") == std::string::npos;
+    })) << shown;
+
+    const auto png = test::read_png(data() / "attachments" / "HL-1" / name);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, 1280u);
+    EXPECT_EQ(png->height, 900u);
+    // The screen shows at the scale that fits it into 1000 by 700, so the 200 by 150 drag spans
+    // about 257 by 193 pixels of the picture: three nested outlines, the outermost that size.
+    const float zoom = std::min(1000.0f / 1280.0f, 700.0f / 900.0f);
+    const auto span = [&](int drag) { return std::uint32_t(float(drag) / zoom); };
+    const std::uint32_t width = span(drag_to.x - drag_from.x);
+    const std::uint32_t height = span(drag_to.y - drag_from.y);
+    const struct {
+        const char* name;
+        std::vector<std::uint32_t> lines;
+        std::uint32_t extent;
+    } edges[] = {
+        {"rows", lines_with_run(*png, red, width - 8, false), height},
+        {"columns", lines_with_run(*png, red, height - 8, true), width},
     };
-    ASSERT_TRUE(dump_shows("text \"List\"")) << shown;
-    ASSERT_TRUE(click(list_tab));
-    ASSERT_TRUE(dump_shows("text \"Harbour crane repair\"")) << shown;
-    ASSERT_TRUE(click(first_row));
-    ASSERT_TRUE(dump_shows("OpenItem{item_id=\"HL-1\"")) << shown;
-    ASSERT_TRUE(click(view_button));
-    ASSERT_TRUE(dump_shows("OpenCapturePicker{item_id=\"HL-1\"}")) << shown;
-    ASSERT_TRUE(xdotool({"mousemove", "--window", id, QString::number(editor_panel.x),
-                         QString::number(editor_panel.y), "click", "--repeat", "12", "5"}));
-    ASSERT_TRUE(click(capture_button));
-    ASSERT_TRUE(dump_shows("StartCapture{item_id=\"HL-1\", delay_seconds=0}")) << shown;
-    ASSERT_TRUE(click(now_button));
-    ASSERT_TRUE(dump_shows("text \"Select Capture Target\"")) << shown;
-    ASSERT_TRUE(dump_shows("text \"screen - 1280x900\"")) << shown;
-    ASSERT_TRUE(click(screen_row));
-    EXPECT_TRUE(dump_shows("-> SaveScreenshot")) << shown;
-    EXPECT_TRUE(shown.find("canvas") != std::string::npos) << shown;
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(e.lines.size(), 6u);
+        EXPECT_EQ(e.lines[2] - e.lines[0], 2u);  // one edge three lines thick ...
+        EXPECT_EQ(e.lines[5] - e.lines[3], 2u);  // ... and the opposite one
+        EXPECT_NEAR(double(e.lines[5] - e.lines[0] + 1), double(e.extent), 3.0);
+    }
 }
 
 }  // namespace

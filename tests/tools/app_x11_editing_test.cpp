@@ -30,11 +30,7 @@ protected:
 };
 
 TEST_F(EditingUnderX, ARowOpensInPlaceThenInTheEditorWhereATypedTitleIsSaved) {
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "List"); }));
+    ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(click(list_tab));
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Harbour crane repair"); }))
         << shown;

@@ -26,10 +26,7 @@ TEST_F(FeedbackUnderX, RequestAFeatureSendsTheTypedTitleAndShowsTheAnswer) {
         {test::ScriptedReply{test::http_reply(200, "OK", R"({"success":true,"message":"Thanks!"})")}});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VARNOLITH_FEEDBACK_URL", QString::fromStdString(service.base()));
-    const auto started = start_with_hook(env);
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(start_shown(env)) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Request a Feature"); }));
 
     ASSERT_TRUE(click(request_button));

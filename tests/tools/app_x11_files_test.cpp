@@ -26,12 +26,7 @@ class FilesUnderX : public test::AppUnderX {};
 
 TEST_F(FilesUnderX, AClickOpensAFileAndAKeyAndSaveReachTheDisk) {
     test::write_file(project / "notes.txt", "harbour notes");
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); }))
-        << shown;
+    ASSERT_TRUE(start_shown()) << shown;
 
     ASSERT_TRUE(click(files_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) {

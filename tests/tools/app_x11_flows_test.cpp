@@ -30,10 +30,7 @@ protected:
 };
 
 TEST_F(FlowsUnderX, NewFlowOpensTheDialogAndSaveWritesTheFlow) {
-    const auto id = start_with_hook();
-    ASSERT_TRUE(id);
-    window = QString::number(*id);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Harbour Ledger"); }))
         << shown;
 

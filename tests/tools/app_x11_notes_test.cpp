@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Point;
 using test::shows;
-using test::xdotool;
 
 // Points in the window at its default size: the tab in the header's first row, and the first
 // row of the note tree below the sidebar's title and filter.
@@ -33,12 +32,7 @@ protected:
 };
 
 TEST_F(NotesUnderX, TheTabListsTheNotesAndARowOpensOne) {
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); }))
-        << shown;
+    ASSERT_TRUE(start_shown()) << shown;
 
     ASSERT_TRUE(click(notes_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) {

@@ -26,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Point;
 using test::shows;
-using test::xdotool;
 using ui::qt::test::process_until;
 
 
@@ -79,17 +78,8 @@ constexpr Point list_tab{523, 29}, row{219, 179}, view_button{1137, 226}, panel_
 TEST_F(PasteUnderX, APngOnTheClipboardIsPastedAsAnAttachmentOfTheSamePixels) {
     const QImage image = picture();
     own_clipboard_with(image);
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-    const auto at = [&](Point p) {
-        return QStringList{"mousemove", "--window", window, QString::number(p.x),
-                           QString::number(p.y)};
-    };
+    ASSERT_TRUE(start_shown()) << shown;
 
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "List"); }))
-        << shown;
     ASSERT_TRUE(click(list_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Harbour crane repair"); }))
         << shown;
@@ -98,7 +88,7 @@ TEST_F(PasteUnderX, APngOnTheClipboardIsPastedAsAnAttachmentOfTheSamePixels) {
     ASSERT_TRUE(click(view_button));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Paste"); })) << shown;
     // The wheel takes the panel to its end; the click after it is handled after the scrolling.
-    ASSERT_TRUE(xdotool(at(panel_margin) + QStringList{"click", "--repeat", "30", "5"}));
+    ASSERT_TRUE(pointer(panel_margin, {"click", "--repeat", "30", "5"}));
     ASSERT_TRUE(click(paste_button));
 
     // This process answers the application's request for the clipboard while it waits.

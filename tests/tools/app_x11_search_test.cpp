@@ -56,12 +56,8 @@ bool shows_none(const std::string& tree, const std::vector<std::string>& titles)
 
 // Reopened, the project lands on the dashboard; the "List" tab shows every row.
 TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView) {
-    const auto started = start_with_hook();
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    const QString& id = window;
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const auto geometry = xdotool({"getwindowgeometry", id});
+    ASSERT_TRUE(start_shown()) << shown;
+    const auto geometry = xdotool({"getwindowgeometry", window});
     ASSERT_TRUE(geometry);
     ASSERT_TRUE(geometry->contains(QString("Geometry: %1x%2").arg(window_width).arg(window_height)))
         << geometry->toStdString();

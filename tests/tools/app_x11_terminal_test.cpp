@@ -28,12 +28,7 @@ class TerminalUnderX : public test::AppUnderX {};
 TEST_F(TerminalUnderX, ATerminalOpenedByClicksRunsWhatIsTypedIntoIt) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SHELL", "/bin/sh");
-    const auto started = start_with_hook(env);
-    ASSERT_TRUE(started);
-    window = QString::number(*started);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "text \"List\""); }))
-        << shown;
+    ASSERT_TRUE(start_shown(env)) << shown;
 
     ASSERT_TRUE(click(agents_tab));
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "No Terminal Selected"); }))
