@@ -48,6 +48,9 @@ struct Point {
     int x, y;
 };
 
+// The header's "List" tab in the 1200 by 800 window the tests start.
+inline constexpr Point list_tab{523, 29};
+
 // A known project, opened last; the application is started on it.
 class AppUnderX : public ::testing::Test {
 protected:

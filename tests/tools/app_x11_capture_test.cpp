@@ -27,8 +27,8 @@ using test::titled;
 // Where the window at its default size lays them out: the "List" tab, the row and its
 // "View", the editor panel (whose content the wheel scrolls down to the attachments), "Capture"
 // and "Now" in its place, and the screen's row of the picker.
-constexpr Point list_tab{523, 29}, first_row{220, 179}, view_button{1137, 226},
-    editor_panel{1000, 400}, capture_button{844, 296}, now_button{832, 296}, screen_row{600, 109};
+constexpr Point first_row{220, 179}, view_button{1137, 226}, editor_panel{1000, 400},
+    capture_button{844, 296}, now_button{832, 296}, screen_row{600, 109};
 
 // In the annotator: the palette's fourth tool (the rectangle), the corners of a drag over the
 // picture, and "Save" at the toolbar's right end.
@@ -53,7 +53,7 @@ protected:
     // From the list to the annotator holding the picture of the whole screen.
     void open_annotator() {
         ASSERT_TRUE(start_shown()) << shown;
-        ASSERT_TRUE(click(list_tab));
+        ASSERT_TRUE(click(test::list_tab));
         ASSERT_TRUE(dump_shows("text \"Harbour crane repair\"")) << shown;
         ASSERT_TRUE(click(first_row));
         ASSERT_TRUE(dump_shows("OpenItem{item_id=\"HL-1\"")) << shown;
@@ -69,7 +69,6 @@ protected:
         ASSERT_TRUE(dump_shows("-> SaveScreenshot")) << shown;
         ASSERT_TRUE(shown.find("canvas") != std::string::npos) << shown;
     }
-
 };
 
 // The lines of a picture along which at least `run` pixels in a row have the colour `rgba`,

@@ -18,8 +18,7 @@ using test::shows;
 using test::xdotool;
 
 using test::Point;
-constexpr Point list_tab{523, 29}, row{400, 179}, view{1137, 226}, title_field{900, 113},
-    title_save{1152, 113};
+constexpr Point row{400, 179}, view{1137, 226}, title_field{900, 113}, title_save{1152, 113};
 
 class EditingUnderX : public test::AppUnderX {
 protected:
@@ -31,7 +30,7 @@ protected:
 
 TEST_F(EditingUnderX, ARowOpensInPlaceThenInTheEditorWhereATypedTitleIsSaved) {
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(list_tab));
+    ASSERT_TRUE(click(test::list_tab));
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Harbour crane repair"); }))
         << shown;
     ASSERT_TRUE(click(row));

@@ -28,11 +28,10 @@ using test::Point;
 using test::shows;
 using ui::qt::test::process_until;
 
-
 // A picture whose every pixel differs, opaque so nothing depends on premultiplying.
 QImage picture() {
     QImage image(3, 2, QImage::Format_RGBA8888);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0),  qRgb(0, 0, 255),
+    const QRgb colours[] = {qRgb(255, 0, 0),  qRgb(0, 255, 0),   qRgb(0, 0, 255),
                             qRgb(17, 34, 51), qRgb(250, 128, 1), qRgb(9, 9, 9)};
     for (int i = 0; i < 6; ++i) image.setPixel(i % 3, i / 3, colours[i]);
     return image;
@@ -43,10 +42,9 @@ std::vector<std::uint8_t> rgba_of(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            out.insert(out.end(), {static_cast<std::uint8_t>(c.red()),
-                                   static_cast<std::uint8_t>(c.green()),
-                                   static_cast<std::uint8_t>(c.blue()),
-                                   static_cast<std::uint8_t>(c.alpha())});
+            out.insert(out.end(),
+                       {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                        static_cast<std::uint8_t>(c.blue()), static_cast<std::uint8_t>(c.alpha())});
         }
     return out;
 }
@@ -72,7 +70,7 @@ protected:
 // Points in the window at its default size: the list row, the "View" button of the row it
 // expands, a spot of the editor panel with no editor under it, and "Paste" once the panel has
 // scrolled to its end.
-constexpr Point list_tab{523, 29}, row{219, 179}, view_button{1137, 226}, panel_margin{668, 400},
+constexpr Point row{219, 179}, view_button{1137, 226}, panel_margin{668, 400},
     paste_button{774, 174};
 
 TEST_F(PasteUnderX, APngOnTheClipboardIsPastedAsAnAttachmentOfTheSamePixels) {
@@ -80,9 +78,10 @@ TEST_F(PasteUnderX, APngOnTheClipboardIsPastedAsAnAttachmentOfTheSamePixels) {
     own_clipboard_with(image);
     ASSERT_TRUE(start_shown()) << shown;
 
-    ASSERT_TRUE(click(list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Harbour crane repair"); }))
-        << shown;
+    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "Harbour crane repair");
+    })) << shown;
     ASSERT_TRUE(click(row));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "View"); })) << shown;
     ASSERT_TRUE(click(view_button));

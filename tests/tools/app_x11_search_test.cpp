@@ -27,7 +27,7 @@ using ui::qt::test::process_until;
 // right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
 using test::Point;
-constexpr Point list_tab{523, 29}, board_tab{575, 29}, search_field{160, 84};
+constexpr Point board_tab{575, 29}, search_field{160, 84};
 
 class ListUnderX : public test::AppUnderX {
 protected:
@@ -64,7 +64,7 @@ TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView
 
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
-    ASSERT_TRUE(click(list_tab));
+    ASSERT_TRUE(click(test::list_tab));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows_all(tree, matching) && shows_all(tree, others);
     })) << shown;
