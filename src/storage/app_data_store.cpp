@@ -100,6 +100,13 @@ Result<void, StorageError> set_global_statuses(StatusConfig statuses) {
 Result<void, StorageError> set_onboarding_state(OnboardingData onboarding) {
     return set_field(&AppDataFile::onboarding, std::move(onboarding));
 }
+Result<void, StorageError> set_user_details(std::string name, std::string email) {
+    return update_app_data([&](AppDataFile& data) {
+        data.user_name = std::move(name);
+        data.user_email = std::move(email);
+        return true;
+    });
+}
 Result<void, StorageError> set_last_opened_project(std::optional<std::filesystem::path> project) {
     return set_field(&AppDataFile::last_opened_project, std::move(project));
 }
