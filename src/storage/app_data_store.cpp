@@ -17,12 +17,6 @@ std::mutex& app_data_lock() {
     return lock;
 }
 
-Result<std::filesystem::path, StorageError> app_data_path() {
-    auto folder = app_data_dir();
-    if (!folder) return Unexpected{std::move(folder).error()};
-    return *folder / "projects.yaml";
-}
-
 Result<AppDataFile, StorageError> load_app_data_unlocked() {
     auto file = app_data_path();
     if (!file) return Unexpected{std::move(file).error()};
@@ -63,6 +57,12 @@ Result<void, StorageError> set_field(Member AppDataFile::*field, Value value) {
 }
 
 }  // namespace
+
+Result<std::filesystem::path, StorageError> app_data_path() {
+    auto folder = app_data_dir();
+    if (!folder) return Unexpected{std::move(folder).error()};
+    return *folder / "projects.yaml";
+}
 
 Result<AppDataFile, StorageError> load_app_data() { return load_app_data_unlocked(); }
 

@@ -18,6 +18,9 @@
 
 namespace varnolith {
 
+// `<home>/.varnolith/projects.yaml`.
+Result<std::filesystem::path, StorageError> app_data_path();
+
 // The default document when the file does not exist; nothing is written then.
 Result<AppDataFile, StorageError> load_app_data();
 Result<void, StorageError> save_app_data(const AppDataFile& file);
