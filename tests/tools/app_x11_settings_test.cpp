@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app_under_x.hpp"
+#include "file_helpers.hpp"
 
 namespace varnolith {
 namespace {
 
+using test::file_text;
 using test::Point;
 using test::shows;
 using test::xdotool;
@@ -20,13 +20,6 @@ using test::xdotool;
 // At the window's default size: the status bar's button, the scope tab, then the name input of
 // the General tab.
 constexpr Point settings_button{62, 776}, global_scope{52, 195}, name_field{300, 704};
-
-std::string text_of(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 using SettingsUnderX = test::AppUnderX;
 
@@ -45,8 +38,8 @@ TEST_F(SettingsUnderX, ATypedNameIsKeptInTheSettingsFile) {
 
     const std::filesystem::path settings = dir.home() / ".varnolith" / "projects.yaml";
     EXPECT_TRUE(ui::qt::test::process_until([&] {
-        return text_of(settings).find("user_name: Mara Quist\n") != std::string::npos;
-    })) << text_of(settings);
+        return file_text(settings).find("user_name: Mara Quist\n") != std::string::npos;
+    })) << file_text(settings);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/message/global_settings.hpp"
 #include "app/tasks/project_tasks.hpp"
@@ -23,11 +22,6 @@ struct UserDetails : testing::Test {
         auto data = load_app_data();
         EXPECT_TRUE(data.has_value()) << data.error().display();
         return data ? *data : AppDataFile{};
-    }
-    std::vector<std::string> toast_texts() const {
-        std::vector<std::string> texts;
-        for (const Toast& t : d.app.toasts) texts.push_back(t.text);
-        return texts;
     }
 };
 
