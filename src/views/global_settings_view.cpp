@@ -86,11 +86,12 @@ E user_details_row(const App& app) {
     return settings_row(
         "Your Details", "Sent with feature requests. Both are optional.",
         ui::row<Message>(
-            {details_input("Your name", app.user_name,
-                           [](std::string t) { return msg::UserNameChanged{std::move(t)}; }, size),
-             details_input("Your e-mail address", app.user_email,
-                           [](std::string t) { return msg::UserEmailChanged{std::move(t)}; },
-                           size)})
+            {details_input(
+                 "Your name", app.user_name,
+                 [](std::string t) { return msg::UserNameChanged{std::move(t)}; }, size),
+             details_input(
+                 "Your e-mail address", app.user_email,
+                 [](std::string t) { return msg::UserEmailChanged{std::move(t)}; }, size)})
             .spacing(12),
         size);
 }

@@ -153,7 +153,8 @@ TEST(AppDataSetters, EmptiedUserDetailsLeaveTheFileAsItWasWithoutThem) {
     ASSERT_TRUE(set_recent_projects({{"/srv/a", "A"}}).has_value());
     const std::string without = file_text(projects_yaml(dir));
     ASSERT_TRUE(set_user_details("Mara", "mara@example.org").has_value());
-    EXPECT_TRUE(file_text(projects_yaml(dir)).ends_with("user_name: Mara\nuser_email: mara@example.org\n"));
+    EXPECT_TRUE(
+        file_text(projects_yaml(dir)).ends_with("user_name: Mara\nuser_email: mara@example.org\n"));
     ASSERT_TRUE(set_user_details("", "").has_value());
     EXPECT_EQ(file_text(projects_yaml(dir)), without);
 }

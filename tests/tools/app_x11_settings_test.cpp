@@ -28,8 +28,7 @@ TEST_F(SettingsUnderX, ATypedNameIsKeptInTheSettingsFile) {
     ASSERT_TRUE(click(settings_button));
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Global"); })) << shown;
     ASSERT_TRUE(click(global_scope));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Your Details"); }))
-        << shown;
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Your Details"); })) << shown;
     ASSERT_TRUE(click(name_field));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "Mara Quist"}));
     ASSERT_TRUE(dump_until([](const std::string& t) {

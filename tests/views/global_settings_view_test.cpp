@@ -68,10 +68,10 @@ TEST(GlobalSettingsView, YourDetailsFollowTerminologyAndSendWhatIsTyped) {
     const auto texts = tree.texts();
     const auto task = std::find(texts.begin(), texts.end(), "Task");
     ASSERT_NE(task, texts.end());
-    EXPECT_EQ(std::vector<std::string>(task + 1, std::min(task + 4, texts.end())),
-              (std::vector<std::string>{"Your Details",
-                                        "Sent with feature requests. Both are optional.",
-                                        "AI Agent Integration"}));
+    EXPECT_EQ(
+        std::vector<std::string>(task + 1, std::min(task + 4, texts.end())),
+        (std::vector<std::string>{"Your Details", "Sent with feature requests. Both are optional.",
+                                  "AI Agent Integration"}));
     const struct {
         const char* placeholder;
         const char* value;

@@ -83,8 +83,7 @@ Entries settings_entries() {
     constexpr auto global = SettingsScope::Global;
     constexpr auto project = SettingsScope::Project;
     return {
-        settings_entry("settings-global-general", global, SettingsTab::General, true,
-                       {1200, 900}),
+        settings_entry("settings-global-general", global, SettingsTab::General, true, {1200, 900}),
         settings_entry("settings-global-assignees", global, SettingsTab::Assignees, true),
         settings_entry("settings-global-labels", global, SettingsTab::Labels, true),
         settings_entry("settings-global-statuses", global, SettingsTab::Statuses, true),

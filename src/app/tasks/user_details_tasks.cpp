@@ -10,20 +10,20 @@ namespace varnolith::tasks {
 
 Task save_user_details(std::string name, std::string email, std::shared_ptr<SaveOrder> order,
                        std::uint64_t ticket) {
-    return Task::blocking([name = std::move(name), email = std::move(email),
-                           order = std::move(order), ticket] {
-        std::optional<std::string> error;
-        auto file = app_data_path();
-        if (!file) {
-            error = file.error().display();
-        } else {
-            order->write_in_order(*file, ticket, [&] {
-                auto saved = set_user_details(name, email);
-                if (!saved) error = saved.error().display();
-            });
-        }
-        return Message{msg::UserDetailsSaved{std::move(error)}};
-    });
+    return Task::blocking(
+        [name = std::move(name), email = std::move(email), order = std::move(order), ticket] {
+            std::optional<std::string> error;
+            auto file = app_data_path();
+            if (!file) {
+                error = file.error().display();
+            } else {
+                order->write_in_order(*file, ticket, [&] {
+                    auto saved = set_user_details(name, email);
+                    if (!saved) error = saved.error().display();
+                });
+            }
+            return Message{msg::UserDetailsSaved{std::move(error)}};
+        });
 }
 
 }  // namespace varnolith::tasks

@@ -26,7 +26,8 @@ const OrderCase order_cases[] = {
     {"newest_first_skips_all_older", {{"a", 2}, {"a", 0}, {"a", 1}}, {true, false, false}},
     {"older_between_newer", {{"a", 0}, {"a", 2}, {"a", 1}}, {true, true, false}},
     {"keys_do_not_hold_each_other_back", {{"b", 1}, {"a", 0}}, {true, true}},
-    {"each_key_keeps_its_own_order", {{"a", 2}, {"b", 3}, {"b", 1}, {"a", 0}},
+    {"each_key_keeps_its_own_order",
+     {{"a", 2}, {"b", 3}, {"b", 1}, {"a", 0}},
      {true, true, false, false}},
 };
 
@@ -40,9 +41,8 @@ TEST_P(SaveOrderArrivals, WritesOnlyWhatNoLaterSaveOfItsKeyOvertook) {
     std::vector<bool> written;
     for (const Save& save : c.arrivals) {
         bool ran = false;
-        const bool reported =
-            order.write_in_order(save.key, tickets[static_cast<std::size_t>(save.made)],
-                                 [&] { ran = true; });
+        const bool reported = order.write_in_order(
+            save.key, tickets[static_cast<std::size_t>(save.made)], [&] { ran = true; });
         EXPECT_EQ(reported, ran);
         written.push_back(ran);
     }

@@ -17,7 +17,9 @@ struct UserDetails : testing::Test {
     TempDir dir;
     Driver d;
 
-    std::filesystem::path projects_yaml() const { return dir.home() / ".varnolith" / "projects.yaml"; }
+    std::filesystem::path projects_yaml() const {
+        return dir.home() / ".varnolith" / "projects.yaml";
+    }
     AppDataFile stored() const {
         auto data = load_app_data();
         EXPECT_TRUE(data.has_value()) << data.error().display();
