@@ -17,12 +17,6 @@ std::mutex& app_data_lock() {
     return lock;
 }
 
-Result<std::filesystem::path, StorageError> app_data_path() {
-    auto folder = app_data_dir();
-    if (!folder) return Unexpected{std::move(folder).error()};
-    return *folder / "projects.yaml";
-}
-
 Result<AppDataFile, StorageError> load_app_data_unlocked() {
     auto file = app_data_path();
     if (!file) return Unexpected{std::move(file).error()};
@@ -64,6 +58,12 @@ Result<void, StorageError> set_field(Member AppDataFile::*field, Value value) {
 
 }  // namespace
 
+Result<std::filesystem::path, StorageError> app_data_path() {
+    auto folder = app_data_dir();
+    if (!folder) return Unexpected{std::move(folder).error()};
+    return *folder / "projects.yaml";
+}
+
 Result<AppDataFile, StorageError> load_app_data() { return load_app_data_unlocked(); }
 
 Result<void, StorageError> save_app_data(const AppDataFile& file) {
@@ -99,6 +99,13 @@ Result<void, StorageError> set_global_statuses(StatusConfig statuses) {
 }
 Result<void, StorageError> set_onboarding_state(OnboardingData onboarding) {
     return set_field(&AppDataFile::onboarding, std::move(onboarding));
+}
+Result<void, StorageError> set_user_details(std::string name, std::string email) {
+    return update_app_data([&](AppDataFile& data) {
+        data.user_name = std::move(name);
+        data.user_email = std::move(email);
+        return true;
+    });
 }
 Result<void, StorageError> set_last_opened_project(std::optional<std::filesystem::path> project) {
     return set_field(&AppDataFile::last_opened_project, std::move(project));

@@ -18,6 +18,9 @@
 
 namespace varnolith {
 
+// `<home>/.varnolith/projects.yaml`.
+Result<std::filesystem::path, StorageError> app_data_path();
+
 // The default document when the file does not exist; nothing is written then.
 Result<AppDataFile, StorageError> load_app_data();
 Result<void, StorageError> save_app_data(const AppDataFile& file);
@@ -34,6 +37,8 @@ Result<void, StorageError> set_global_assignees(std::vector<Assignee> assignees)
 Result<void, StorageError> set_global_labels(std::vector<Label> labels);
 Result<void, StorageError> set_global_statuses(StatusConfig statuses);
 Result<void, StorageError> set_onboarding_state(OnboardingData onboarding);
+// Both in one cycle; an empty text removes its key.
+Result<void, StorageError> set_user_details(std::string name, std::string email);
 // None clears it.
 Result<void, StorageError> set_last_opened_project(std::optional<std::filesystem::path> project);
 

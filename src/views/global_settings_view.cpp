@@ -1,6 +1,7 @@
 #include "views/global_settings_view.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -69,6 +70,32 @@ E install_button(const char* label, ui::ButtonStyleFn style, Message request, Te
         .on_press(std::move(request));
 }
 
+// A one-line input in the look of the project settings' inputs; `send` makes the message of the
+// text as typed.
+template <class Send>
+E details_input(const char* placeholder, const std::string& value, Send send, TextSize size) {
+    return ui::text_input<Message>(placeholder, value)
+        .on_input([send](std::string text) { return Message{send(std::move(text))}; })
+        .size(text_size_scale(14, size))
+        .padding(10)
+        .width(ui::Fill);
+}
+
+E user_details_row(const App& app) {
+    const TextSize size = app.text_size;
+    return settings_row(
+        "Your Details", "Sent with feature requests. Both are optional.",
+        ui::row<Message>(
+            {details_input(
+                 "Your name", app.user_name,
+                 [](std::string t) { return msg::UserNameChanged{std::move(t)}; }, size),
+             details_input(
+                 "Your e-mail address", app.user_email,
+                 [](std::string t) { return msg::UserEmailChanged{std::move(t)}; }, size)})
+            .spacing(12),
+        size);
+}
+
 E general_tab(const App& app) {
     const TextSize size = app.text_size;
     return ui::column<Message>(
@@ -90,6 +117,7 @@ E general_tab(const App& app) {
                         [](ItemTerminology t) { return Message{msg::SetItemTerminology{t}}; },
                         size),
                     size),
+                user_details_row(app),
                 settings_row(
                     "AI Agent Integration",
                     "Install the Varnolith agent skill to enable AI-assisted task "

@@ -110,6 +110,11 @@ const SetterCase setter_cases[] = {
      }},
     {"onboarding", [] { return set_onboarding_state(OnboardingData{}); },
      [](AppDataFile& d) { d.onboarding = OnboardingData{}; }},
+    {"user_details", [] { return set_user_details("Mara Quist", "mara@example.org"); },
+     [](AppDataFile& d) {
+         d.user_name = "Mara Quist";
+         d.user_email = "mara@example.org";
+     }},
     {"last_opened", [] { return set_last_opened_project("/srv/other"); },
      [](AppDataFile& d) { d.last_opened_project = "/srv/other"; }},
     {"last_opened_cleared", [] { return set_last_opened_project(std::nullopt); },
@@ -141,6 +146,17 @@ TEST(AppDataSetters, TheFirstSetterCreatesTheFileAndAClearedProjectLeavesNoKey) 
     EXPECT_NE(file_text(projects_yaml(dir)).find("last_opened_project: /srv/p\n"), std::string::npos);
     ASSERT_TRUE(set_last_opened_project(std::nullopt).has_value());
     EXPECT_EQ(file_text(projects_yaml(dir)).find("last_opened_project"), std::string::npos);
+}
+
+TEST(AppDataSetters, EmptiedUserDetailsLeaveTheFileAsItWasWithoutThem) {
+    TempDir dir;
+    ASSERT_TRUE(set_recent_projects({{"/srv/a", "A"}}).has_value());
+    const std::string without = file_text(projects_yaml(dir));
+    ASSERT_TRUE(set_user_details("Mara", "mara@example.org").has_value());
+    EXPECT_TRUE(
+        file_text(projects_yaml(dir)).ends_with("user_name: Mara\nuser_email: mara@example.org\n"));
+    ASSERT_TRUE(set_user_details("", "").has_value());
+    EXPECT_EQ(file_text(projects_yaml(dir)), without);
 }
 
 TEST(RecentProjects, AnEqualPathIsNotAddedTwice) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,34 @@ TEST(GlobalSettingsView, ChoiceButtonsMarkTheCurrentValueAndSendTheirs) {
     // Each installation asks first.
     EXPECT_EQ(pressed(tree, "Install for Claude Code"), Message{msg::InstallClaudeSkillRequested{}});
     EXPECT_EQ(pressed(tree, "Install for Codex"), Message{msg::InstallCodexSkillRequested{}});
+}
+
+TEST(GlobalSettingsView, YourDetailsFollowTerminologyAndSendWhatIsTyped) {
+    App app = settings_app();
+    app.user_name = "Mara Quist";
+    Tree tree = global_tab(app, SettingsTab::General);
+    const auto texts = tree.texts();
+    const auto task = std::find(texts.begin(), texts.end(), "Task");
+    ASSERT_NE(task, texts.end());
+    EXPECT_EQ(
+        std::vector<std::string>(task + 1, std::min(task + 4, texts.end())),
+        (std::vector<std::string>{"Your Details", "Sent with feature requests. Both are optional.",
+                                  "AI Agent Integration"}));
+    const struct {
+        const char* placeholder;
+        const char* value;
+        Message sends;
+    } cases[] = {
+        {"Your name", "Mara Quist", msg::UserNameChanged{" Mara Q "}},
+        {"Your e-mail address", "", msg::UserEmailChanged{" Mara Q "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placeholder);
+        const ui::Node* input = input_with_placeholder(tree, c.placeholder);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->get<ui::TextInputProps>().value, c.value);
+        EXPECT_EQ(typed(input, " Mara Q "), c.sends) << "sent as typed, untrimmed";
+    }
 }
 
 TEST(GlobalSettingsView, ListTabsShowHeadDescriptionAndGlobalRows) {

@@ -56,6 +56,7 @@ App settings_open(SettingsScope scope, bool inherit) {
                          {"bug", "Bug", "#E06C75", std::nullopt},
                          {"odd", "Unreadable colour", "teal", std::nullopt}};
     app.global_statuses.default_complete_status = "done";
+    app.user_name = "Mara Quist";  // the e-mail address left empty shows its placeholder
     app.assignees = {assignee("maya", "Maya Chen", AssigneeType::Person, std::nullopt)};
     app.labels = {{"checkout", "Checkout", "#C678DD", std::nullopt},
                   {"perf", "Performance", "#E5C07B", std::nullopt}};
@@ -82,7 +83,7 @@ Entries settings_entries() {
     constexpr auto global = SettingsScope::Global;
     constexpr auto project = SettingsScope::Project;
     return {
-        settings_entry("settings-global-general", global, SettingsTab::General, true),
+        settings_entry("settings-global-general", global, SettingsTab::General, true, {1200, 900}),
         settings_entry("settings-global-assignees", global, SettingsTab::Assignees, true),
         settings_entry("settings-global-labels", global, SettingsTab::Labels, true),
         settings_entry("settings-global-statuses", global, SettingsTab::Statuses, true),

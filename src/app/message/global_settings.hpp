@@ -34,6 +34,20 @@ struct SetItemTerminology {
     ItemTerminology terminology = ItemTerminology::Task;
     bool operator==(const SetItemTerminology&) const = default;
 };
+// The user's details sent with a feature request, typed in the General tab.
+struct UserNameChanged {
+    std::string text;
+    bool operator==(const UserNameChanged&) const = default;
+};
+struct UserEmailChanged {
+    std::string text;
+    bool operator==(const UserEmailChanged&) const = default;
+};
+// The background save of both details finished; `error` when it failed.
+struct UserDetailsSaved {
+    std::optional<std::string> error;
+    bool operator==(const UserDetailsSaved&) const = default;
+};
 struct SetInheritAssignees {
     bool inherit = true;
     bool operator==(const SetInheritAssignees&) const = default;
@@ -154,7 +168,8 @@ struct MoveProjectStatusDown {
 namespace global_settings {
 using Any = std::variant<OpenSettings, CloseSettings, SelectSettingsScope,
                          SelectProjectSettingsTab, SelectGlobalSettingsTab, SetTextSize,
-                         SetItemTerminology, SetInheritAssignees, SetInheritLabels,
+                         SetItemTerminology, UserNameChanged, UserEmailChanged,
+                         UserDetailsSaved, SetInheritAssignees, SetInheritLabels,
                          SetInheritStatuses, OpenGlobalAssigneeModal, CloseGlobalAssigneeModal,
                          GlobalAssigneeNameChanged, GlobalAssigneeInitialsChanged,
                          GlobalAssigneeAliasChanged, GlobalAssigneeTypeSelected,

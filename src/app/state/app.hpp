@@ -24,11 +24,11 @@
 #include "app/state/item_forms.hpp"
 #include "app/state/item_write_order.hpp"
 #include "app/state/project_forms.hpp"
+#include "app/state/save_order.hpp"
 #include "app/state/search.hpp"
 #include "app/state/sessions.hpp"
 #include "app/state/settings_forms.hpp"
 #include "app/state/terminal_forms.hpp"
-#include "app/state/terminal_save_order.hpp"
 #include "app/state/toast.hpp"
 #include "app/state/work_item.hpp"
 #include "models/enums.hpp"
@@ -295,7 +295,8 @@ struct App {
     std::unordered_map<TerminalKey, std::shared_ptr<TerminalSession>, TerminalKeyHash>
         terminal_sessions;
     std::shared_ptr<TerminalComponent> terminal_component;  // none: the pty one, made when first used
-    std::shared_ptr<TerminalSaveOrder> terminal_save_order = std::make_shared<TerminalSaveOrder>();
+    // Background saves of the terminal lists and of the user's details, kept in order per file.
+    std::shared_ptr<SaveOrder> save_order = std::make_shared<SaveOrder>();
     std::unique_ptr<CaptureSession> capture;  // none: no capture is open
     std::optional<std::string> capture_picker_item;
     std::optional<CaptureCountdown> capture_countdown;

@@ -31,7 +31,7 @@ Task load_terminals(std::filesystem::path project) {
 }
 
 Task save_terminals(std::filesystem::path project, ProjectTerminalsFile file,
-                    std::shared_ptr<TerminalSaveOrder> order, std::uint64_t ticket) {
+                    std::shared_ptr<SaveOrder> order, std::uint64_t ticket) {
     return Task::blocking([project = std::move(project), file = std::move(file),
                            order = std::move(order), ticket] {
         std::optional<std::string> error;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/state/terminal_save_order.hpp"
+#include "app/state/save_order.hpp"
 #include "models/project/terminals.hpp"
 
 #include "app/update/update.hpp"
@@ -19,7 +19,7 @@ Task load_terminals(std::filesystem::path project);
 // Writes the project's terminals.yaml unless a later save of it was written first; answers
 // msg::TerminalsSaved.
 Task save_terminals(std::filesystem::path project, ProjectTerminalsFile file,
-                    std::shared_ptr<TerminalSaveOrder> order, std::uint64_t ticket);
+                    std::shared_ptr<SaveOrder> order, std::uint64_t ticket);
 
 // Reads ~/.varnolith/agent_templates.yaml; answers msg::AgentTemplatesLoaded.
 Task load_agent_templates();

@@ -10,6 +10,7 @@
 #include "app/update/inherited_lists.hpp"
 #include "app/update/item_kinds.hpp"
 #include "app/update/project_file.hpp"
+#include "app/update/user_details.hpp"
 #include "app/update/view_filter_store.hpp"
 #include "models/text_helpers.hpp"
 #include "models/uuid.hpp"

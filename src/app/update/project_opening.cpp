@@ -53,6 +53,8 @@ void apply_app_data(App& app, const AppDataFile& file) {
     app.global_statuses = file.global_statuses;
     app.split_screen_enabled = file.split_screen_enabled;
     app.onboarding = file.onboarding;
+    app.user_name = file.user_name;
+    app.user_email = file.user_email;
     if (app.onboarding.wizard_completed) {
         const GettingStartedState& checklist = app.onboarding.getting_started;
         if (!checklist_finished(checklist) && !checklist.dismissed) app.getting_started = checklist;

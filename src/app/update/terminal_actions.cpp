@@ -70,8 +70,8 @@ Task save_project_terminals_task(App& app, const std::filesystem::path& project)
     file.terminals = entry->terminals;
     for (TerminalMeta& t : file.terminals) t.title.reset();
     file.active_id = entry->active_id;
-    return tasks::save_terminals(project, std::move(file), app.terminal_save_order,
-                                 app.terminal_save_order->announce());
+    return tasks::save_terminals(project, std::move(file), app.save_order,
+                                 app.save_order->announce());
 }
 
 Task create_terminal(App& app, const UpdateContext& ctx) {

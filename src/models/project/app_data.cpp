@@ -70,6 +70,8 @@ const yaml::RecordReader<AppDataFile>& app_data_file_record() {
             yaml::optional<&R::last_opened_project>("last_opened_project"),
             yaml::defaulted<&R::split_screen_enabled>("split_screen_enabled"),
             yaml::defaulted<&R::onboarding>("onboarding"),
+            yaml::defaulted<&R::user_name>("user_name"),
+            yaml::defaulted<&R::user_email>("user_email"),
         });
     return reader;
 }

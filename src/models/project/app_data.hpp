@@ -70,6 +70,9 @@ struct AppDataFile {
     std::optional<std::filesystem::path> last_opened_project;
     bool split_screen_enabled = false;
     OnboardingData onboarding;
+    // Sent with a feature request; empty when not given, and then not written.
+    std::string user_name;
+    std::string user_email;
 
     bool operator==(const AppDataFile&) const = default;
 };

@@ -63,6 +63,8 @@ const yaml::RecordWriter<AppDataFile>& app_data_file_writer() {
         yaml::omitted<&A::last_opened_project>("last_opened_project"),
         yaml::always<&A::split_screen_enabled>("split_screen_enabled"),
         yaml::always<&A::onboarding>("onboarding"),
+        yaml::omitted<&A::user_name>("user_name"),
+        yaml::omitted<&A::user_email>("user_email"),
     });
     return writer;
 }

@@ -19,6 +19,8 @@ TEST(DeserializeAppDataFile, EmptyProjectListTakesEveryDefault) {
     EXPECT_EQ(file->last_opened_project, std::nullopt);
     EXPECT_FALSE(file->split_screen_enabled);
     EXPECT_EQ(file->onboarding, OnboardingData{});
+    EXPECT_EQ(file->user_name, "");
+    EXPECT_EQ(file->user_email, "");
     // What a loader uses for a missing file is the same record.
     EXPECT_EQ(*file, AppDataFile{});
 }
@@ -101,6 +103,11 @@ const OutcomeCase app_data_cases[] = {
             "true, use_gitignore: false}",
      "error: onboarding.wizard_responses.archive_days: invalid value: integer `4294967296`, "
      "expected u32 at line 3 column 71"},
+    {"user_details", "projects: []\nuser_name: Mara Quist\nuser_email: mara@example.org",
+     "user_name = \"Mara Quist\"\nuser_email = \"mara@example.org\""},
+    {"user_name_only", "projects: []\nuser_name: Mara", "user_name = \"Mara\"\nuser_email = \"\""},
+    {"user_email_twice", "projects: []\nuser_email: a@b\nuser_email: c@d",
+     "error: duplicate field `user_email`"},
     {"projects_twice", "projects: []\nprojects: []", "error: duplicate field `projects`"},
     {"root_sequence", "- projects", "error: invalid type: sequence, expected struct AppDataFile"},
 };

@@ -216,6 +216,40 @@ TEST(AppDataWriter, FirstRunStateAndEmptyLists) {
               "  seen_hints: []\n");
 }
 
+// The user's details are optional keys: a document without them is written as before, byte for
+// byte, and one with them reads back the same.
+TEST(AppDataWriter, UserDetailsAreWrittenOnlyWhenGiven) {
+    const struct {
+        const char* name;
+        const char* user_name;
+        const char* user_email;
+        const char* tail;  // how the text ends after the onboarding block
+    } cases[] = {
+        {"neither", "", "", "  seen_hints: []\n"},
+        {"both", "Mara Quist", "mara@example.org",
+         "  seen_hints: []\nuser_name: Mara Quist\nuser_email: mara@example.org\n"},
+        {"name_only", "Mara", "", "  seen_hints: []\nuser_name: Mara\n"},
+        {"email_only", "", "mara@example.org", "  seen_hints: []\nuser_email: mara@example.org\n"},
+        {"texts_yaml_would_misread", "null", "a: #b", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppDataFile app;
+        app.projects = {{"/home/mara/ledger", "Ledger"}};
+        app.user_name = c.user_name;
+        app.user_email = c.user_email;
+        const std::string text = written(app);
+        if (c.tail) {
+            EXPECT_TRUE(text.ends_with(c.tail)) << text;
+        }
+        EXPECT_TRUE(reads_back_equal(app));
+        auto again = read_yaml_document(
+            text, [](const yaml::Node& n) { return yaml::Reader<AppDataFile>::read(n); });
+        ASSERT_TRUE(again.has_value()) << again.error().display();
+        EXPECT_EQ(written(*again), text);
+    }
+}
+
 TEST(AppDataWriter, PathsThatAreNotUtf8FailTheWholeText) {
     AppDataFile app;
     app.projects = {{"/home/mara/caf\xe9", "Cafe"}};
