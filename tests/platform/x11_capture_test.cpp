@@ -9,8 +9,10 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/x11_capture.hpp"
@@ -21,6 +23,17 @@ namespace {
 struct Closer {
     void operator()(Display* d) const { XCloseDisplay(d); }
 };
+
+// xvfb-run can hand over before its server takes connections; wait for it, boundedly.
+Display* open_display() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Display* d = XOpenDisplay(nullptr);
+    while (!d && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        d = XOpenDisplay(nullptr);
+    }
+    return d;
+}
 
 struct Probe {
     const char* title;  // null: untitled
@@ -70,7 +83,7 @@ protected:
         XSync(display.get(), False);
     }
 
-    std::unique_ptr<Display, Closer> display{XOpenDisplay(nullptr)};
+    std::unique_ptr<Display, Closer> display{open_display()};
     Window root = None;
     std::vector<Window> clients;
     std::shared_ptr<const CaptureBackend> backend = make_x11_capture_backend({});
