@@ -42,6 +42,11 @@ constexpr ListDocument<SprintsFile, Sprint, deserialize_sprints_file, &SprintsFi
 constexpr ListDocument<AssigneesFile, Assignee, deserialize_assignees_file,
                        &AssigneesFile::assignees>
     assignees_document{"assignees.yaml"};
+constexpr ListDocument<LabelsFile, Label, deserialize_labels_file, &LabelsFile::labels>
+    own_labels_document{own_labels_file_name};
+constexpr ListDocument<AssigneesFile, Assignee, deserialize_assignees_file,
+                       &AssigneesFile::assignees>
+    own_assignees_document{own_assignees_file_name};
 
 }  // namespace
 
@@ -71,6 +76,25 @@ Result<void, StorageError> save_sprints(const std::filesystem::path& data_folder
 Result<void, StorageError> save_assignees(const std::filesystem::path& data_folder,
                                           const std::vector<Assignee>& assignees) {
     return assignees_document.save(data_folder, assignees, assignees_file_to_yaml);
+}
+
+Result<std::vector<Label>, StorageError> load_own_labels(const std::filesystem::path& data_folder) {
+    return own_labels_document.load(data_folder);
+}
+
+Result<std::vector<Assignee>, StorageError> load_own_assignees(
+    const std::filesystem::path& data_folder) {
+    return own_assignees_document.load(data_folder);
+}
+
+Result<void, StorageError> save_own_labels(const std::filesystem::path& data_folder,
+                                           const std::vector<Label>& labels) {
+    return own_labels_document.save(data_folder, labels, labels_file_to_yaml);
+}
+
+Result<void, StorageError> save_own_assignees(const std::filesystem::path& data_folder,
+                                              const std::vector<Assignee>& assignees) {
+    return own_assignees_document.save(data_folder, assignees, assignees_file_to_yaml);
 }
 
 }  // namespace varnolith

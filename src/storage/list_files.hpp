@@ -5,6 +5,7 @@
 // for an empty one.
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "base/result.hpp"
@@ -25,5 +26,18 @@ Result<void, StorageError> save_sprints(const std::filesystem::path& data_folder
                                         const std::vector<Sprint>& sprints);
 Result<void, StorageError> save_assignees(const std::filesystem::path& data_folder,
                                           const std::vector<Assignee>& assignees);
+
+// While a project inherits the global labels or assignees, labels.yaml and assignees.yaml hold
+// the global lists, which agents read; the project's own list is kept in these files meanwhile.
+inline constexpr std::string_view own_labels_file_name = "labels.own.yaml";
+inline constexpr std::string_view own_assignees_file_name = "assignees.own.yaml";
+
+Result<std::vector<Label>, StorageError> load_own_labels(const std::filesystem::path& data_folder);
+Result<std::vector<Assignee>, StorageError> load_own_assignees(
+    const std::filesystem::path& data_folder);
+Result<void, StorageError> save_own_labels(const std::filesystem::path& data_folder,
+                                           const std::vector<Label>& labels);
+Result<void, StorageError> save_own_assignees(const std::filesystem::path& data_folder,
+                                              const std::vector<Assignee>& assignees);
 
 }  // namespace varnolith

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "app/state/app.hpp"
 #include "markdown/note_blocks.hpp"
@@ -117,6 +119,46 @@ bool path_within(const fs::path& path, const fs::path& folder) {
         ++p;
     }
     return true;
+}
+
+std::optional<fs::path> moved_path(const fs::path& path, const fs::path& from, const fs::path& to) {
+    if (!path_within(path, from)) return std::nullopt;
+    const fs::path rest = path.lexically_relative(from);
+    return rest.empty() || rest == "." ? to : to / rest;
+}
+
+namespace {
+
+bool follow(std::optional<fs::path>& path, const fs::path& from, const fs::path& to) {
+    if (!path) return false;
+    auto moved = moved_path(*path, from, to);
+    if (!moved) return false;
+    path = std::move(*moved);
+    return true;
+}
+
+void follow_all(std::unordered_set<fs::path>& paths, const fs::path& from, const fs::path& to) {
+    std::vector<fs::path> inside;
+    for (const fs::path& p : paths)
+        if (path_within(p, from)) inside.push_back(p);
+    for (const fs::path& p : inside) {
+        paths.erase(p);
+        paths.insert(*moved_path(p, from, to));
+    }
+}
+
+}  // namespace
+
+FollowedMove follow_moved_note_entry(App& app, const fs::path& from, const fs::path& to) {
+    FollowedMove followed;
+    followed.note = follow(app.open_note_path, from, to);
+    followed.file = follow(app.open_file_path, from, to);
+    follow(app.folder_dialog.path, from, to);
+    follow(app.new_note_dialog.parent, from, to);
+    follow(app.new_folder_dialog.parent, from, to);
+    follow_all(app.expanded_note_folders, from, to);
+    follow_all(app.expanded_file_folders, from, to);
+    return followed;
 }
 
 }  // namespace varnolith

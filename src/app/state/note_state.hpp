@@ -47,4 +47,19 @@ std::string entry_name_or(const std::filesystem::path& path, std::string_view fa
 // True when `path` is `folder` or lies below it, compared component by component.
 bool path_within(const std::filesystem::path& path, const std::filesystem::path& folder);
 
+// `path` re-rooted from `from` to `to` when it is `from` or lies below it; none otherwise.
+std::optional<std::filesystem::path> moved_path(const std::filesystem::path& path,
+                                                const std::filesystem::path& from,
+                                                const std::filesystem::path& to);
+
+// After an entry of the notes folder moved from `from` to `to`: the open note, the open file of
+// the Files view, the dialogs' folders and the open folders that lay inside it follow it. Says
+// whether the open note and the open file moved.
+struct FollowedMove {
+    bool note = false;
+    bool file = false;
+};
+FollowedMove follow_moved_note_entry(App& app, const std::filesystem::path& from,
+                                     const std::filesystem::path& to);
+
 }  // namespace varnolith

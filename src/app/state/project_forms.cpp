@@ -1,11 +1,20 @@
 #include "app/state/project_forms.hpp"
 
+#include "models/project/app_data.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/paths.hpp"
 
 namespace varnolith {
 
-void reset_project_modal(ProjectModalState& form) { form = ProjectModalState{}; }
+void reset_project_modal(ProjectModalState& form, const OnboardingData& onboarding) {
+    form = ProjectModalState{};
+    if (onboarding.wizard_responses)
+        form.add_to_gitignore = onboarding.wizard_responses->use_gitignore;
+}
+
+void follow_picked_folder(ProjectModalState& form, const OnboardingData& onboarding) {
+    if (!onboarding.wizard_responses) form.add_to_gitignore = form.folder_is_git_repo;
+}
 
 std::string creation_prefix(const ProjectModalState& form) {
     return form.id_prefix.empty() ? suggest_id_prefix(form.name) : form.id_prefix;

@@ -29,7 +29,14 @@ struct ProjectModalState {
     bool operator==(const ProjectModalState&) const = default;
 };
 
-void reset_project_modal(ProjectModalState& form);
+struct OnboardingData;
+
+// A fresh form. The .gitignore box starts at the answer the onboarding recorded, ticked when
+// none was recorded.
+void reset_project_modal(ProjectModalState& form, const OnboardingData& onboarding);
+// Without a recorded answer the box follows whether the picked folder is a git repository; with
+// one, the folder only decides whether the box is shown.
+void follow_picked_folder(ProjectModalState& form, const OnboardingData& onboarding);
 // The prefix the project is created with: the typed one, else the name's suggestion.
 std::string creation_prefix(const ProjectModalState& form);
 // Item IDs become file names, so an ID made with the prefix must be a plain file name.

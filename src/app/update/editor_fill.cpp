@@ -84,6 +84,7 @@ void open_item_in_editor(App& app, std::string_view id) {
         find_editor_file(app, *item);
     }
     app.editing_item_id = std::string(id);
+    app.expanded_row_item_id.reset();  // the row's menu closes with it
 }
 
 bool has_unsaved_editor_changes(const App& app) {

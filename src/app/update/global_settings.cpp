@@ -92,17 +92,21 @@ Task on(App& app, msg::SetInheritAssignees m, const UpdateContext&) {
     if (!app.project) return Task::none();
     app.project->settings.inherit_assignees = m.inherit;
     (void)write_project(app);
-    if (m.inherit) app.assignees = app.global_assignees;
+    if (m.inherit)
+        app.assignees = app.global_assignees;
+    else
+        restore_own_assignees(app);
     return Task::none();
 }
 Task on(App& app, msg::SetInheritLabels m, const UpdateContext&) {
     if (!app.project) return Task::none();
     app.project->settings.inherit_labels = m.inherit;
     (void)write_project(app);
-    if (m.inherit) {
+    if (m.inherit)
         app.labels = app.global_labels;
-        if (drop_unknown_label_filters(app)) persist_view_filters(app);
-    }
+    else
+        restore_own_labels(app);
+    if (drop_unknown_label_filters(app)) persist_view_filters(app);
     return Task::none();
 }
 Task on(App& app, msg::SetInheritStatuses m, const UpdateContext&) {

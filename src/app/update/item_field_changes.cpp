@@ -5,6 +5,7 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/editor_text.hpp"
+#include "app/state/flow_records.hpp"
 #include "app/tasks/task_support.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
@@ -40,6 +41,11 @@ template <class Block>
 std::optional<Block> unless_empty(Block block) {
     if (block == Block{}) return std::nullopt;
     return block;
+}
+
+std::string channel_name(const App& app, const std::string& channel_id) {
+    const Channel* channel = find_channel_by_id(app.channels, channel_id);
+    return channel ? channel->name : channel_id;
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& text) {
@@ -120,10 +126,24 @@ Task move_item_to_channel(App& app, const UpdateContext& ctx, const std::string&
     auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
         using Item = std::decay_t<decltype(item)>;
         const std::filesystem::path data = *open_data_folder(app);
-        old_file = locate_item_file(data, ItemKind<Item>::folder, id);
+        const auto file_in = [&](const std::optional<std::string>& channel) {
+            return data / channel_folder_for(app.channels, channel) / ItemKind<Item>::folder /
+                   (id + ".yaml");
+        };
+        // The item's own file is the one in its channel's folder; only a file kept elsewhere
+        // by hand is looked for in every channel.
+        old_file = file_in(item.relationships.channel_id);
+        if (!item_file_exists(*old_file))
+            old_file = locate_item_file(data, ItemKind<Item>::folder, id);
+        new_file = file_in(channel_id);
+        // Another item's file of the same ID there would be overwritten, and ours kept too.
+        if (new_file != old_file && item_file_exists(*new_file)) {
+            notify(app, ctx,
+                   "An item with ID " + id + " already exists in " + channel_name(app, channel_id),
+                   ToastLevel::Error);
+            return false;
+        }
         item.relationships.channel_id = channel_id;
-        new_file = data / channel_folder_for(app.channels, item.relationships.channel_id) /
-                   ItemKind<Item>::folder / (id + ".yaml");
         return true;
     });
     if (result == ChangeResult::Saved && old_file && old_file != new_file) {

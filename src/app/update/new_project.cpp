@@ -12,7 +12,7 @@ namespace {
 
 Task on(App& app, msg::OpenNewProjectForm, const UpdateContext&) {
     app.new_project_open = true;
-    reset_project_modal(app.project_modal);
+    reset_project_modal(app.project_modal, app.onboarding);
     return Task::none();
 }
 
@@ -49,14 +49,14 @@ Task on(App& app, msg::NewProjectFolderPicked m, const UpdateContext&) {
     form.folder = std::move(m.folder);
     if (!form.folder) {
         form.folder_is_git_repo = false;
-        form.add_to_gitignore = false;
+        follow_picked_folder(form, app.onboarding);
         form.folder_has_project = false;
         return Task::none();
     }
     std::error_code ec;
     form.folder_is_git_repo =
         std::filesystem::exists(std::filesystem::status(*form.folder / ".git", ec));
-    form.add_to_gitignore = form.folder_is_git_repo;
+    follow_picked_folder(form, app.onboarding);
     form.folder_has_project = is_project_folder(*form.folder);
     return Task::none();
 }

@@ -6,6 +6,7 @@
 #include "app/state/app.hpp"
 #include "app/state/confirm_dialog.hpp"
 #include "app/state/note_state.hpp"
+#include "app/tasks/file_tree_tasks.hpp"
 #include "app/tasks/note_tasks.hpp"
 #include "app/tasks/task_support.hpp"
 #include "app/update/context.hpp"
@@ -321,8 +322,16 @@ Task on(App& app, msg::NoteMoved m, const UpdateContext& ctx) {
         return Task::none();
     }
     notify(app, ctx, "Item moved", ToastLevel::Success);
-    if (app.open_note_path == m.source) app.open_note_path = std::move(*m.result);
-    return reload_notes();
+    // Whatever lay inside the moved entry follows it; a read still running asked the old path.
+    const FollowedMove followed = follow_moved_note_entry(app, m.source, *m.result);
+    std::vector<Task> next;
+    if (followed.note && app.note_loading)
+        next.push_back(
+            tasks::read_note_task(project_of(app), *app.open_note_path, ++app.note_read_request));
+    if (followed.file && app.file_loading)
+        next.push_back(tasks::open_file_task(*app.open_file_path, ++app.file_open_generation));
+    next.push_back(reload_notes());
+    return Task::batch(std::move(next));
 }
 
 Task on(App& app, msg::ToggleNoteEditMode, const UpdateContext&) {

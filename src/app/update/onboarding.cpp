@@ -53,7 +53,7 @@ void add_defaults_if_empty(List& list, List defaults, Setter setter) {
 
 ProjectModalState& open_new_project_dialog(App& app) {
     app.new_project_open = true;
-    reset_project_modal(app.project_modal);
+    reset_project_modal(app.project_modal, app.onboarding);
     return app.project_modal;
 }
 

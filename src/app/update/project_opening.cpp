@@ -198,7 +198,7 @@ Task on(App& app, msg::OpenRecentProject m, const UpdateContext&) {
 Task on(App& app, msg::ShowNewProjectDialog, const UpdateContext&) {
     close_every_menu(app);
     app.new_project_open = true;
-    reset_project_modal(app.project_modal);
+    reset_project_modal(app.project_modal, app.onboarding);
     return Task::none();
 }
 

@@ -46,6 +46,8 @@ Task close_project(App& app) {
     app.assignees.clear();
     app.labels.clear();
     app.general_settings_form.reset();
+    // The next project opens on its own view, not on the settings of this one.
+    app.settings_open = false;
     // Nothing may point into the project that is gone.
     discard_item_editor(app);
     app.drag.reset();

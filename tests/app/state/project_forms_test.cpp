@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/state/project_forms.hpp"
+#include "models/project/app_data.hpp"
 
 namespace varnolith {
 namespace {
@@ -44,7 +45,7 @@ TEST(ProjectModal, ResetRestoresEveryDefault) {
     form.archive_days = 3;
     form.default_view = ViewMode::Board;
 
-    reset_project_modal(form);
+    reset_project_modal(form, OnboardingData{});
     EXPECT_EQ(form, ProjectModalState{});
     EXPECT_TRUE(form.name.empty());
     EXPECT_FALSE(form.folder.has_value());

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/message/dashboard.hpp"
+#include "app/message/global_settings.hpp"
 #include "app/message/project_opening.hpp"
+#include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
+#include "app/tasks/project_tasks.hpp"
 #include "file_helpers.hpp"
+#include "storage/app_data_store.hpp"
+#include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
 #include "update_helpers.hpp"
 
@@ -266,6 +271,70 @@ App dashboard_with_projects() {
 Opened opened(const App& app, const Task& task) {
     return {app.current_project_index, app.project_loading, app.project_menu_open,
             app.channel_menu_open, task.value().index()};
+}
+
+fs::path created_project(const TempDir& dir, std::string_view folder) {
+    const fs::path project = dir / folder;
+    EXPECT_TRUE(create_project(project, folder, "PQ", ViewMode::List));
+    return project;
+}
+
+// Every way the dashboard comes into view reads the summaries; before, the split pane showed
+// each project as loading for good.
+TEST(DashboardUpdate, SummariesLoadWheneverTheDashboardComesIntoView) {
+    const struct {
+        const char* name;
+        bool split_saved_on;
+        std::vector<Message> steps;  // after the project opened and the summaries were dropped
+    } cases[] = {
+        {"split_pane_when_a_project_opens", true, {}},
+        {"split_switched_on", false, {msg::ToggleSplitView{}}},
+        {"split_pane_chosen",
+         true,
+         {msg::SelectSplitPaneView{ActiveView::List},
+          msg::SelectSplitPaneView{ActiveView::Dashboard}}},
+        {"view_tab_in_split",
+         true,
+         {msg::SelectViewTab{ActiveView::Board}, msg::SelectViewTab{ActiveView::Dashboard}}},
+        {"settings_closed_over_it", true, {msg::OpenSettings{}, msg::CloseSettings{}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto alpha = created_project(dir, "alpha");
+        const auto beta = created_project(dir, "beta");
+        AppDataFile file;
+        file.projects = {{alpha, "Alpha"}, {beta, "Beta"}};
+        file.split_screen_enabled = c.split_saved_on;
+        file.onboarding.wizard_completed = true;
+        ASSERT_TRUE(save_app_data(file));
+        Driver d;
+        d.run_task(tasks::load_app_data_task());
+        d.run(msg::OpenRecentProject{0});
+        ASSERT_TRUE(d.app.project);
+        if (!c.steps.empty()) {
+            d.app.dashboard_stats.clear();
+            for (const Message& step : c.steps) d.run(step);
+        }
+        EXPECT_EQ(d.app.dashboard_stats.size(), 2u);
+        EXPECT_FALSE(d.app.dashboard_loading);
+    }
+}
+
+// The main list with the split screen off never shows the dashboard: nothing is read for it.
+TEST(DashboardUpdate, NoSummariesAreReadWhileTheDashboardIsOutOfView) {
+    TempDir dir;
+    const auto alpha = created_project(dir, "alpha");
+    AppDataFile file;
+    file.projects = {{alpha, "Alpha"}};
+    file.onboarding.wizard_completed = true;
+    ASSERT_TRUE(save_app_data(file));
+    Driver d;
+    d.run_task(tasks::load_app_data_task());
+    d.run(msg::OpenRecentProject{0});
+    d.run(msg::SelectViewTab{ActiveView::Board});
+    EXPECT_EQ(d.app.dashboard_generation, 0u);
+    EXPECT_TRUE(d.app.dashboard_stats.empty());
 }
 
 TEST(DashboardUpdate, OpeningAProjectOrChannelActsAsOpeningTheKnownProject) {

@@ -65,7 +65,7 @@ TEST_F(FirstProject, TheWizardsAnswersCarryThroughTheDialogIntoTheNewProject) {
     EXPECT_EQ(asked[0].kind, runtime::DialogRequest::Kind::ChooseFolder);
     EXPECT_EQ(asked[0].title, "Select Project Folder");
     EXPECT_EQ(form.folder, repo);
-    EXPECT_TRUE(form.add_to_gitignore);  // a repository: the folder's answer replaces the wizard's
+    EXPECT_FALSE(form.add_to_gitignore);  // a repository shows the box; the answer stays
 
     d.run(msg::NewProjectNameChanged{"Shop"});
     d.app.last_error = "an earlier failure";
@@ -79,7 +79,7 @@ TEST_F(FirstProject, TheWizardsAnswersCarryThroughTheDialogIntoTheNewProject) {
     EXPECT_EQ(d.app.project->project.prefix, "SHO");
     EXPECT_EQ(d.app.project->settings.auto_archive_after_days, 30u);
     EXPECT_FALSE(d.app.project->settings.auto_archive_on_complete);
-    EXPECT_EQ(file_text(repo / ".gitignore"), ".varnolith/\n");
+    EXPECT_FALSE(std::filesystem::exists(repo / ".gitignore"));  // kept in git, as answered
     ASSERT_EQ(d.app.projects.size(), 1u);
     EXPECT_EQ(d.app.projects[0].path, repo);
 }
@@ -94,7 +94,7 @@ TEST_F(FirstProject, SkippingStillLeadsToTheDialogAndAProject) {
     ASSERT_TRUE(d.app.new_project_open);
     EXPECT_EQ(d.app.project_modal, [] {
         ProjectModalState reset;
-        reset_project_modal(reset);
+        reset_project_modal(reset, OnboardingData{});
         return reset;
     }());
 

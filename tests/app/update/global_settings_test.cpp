@@ -184,7 +184,7 @@ TEST_F(GlobalSettings, InheritSwitchesCopyTheGlobalLists) {
     d.app.global_assignees = {new_assignee("a", "Ana", "ana")};
     d.run(msg::SetInheritAssignees{false});
     EXPECT_FALSE(saved_project().settings.inherit_assignees);
-    EXPECT_TRUE(d.app.assignees.empty());
+    EXPECT_EQ(d.app.assignees, *load_assignees(data));  // the project's own list
     d.run(msg::SetInheritAssignees{true});
     EXPECT_EQ(d.app.assignees, d.app.global_assignees);
 

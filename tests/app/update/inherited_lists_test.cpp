@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "app/message/external_changes.hpp"
+#include "app/message/global_settings.hpp"
+#include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
 #include "file_helpers.hpp"
 #include "file_stamp.hpp"
 #include "models/project/statuses.hpp"
+#include "storage/app_data_store.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
+#include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
+#include "update_helpers.hpp"
 #include "write_failure.hpp"
 
 namespace varnolith {
@@ -182,6 +188,76 @@ TEST(SaveStatusesAndRefresh, AFailedWriteKeepsTheOldFileAndStillFillsTheState) {
     EXPECT_EQ(test::file_text(data / "assignees.yaml"), "assignees: []\n");
     EXPECT_EQ(test::file_text(data / "labels.yaml"), "labels: []\n");
     EXPECT_FALSE(fs::exists(data / "statuses.yaml"));
+}
+
+// A project created with its own lists, opened while the global lists are empty: inheriting
+// shows the global lists, and the project's own lists come back when inheritance is switched off.
+struct InheritingProject : ::testing::Test {
+    test::TempDir dir;
+    fs::path project = dir / "proj";
+    fs::path data = data_folder(project);
+    test::Driver d;
+    std::vector<Label> created_labels;
+    std::vector<Assignee> created_assignees;
+
+    void SetUp() override {
+        ASSERT_TRUE(create_project(project, "Proj", "PQ", ViewMode::List));
+        created_labels = *load_labels(data);
+        created_assignees = *load_assignees(data);
+        ASSERT_FALSE(created_labels.empty());
+        AppDataFile app_data;
+        app_data.onboarding.wizard_completed = true;
+        ASSERT_TRUE(save_app_data(app_data));
+        d.run(msg::AppDataLoaded{std::make_shared<const AppDataFile>(app_data)});
+        d.run(msg::OpenProjectPath{project});
+        ASSERT_TRUE(d.app.project);
+    }
+};
+
+TEST_F(InheritingProject, OwnListsAreKeptAndComeBackWhenInheritanceIsSwitchedOff) {
+    EXPECT_TRUE(d.app.labels.empty());  // the global list is shown, empty as it is
+    EXPECT_TRUE(load_labels(data)->empty());
+    EXPECT_EQ(*load_own_labels(data), created_labels);
+    EXPECT_EQ(*load_own_assignees(data), created_assignees);
+
+    d.run(msg::OpenProjectPath{project});  // opening again keeps them as they are
+    EXPECT_EQ(*load_own_labels(data), created_labels);
+
+    d.run(msg::SetInheritLabels{false});
+    d.run(msg::SetInheritAssignees{false});
+    EXPECT_EQ(d.app.labels, created_labels);
+    EXPECT_EQ(d.app.assignees, created_assignees);
+    EXPECT_EQ(*load_labels(data), created_labels);
+    EXPECT_EQ(*load_assignees(data), created_assignees);
+    EXPECT_FALSE(fs::exists(data / own_labels_file_name));
+    EXPECT_FALSE(fs::exists(data / own_assignees_file_name));
+}
+
+// An entry an agent adds to the shown list while the project inherits is kept with the project's
+// own entries, not thrown away by the rewrite that follows.
+TEST_F(InheritingProject, AnEntryAddedOutsideWhileInheritingJoinsTheOwnList) {
+    d.app.global_labels = {label("ui", "#3366FF")};
+    d.run(msg::SetInheritLabels{true});
+    std::vector<Label> shown = {label("ui", "#3366FF"), label("agent-made", "#00FF00")};
+    ASSERT_TRUE(save_labels(data, shown));
+    d.run(msg::FilesChangedOnDisk{FileChange{file_change::LabelsChanged{}}});
+    EXPECT_EQ(*load_labels(data), d.app.global_labels);
+
+    std::vector<Label> expected = created_labels;
+    expected.push_back(label("agent-made", "#00FF00"));
+    EXPECT_EQ(*load_own_labels(data), expected);
+    d.run(msg::SetInheritLabels{false});
+    EXPECT_EQ(d.app.labels, expected);
+}
+
+// A list file that cannot be read is not replaced: what it holds cannot be kept.
+TEST_F(InheritingProject, AnUnreadableListFileIsLeftAsItIs) {
+    test::write_file(data / "labels.yaml", "labels: [unclosed\n");
+    d.run(msg::OpenGlobalLabelModal{std::nullopt});
+    d.run(msg::GlobalLabelNameChanged{"ui"});
+    d.run(msg::SaveGlobalLabel{});  // pushes the changed global list into the project
+    ASSERT_EQ(d.app.labels.size(), 1u);
+    EXPECT_EQ(test::file_text(data / "labels.yaml"), "labels: [unclosed\n");
 }
 
 }  // namespace

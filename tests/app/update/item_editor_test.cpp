@@ -3,6 +3,7 @@
 #include "app/message/capture.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/notifications.hpp"
+#include "app/message/view_filters.hpp"
 #include "app/state/widget_ids.hpp"
 #include "items_fixture.hpp"
 
@@ -109,6 +110,17 @@ TEST_F(ItemEditorTest, OpeningAnotherItemOverUnsavedEditsAsksFirst) {
     d.run(msg::ConfirmDialogConfirmed{});
     EXPECT_EQ(d.app.editing_item_id, "BUG-1");
     EXPECT_EQ(d.app.editor_title, "Bug title");
+}
+
+TEST_F(ItemEditorTest, OpeningAnItemClosesTheExpandedRow) {
+    for (const char* opened : {"PRO-1", "BUG-1"}) {
+        SCOPED_TRACE(opened);
+        d.run(msg::ToggleItemRowMenu{"PRO-1"});
+        ASSERT_EQ(d.app.expanded_row_item_id, "PRO-1");
+        d.run(msg::OpenItem{opened});
+        EXPECT_EQ(d.app.editing_item_id, opened);
+        EXPECT_FALSE(d.app.expanded_row_item_id);
+    }
 }
 
 TEST_F(ItemEditorTest, SavingTheTitleMovesTheSavedCopyAndNoticesThroughAFollowUp) {

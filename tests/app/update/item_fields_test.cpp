@@ -243,6 +243,28 @@ TEST_F(ItemFieldsTest, MovingToAnotherChannelMovesTheFile) {
     EXPECT_EQ(toast_texts(), std::vector<std::string>{"Moved to new channel"});
 }
 
+// Another item's file of the same ID in the target channel: nothing is overwritten or removed.
+TEST_F(ItemFieldsTest, MovingOntoAnItemOfTheSameIdIsRefused) {
+    Channel web = channel("web", "web");
+    web.name = "Web App";
+    d.app.channels.push_back(web);
+    Issue other = d.app.issues[0];
+    other.title = "Someone else's";
+    other.relationships.channel_id = "web";
+    ASSERT_TRUE(save_issue(data, other, d.app.channels));
+    const std::filesystem::path theirs = data / "web" / "issues" / "X-1.yaml";
+    const FileStamp their_stamp = file_stamp(theirs), our_stamp = file_stamp(issue_file("X-1"));
+
+    d.run(msg::MoveItemToChannel{"X-1", "web"});
+    EXPECT_EQ(file_stamp(theirs), their_stamp);
+    EXPECT_EQ(file_stamp(issue_file("X-1")), our_stamp);
+    EXPECT_EQ(read_issue("X-1").title, "Issue");
+    EXPECT_EQ(d.app.issues[0].relationships.channel_id, "default");
+    ASSERT_EQ(d.app.toasts.size(), 1u);
+    EXPECT_EQ(d.app.toasts[0].text, "An item with ID X-1 already exists in Web App");
+    EXPECT_EQ(d.app.toasts[0].level, ToastLevel::Error);
+}
+
 TEST_F(ItemFieldsTest, LinksNeedAUrlAndRemovalPastTheEndStillWrites) {
     d.app.editor_link_url = "   ";
     d.app.editor_link_title = "kept";

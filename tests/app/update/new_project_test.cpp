@@ -239,6 +239,44 @@ TEST(NewProjectDialog, TheGitignoreLineNeedsARepositoryAndTheBox) {
     }
 }
 
+// The onboarding's "keep in git" answer is where the box starts, whichever way the dialog opens;
+// finding a repository only shows the box.
+TEST(NewProjectDialog, TheRecordedGitignoreAnswerIsTheBoxsStartingValue) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "repo" / ".git");
+    const struct {
+        const char* what;
+        std::optional<bool> answer;
+        Message opening;
+        bool box;
+    } cases[] = {
+        {"no_answer_ticks_it_for_a_repository", std::nullopt, msg::OpenNewProjectForm{}, true},
+        {"answered_no", false, msg::OpenNewProjectForm{}, false},
+        {"answered_no_from_the_header", false, msg::ShowNewProjectDialog{}, false},
+        {"answered_yes", true, msg::ShowNewProjectDialog{}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "repo" / ".varnolith");
+        std::filesystem::remove(dir / "repo" / ".gitignore");
+        Driver d;
+        if (c.answer) {
+            WizardResponses answers;
+            answers.use_gitignore = *c.answer;
+            d.app.onboarding.wizard_responses = answers;
+        }
+        d.run(c.opening);
+        EXPECT_EQ(d.app.project_modal.add_to_gitignore, c.answer.value_or(true));
+        d.run(msg::NewProjectFolderPicked{std::nullopt});  // a cancelled pick first
+        d.run(msg::NewProjectFolderPicked{dir / "repo"});
+        EXPECT_TRUE(d.app.project_modal.folder_is_git_repo);
+        EXPECT_EQ(d.app.project_modal.add_to_gitignore, c.box);
+        d.run(msg::NewProjectNameChanged{"Name"});
+        ASSERT_NE(loaded_data(d.runner.run(apply(d, msg::CreateProject{}))), nullptr);
+        EXPECT_EQ(std::filesystem::exists(dir / "repo" / ".gitignore"), c.box);
+    }
+}
+
 TEST(NewProjectDialog, CreationFailuresComeBackAsTheErrorText) {
     TempDir dir;
     write_file(dir / "file", "");

@@ -296,6 +296,47 @@ TEST_F(NotesUpdate, DraggingOffersOnlyFoldersThatMoveTheEntry) {
     EXPECT_EQ(d.app.open_note_path, notes / "work" / "a.md");
 }
 
+// The open note, the dialogs' folders and the open folders inside a moved folder follow it, so
+// edits made before the move are saved at the new place.
+TEST_F(NotesUpdate, MovingAFolderTakesTheOpenNoteAndSelectionsAlong) {
+    write_file(notes / "work" / "sub" / "d.md", "delta");
+    fs::create_directories(notes / "later");
+    open(notes / "work" / "c.md");
+    d.run(msg::ToggleNoteEditMode{});
+    type("gamma, edited");
+    d.run(msg::ToggleNoteFolder{notes / "work" / "sub"});
+    d.run(msg::OpenNewNoteDialog{notes / "work" / "sub"});
+    d.run(msg::OpenFolderDialog{notes / "work"});
+
+    d.run(msg::MoveNoteRequested{notes / "work", notes / "later"});
+    d.run(msg::ConfirmDialogConfirmed{});
+    const fs::path moved = notes / "later" / "work";
+    ASSERT_TRUE(fs::exists(moved / "c.md"));
+    EXPECT_EQ(d.app.open_note_path, moved / "c.md");
+    EXPECT_EQ(d.app.note_text, "gamma, edited");  // the edits stay, still unsaved
+    EXPECT_TRUE(note_has_unsaved_changes(d.app));
+    EXPECT_EQ(d.app.folder_dialog.path, moved);
+    EXPECT_EQ(d.app.new_note_dialog.parent, moved / "sub");
+    EXPECT_TRUE(d.app.expanded_note_folders.contains(moved / "sub"));
+    EXPECT_FALSE(d.app.expanded_note_folders.contains(notes / "work" / "sub"));
+
+    d.run(msg::SaveNote{});
+    EXPECT_EQ(last_toast(), "Note saved");
+    EXPECT_EQ(file_text(moved / "c.md"), "gamma, edited");
+    EXPECT_FALSE(fs::exists(notes / "work"));  // nothing was written at the old place
+}
+
+// A read that was still running when its note moved is asked again at the new place.
+TEST_F(NotesUpdate, ANoteStillLoadingWhenMovedIsReadFromItsNewPlace) {
+    fs::create_directories(notes / "later");
+    Task reading = start(msg::OpenNote{notes / "work" / "c.md"});
+    d.run(msg::MoveNoteConfirmed{notes / "work", notes / "later"});
+    d.run_task(std::move(reading));  // the old read answers for the old path: dropped
+    EXPECT_EQ(d.app.open_note_path, notes / "later" / "work" / "c.md");
+    EXPECT_FALSE(d.app.note_loading);
+    EXPECT_EQ(d.app.note_text, "gamma");
+}
+
 TEST_F(NotesUpdate, FailuresAreToldOnceWithTheStoresOwnWords) {
     const struct {
         const char* name;

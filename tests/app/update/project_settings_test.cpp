@@ -52,6 +52,7 @@ struct ProjectSettingsTest : OpenProject {
         EXPECT_TRUE(d.app.recent_items.empty());
         EXPECT_TRUE(d.app.issues.empty());
         EXPECT_TRUE(d.app.labels.empty());
+        EXPECT_FALSE(d.app.settings_open);  // the next project opens on its own view
         // The reload after closing read the known projects back.
         EXPECT_EQ(d.app.projects, (std::vector<ProjectEntry>{{other, "Other"}}));
         EXPECT_EQ(listed(), (std::vector<ProjectEntry>{{other, "Other"}}));
