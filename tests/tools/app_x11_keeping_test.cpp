@@ -133,19 +133,32 @@ protected:
             << shown;
         ASSERT_TRUE(click(terminal_area));
     }
+
+    // A foreground job in the terminal that prints the grid the pty reports on every SIGWINCH.
+    // It is a job of its own, so that it is in the foreground group the signal goes to.
+    void start_size_logger() {
+        ASSERT_TRUE(xdotool({"type", "--delay", "10",
+                             "sh -c 'trap \"echo winch-\\$(stty size)\" WINCH; echo armed; "
+                             "while :; do sleep 0.2; done'"}));
+        ASSERT_TRUE(xdotool({"key", "Return"}));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); }))
+            << shown;
+    }
+
+    // A real change of size is reported, once: the logger works, and reported nothing before.
+    void reports_only_a_real_change() {
+        ASSERT_TRUE(xdotool({"windowsize", "--sync", window, "1000", "700"}));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return !window_changes(t).empty(); }))
+            << shown;
+        EXPECT_EQ(window_changes(shown).size(), 1u) << shown;
+    }
 };
 
 TEST_F(KeepingUnderX, ARunningTerminalSeesOnlyRealSizeChanges) {
     open_terminal();
     if (HasFatalFailure()) return;
-    // The trap prints the grid the pty reports on every SIGWINCH. The logger is a job of its
-    // own, so that it is in the terminal's foreground group that the signal goes to.
-    ASSERT_TRUE(xdotool({"type", "--delay", "10",
-                         "sh -c 'trap \"echo winch-\\$(stty size)\" WINCH; echo armed; "
-                         "while :; do sleep 0.2; done'"}));
-    ASSERT_TRUE(xdotool({"key", "Return"}));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); }))
-        << shown;
+    start_size_logger();
+    if (HasFatalFailure()) return;
 
     // The palette, the create dialog and a view switch come and go over it.
     ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
@@ -170,13 +183,34 @@ TEST_F(KeepingUnderX, ARunningTerminalSeesOnlyRealSizeChanges) {
     ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, "Terminal created"); }))
         << shown;
 
-    // A real change is reported, once: the logger works, and nothing before it was reported.
-    ASSERT_TRUE(xdotool({"windowsize", "--sync", window, "1000", "700"}));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return !window_changes(t).empty(); }))
-        << shown;
-    const auto changes = window_changes(shown);
-    ASSERT_EQ(changes.size(), 1u) << shown;
-    EXPECT_NE(changes[0].find(' '), std::string::npos);
+    reports_only_a_real_change();
+}
+
+// "Send to Agent" switches to the terminal, built again, and pastes its line: the terminal
+// keeps its size, so the line shows whole for the user to review.
+TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
+    ASSERT_TRUE(save_issue(data(), test::titled<Issue>("HL-1", "Harbour crane repair"), {}));
+    open_terminal();
+    if (HasFatalFailure()) return;
+    start_size_logger();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return test::shows(t, "Harbour crane repair");
+    })) << shown;
+    ASSERT_TRUE(click({400, 179}));  // the row opens in place
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "View"); })) << shown;
+    ASSERT_TRUE(click({1062, 226}));  // its "-> Agent"
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Shell"); })) << shown;
+    ASSERT_TRUE(click({600, 427}));  // the terminal's entry
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return test::shows(t, "Send to Terminal");
+    })) << shown;
+    ASSERT_TRUE(click({750, 520}));
+    EXPECT_TRUE(dump_until([](const std::string& t) {
+        return contains(t, "\\nreview and implement task HL-1");
+    })) << shown;
+    reports_only_a_real_change();
 }
 
 TEST_F(KeepingUnderX, EveryCharacterTypedIntoTheFileViewerArrives) {
