@@ -88,8 +88,8 @@ TEST(PtyTerminal, TheEndOfTheShellIsReported) {
 TEST(PtyTerminal, ANewTerminalStartsAtTheGridTheLastOneWasGiven) {
     ShTerminal first;
     first.start(first.dir / "project");  // resized to 200 by 30
-    auto second = first.component.start(
-        {.id = 1, .folder = first.dir / "project", .command = std::nullopt});
+    auto second =
+        first.component.start({.id = 1, .folder = first.dir / "project", .command = std::nullopt});
     ASSERT_TRUE(second) << second.error();
     EXPECT_EQ((*second)->rows(), 30);
     EXPECT_EQ((*second)->cols(), 200);

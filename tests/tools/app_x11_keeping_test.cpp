@@ -89,15 +89,15 @@ protected:
         ASSERT_TRUE(type("EFGHIJKLMN"));
         ASSERT_TRUE(click(save));
         const std::string typed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
-        EXPECT_TRUE(ui::qt::test::process_until(
-            [&] { return test::file_text(file) == before + typed; }))
-            << test::file_text(file);
+        EXPECT_TRUE(ui::qt::test::process_until([&] {
+            return test::file_text(file) == before + typed;
+        })) << test::file_text(file);
     }
 
     // The scrollable `id`, scrolled down at `at`, keeps its offset while `act` saves a change
     // that says `toast`, and after the notification went.
-    void keeps_offset(const std::string& id, Point at, int clicks,
-                      const std::function<void()>& act, const std::string& toast) {
+    void keeps_offset(const std::string& id, Point at, int clicks, const std::function<void()>& act,
+                      const std::string& toast) {
         ASSERT_TRUE(wheel_down(at, clicks));
         ASSERT_TRUE(dump_until([&](const std::string& t) {
             const auto offset = offset_of(t, id);
@@ -124,8 +124,9 @@ protected:
             return contains(t, "No Terminal Selected");
         })) << shown;
         ASSERT_TRUE(click(new_terminal_button));
-        ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\"New Terminal\""); }))
-            << shown;
+        ASSERT_TRUE(dump_until([](const std::string& t) {
+            return contains(t, "\"New Terminal\"");
+        })) << shown;
         ASSERT_TRUE(click(name_input));
         ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
         ASSERT_TRUE(xdotool({"key", "Return"}));
@@ -177,8 +178,7 @@ TEST_F(KeepingUnderX, ARunningTerminalSeesOnlyRealSizeChanges) {
     ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, " screen=\""); }))
         << shown;
     ASSERT_TRUE(click(agents_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); }))
-        << shown;
+    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); })) << shown;
     // The notification of the new terminal has gone too.
     ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, "Terminal created"); }))
         << shown;
@@ -203,9 +203,8 @@ TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
     ASSERT_TRUE(click({1062, 226}));  // its "-> Agent"
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Shell"); })) << shown;
     ASSERT_TRUE(click({600, 427}));  // the terminal's entry
-    ASSERT_TRUE(dump_until([](const std::string& t) {
-        return test::shows(t, "Send to Terminal");
-    })) << shown;
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Send to Terminal"); }))
+        << shown;
     ASSERT_TRUE(click({750, 520}));
     EXPECT_TRUE(dump_until([](const std::string& t) {
         return contains(t, "\\nreview and implement task HL-1");
@@ -236,8 +235,7 @@ TEST_F(KeepingUnderX, EveryCharacterTypedIntoANoteArrives) {
     ASSERT_TRUE(click({110, 200}));  // the note's row
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Edit"); })) << shown;
     ASSERT_TRUE(click({1147, 143}));  // "Edit"
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Cancel"); }))
-        << shown;
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Cancel"); })) << shown;
     ASSERT_TRUE(click(page_editor));
     types_through_a_notification("note-editor", notes / "launch.md", {1025, 143});
 }
@@ -250,7 +248,10 @@ TEST_F(KeepingUnderX, AScrolledSettingsPageStaysWhereItWas) {
     // Scrolled to its end, where "Add to .gitignore" stands right below the tabs.
     keeps_offset(
         "settings-content", {600, 500}, 15,
-        [&] { ASSERT_TRUE(click({1105, 272})); }, "Added .varnolith/ to .gitignore");
+        [&] {
+            ASSERT_TRUE(click({1105, 272}));
+        },
+        "Added .varnolith/ to .gitignore");
     EXPECT_EQ(test::file_text(project / ".gitignore").find(".varnolith/"), 0u);
 }
 
@@ -287,11 +288,15 @@ TEST_F(KeepingUnderX, AScrolledItemEditorStaysWhereItWas) {
     ASSERT_TRUE(click({400, 179}));  // the row opens in place
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "View"); })) << shown;
     ASSERT_TRUE(click({1137, 226}));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Additional Details"); }))
-        << shown;
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return test::shows(t, "Additional Details");
+    })) << shown;
     // Scrolled to its end, where the Additional Details' "Save" stands at the right.
     keeps_offset(
-        "offcanvas-content", {900, 500}, 20, [&] { ASSERT_TRUE(click({1152, 456})); },
+        "offcanvas-content", {900, 500}, 20,
+        [&] {
+            ASSERT_TRUE(click({1152, 456}));
+        },
         "Additional details saved");
 }
 

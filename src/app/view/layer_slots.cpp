@@ -22,9 +22,8 @@ ui::Element<Message> layer_stack(std::vector<LayerSlot> slots) {
     std::vector<ui::Element<Message>> layers;
     layers.reserve(slots.size());
     for (LayerSlot& slot : slots)
-        layers.push_back(
-            keyed(slot.layer ? std::move(*slot.layer) : ui::Element<Message>(ui::space()),
-                  slot.key));
+        layers.push_back(keyed(
+            slot.layer ? std::move(*slot.layer) : ui::Element<Message>(ui::space()), slot.key));
     return ui::stack<Message>(std::move(layers)).width(ui::Fill).height(ui::Fill);
 }
 

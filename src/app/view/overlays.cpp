@@ -31,20 +31,19 @@ ui::Element<Message> with_overlays(ui::Element<Message> base, const App& app) {
     layers.push_back({"page", std::move(base)});
     layers.push_back({"modal", modal_layer(app)});
     layers.push_back({"confirm", when(app.confirm_dialog.visible, [&] {
-                         return confirm_dialog_view(app.confirm_dialog, app.text_size);
-                     })});
+                          return confirm_dialog_view(app.confirm_dialog, app.text_size);
+                      })});
     layers.push_back({"conflict", when(bool(app.conflict), [&] {
-                         return conflict_dialog(*app.conflict, app.text_size);
-                     })});
+                          return conflict_dialog(*app.conflict, app.text_size);
+                      })});
     layers.push_back({"project-not-found", when(app.project_not_found.visible, [&] {
-                         return project_not_found_view(app.project_not_found, app.text_size);
-                     })});
-    layers.push_back({"toasts", when(!app.toasts.empty(), [&] {
-                         return toast_stack(app.toasts, app.text_size);
-                     })});
+                          return project_not_found_view(app.project_not_found, app.text_size);
+                      })});
+    layers.push_back({"toasts", when(!app.toasts.empty(),
+                                     [&] { return toast_stack(app.toasts, app.text_size); })});
     layers.push_back({"checklist", when(checklist_shown(app.getting_started), [&] {
-                         return getting_started_checklist(*app.getting_started, app.text_size);
-                     })});
+                          return getting_started_checklist(*app.getting_started, app.text_size);
+                      })});
     layers.push_back(
         {"wizard", app.onboarding_wizard ? slots::onboarding_wizard(app) : std::nullopt});
     return layer_stack(std::move(layers));

@@ -85,9 +85,9 @@ void InputWidget::hand_over() const {
     auto* line = qobject_cast<QLineEdit*>(native_);
     if (!line || node_->id.empty()) return;
     const int cursor = line->cursorPosition();
-    const int anchor = !line->hasSelectedText()        ? cursor
+    const int anchor = !line->hasSelectedText()           ? cursor
                        : line->selectionStart() == cursor ? line->selectionEnd()
-                                                         : line->selectionStart();
+                                                          : line->selectionStart();
     surface_.keep(node_->id, KeptState{.selection = std::pair(anchor, cursor)});
 }
 

@@ -133,8 +133,9 @@ TEST(Overlays, LayersStackInTheirOrder) {
 // Layers that come and go never move the page or one another: the root is the same stack of
 // keyed slots whatever is open, an absent layer an empty space.
 TEST(Overlays, TheRootKeepsOneSlotPerLayerWhateverIsOpen) {
-    const std::vector<std::string> keys{"page",   "modal",     "confirm", "conflict",
-                                        "project-not-found", "toasts", "checklist", "wizard"};
+    const std::vector<std::string> keys{
+        "page",   "modal",     "confirm", "conflict", "project-not-found",
+        "toasts", "checklist", "wizard"};
     const struct {
         const char* name;
         bool with_project;
@@ -144,12 +145,14 @@ TEST(Overlays, TheRootKeepsOneSlotPerLayerWhateverIsOpen) {
         {"nothing_without_project", false, [](App&) {}, {"page"}},
         {"nothing", true, [](App&) {}, {"page"}},
         {"dialog", true, [](App& a) { a.create_item_open = true; }, {"page", "modal"}},
-        {"notification", true,
+        {"notification",
+         true,
          [](App& a) {
              a.toasts.push_back(toast_from_string(1, "Saved", ToastLevel::Success, Timestamp{}));
          },
          {"page", "toasts"}},
-        {"wizard_over_checklist", true,
+        {"wizard_over_checklist",
+         true,
          [](App& a) {
              a.getting_started = GettingStartedState{};
              a.onboarding_wizard = WizardState{};

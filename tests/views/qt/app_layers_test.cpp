@@ -66,7 +66,9 @@ TEST(AppLayers, NoPageWidgetIsBuiltWhileLayersComeAndGo) {
         void (*open)(App&);
     } layers[] = {
         {"notification",
-         [](App& a) { a.toasts.push_back(toast_from_string(1, "Saved", ToastLevel::Success, now)); }},
+         [](App& a) {
+             a.toasts.push_back(toast_from_string(1, "Saved", ToastLevel::Success, now));
+         }},
         {"two_notifications",
          [](App& a) {
              a.toasts.push_back(toast_from_string(1, "Saved", ToastLevel::Success, now));
