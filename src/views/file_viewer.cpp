@@ -5,6 +5,7 @@
 
 #include "app/message/files.hpp"
 #include "app/state/file_view_state.hpp"
+#include "app/state/widget_ids.hpp"
 #include "storage/project_summaries.hpp"
 #include "storage/storage_error.hpp"
 #include "ui/theme/button_styles.hpp"
@@ -70,6 +71,7 @@ E open_text_file(const App& app, const std::filesystem::path& path) {
                    .padding(12)
                    .height(ui::Fill)
                    .style(ui::theme::note_input_style)
+                   .id(std::string(ids::file_editor))
                    .on_action([](ui::EditorAction action) {
                        return Message{msg::FileEditorEdited{std::move(action)}};
                    });

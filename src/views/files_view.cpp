@@ -6,6 +6,7 @@
 
 #include "app/message/files.hpp"
 #include "app/state/file_view_state.hpp"
+#include "app/state/widget_ids.hpp"
 #include "models/text_helpers.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/choice_button_styles.hpp"
@@ -98,7 +99,8 @@ E tree_body(const App& app) {
                     .padding(ui::Padding(0, 8));
     return ui::scrollable<Message>(std::move(lazy))
         .vertical_scrollbar(ui::Scrollbar{.width = 10, .scroller_width = 10})
-        .height(ui::Fill);
+        .height(ui::Fill)
+        .id(std::string(ids::files_tree));
 }
 
 E padded(E content) { return ui::container<Message>(std::move(content)).padding(16); }

@@ -4,6 +4,7 @@
 
 #include "app/message/notes.hpp"
 #include "app/state/note_state.hpp"
+#include "app/state/widget_ids.hpp"
 #include "markdown/note_blocks.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/choice_button_styles.hpp"
@@ -70,6 +71,7 @@ E edit_layout(const App& app, const std::filesystem::path& path) {
                    .padding(16)
                    .height(ui::Fill)
                    .style(ui::theme::note_editor_style)
+                   .id(std::string(ids::note_editor))
                    .on_action([](ui::EditorAction action) {
                        return Message{msg::NoteEditorEdited{std::move(action)}};
                    });

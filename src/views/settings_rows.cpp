@@ -8,6 +8,7 @@
 
 #include "app/message/global_settings.hpp"
 #include "app/message/project_lists.hpp"
+#include "app/state/widget_ids.hpp"
 #include "models/text_helpers.hpp"
 #include "ui/color_text.hpp"
 #include "ui/theme/button_styles.hpp"
@@ -205,7 +206,8 @@ E settings_scroll_area(E content) {
                ui::container<Message>(std::move(content)).width(ui::Fill).padding(24))
         .vertical_scrollbar(ui::Scrollbar{.width = 10, .scroller_width = 10})
         .width(ui::Fill)
-        .height(ui::Fill);
+        .height(ui::Fill)
+        .id(std::string(ids::settings_content));
 }
 
 E settings_action_row(ui::Text title, ui::Text description, E control) {

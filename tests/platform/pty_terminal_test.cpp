@@ -83,6 +83,22 @@ TEST(PtyTerminal, TheEndOfTheShellIsReported) {
     EXPECT_FALSE(t.session->paste("late"));
 }
 
+// A new terminal starts at the grid the last one was given: its shell draws its first prompt
+// at the size it is shown at, rather than at a default it is resized from later.
+TEST(PtyTerminal, ANewTerminalStartsAtTheGridTheLastOneWasGiven) {
+    ShTerminal first;
+    first.start(first.dir / "project");  // resized to 200 by 30
+    auto second =
+        first.component.start({.id = 1, .folder = first.dir / "project", .command = std::nullopt});
+    ASSERT_TRUE(second) << second.error();
+    EXPECT_EQ((*second)->rows(), 30);
+    EXPECT_EQ((*second)->cols(), 200);
+    first.session = *second;
+    first.pump = std::make_unique<test::TerminalPump>(first.session);
+    first.type("stty size");
+    EXPECT_TRUE(first.wait_for_row("30 200")) << first.screen();
+}
+
 // The folder and the command reach the child as arguments, whatever they hold.
 TEST(PtyTerminal, FolderAndCommandArriveAsTyped) {
     const struct {

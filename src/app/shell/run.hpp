@@ -13,6 +13,7 @@
 #include "app/shell/dump_on_signal.hpp"
 #include "app/shell/host.hpp"
 #include "ui/qt/fonts.hpp"
+#include "ui/qt/live_state.hpp"
 
 namespace varnolith::shell {
 
@@ -35,9 +36,10 @@ int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size
     std::optional<DumpOnSignal> dumper;
     if (dump && dump_text) {
         dumper.emplace(*dump->signal, dump->file, [&host, &dump_text] {
-            const QWidget& shown = host.window().surface();
+            const ui::qt::Surface& shown = host.window().surface();
             return dump_text(host.state(), ui::Size{static_cast<float>(shown.width()),
-                                                    static_cast<float>(shown.height())});
+                                                    static_cast<float>(shown.height())}) +
+                   ui::qt::describe_live_state(shown);
         });
     }
     return QApplication::exec();

@@ -1,8 +1,10 @@
 #include "app/view/workspace_view.hpp"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/view/layer_slots.hpp"
 #include "app/view/narrow_layout.hpp"
 #include "app/view/settings_page.hpp"
 #include "app/view/split_screen.hpp"
@@ -60,15 +62,17 @@ ui::Element<Message> workspace_view(const App& app, Date today, Timestamp now) {
         ui::column<Message>({header_area(app), main_area(app, today, now), status_bar(app)})
             .width(ui::Fill)
             .height(ui::Fill);
-    std::vector<ui::Element<Message>> layers;
-    if (auto menus = slots::header_menus(app)) layers.push_back(std::move(*menus));
+    std::optional<ui::Element<Message>> editor;
     // In split screen the editor is the left pane instead.
     if (!app.split_screen_enabled && app.editing_item_id)
         if (auto item = find_work_item(app, *app.editing_item_id))
-            layers.push_back(slots::offcanvas(app, *item));
-    if (layers.empty()) return base;
-    layers.insert(layers.begin(), std::move(base));
-    return ui::stack<Message>(std::move(layers));
+            editor = slots::offcanvas(app, *item);
+    // The same slots whether a menu or the editor is open, so the page keeps its widgets.
+    std::vector<LayerSlot> layers;
+    layers.push_back({"workspace", std::move(base)});
+    layers.push_back({"menus", slots::header_menus(app)});
+    layers.push_back({"editor", std::move(editor)});
+    return layer_stack(std::move(layers));
 }
 
 }  // namespace varnolith

@@ -12,9 +12,6 @@
 namespace varnolith {
 namespace {
 
-constexpr int initial_rows = 24;
-constexpr int initial_cols = 80;
-
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
     if (!value || !*value) return std::nullopt;
@@ -25,13 +22,15 @@ const passwd* user_entry() { return ::getpwuid(::getuid()); }
 
 class PtySession final : public TerminalSession {
 public:
-    PtySession(std::shared_ptr<PtyProcess> pty, std::uint64_t widget)
+    PtySession(std::shared_ptr<PtyProcess> pty, std::uint64_t widget,
+               std::shared_ptr<PtyTerminalComponent::Grid> grid)
         : pty_(std::move(pty)),
-          screen_(initial_rows, initial_cols,
+          screen_(grid->rows, grid->cols,
                   [this](std::string_view bytes) {
                       if (!pty_->write(bytes)) write_failed_ = true;
                   }),
-          widget_(widget) {}
+          widget_(widget),
+          grid_(std::move(grid)) {}
     ~PtySession() override { pty_->hang_up(); }
 
     TerminalOutcome handle(const TerminalEvent& event) override {
@@ -46,7 +45,10 @@ public:
         }
         const auto& input = std::get<ui::TerminalInput>(event);
         if (const auto* r = std::get_if<ui::terminal_input::Resize>(&input))
-            if (r->rows > 0 && r->cols > 0) pty_->resize(r->rows, r->cols);
+            if (r->rows > 0 && r->cols > 0) {
+                pty_->resize(r->rows, r->cols);
+                *grid_ = {r->rows, r->cols};
+            }
         screen_.input(input);
         return {};
     }
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<PtyProcess> pty_;
     TerminalScreen screen_;
     std::uint64_t widget_;
+    std::shared_ptr<PtyTerminalComponent::Grid> grid_;  // shared with the component
     bool ended_ = false;
     bool write_failed_ = false;
 };
@@ -104,10 +107,10 @@ PtyTerminalComponent::PtyTerminalComponent() {
 Result<std::shared_ptr<TerminalSession>, std::string> PtyTerminalComponent::start(
     const TerminalStart& start) {
     auto pty = PtyProcess::spawn(terminal_launch(shell_, start.folder, start.command, home_),
-                                 initial_rows, initial_cols);
+                                 grid_->rows, grid_->cols);
     if (!pty) return Unexpected{pty.error()};
     return std::shared_ptr<TerminalSession>(
-        std::make_shared<PtySession>(std::move(*pty), next_widget_++));
+        std::make_shared<PtySession>(std::move(*pty), next_widget_++, grid_));
 }
 
 }  // namespace varnolith

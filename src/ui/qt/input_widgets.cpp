@@ -80,6 +80,28 @@ void make_transparent(QWidget* w) {
 
 InputWidget::InputWidget(Surface& surface, QWidget* parent) : NodeWidget(surface, parent) {}
 
+void InputWidget::hand_over() const {
+    // An editor's cursor and selection live in the state; a line's only here.
+    auto* line = qobject_cast<QLineEdit*>(native_);
+    if (!line || node_->id.empty()) return;
+    const int cursor = line->cursorPosition();
+    const int anchor = !line->hasSelectedText()           ? cursor
+                       : line->selectionStart() == cursor ? line->selectionEnd()
+                                                          : line->selectionStart();
+    surface_.keep(node_->id, KeptState{.selection = std::pair(anchor, cursor)});
+}
+
+void InputWidget::take_kept_selection() {
+    auto kept = node_->id.empty() ? std::nullopt : surface_.take_kept(node_->id);
+    if (!kept || !kept->selection) return;
+    auto* line = static_cast<QLineEdit*>(native_);
+    const int length = static_cast<int>(line->text().size());
+    const auto [anchor, cursor] = *kept->selection;
+    if (anchor > length || cursor > length) return;  // another text now
+    line->setCursorPosition(anchor);
+    line->cursorForward(true, cursor - anchor);
+}
+
 TextInputStyle InputWidget::style() const {
     const bool editable = kind() == Kind::TextInput ? bool(node_->get<TextInputProps>().on_input)
                                                     : bool(node_->get<TextEditorProps>().on_action);
@@ -215,7 +237,6 @@ void InputWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void InputWidget::on_apply(const Node* prev) {
-    (void)prev;
     if (!native_) {
         if (kind() == Kind::TextInput) {
             auto* line = new ReportingEditor<QLineEdit>(surface_, this, [this] {
@@ -251,10 +272,12 @@ void InputWidget::on_apply(const Node* prev) {
         native_->show();
         resizeEvent(nullptr);
     }
-    if (kind() == Kind::TextInput)
+    if (kind() == Kind::TextInput) {
         apply_line(node_->get<TextInputProps>());
-    else
+        if (!prev) take_kept_selection();
+    } else {
         apply_editor(node_->get<TextEditorProps>());
+    }
     update();
 }
 

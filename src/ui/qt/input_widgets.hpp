@@ -21,6 +21,7 @@ public:
     bool draws() const override { return true; }
     bool focusable() const override { return true; }
     void take_focus() override;
+    void hand_over() const override;
     QWidget* native_target() override { return native_; }
     Qt::CursorShape cursor() const override { return Qt::IBeamCursor; }
     QWidget* native() const { return native_; }
@@ -37,6 +38,7 @@ protected:
 private:
     TextInputStyle style() const;
     void apply_line(const TextInputProps& p);
+    void take_kept_selection();
     void apply_editor(const TextEditorProps& p);
     void report_edit(int from, int removed, int added);
     void report_cursor();

@@ -95,6 +95,9 @@ public:
     // The Qt editor a press this widget captures goes on to (text inputs and editors), if any.
     virtual QWidget* native_target() { return nullptr; }
     virtual bool focusable() const { return false; }
+    // Hands what the user left in the widget to the surface, kept by its id for a widget built
+    // in its place (before this one is dropped).
+    virtual void hand_over() const {}
     virtual void take_focus() {}
     bool hovered() const { return hovered_; }
     bool pressed() const { return pressed_; }

@@ -48,6 +48,13 @@ void take_spares(std::vector<NodeWidget*>& old, const NodeList& next,
             if (!(kids[i] = take_spare(old, from, next[i]->kind))) return;
 }
 
+// A subtree about to be replaced hands over what the user left in it, before its replacement
+// is built and can take it back.
+void hand_over_all(const NodeWidget& widget) {
+    widget.hand_over();
+    for (const NodeWidget* kid : widget.kids()) hand_over_all(*kid);
+}
+
 }  // namespace
 
 NodeWidget* take_spare(std::vector<NodeWidget*>& spares, std::size_t& from, Kind kind) {
@@ -87,6 +94,7 @@ NodeWidget* reconcile(Surface& surface, QWidget* parent, NodeWidget* live, NodeP
     if (live && live->kind() == next->kind &&
         ((!live->keyed() && next->key.empty()) || live->node().key == next->key))
         return reuse(surface, *live, next);
+    if (live) hand_over_all(*live);
     NodeWidget* fresh = build_widget(surface, parent, next);
     if (NodeWidget* p = fresh->parent_node()) p->mark_layout_dirty();
     delete live;
@@ -137,6 +145,8 @@ void reconcile_children(Surface& surface, NodeWidget& owner) {
             std::swap(kids[i], old[i]);
     }
 
+    for (const NodeWidget* gone : old)
+        if (gone) hand_over_all(*gone);
     bool changed = old.size() != next.size();
     for (std::size_t i = 0; i < next.size(); ++i) {
         NodeWidget* before = kids[i];

@@ -46,7 +46,18 @@ bool ScrollableWidget::layout_changed(const Node& prev, const Node& next) const 
     return a.direction != b.direction || a.anchor_bottom != b.anchor_bottom;
 }
 
+void ScrollableWidget::hand_over() const {
+    if (!node_->id.empty() && !(offset_ == Point{}))
+        surface_.keep(node_->id, KeptState{.offset = offset_});
+}
+
 void ScrollableWidget::on_apply(const Node* prev) {
+    if (!prev && !node_->id.empty())
+        if (auto kept = surface_.take_kept(node_->id); kept && kept->offset) {
+            // Measured later: the layout clamps it to the content then.
+            offset_ = *kept->offset;
+            restored_ = true;
+        }
     const auto& now = node_->get<ScrollableProps>();
     if (prev && prev->get<ScrollableProps>().vertical == now.vertical &&
         prev->get<ScrollableProps>().horizontal == now.horizontal)
@@ -66,7 +77,11 @@ Size ScrollableWidget::measure(const layout::Limits& limits) {
     NodeWidget* content = kids().at(0);
     content_ = content->layout(layout::Limits::loose(max));
     viewport_ = own.resolve(node_->width, node_->height, content_);
-    if (node_->get<ScrollableProps>().anchor_bottom) offset_.y = max_offset().y - from_bottom_;
+    if (node_->get<ScrollableProps>().anchor_bottom) {
+        if (restored_) from_bottom_ = std::max(0.0f, max_offset().y - offset_.y);
+        offset_.y = max_offset().y - from_bottom_;
+    }
+    restored_ = false;
     offset_ = {std::clamp(offset_.x, 0.0f, max_offset().x),
                std::clamp(offset_.y, 0.0f, max_offset().y)};
     place_content();

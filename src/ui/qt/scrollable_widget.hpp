@@ -1,7 +1,8 @@
 #pragma once
 
 // A viewport onto content laid out without a bound along the scrolled axes. The offset is the
-// widget's own state, so it survives every rebuild. Each scroll bar can be dragged by its
+// widget's own state, so it survives every update in place; one with an id hands it to the
+// widget built in its place. Each scroll bar can be dragged by its
 // scroller; a press on the rail beside the scroller moves one page towards the pointer.
 
 #include "ui/qt/node_widget.hpp"
@@ -33,6 +34,7 @@ public:
     void press(QPointF local) override;
     void release(QPointF local, bool over) override;
     void move(QPointF local) override;
+    void hand_over() const override;
 
 protected:
     Size measure(const layout::Limits& limits) override;
@@ -51,6 +53,7 @@ private:
 
     Point offset_{};
     float from_bottom_ = 0;  // the offset's distance from the end, kept when anchored there
+    bool restored_ = false;  // the offset was taken over and is not yet measured
     Size content_{};
     Size viewport_{};
     struct Grab {

@@ -75,11 +75,15 @@ void Surface::set_theme(const Theme& theme) {
 }
 
 void Surface::show_view(NodePtr root) {
+    // A focused element the pass builds anew gets the focus back.
+    const std::string focused = focused_id();
     // The widgets hold the nodes they show; the tree needs no other owner.
     root_ = reconcile(*this, this, root_, root);
     Node::release_all(discarded_);
+    if (!focused.empty() && focused_id() != focused) focus_id(focused);
     overlay_->raise();
-    relayout();
+    relayout();  // responsive content and lazy rows are built here
+    kept_.clear();
 }
 
 void Surface::publish(const AnyMessage& message) const {
@@ -153,6 +157,27 @@ void Surface::watch_lazy(LazyColumnWidget* widget, bool alive) {
 void Surface::forget(NodeWidget* widget) {
     if (widget == root_) root_ = nullptr;
     shadowed_.erase(std::remove(shadowed_.begin(), shadowed_.end(), widget), shadowed_.end());
+}
+
+std::string Surface::focused_id() const {
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto* node = dynamic_cast<NodeWidget*>(w)) return std::string(node->node().id.view());
+    return {};
+}
+
+void Surface::keep(std::string_view id, const KeptState& state) {
+    KeptState& kept = kept_[std::string(id)];
+    if (state.offset) kept.offset = state.offset;
+    if (state.selection) kept.selection = state.selection;
+}
+
+std::optional<KeptState> Surface::take_kept(std::string_view id) {
+    if (kept_.empty()) return std::nullopt;
+    auto it = kept_.find(std::string(id));
+    if (it == kept_.end()) return std::nullopt;
+    KeptState state = std::move(it->second);
+    kept_.erase(it);
+    return state;
 }
 
 void Surface::note_shadow(NodeWidget* widget, bool has_shadow) {

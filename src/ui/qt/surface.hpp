@@ -9,7 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/event.hpp"
@@ -26,6 +29,14 @@ class NodeWidget;
 class PickMenu;
 class PointerRouter;
 class KeyRouter;
+
+// What the user left in a widget with an id. A widget built again with that id in the same pass
+// takes it back, so a subtree the view rebuilt keeps its scroll offsets, cursors and selections.
+struct KeptState {
+    std::optional<Point> offset{};  // a scrollable's
+    // A text input's selection as anchor and cursor, in the editor's own (UTF-16) positions.
+    std::optional<std::pair<int, int>> selection{};
+};
 
 class Surface : public QWidget {
 public:
@@ -79,6 +90,12 @@ public:
     PickMenu* open_menu() const;
 
     void forget(NodeWidget* widget);
+    // A widget with an id that goes hands over what the user left in it; one built with that
+    // id takes it (once).
+    void keep(std::string_view id, const KeptState& state);
+    std::optional<KeptState> take_kept(std::string_view id);
+    // The id of the element that has the keyboard focus; empty when it has none or no id.
+    std::string focused_id() const;
     // A subtree of the new pass the widgets need not keep (they show an equal one): released
     // together with the others at the end of the pass.
     void discard(NodePtr subtree) { discarded_.push_back(std::move(subtree)); }
@@ -107,6 +124,8 @@ private:
     std::function<bool(const Event&)> key_offer_;
     bool layout_requested_ = false;
     NodeList discarded_;
+    // Kept until the end of the pass the widgets went in (lazy rows drop theirs between passes).
+    std::unordered_map<std::string, KeptState> kept_;
     std::vector<NodeWidget*> shadowed_;
     std::vector<LazyColumnWidget*> lazy_;
     std::vector<QPointer<NodeWidget>> shadow_hosts_;

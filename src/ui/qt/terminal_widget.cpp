@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith::ui::qt {
@@ -18,8 +19,6 @@ namespace {
 namespace in = terminal_input;
 
 constexpr int font_pixels = 14;
-
-QColor to_qcolor(const Color& c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
 
 std::optional<in::Special> special_key(int key) {
     switch (key) {
@@ -122,12 +121,15 @@ void TerminalWidget::send(TerminalInput input) {
 }
 
 void TerminalWidget::send_size() {
-    if (!listening_ || width() <= 0 || height() <= 0) return;
+    // A widget made and shown has Qt's default size until a layout places it: the pty sees only
+    // the grid it is laid out to, and only when that grid is not the one it has.
+    if (!listening_ || !snapped() || width() <= 0 || height() <= 0) return;
     const int cols = std::max(1, static_cast<int>(width() / cell_.width()));
     const int rows = std::max(1, static_cast<int>(height() / cell_.height()));
     if (cols == sent_cols_ && rows == sent_rows_) return;
     sent_cols_ = cols;
     sent_rows_ = rows;
+    if (cols == listening_->cols() && rows == listening_->rows()) return;
     send(in::Resize{.cols = cols, .rows = rows});
 }
 

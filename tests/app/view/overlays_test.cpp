@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/message/create_item.hpp"
 #include "app/message/notifications.hpp"
@@ -80,8 +83,9 @@ TEST(ModalLayer, WrappedDialogsCloseOnABackdropPress) {
         c.open(app);
         const auto root = app_view(app, test::today, test::now);
         ASSERT_EQ(root.node().kind, ui::Kind::Stack);
-        ASSERT_EQ(root.node().children.size(), 2u);
+        ASSERT_GE(root.node().children.size(), 2u);
         const ui::Node& frame = *root.node().children[1];
+        EXPECT_EQ(frame.key, "modal");
         ASSERT_EQ(frame.kind, ui::Kind::Button);
         EXPECT_EQ(frame.padding, ui::Padding(0));
         EXPECT_EQ(frame.width, ui::Fill);
@@ -126,11 +130,48 @@ TEST(Overlays, LayersStackInTheirOrder) {
     }
 }
 
-TEST(Overlays, NothingOpenLeavesTheBaseAlone) {
-    for (bool with_project : {false, true}) {
-        SCOPED_TRACE(with_project);
-        App app = with_project ? test::app_with_project() : App{};
-        EXPECT_NE(app_view(app, test::today, test::now).node().kind, ui::Kind::Stack);
+// Layers that come and go never move the page or one another: the root is the same stack of
+// keyed slots whatever is open, an absent layer an empty space.
+TEST(Overlays, TheRootKeepsOneSlotPerLayerWhateverIsOpen) {
+    const std::vector<std::string> keys{
+        "page",   "modal",     "confirm", "conflict", "project-not-found",
+        "toasts", "checklist", "wizard"};
+    const struct {
+        const char* name;
+        bool with_project;
+        void (*open)(App&);
+        std::vector<std::string> shown;  // the slots that are not empty
+    } cases[] = {
+        {"nothing_without_project", false, [](App&) {}, {"page"}},
+        {"nothing", true, [](App&) {}, {"page"}},
+        {"dialog", true, [](App& a) { a.create_item_open = true; }, {"page", "modal"}},
+        {"notification",
+         true,
+         [](App& a) {
+             a.toasts.push_back(toast_from_string(1, "Saved", ToastLevel::Success, Timestamp{}));
+         },
+         {"page", "toasts"}},
+        {"wizard_over_checklist",
+         true,
+         [](App& a) {
+             a.getting_started = GettingStartedState{};
+             a.onboarding_wizard = WizardState{};
+         },
+         {"page", "checklist", "wizard"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = c.with_project ? test::app_with_project() : App{};
+        c.open(app);
+        const auto root = app_view(app, test::today, test::now);
+        ASSERT_EQ(root.node().kind, ui::Kind::Stack);
+        ASSERT_EQ(root.node().children.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const ui::Node& slot = *root.node().children[i];
+            EXPECT_EQ(slot.key, keys[i]);
+            const bool shown = std::find(c.shown.begin(), c.shown.end(), keys[i]) != c.shown.end();
+            EXPECT_EQ(slot.kind != ui::Kind::Space, shown) << keys[i];
+        }
     }
 }
 

@@ -110,7 +110,11 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
         } else {
             EXPECT_TRUE(test::shows(tree, main_view(app, c.left, test::today, test::now)));
         }
-        EXPECT_EQ(workspace.node().kind == ui::Kind::Stack, c.editor_layer);
+        // The editor's slot is there either way, empty when the editor is not over the page.
+        ASSERT_EQ(workspace.node().kind, ui::Kind::Stack);
+        const ui::Node& editor_slot = *workspace.node().children.back();
+        EXPECT_EQ(editor_slot.key, "editor");
+        EXPECT_EQ(editor_slot.kind != ui::Kind::Space, c.editor_layer);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,41 @@ TEST(Reconcile, KeepsTheScrollOffset) {
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->offset().y, 120);
     EXPECT_EQ(scroll->kids()[0]->y(), -120);
+}
+
+// A view may still build a subtree anew (another wrapper around it): widgets with an id take
+// back, in that pass, the scroll offset, focus and selection their namesakes held.
+TEST(Reconcile, AWidgetBuiltAgainTakesBackWhatItsNamesakeHeld) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back("row " + std::to_string(i));
+    const auto page = [&] { return column<Msg>({list(ids), form("hello world", "Label")}); };
+    Harness h{{400, 400}};
+    h.show(page());
+    ASSERT_TRUE(h.surface.scroll_by("list", 0, 120));
+    ASSERT_TRUE(h.surface.focus_id("title"));
+    line_edit(h)->setSelection(2, 3);
+    QPointer<NodeWidget> old_list = h.widget_with_id("list");
+
+    h.show(stack<Msg>({page(), text("a layer over it")}));
+    EXPECT_TRUE(old_list.isNull()) << "the page was built anew";
+    auto* scroll = dynamic_cast<ScrollableWidget*>(h.widget_with_id("list"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->offset().y, 120);
+    EXPECT_EQ(scroll->kids()[0]->y(), -120);
+    QLineEdit* edit = line_edit(h);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectionStart(), 2);
+    EXPECT_EQ(edit->selectedText(), QString("llo"));
+    EXPECT_EQ(edit->cursorPosition(), 5);
+
+    // What a widget held passes only to one built in the same pass.
+    h.show(column<Msg>({text("elsewhere")}));
+    h.show(page());
+    scroll = dynamic_cast<ScrollableWidget*>(h.widget_with_id("list"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->offset().y, 0);
+    EXPECT_FALSE(line_edit(h)->hasSelectedText());
 }
 
 El input_rows(const std::vector<std::string>& ids) {

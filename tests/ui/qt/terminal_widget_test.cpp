@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "harness.hpp"
@@ -11,10 +12,11 @@ namespace {
 
 namespace in = terminal_input;
 
-// A blank 24 by 80 screen that counts who listens to it.
+// A blank screen, 24 by 80 until resized, that counts who listens to it.
 struct BlankScreen final : TerminalSurface {
-    int rows() const override { return 24; }
-    int cols() const override { return 80; }
+    int rows() const override { return grid_rows; }
+    int cols() const override { return grid_cols; }
+    int grid_rows = 24, grid_cols = 80;
     TerminalCell cell(int, int) const override { return {}; }
     bool cursor_at(int& row, int& col) const override {
         row = col = 0;
@@ -56,7 +58,38 @@ struct TerminalHarness {
                                 .id("7")}));
     }
     TerminalWidget* widget() { return dynamic_cast<TerminalWidget*>(h.widget_with_id("7")); }
+    El terminal_element() {
+        return terminal<Msg>(screen)
+            .on_input([](TerminalInput i) { return Msg{describe(i)}; })
+            .id("7");
+    }
+    std::string grid_of(QSize size) const {
+        const QSizeF cell = const_cast<TerminalHarness*>(this)->widget()->cell_size();
+        return "resize " + std::to_string(int(size.width() / cell.width())) + "x" +
+               std::to_string(int(size.height() / cell.height()));
+    }
 };
+
+// The pty is told the grid the terminal is laid out to, never the size a widget has before
+// layout, and only when its grid changes: a terminal built again in another place of the tree
+// on a screen of its size, or laid out a few pixels smaller, tells it nothing.
+TEST(TerminalWidget, TellsItsScreenOnlyTheGridItIsLaidOutTo) {
+    TerminalHarness t;
+    EXPECT_EQ(t.h.take(), std::vector<std::string>{t.grid_of({400, 300})});
+    t.screen->grid_cols = int(400 / t.widget()->cell_size().width());
+    t.screen->grid_rows = int(300 / t.widget()->cell_size().height());
+
+    t.h.show(stack<Msg>({column<Msg>({t.terminal_element()}), text("over it")}));
+    EXPECT_EQ(t.h.take(), std::vector<std::string>{}) << "built again at the same grid";
+    const QSizeF cell = t.widget()->cell_size();
+    t.h.surface.resize(int(std::ceil(t.screen->grid_cols * cell.width())),
+                       int(std::ceil(t.screen->grid_rows * cell.height())));
+    QApplication::processEvents();
+    EXPECT_EQ(t.h.take(), std::vector<std::string>{}) << "within the same cells";
+    t.h.surface.resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(t.h.take(), std::vector<std::string>{t.grid_of({300, 200})});
+}
 
 TEST(TerminalWidget, ReportsItsSizeInCellsAndListensToItsScreen) {
     TerminalHarness t;

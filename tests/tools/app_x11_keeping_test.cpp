@@ -1,0 +1,304 @@
+// What the user is doing survives what comes and goes over it, through a real X server: typed
+// text still reaches an editor after a notification went, scrolled pages stay where they were,
+// and a running terminal is not resized by dialogs, notifications, the palette or view switches.
+// The checking hook's dump ends with the focused element and the scroll offsets by id.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app_under_x.hpp"
+#include "file_helpers.hpp"
+#include "storage/item_documents.hpp"
+#include "storage/item_files.hpp"
+#include "titled_item.hpp"
+
+namespace varnolith {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Point;
+using test::xdotool;
+
+// In the default 1200 by 800 window: the header's tabs, the Terminals view's placeholder button,
+// the form's name input, the terminal itself, and a point of a dialog's backdrop beside its card.
+constexpr Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222},
+    terminal_area{700, 400}, backdrop{12, 400};
+// The other tabs, the status bar's Settings, and the big editors of the file and note views.
+constexpr Point notes_tab{785, 29}, files_tab{840, 29}, settings_button{62, 776},
+    page_editor{700, 400};
+
+// Ctrl+R refreshes the project and says so, whatever has the keyboard focus.
+constexpr const char* refreshed = "Project refreshed";
+
+bool contains(const std::string& tree, const std::string& text) {
+    return tree.find(text) != std::string::npos;
+}
+
+// The sizes a terminal's SIGWINCH trap printed, as "rows cols".
+std::vector<std::string> window_changes(const std::string& tree) {
+    static const std::regex printed("winch-([0-9]+ [0-9]+)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(tree.begin(), tree.end(), printed);
+         it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1]);
+    return out;
+}
+
+// The offset of the scrollable with `id` the dump lists, as "x y".
+std::optional<std::string> offset_of(const std::string& tree, const std::string& id) {
+    const std::string line = "\nscroll \"" + id + "\" ";
+    const auto at = tree.find(line);
+    if (at == std::string::npos) return std::nullopt;
+    const auto from = at + line.size();
+    return tree.substr(from, tree.find('\n', from) - from);
+}
+
+bool focused(const std::string& tree, const std::string& id) {
+    return contains(tree, "\nfocus \"" + id + "\"\n");
+}
+
+class KeepingUnderX : public test::AppUnderX {
+protected:
+    bool wheel_down(Point at, int clicks) {
+        return pointer(at, {"click", "--repeat", QString::number(clicks), "--delay", "30", "5"});
+    }
+    bool type(const char* text) { return xdotool({"type", "--delay", "20", text}).has_value(); }
+
+    // Forty characters typed into the focused `editor` in four runs: before a notification,
+    // while it is shown, and after it went. `save` then writes the editor's text to `file`.
+    void types_through_a_notification(const std::string& editor, const fs::path& file, Point save) {
+        const std::string before = test::file_text(file);
+        ASSERT_TRUE(xdotool({"key", "ctrl+End"}));
+        ASSERT_TRUE(type("abcdefghij"));
+        ASSERT_TRUE(xdotool({"key", "ctrl+r"}));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, refreshed); }))
+            << shown;
+        ASSERT_TRUE(type("klmnopqrst"));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return !test::shows(t, refreshed); }))
+            << shown;
+        EXPECT_TRUE(focused(shown, editor)) << shown;
+        ASSERT_TRUE(type("uvwxyzABCD"));
+        ASSERT_TRUE(xdotool({"key", "ctrl+r"}));
+        ASSERT_TRUE(type("EFGHIJKLMN"));
+        ASSERT_TRUE(click(save));
+        const std::string typed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+        EXPECT_TRUE(ui::qt::test::process_until([&] {
+            return test::file_text(file) == before + typed;
+        })) << test::file_text(file);
+    }
+
+    // The scrollable `id`, scrolled down at `at`, keeps its offset while `act` saves a change
+    // that says `toast`, and after the notification went.
+    void keeps_offset(const std::string& id, Point at, int clicks, const std::function<void()>& act,
+                      const std::string& toast) {
+        ASSERT_TRUE(wheel_down(at, clicks));
+        ASSERT_TRUE(dump_until([&](const std::string& t) {
+            const auto offset = offset_of(t, id);
+            return offset && *offset != "0 0";
+        })) << shown;
+        const std::string scrolled = *offset_of(shown, id);
+        act();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(dump_until([&](const std::string& t) { return test::shows(t, toast); }))
+            << shown;
+        EXPECT_EQ(offset_of(shown, id), scrolled) << "with the notification";
+        ASSERT_TRUE(dump_until([&](const std::string& t) { return !test::shows(t, toast); }))
+            << shown;
+        EXPECT_EQ(offset_of(shown, id), scrolled) << "after it went";
+    }
+
+    // A shell in a new terminal of the Terminals view, focused.
+    void open_terminal() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SHELL", "/bin/sh");
+        ASSERT_TRUE(start_shown(env)) << shown;
+        ASSERT_TRUE(click(agents_tab));
+        ASSERT_TRUE(dump_until([](const std::string& t) {
+            return contains(t, "No Terminal Selected");
+        })) << shown;
+        ASSERT_TRUE(click(new_terminal_button));
+        ASSERT_TRUE(dump_until([](const std::string& t) {
+            return contains(t, "\"New Terminal\"");
+        })) << shown;
+        ASSERT_TRUE(click(name_input));
+        ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
+        ASSERT_TRUE(xdotool({"key", "Return"}));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, " screen=\"#"); }))
+            << shown;
+        ASSERT_TRUE(click(terminal_area));
+    }
+
+    // A foreground job in the terminal that prints the grid the pty reports on every SIGWINCH.
+    // It is a job of its own, so that it is in the foreground group the signal goes to.
+    void start_size_logger() {
+        ASSERT_TRUE(xdotool({"type", "--delay", "10",
+                             "sh -c 'trap \"echo winch-\\$(stty size)\" WINCH; echo armed; "
+                             "while :; do sleep 0.2; done'"}));
+        ASSERT_TRUE(xdotool({"key", "Return"}));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); }))
+            << shown;
+    }
+
+    // A real change of size is reported, once: the logger works, and reported nothing before.
+    void reports_only_a_real_change() {
+        ASSERT_TRUE(xdotool({"windowsize", "--sync", window, "1000", "700"}));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return !window_changes(t).empty(); }))
+            << shown;
+        EXPECT_EQ(window_changes(shown).size(), 1u) << shown;
+    }
+};
+
+TEST_F(KeepingUnderX, ARunningTerminalSeesOnlyRealSizeChanges) {
+    open_terminal();
+    if (HasFatalFailure()) return;
+    start_size_logger();
+    if (HasFatalFailure()) return;
+
+    // The palette, the create dialog and a view switch come and go over it.
+    ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Suggestions"); }))
+        << shown;
+    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return !test::shows(t, "Suggestions"); }))
+        << shown;
+    ASSERT_TRUE(xdotool({"key", "ctrl+n"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "New Issue"); }))
+        << shown;
+    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return !test::shows(t, "New Issue"); }))
+        << shown;
+    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, " screen=\""); }))
+        << shown;
+    ASSERT_TRUE(click(agents_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); })) << shown;
+    // The notification of the new terminal has gone too.
+    ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, "Terminal created"); }))
+        << shown;
+
+    reports_only_a_real_change();
+}
+
+// "Send to Agent" switches to the terminal, built again, and pastes its line: the terminal
+// keeps its size, so the line shows whole for the user to review.
+TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
+    ASSERT_TRUE(save_issue(data(), test::titled<Issue>("HL-1", "Harbour crane repair"), {}));
+    open_terminal();
+    if (HasFatalFailure()) return;
+    start_size_logger();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return test::shows(t, "Harbour crane repair");
+    })) << shown;
+    ASSERT_TRUE(click({400, 179}));  // the row opens in place
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "View"); })) << shown;
+    ASSERT_TRUE(click({1062, 226}));  // its "-> Agent"
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Shell"); })) << shown;
+    ASSERT_TRUE(click({600, 427}));  // the terminal's entry
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Send to Terminal"); }))
+        << shown;
+    ASSERT_TRUE(click({750, 520}));
+    EXPECT_TRUE(dump_until([](const std::string& t) {
+        return contains(t, "\\nreview and implement task HL-1");
+    })) << shown;
+    reports_only_a_real_change();
+}
+
+TEST_F(KeepingUnderX, EveryCharacterTypedIntoTheFileViewerArrives) {
+    test::write_file(project / "notes.txt", "harbour notes");
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "notes.txt"); }))
+        << shown;
+    ASSERT_TRUE(click({110, 241}));  // the file's row, below the project folder's
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Save"); })) << shown;
+    ASSERT_TRUE(click(page_editor));
+    types_through_a_notification("file-editor", project / "notes.txt", {1156, 141});
+}
+
+TEST_F(KeepingUnderX, EveryCharacterTypedIntoANoteArrives) {
+    const fs::path notes = data() / "default" / "notes";
+    fs::create_directories(notes);
+    test::write_file(notes / "launch.md", "# Launch\n");
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(notes_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "launch.md"); }))
+        << shown;
+    ASSERT_TRUE(click({110, 200}));  // the note's row
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Edit"); })) << shown;
+    ASSERT_TRUE(click({1147, 143}));  // "Edit"
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Cancel"); })) << shown;
+    ASSERT_TRUE(click(page_editor));
+    types_through_a_notification("note-editor", notes / "launch.md", {1025, 143});
+}
+
+TEST_F(KeepingUnderX, AScrolledSettingsPageStaysWhereItWas) {
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(settings_button));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Danger Zone"); }))
+        << shown;
+    // Scrolled to its end, where "Add to .gitignore" stands right below the tabs.
+    keeps_offset(
+        "settings-content", {600, 500}, 15,
+        [&] {
+            ASSERT_TRUE(click({1105, 272}));
+        },
+        "Added .varnolith/ to .gitignore");
+    EXPECT_EQ(test::file_text(project / ".gitignore").find(".varnolith/"), 0u);
+}
+
+TEST_F(KeepingUnderX, AScrolledFilesTreeStaysWhereItWas) {
+    for (int i = 100; i < 180; ++i)
+        test::write_file(project / ("file" + std::to_string(i) + ".txt"), "harbour");
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "file100.txt"); }))
+        << shown;
+    // Six wheel steps scroll the tree by 360 pixels, 25 to a row: file120 is then at 381.
+    const std::string opened = (project / "file120.txt").string();
+    keeps_offset(
+        "files-tree", {110, 500}, 6,
+        [&] {
+            ASSERT_TRUE(click({102, 381}));
+            ASSERT_TRUE(dump_until([&](const std::string& t) { return test::shows(t, opened); }))
+                << shown;
+            ASSERT_TRUE(click(page_editor));
+            ASSERT_TRUE(type("!"));
+            ASSERT_TRUE(click({1156, 141}));
+        },
+        "File saved");
+    EXPECT_EQ(test::file_text(project / "file120.txt"), "harbour!");
+}
+
+TEST_F(KeepingUnderX, AScrolledItemEditorStaysWhereItWas) {
+    ASSERT_TRUE(save_issue(data(), test::titled<Issue>("HL-1", "Harbour crane repair"), {}));
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return test::shows(t, "Harbour crane repair");
+    })) << shown;
+    ASSERT_TRUE(click({400, 179}));  // the row opens in place
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "View"); })) << shown;
+    ASSERT_TRUE(click({1137, 226}));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return test::shows(t, "Additional Details");
+    })) << shown;
+    // Scrolled to its end, where the Additional Details' "Save" stands at the right.
+    keeps_offset(
+        "offcanvas-content", {900, 500}, 20,
+        [&] {
+            ASSERT_TRUE(click({1152, 456}));
+        },
+        "Additional details saved");
+}
+
+}  // namespace
+}  // namespace varnolith
