@@ -7,6 +7,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/palette.hpp"
 #include "app/state/app.hpp"
+#include "app/state/widget_ids.hpp"
 #include "app/update/context.hpp"
 #include "app/update/wizard_keys.hpp"
 
@@ -46,12 +47,13 @@ std::size_t selectable_count(const App& app) {
                                     : std::min(app.palette_results.size(), shown_search_results);
 }
 
+// The query field takes the keys at once: the palette is for the keyboard.
 Task on(App& app, msg::OpenCommandPalette, const UpdateContext&) {
     app.palette_open = true;
     app.search_query.clear();
     app.palette_selection = 0;
     app.palette_results.clear();
-    return Task::none();
+    return Task::focus(std::string(ids::palette_query));
 }
 
 // While the wizard shows, Escape and Enter are its keys and the palette stays as it was.
