@@ -21,7 +21,8 @@ ui::Element<Message> with_overlays(ui::Element<Message> base, const App& app) {
     if (app.conflict) layers.push_back(conflict_dialog(*app.conflict, app.text_size));
     if (app.project_not_found.visible)
         layers.push_back(project_not_found_view(app.project_not_found, app.text_size));
-    if (!app.toasts.empty()) layers.push_back(toast_stack(app.toasts, app.text_size));
+    if (!app.toasts.empty())
+        layers.push_back(toast_stack(app.toasts, app.text_size, toast_placement(app)));
     if (checklist_shown(app.getting_started))
         layers.push_back(getting_started_checklist(*app.getting_started, app.text_size));
     if (app.onboarding_wizard)
