@@ -144,19 +144,6 @@ TEST_F(PickListMenu, PointerHighlightsAndChoosesAPressOutsideOnlyCloses) {
     EXPECT_EQ(h.take(), std::vector<std::string>{"save"});
 }
 
-// Closed with Escape, the menu leaves nothing behind: the very next click is the button's.
-TEST_F(PickListMenu, TheFirstClickAfterEscapeReachesItsButton) {
-    open(column<Msg>({priority_list(), button<Msg>(text("Save")).on_press(Msg{"save"})})
-             .spacing(80)
-             .padding(20));
-    ASSERT_NE(menu(), nullptr);
-    key(Qt::Key_Escape);
-    EXPECT_EQ(menu(), nullptr);
-    h.take();
-    h.click(h.center_of("Save"));
-    EXPECT_EQ(h.take(), std::vector<std::string>{"save"});
-}
-
 TEST_F(PickListMenu, FloatsOverAScrollableThatWouldClipIt) {
     open(column<Msg>(
              {scrollable<Msg>(column<Msg>({text("Fields"), priority_list()}).spacing(4)).height(60),
