@@ -11,6 +11,7 @@
 #include "element_query.hpp"
 #include "items_fixture.hpp"
 #include "ui/theme/button_styles.hpp"
+#include "ui/theme/theme.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -385,7 +386,9 @@ TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
         std::pair<std::vector<std::string>, std::string> out;
         for (const ui::Node* n : tree.of_kind(ui::Kind::Button)) {
             const auto texts = tree.texts_under(n);
-            if (texts.size() != 3) continue;
+            const bool entry = texts.size() == 3 && (texts[0] == "Epic" || texts[0] == "Issue" ||
+                                                     texts[0] == "Bug");
+            if (!entry) continue;
             out.first.push_back(texts[1]);
             const ui::Theme& light = ui::Theme::light();
             const auto fill = [&](const ui::ButtonStyleFn& style) {
@@ -409,7 +412,8 @@ TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
     ASSERT_FALSE(d.runner.effects().empty());
     EXPECT_EQ(std::get<runtime::WidgetOp>(d.runner.effects().back()),
               (runtime::WidgetOp{runtime::WidgetOp::Kind::Focus, std::string(ids::palette_query)}));
-    const ui::Node* opened = field(shown());
+    const Tree open = shown();
+    const ui::Node* opened = field(open);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->id, ids::palette_query);
 
