@@ -300,9 +300,12 @@ TEST_F(CaptureFlow, ThePictureIsTakenAfterTheLayerLeftTheWindow) {
         const char* name;
         std::uint32_t delay;
     } cases[] = {{"now", 0}, {"after_two_seconds", 2}};
+    // A timer that answers with the grab once the window had time to repaint.
     const auto waits_for_the_layer = [](const App& app) {
         for (const auto& s : app_subscription(app))
-            if (s.identity() == "capture-layer-hidden") return true;
+            if (const auto* timer = std::get_if<runtime::Subscription<Message>::Timer>(&s.value());
+                timer && timer->message.get_if<msg::CaptureLayerHidden>())
+                return true;
         return false;
     };
     for (const auto& c : cases) {
