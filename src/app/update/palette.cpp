@@ -7,6 +7,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/palette.hpp"
 #include "app/state/app.hpp"
+#include "app/state/header_menus.hpp"
 #include "app/state/widget_ids.hpp"
 #include "app/update/context.hpp"
 #include "app/update/wizard_keys.hpp"
@@ -57,10 +58,15 @@ Task on(App& app, msg::OpenCommandPalette, const UpdateContext&) {
 }
 
 // While the wizard shows, Escape and Enter are its keys and the palette stays as it was.
+// Without the palette, Escape closes an open header menu: left open, its backdrop would take the
+// next click only to close it.
 Task on(App& app, msg::EscapePressed, const UpdateContext& ctx) {
     if (std::optional<Message> wizard = wizard_escape_message(app))
         return ctx.redispatch(app, std::move(*wizard));
-    app.palette_open = false;
+    if (!std::exchange(app.palette_open, false)) {
+        close_header_menus(app);
+        app.channel_menu_open = false;
+    }
     return Task::none();
 }
 

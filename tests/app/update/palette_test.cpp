@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/message/palette.hpp"
+#include "app/message/view_filters.hpp"
 #include "app/state/widget_ids.hpp"
 #include "app/view/app_view.hpp"
 #include "element_query.hpp"
@@ -437,6 +438,42 @@ TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
         << "with no query the recent entries carry the mark";
     submit(shown(), &ui::TextInputProps::on_escape);
     EXPECT_FALSE(d.app.palette_open);
+}
+
+// Escape closes an open header menu, so the next click reaches what it aims at instead of the
+// menu's backdrop; over an open palette it closes the palette first.
+TEST_F(PaletteTest, EscapeClosesAnOpenHeaderMenu) {
+    const auto backdrop = [&] {
+        const Tree tree(app_view(d.app, Date{2026, 12, 17}, d.clock.now()));
+        for (const ui::Node* n : tree.of_kind(ui::Kind::Button))
+            if (pressed(n) == std::optional<Message>(msg::CloseMenus{})) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        bool App::*menu;
+        Message open;
+    } cases[] = {
+        {"new", &App::new_menu_open, msg::ToggleNewMenu{}},
+        {"sort", &App::sort_menu_open, msg::ToggleSortMenu{}},
+        {"project", &App::project_menu_open, msg::ToggleProjectMenu{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.run(c.open);
+        ASSERT_TRUE(d.app.*c.menu);
+        EXPECT_TRUE(backdrop());
+        d.run(msg::EscapePressed{});
+        EXPECT_FALSE(d.app.*c.menu);
+        EXPECT_FALSE(backdrop());
+    }
+    d.run(msg::ToggleNewMenu{});
+    d.run(msg::OpenCommandPalette{});
+    d.run(msg::EscapePressed{});
+    EXPECT_FALSE(d.app.palette_open);
+    EXPECT_TRUE(d.app.new_menu_open) << "one Escape, one layer";
+    d.run(msg::EscapePressed{});
+    EXPECT_FALSE(d.app.new_menu_open);
 }
 
 }  // namespace
