@@ -1,5 +1,6 @@
-// Where the keys go, through a real X server: a new terminal takes them without a click, Tab in
-// a dialog stays inside it, and the command palette's field has them as soon as it opens.
+// Where the keys and clicks go, through a real X server: a new terminal takes the keys without a
+// click, Tab in a dialog stays inside it, the command palette's field has them as soon as it
+// opens, and notifications leave a dialog's buttons to the pointer.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ TEST_F(FocusUnderX, ThePaletteListsWhatIsTypedAndEnterOpensTheMarkedEntry) {
     ASSERT_TRUE(keys("Return"));
     EXPECT_TRUE(dump_until([](const std::string& t) {
         return contains(t, "value=\"Crane alarm fault\"") && !test::shows(t, "Suggestions");
+    })) << shown;
+}
+
+// Two notifications while the create dialog is open leave its buttons free: a click on
+// "Create Issue" creates the issue.
+TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
+    constexpr test::Point title_field{600, 140}, create_button{769, 741};
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(keys("ctrl+n"));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
+        << shown;
+    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(type("Quay lights"));
+    ASSERT_TRUE(keys("ctrl+r"));
+    ASSERT_TRUE(keys("ctrl+r"));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        const auto first = t.find("text \"Project refreshed\"");
+        return first != std::string::npos &&
+               t.find("text \"Project refreshed\"", first + 1) != std::string::npos;
+    })) << shown;
+    ASSERT_TRUE(click(create_button));
+    EXPECT_TRUE(dump_until([](const std::string& t) {
+        return !test::shows(t, "Create Issue") && test::shows(t, "Issue created");
     })) << shown;
 }
 
