@@ -145,6 +145,7 @@ private:
         if (!p.placeholder.empty()) field("placeholder", p.placeholder);
         control(p.on_input ? p.on_input(p.secure ? std::string() : p.value) : AnyMessage{});
         message("on_submit", p.on_submit);
+        message("on_escape", p.on_escape);
     }
     void text_editor(const TextEditorProps& p) {
         field("value", p.content.text());

@@ -74,6 +74,9 @@ public:
     VARNOLITH_UI_SETTER(
         on_submit, M,
         this->template props<TextInputProps>().on_submit = AnyMessage::of<M>(std::move(value)))
+    VARNOLITH_UI_SETTER(
+        on_escape, M,
+        this->template props<TextInputProps>().on_escape = AnyMessage::of<M>(std::move(value)))
     VARNOLITH_UI_SETTER(size, float, this->template props<TextInputProps>().size = value)
     VARNOLITH_UI_SETTER(line_height, float,
                         this->template props<TextInputProps>().line_height = value)

@@ -110,6 +110,7 @@ struct TextInputProps {
     std::string value{};
     std::function<AnyMessage(std::string)> on_input{};  // empty: read-only, drawn disabled
     AnyMessage on_submit{};
+    AnyMessage on_escape{};  // empty: Escape only takes the focus away
     float size = default_text_size;
     float line_height = default_line_height;
     Font font{};

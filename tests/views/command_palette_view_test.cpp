@@ -96,7 +96,7 @@ TEST(CommandPaletteView, RecentSectionListsTheFirstFiveNewestFirst) {
         titled<Epic>("EP-2", "Sync"),
         titled<Bug>("BUG-9", "Sixth is left out"),
     };
-    test::Tree tree(command_palette_view("", recent, TextSize::Medium));
+    test::Tree tree(command_palette_view("", {recent, {}, 0}, TextSize::Medium));
     EXPECT_EQ(tree.texts(), joined({{"", "⌘"},
                                     suggestion_texts,
                                     {"Recent", "Epic", "EP-1", "Launch", "Issue", "PQ-12",
@@ -121,7 +121,7 @@ TEST(CommandPaletteView, SizesFollowTheTextSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.size));
-        test::Tree tree(command_palette_view("", recent, c.size));
+        test::Tree tree(command_palette_view("", {recent, {}, 0}, c.size));
         auto size_of = [&](std::string_view t) {
             return tree.find_text(t)->get<ui::TextProps>().size;
         };

@@ -151,6 +151,40 @@ Entries shell_entries() {
                                     toast_from_string(std::uint64_t(level + 1), texts[level],
                                                       ToastLevel(level), Timestamp{}));
                         }),
+        workspace_entry("toasts-over-create-item",
+                        [](App& a) {
+                            a.create_item_open = true;
+                            a.item_form.title = "Checkout total ignores discounts";
+                            a.toasts.push_back(toast_from_string(
+                                1, "Project loaded", ToastLevel::Success, Timestamp{}));
+                            a.toasts.push_back(toast_from_string(
+                                2, "2 files could not be read", ToastLevel::Warning, Timestamp{}));
+                        }),
+        workspace_entry("toasts-beside-item-editor",
+                        [](App& a) {
+                            a.editing_item_id = "ACME-12";
+                            a.toasts.push_back(toast_from_string(
+                                1, "Label added", ToastLevel::Success, Timestamp{}));
+                            a.toasts.push_back(toast_from_string(
+                                2, "Failed to save issue: disk full", ToastLevel::Error,
+                                Timestamp{}));
+                        }),
+        workspace_entry("modal-palette-results",
+                        [](App& a) {
+                            for (const char* title :
+                                 {"Checkout total ignores discounts", "Check stock before payment",
+                                  "Recheck address validation"}) {
+                                Issue issue;
+                                issue.id = "ACME-" + std::to_string(20 + a.issues.size());
+                                issue.title = title;
+                                a.issues.push_back(std::move(issue));
+                            }
+                            a.palette_open = true;
+                            a.palette_selection = 1;
+                            a.search_query = "check";
+                            a.palette_results =
+                                search_items(a.search_query, a.epics, a.issues, a.bugs, 20);
+                        }),
         workspace_entry("getting-started-checklist",
                         [](App& a) { a.getting_started = steps_done(2); }),
         {"empty-state",

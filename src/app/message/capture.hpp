@@ -49,6 +49,9 @@ struct SelectCaptureTarget {
     friend bool operator==(const SelectCaptureTarget&, const SelectCaptureTarget&) = default;
 };
 struct CaptureCountdownTick {};
+// The capture layer has been off screen long enough for the window server to show what lies
+// under it: the picture is taken now.
+struct CaptureLayerHidden {};
 struct ScreenCaptured {
     Result<std::shared_ptr<const CapturedImage>, std::string> result;
 };
@@ -94,7 +97,7 @@ struct ClearAnnotations {};
 namespace capture {
 using Any = std::variant<WheelScrolled, OpenCapturePicker, CancelCapturePicker, StartCapture,
                          CaptureForItem, MonitorsListed, SelectCaptureTarget, CaptureCountdownTick,
-                         ScreenCaptured, CloseCapture, SaveScreenshot, ScreenshotSaved,
+                         CaptureLayerHidden, ScreenCaptured, CloseCapture, SaveScreenshot, ScreenshotSaved,
                          SelectAnnotationTool, SelectAnnotationColour, SetStrokeWidth,
                          AnnotationCanvasEvent, AnnotationTextChanged, AddTextAnnotation,
                          CancelTextAnnotation, SetAnnotationZoom, UndoAnnotation, ClearAnnotations>;

@@ -64,7 +64,9 @@ struct CaptureSession {
     std::vector<CaptureWindow> windows;
     bool countdown_requested = false;
     std::uint32_t countdown_seconds = 0;
-    std::optional<CaptureTarget> target;  // waiting for the countdown to end
+    std::optional<CaptureTarget> target;  // waiting for the countdown or the layer to go
+    // The layer is off screen until the picture is taken, so the picture does not show it.
+    bool grabbing = false;
     std::shared_ptr<const CapturedImage> image;  // none until the picture arrives
     std::shared_ptr<const ui::RgbaImage> preview;  // the picture as the view shows it
 

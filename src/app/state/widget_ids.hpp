@@ -8,6 +8,8 @@ namespace varnolith::ids {
 
 inline constexpr std::string_view new_item_description = "new-item-description";
 inline constexpr std::string_view new_bug_steps = "new-bug-steps";
+// The command palette's query field.
+inline constexpr std::string_view palette_query = "palette-query";
 // The item editor panel's scrolling body.
 inline constexpr std::string_view offcanvas_content = "offcanvas-content";
 // Views whose scroll offset, cursor or focus must outlive a widget built again.

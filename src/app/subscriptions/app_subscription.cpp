@@ -7,6 +7,7 @@
 #include "app/message/external_changes.hpp"
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
+#include "app/state/capture_session.hpp"
 #include "app/subscriptions/drag_release.hpp"
 #include "app/subscriptions/editor_wheel.hpp"
 #include "app/subscriptions/file_watchers.hpp"
@@ -21,6 +22,8 @@ namespace {
 
 using Subscription = runtime::Subscription<Message>;
 using namespace std::chrono_literals;
+
+constexpr auto capture_settle = 250ms;
 
 // The task folder; none without a home folder.
 std::optional<std::filesystem::path> agent_tasks_folder() {
@@ -59,6 +62,10 @@ std::vector<Subscription> app_subscription(const App& app) {
     if (app.capture_countdown)
         wanted.push_back(Subscription::every(1s, "capture-countdown-tick",
                                              Message{msg::CaptureCountdownTick{}}));
+    // The window server repaints what the hidden capture layer covered before the grab.
+    if (app.capture && app.capture->grabbing)
+        wanted.push_back(Subscription::every(capture_settle, "capture-layer-hidden",
+                                             Message{msg::CaptureLayerHidden{}}));
     if (auto drag = drag_release_subscription(app)) wanted.push_back(std::move(*drag));
     if (auto wheel = editor_wheel_subscription(app)) wanted.push_back(std::move(*wheel));
     wanted.push_back(Subscription::on_event("window-events", window_event_message));

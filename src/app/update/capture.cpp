@@ -73,10 +73,11 @@ Task on(App& app, msg::SelectCaptureTarget m, const UpdateContext&) {
     if (!app.capture) return Task::none();
     CaptureSession& s = *app.capture;
     s.picking = false;
-    if (!std::exchange(s.countdown_requested, false))
-        return tasks::capture_target(app.capture_backend, m.target);
     s.target = m.target;
-    app.capture_countdown = CaptureCountdown{s.item_id, s.countdown_seconds};
+    if (!std::exchange(s.countdown_requested, false))
+        s.grabbing = true;
+    else
+        app.capture_countdown = CaptureCountdown{s.item_id, s.countdown_seconds};
     return Task::none();
 }
 
@@ -89,9 +90,19 @@ Task on(App& app, msg::CaptureCountdownTick, const UpdateContext&) {
     app.capture_countdown.reset();
     if (!app.capture || !app.capture->target) return Task::none();
     CaptureSession& s = *app.capture;
-    const CaptureTarget target = *std::exchange(s.target, std::nullopt);
     s.countdown_requested = false;
     s.picking = false;
+    s.grabbing = true;
+    return Task::none();
+}
+
+// The layer went first: taken now, the picture shows what the user saw under it.
+Task on(App& app, msg::CaptureLayerHidden, const UpdateContext&) {
+    if (!app.capture || !app.capture->grabbing) return Task::none();
+    CaptureSession& s = *app.capture;
+    s.grabbing = false;
+    if (!s.target) return Task::none();
+    const CaptureTarget target = *std::exchange(s.target, std::nullopt);
     return tasks::capture_target(app.capture_backend, target);
 }
 

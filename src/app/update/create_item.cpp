@@ -39,8 +39,10 @@ Task edit_and_follow(ui::EditorContent& editor, const ui::EditorAction& action,
     return Task::scroll_by(std::string(editor_id), 0, float(lines) * ids::editor_line_height);
 }
 
+// Asked for again while the dialog is open (Ctrl+N, the palette), the dialog keeps its draft.
 Task on(App& app, msg::ShowCreateItemModal m, const UpdateContext&) {
     close_header_menus(app);
+    if (app.create_item_open) return Task::none();
     open_dialog(app);
     reset_create_item_form(app.item_form, m.kind);
     empty_editors(app);
@@ -48,6 +50,7 @@ Task on(App& app, msg::ShowCreateItemModal m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::ShowCreateItemModalDefault, const UpdateContext&) {
+    if (app.create_item_open) return Task::none();
     open_dialog(app);
     empty_editors(app);
     return Task::none();

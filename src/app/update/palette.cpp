@@ -7,6 +7,8 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/palette.hpp"
 #include "app/state/app.hpp"
+#include "app/state/header_menus.hpp"
+#include "app/state/widget_ids.hpp"
 #include "app/update/context.hpp"
 #include "app/update/wizard_keys.hpp"
 
@@ -46,19 +48,25 @@ std::size_t selectable_count(const App& app) {
                                     : std::min(app.palette_results.size(), shown_search_results);
 }
 
+// The query field takes the keys at once: the palette is for the keyboard.
 Task on(App& app, msg::OpenCommandPalette, const UpdateContext&) {
     app.palette_open = true;
     app.search_query.clear();
     app.palette_selection = 0;
     app.palette_results.clear();
-    return Task::none();
+    return Task::focus(std::string(ids::palette_query));
 }
 
 // While the wizard shows, Escape and Enter are its keys and the palette stays as it was.
+// Without the palette, Escape closes an open header menu: left open, its backdrop would take the
+// next click only to close it.
 Task on(App& app, msg::EscapePressed, const UpdateContext& ctx) {
     if (std::optional<Message> wizard = wizard_escape_message(app))
         return ctx.redispatch(app, std::move(*wizard));
-    app.palette_open = false;
+    if (!std::exchange(app.palette_open, false)) {
+        close_header_menus(app);
+        app.channel_menu_open = false;
+    }
     return Task::none();
 }
 

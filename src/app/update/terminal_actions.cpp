@@ -91,6 +91,8 @@ Task create_terminal(App& app, const UpdateContext& ctx) {
         notify(app, ctx, "Failed to create terminal: " + started.error(), ToastLevel::Error);
         return Task::none();
     }
+    // The new terminal takes the keys at once: the user types into it without a click first.
+    const std::string widget_id = std::to_string((*started)->widget_number());
     app.terminal_sessions[TerminalKey{project, id}] = std::move(*started);
     entry.terminals.push_back(TerminalMeta{
         .id = id,
@@ -104,7 +106,7 @@ Task create_terminal(App& app, const UpdateContext& ctx) {
     entry.active_id = id;
     reset_new_terminal_form(app.new_terminal_form);
     notify(app, ctx, "Terminal created", ToastLevel::Success);
-    return save_project_terminals_task(app, project);
+    return Task::batch({save_project_terminals_task(app, project), Task::focus(widget_id)});
 }
 
 Task handle_terminal_event(App& app, const msg::TerminalEvent& m) {

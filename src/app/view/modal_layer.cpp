@@ -1,5 +1,6 @@
 #include "app/view/modal_layer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -64,10 +65,14 @@ ui::Element<Message> manage_templates_dialog(const App& app) {
 }
 
 ui::Element<Message> palette_dialog(const App& app) {
-    std::vector<WorkItem> recent;
+    std::vector<WorkItem> recent, results;
     recent.reserve(app.recent_items.size());
     for (const RecentItem& r : app.recent_items) recent.push_back(r.item);
-    return command_palette_view(app.search_query, recent, app.text_size);
+    const std::size_t found = std::min(app.palette_results.size(), shown_search_results);
+    results.reserve(found);
+    for (std::size_t i = 0; i < found; ++i) results.push_back(app.palette_results[i].item);
+    return command_palette_view(app.search_query, {recent, results, app.palette_selection},
+                                app.text_size);
 }
 
 ui::Element<Message> feature_request_dialog(const App& app) {
@@ -108,10 +113,16 @@ constexpr std::array<Modal, 24> modals{{
     {[](const App& a) { return a.new_note_dialog.open; }, new_note_modal_view},
     {[](const App& a) { return a.new_folder_dialog.open; }, new_folder_modal_view},
     {[](const App& a) { return a.folder_dialog.open; }, edit_folder_modal_view},
-    {[](const App& a) { return a.capture != nullptr; }, capture_layer},
+    // Hidden while the picture is taken, so the picture does not show it.
+    {[](const App& a) { return a.capture != nullptr && !a.capture->grabbing; }, capture_layer},
 }};
 
 }  // namespace
+
+bool modal_shown(const App& app) {
+    return std::any_of(modals.begin(), modals.end(),
+                       [&](const Modal& m) { return m.view && m.open(app); });
+}
 
 std::optional<ui::Element<Message>> modal_layer(const App& app) {
     for (const Modal& modal : modals)

@@ -12,5 +12,7 @@ namespace varnolith {
 
 // None while no dialog that has a view is open.
 std::optional<ui::Element<Message>> modal_layer(const App& app);
+// Whether `modal_layer` draws a dialog, without building it.
+bool modal_shown(const App& app);
 
 }  // namespace varnolith

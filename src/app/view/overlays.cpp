@@ -39,8 +39,9 @@ ui::Element<Message> with_overlays(ui::Element<Message> base, const App& app) {
     layers.push_back({"project-not-found", when(app.project_not_found.visible, [&] {
                           return project_not_found_view(app.project_not_found, app.text_size);
                       })});
-    layers.push_back({"toasts", when(!app.toasts.empty(),
-                                     [&] { return toast_stack(app.toasts, app.text_size); })});
+    layers.push_back({"toasts", when(!app.toasts.empty(), [&] {
+                          return toast_stack(app.toasts, app.text_size, toast_placement(app));
+                      })});
     layers.push_back({"checklist", when(checklist_shown(app.getting_started), [&] {
                           return getting_started_checklist(*app.getting_started, app.text_size);
                       })});

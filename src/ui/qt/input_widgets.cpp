@@ -48,6 +48,15 @@ protected:
             } else {
                 Base::keyPressEvent(e);
             }
+        } else if (enter && !this->isReadOnly() &&
+                   !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            // Qt's own Return in an empty paragraph with a line height of its own only resets
+            // that paragraph's format: the line break the user typed would be lost.
+            QTextCursor cursor = this->textCursor();
+            cursor.insertBlock();
+            this->setTextCursor(cursor);
+            this->ensureCursorVisible();
+            e->accept();
         } else {
             Base::keyPressEvent(e);
         }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith::ui::qt {
@@ -128,6 +129,10 @@ bool KeyRouter::filter(QWidget* watched, QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         surface_.setFocus(Qt::OtherFocusReason);
         report(EventStatus::Captured);
+        // A field may ask for more than losing the focus (a query field closes its panel).
+        const auto* field = dynamic_cast<const NodeWidget*>(watched->parentWidget());
+        if (field && field->kind() == Kind::TextInput)
+            surface_.publish(field->node().get<TextInputProps>().on_escape);
         return true;
     }
     return false;  // the input reports whether it used the key

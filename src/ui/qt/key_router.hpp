@@ -1,7 +1,8 @@
 #pragma once
 
 // Keys: a focused terminal takes every key but the application's own shortcuts. A focused input
-// or editor consumes editing keys, Enter and Escape (Escape unfocuses); Tab
+// or editor consumes editing keys, Enter and Escape (Escape unfocuses, and sends the field's own
+// Escape message when it has one); Tab
 // and Ctrl shortcuts that are not editing chords pass to the keyboard filter even while typing;
 // keys no widget used reach the filter as ignored.
 

@@ -37,6 +37,16 @@ bool inside_editor(const QWidget* w) {
     return false;
 }
 
+// A layer that fills the window and draws or takes presses there (a dialog's backdrop) keeps the
+// keys from the layers under it, as it keeps the pointer from them.
+bool blocks(const NodeWidget* w, QSize area) {
+    if (w->isHidden() || w->size() != area) return false;
+    if (w->draws() || w->handles_press()) return true;
+    const auto& kids = w->kids();
+    return std::any_of(kids.begin(), kids.end(),
+                       [&](const NodeWidget* kid) { return blocks(kid, area); });
+}
+
 NodeWidget* find_in(NodeWidget* w, std::string_view id) {
     if (!w) return nullptr;
     if (w->node().id == id) return w;
@@ -84,6 +94,29 @@ void Surface::show_view(NodePtr root) {
     overlay_->raise();
     relayout();  // responsive content and lazy rows are built here
     kept_.clear();
+    drop_covered_focus();
+}
+
+std::vector<NodeWidget*> Surface::key_layers() const {
+    if (!root_) return {};
+    if (root_->kind() != Kind::Stack) return {root_};
+    const auto& layers = root_->kids();
+    auto top = std::find_if(layers.rbegin(), layers.rend(),
+                            [&](const NodeWidget* l) { return blocks(l, root_->size()); });
+    const auto first = top == layers.rend() ? layers.begin() : std::prev(top.base());
+    return {first, layers.end()};
+}
+
+bool Surface::in_key_layers(const QWidget* w) const {
+    const auto layers = key_layers();
+    return std::any_of(layers.begin(), layers.end(),
+                       [&](const NodeWidget* l) { return l == w || l->isAncestorOf(w); });
+}
+
+void Surface::drop_covered_focus() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !root_ || !(root_ == focused || root_->isAncestorOf(focused))) return;
+    if (!in_key_layers(focused)) setFocus(Qt::OtherFocusReason);
 }
 
 void Surface::publish(const AnyMessage& message) const {
@@ -229,7 +262,7 @@ void Surface::focus_previous() { move_focus(-1); }
 
 void Surface::move_focus(int step) {
     std::vector<NodeWidget*> order;
-    collect_focusable(root_, order);
+    for (NodeWidget* layer : key_layers()) collect_focusable(layer, order);
     if (order.empty()) return;
     const QWidget* focused = QApplication::focusWidget();
     auto it = std::find_if(order.begin(), order.end(), [&](NodeWidget* w) {

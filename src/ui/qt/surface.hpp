@@ -67,8 +67,12 @@ public:
     void report_key(const QKeyEvent* e, bool used) const;
 
     // Widget operations addressed by tasks.
+    // Tab order runs over the layers that take keys only.
     void focus_next();
     void focus_previous();
+    // The layers of the root stack that take keys: the topmost one that covers the window with
+    // a backdrop, and those above it; all of them when none does.
+    std::vector<NodeWidget*> key_layers() const;
     bool focus_id(std::string_view id);
     bool scroll_by(std::string_view id, float dx, float dy);
     // Scrolls to the offset (x, y) from the content's top-left, within bounds.
@@ -112,6 +116,9 @@ protected:
 private:
     void assign_shadow_hosts();
     void move_focus(int step);
+    bool in_key_layers(const QWidget* w) const;
+    // A layer came over the focused widget: it loses the keys, as it lost the pointer.
+    void drop_covered_focus();
 
     const Theme* theme_ = &Theme::light();
     NodeWidget* root_ = nullptr;

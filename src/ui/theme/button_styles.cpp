@@ -171,6 +171,7 @@ VARNOLITH_BUTTON(trash_button_style, .text = hex(0xEF4444), .radius = round(6),
                  .hovered = Change{.fill = alert.at(0.1f)})
 VARNOLITH_BUTTON(muted_button_style, .fill = surface_muted, .text = text, .radius = round(6))
 VARNOLITH_BUTTON(palette_row_button_style, .text = text, .hovered = Change{.fill = surface_muted})
+VARNOLITH_BUTTON(palette_selected_row_button_style, .fill = primary.at(0.15f), .text = text)
 VARNOLITH_BUTTON(toolkit_link_button_style, .text = toolkit_primary)
 VARNOLITH_BUTTON(delete_text_button_style, .text = hex(0xEF4444), .radius = round(4),
                  .hovered = Change{.fill = hex(0xEF4444, 0.1f)})

@@ -73,6 +73,8 @@ ButtonStyle toast_close_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle chip_remove_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle muted_button_style(const Theme& theme, ButtonStatus status);
 ButtonStyle palette_row_button_style(const Theme& theme, ButtonStatus status);
+// The palette entry Enter would open.
+ButtonStyle palette_selected_row_button_style(const Theme& theme, ButtonStatus status);
 // Small icon buttons of a sidebar: only the hover shows.
 ButtonStyle icon_hover_button_style(const Theme& theme, ButtonStatus status);
 // A red icon that deletes, on a faint red while hovered.

@@ -8,11 +8,16 @@
 
 #include "app/message/capture.hpp"
 #include "app/state/capture_session.hpp"
+#include "app/subscriptions/app_subscription.hpp"
+#include "app/view/app_view.hpp"
+#include "element_query.hpp"
 #include "fake_capture_backend.hpp"
 #include "items_fixture.hpp"
 
 namespace varnolith::test {
 namespace {
+
+constexpr Date today{2026, 12, 17};
 
 CaptureTarget target_of(const CaptureMonitor& m) {
     return {CaptureTarget::Kind::Monitor, m.id, m.system_id};
@@ -36,6 +41,7 @@ struct CaptureFlow : ItemsProject {
     void capture_now(const std::string& item_id) {
         d.run(msg::StartCapture{item_id, 0});
         d.run(msg::SelectCaptureTarget{target_of(session().windows[0])});
+        d.run(msg::CaptureLayerHidden{});
     }
     Attachment saved_file(const char* name) {
         return Attachment{.filename = name,
@@ -74,6 +80,8 @@ TEST_F(CaptureFlow, ADelayOfThreeCapturesOnTheThirdTick) {
         d.run(msg::CaptureCountdownTick{});
     }
     EXPECT_FALSE(d.app.capture_countdown);
+    EXPECT_TRUE(backend->captured.empty()) << "taken while the countdown still showed";
+    d.run(msg::CaptureLayerHidden{});
     ASSERT_EQ(backend->captured.size(), 1u);
     EXPECT_EQ(backend->captured[0].system_id, 72u);
     ASSERT_TRUE(session().image);
@@ -114,8 +122,8 @@ TEST_F(CaptureFlow, ACountdownOfAReplacedSessionTakesNothing) {
 
 TEST_F(CaptureFlow, LateAnswersOfAClosedSessionAreDropped) {
     d.run(msg::StartCapture{"PRO-1", 0});
-    Task picture =
-        app_update(d.app, msg::SelectCaptureTarget{target_of(session().windows[0])}, d.clock);
+    d.run(msg::SelectCaptureTarget{target_of(session().windows[0])});
+    Task picture = app_update(d.app, msg::CaptureLayerHidden{}, d.clock);
     Task listing = app_update(d.app, msg::CaptureForItem{"PRO-2"}, d.clock);
     d.run(msg::CloseCapture{});
     d.run_task(std::move(picture));
@@ -129,6 +137,7 @@ TEST_F(CaptureFlow, AWindowGoneSinceListingFailsCleanly) {
     const CaptureTarget second = target_of(session().windows[1]);
     backend->sources.windows.pop_back();
     d.run(msg::SelectCaptureTarget{second});
+    d.run(msg::CaptureLayerHidden{});
     EXPECT_FALSE(d.app.capture);
     EXPECT_EQ(toast_texts(), std::vector<std::string>{"Capture failed: Window 1 not found"});
     EXPECT_EQ(d.app.toasts.back().level, ToastLevel::Error);
@@ -227,6 +236,7 @@ TEST_F(CaptureFlow, SaveStartsNothingWithoutPictureOrProject) {
     d.run(msg::StartCapture{"PRO-1", 0});
     EXPECT_TRUE(app_update(d.app, msg::SaveScreenshot{}, d.clock).is_none());
     d.run(msg::SelectCaptureTarget{target_of(session().windows[0])});
+    d.run(msg::CaptureLayerHidden{});
     d.app.project.reset();
     EXPECT_TRUE(app_update(d.app, msg::SaveScreenshot{}, d.clock).is_none());
     EXPECT_TRUE(d.app.toasts.empty());
@@ -281,6 +291,47 @@ TEST_F(CaptureFlow, CancellingTheTextEntryDropsThePlacedPoint) {
     EXPECT_FALSE(session().shape_in_progress);
     d.run(msg::AddTextAnnotation{});
     EXPECT_TRUE(session().shapes.empty());
+}
+
+// The picture must not show the app's own capture layer: the layer leaves the window first, a
+// timer gives the window server time to repaint, and only then is the picture taken.
+TEST_F(CaptureFlow, ThePictureIsTakenAfterTheLayerLeftTheWindow) {
+    const struct {
+        const char* name;
+        std::uint32_t delay;
+    } cases[] = {{"now", 0}, {"after_two_seconds", 2}};
+    // A timer that answers with the grab once the window had time to repaint.
+    const auto waits_for_the_layer = [](const App& app) {
+        for (const auto& s : app_subscription(app))
+            if (const auto* timer = std::get_if<runtime::Subscription<Message>::Timer>(&s.value());
+                timer && timer->message.get_if<msg::CaptureLayerHidden>())
+                return true;
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->captured.clear();
+        d.run(msg::StartCapture{"PRO-1", c.delay});
+        d.run(msg::SelectCaptureTarget{target_of(session().monitors[0])});
+        for (std::uint32_t tick = 0; tick < c.delay; ++tick) {
+            EXPECT_TRUE(Tree(app_view(d.app, today, d.clock.now())).has_text("Capturing in..."));
+            EXPECT_FALSE(waits_for_the_layer(d.app));
+            d.run(msg::CaptureCountdownTick{});
+        }
+        const Tree hidden(app_view(d.app, today, d.clock.now()));
+        for (const char* text : {"Capturing in...", "Select Capture Target", "Cancel"})
+            EXPECT_FALSE(hidden.has_text(text)) << text;
+        EXPECT_TRUE(waits_for_the_layer(d.app));
+        EXPECT_TRUE(backend->captured.empty());
+
+        d.run(msg::CaptureLayerHidden{});
+        EXPECT_EQ(backend->captured.size(), 1u);
+        EXPECT_FALSE(waits_for_the_layer(d.app));
+        ASSERT_TRUE(d.app.capture);
+        EXPECT_TRUE(session().image);
+        EXPECT_TRUE(Tree(app_view(d.app, today, d.clock.now())).has_text("Save"));
+        d.run(msg::CloseCapture{});
+    }
 }
 
 }  // namespace

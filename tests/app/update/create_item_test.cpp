@@ -248,5 +248,30 @@ TEST_F(CreateItemTest, ALineBreakInATallEditorScrollsIt) {
     }
 }
 
+// Asking for the dialog again while it is open (Ctrl+N, a "Create ..." entry) keeps what was typed.
+TEST_F(CreateItemTest, AskingAgainWhileOpenKeepsTheDraft) {
+    const struct {
+        const char* name;
+        Message again;
+    } cases[] = {
+        {"ctrl_n", msg::ShowCreateItemModalDefault{}},
+        {"create_bug", msg::ShowCreateItemModal{ItemType::Bug}},
+        {"create_issue", msg::ShowCreateItemModal{ItemType::Issue}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.run(msg::CloseCreateItemModal{});
+        type_item(ItemType::Issue, "Half typed");
+        type_into(d.app.new_item_description_editor, "Some words");
+        d.run(msg::NewItemPriorityChanged{Priority::High});
+        d.run(c.again);
+        EXPECT_TRUE(d.app.create_item_open);
+        EXPECT_EQ(d.app.item_form.kind, ItemType::Issue);
+        EXPECT_EQ(d.app.item_form.title, "Half typed");
+        EXPECT_EQ(d.app.item_form.priority, Priority::High);
+        EXPECT_EQ(d.app.new_item_description_editor.text(), "Some words");
+    }
+}
+
 }  // namespace
 }  // namespace varnolith::test

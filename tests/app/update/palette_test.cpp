@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "app/message/palette.hpp"
+#include "app/message/view_filters.hpp"
+#include "app/state/widget_ids.hpp"
+#include "app/view/app_view.hpp"
+#include "element_query.hpp"
 #include "items_fixture.hpp"
+#include "ui/theme/button_styles.hpp"
+#include "ui/theme/theme.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -363,6 +369,111 @@ TEST_F(PaletteTest, TabAndShiftTabMoveTheKeyboardFocus) {
         ASSERT_NE(op, nullptr);
         EXPECT_EQ(op->kind, c.kind);
     }
+}
+
+// The palette as a user drives it through what the window shows: the field has the keys when it
+// opens, lists what the query finds with the selection marked, and Enter and Escape in the field
+// open the marked entry and close the palette.
+TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
+    add<Issue>("PRO-1", "Login page");
+    add<Issue>("PRO-2", "Login form");
+    add<Bug>("BUG-1", "Crash");
+    const auto shown = [&] { return Tree(app_view(d.app, Date{2026, 12, 17}, d.clock.now())); };
+    const auto field = [](const Tree& tree) {
+        return input_with_placeholder(tree, "Type a command or search...");
+    };
+    // The IDs of the listed entries, and the one drawn marked.
+    const auto listed = [](const Tree& tree) {
+        std::pair<std::vector<std::string>, std::string> out;
+        for (const ui::Node* n : tree.of_kind(ui::Kind::Button)) {
+            const auto texts = tree.texts_under(n);
+            const bool entry = texts.size() == 3 && (texts[0] == "Epic" || texts[0] == "Issue" ||
+                                                     texts[0] == "Bug");
+            if (!entry) continue;
+            out.first.push_back(texts[1]);
+            const ui::Theme& light = ui::Theme::light();
+            const auto fill = [&](const ui::ButtonStyleFn& style) {
+                return style(light, ui::ButtonStatus::Active).background;
+            };
+            if (fill(n->get<ui::ButtonProps>().style) ==
+                fill(ui::theme::palette_selected_row_button_style))
+                out.second = texts[1];
+        }
+        return out;
+    };
+    const auto submit = [&](const Tree& tree, auto handler) {
+        const ui::Node* n = field(tree);
+        ASSERT_NE(n, nullptr);
+        const ui::AnyMessage& m = n->get<ui::TextInputProps>().*handler;
+        ASSERT_TRUE(m.has_value());
+        d.run(*m.get<Message>());
+    };
+
+    d.run(msg::OpenCommandPalette{});
+    ASSERT_FALSE(d.runner.effects().empty());
+    EXPECT_EQ(std::get<runtime::WidgetOp>(d.runner.effects().back()),
+              (runtime::WidgetOp{runtime::WidgetOp::Kind::Focus, std::string(ids::palette_query)}));
+    const Tree open = shown();
+    const ui::Node* opened = field(open);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->id, ids::palette_query);
+
+    d.run(*typed(field(shown()), "login"));
+    EXPECT_FALSE(shown().has_text("Suggestions"));
+    EXPECT_EQ(listed(shown()), std::make_pair(std::vector<std::string>{"PRO-1", "PRO-2"},
+                                              std::string("PRO-1")));
+    d.run(msg::SelectNextResult{});
+    EXPECT_EQ(listed(shown()).second, "PRO-2");
+    submit(shown(), &ui::TextInputProps::on_submit);
+    EXPECT_FALSE(d.app.palette_open);
+    EXPECT_EQ(d.app.editing_item_id, "PRO-2");
+
+    d.run(msg::OpenCommandPalette{});
+    d.run(*typed(field(shown()), "nothing like it"));
+    EXPECT_TRUE(shown().has_text("No matching items"));
+    EXPECT_TRUE(listed(shown()).first.empty());
+    d.run(*typed(field(shown()), ""));
+    EXPECT_EQ(listed(shown()), std::make_pair(std::vector<std::string>{"PRO-2"},
+                                              std::string("PRO-2")))
+        << "with no query the recent entries carry the mark";
+    submit(shown(), &ui::TextInputProps::on_escape);
+    EXPECT_FALSE(d.app.palette_open);
+}
+
+// Escape closes an open header menu, so the next click reaches what it aims at instead of the
+// menu's backdrop; over an open palette it closes the palette first.
+TEST_F(PaletteTest, EscapeClosesAnOpenHeaderMenu) {
+    const auto backdrop = [&] {
+        const Tree tree(app_view(d.app, Date{2026, 12, 17}, d.clock.now()));
+        for (const ui::Node* n : tree.of_kind(ui::Kind::Button))
+            if (pressed(n) == std::optional<Message>(msg::CloseMenus{})) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        bool App::*menu;
+        Message open;
+    } cases[] = {
+        {"new", &App::new_menu_open, msg::ToggleNewMenu{}},
+        {"sort", &App::sort_menu_open, msg::ToggleSortMenu{}},
+        {"project", &App::project_menu_open, msg::ToggleProjectMenu{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.run(c.open);
+        ASSERT_TRUE(d.app.*c.menu);
+        EXPECT_TRUE(backdrop());
+        d.run(msg::EscapePressed{});
+        EXPECT_FALSE(d.app.*c.menu);
+        EXPECT_FALSE(backdrop());
+    }
+    d.run(msg::ToggleNewMenu{});
+    d.run(msg::OpenCommandPalette{});
+    d.run(msg::EscapePressed{});
+    EXPECT_FALSE(d.app.palette_open);
+    EXPECT_TRUE(d.app.new_menu_open) << "one Escape, one layer";
+    d.run(msg::EscapePressed{});
+    EXPECT_FALSE(d.app.new_menu_open);
 }
 
 }  // namespace

@@ -76,6 +76,27 @@ TEST(TerminalSessions, CreatingStartsTheTerminalListsItAndSavesTheList) {
     EXPECT_EQ(t.entry().terminals.at(1).shell, std::optional<std::string>("/bin/fake-sh"));
 }
 
+// A new terminal takes the keys at once; one that could not start asks for nothing.
+TEST(TerminalSessions, ANewTerminalAsksForTheKeyboardFocus) {
+    const auto focused = [](const Terminals& t) {
+        std::vector<std::string> ids;
+        for (const auto& effect : t.d.runner.effects())
+            if (const auto* op = std::get_if<runtime::WidgetOp>(&effect);
+                op && op->kind == runtime::WidgetOp::Kind::Focus)
+                ids.push_back(op->id);
+        return ids;
+    };
+    Terminals t;
+    t.create("Shell");
+    const auto& session = t.d.app.terminal_sessions.at(TerminalKey{t.folder, 0});
+    EXPECT_EQ(focused(t), std::vector<std::string>{std::to_string(session->widget_number())});
+
+    Terminals failing;
+    failing.component->fail = true;
+    failing.create("Shell");
+    EXPECT_TRUE(focused(failing).empty());
+}
+
 TEST(TerminalSessions, CreatingRefusesWhatCannotStart) {
     const struct {
         const char* name;

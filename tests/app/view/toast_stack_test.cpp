@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/message/notifications.hpp"
+#include "app/view/app_view.hpp"
 #include "style_text.hpp"
 #include "view_fixtures.hpp"
 
@@ -61,6 +62,76 @@ TEST(ToastStack, EachLevelHasItsIconAndColour) {
         const auto style = card->get<ui::ContainerProps>().style(ui::Theme::light());
         ASSERT_TRUE(style.background);
         EXPECT_EQ(test::colour_text(*style.background), c.colour);
+    }
+}
+
+// Open over the page, a dialog (centred) or the item editor (right-hand panel, left pane in split
+// screen) has its buttons along its bottom edge: the cards move to the free corner and keep to
+// the room beside it, so they cover none of those buttons.
+TEST(ToastStack, CardsStandBesideWhatIsOpenOverThePage) {
+    const struct {
+        const char* name;
+        void (*arrange)(App&);
+        ToastPlacement placement;
+    } cases[] = {
+        {"nothing_open", [](App&) {}, {ui::Alignment::Center, 500}},
+        {"create_dialog", [](App& a) { a.create_item_open = true; }, {ui::Alignment::Start, 260}},
+        {"palette", [](App& a) { a.palette_open = true; }, {ui::Alignment::Start, 260}},
+        {"confirmation", [](App& a) { a.confirm_dialog.visible = true; },
+         {ui::Alignment::Start, 260}},
+        {"wide_window_dialog",
+         [](App& a) {
+             a.window_width = 2000;
+             a.create_item_open = true;
+         },
+         {ui::Alignment::Start, 500}},
+        {"narrow_window_dialog",
+         [](App& a) {
+             a.window_width = 800;
+             a.create_item_open = true;
+         },
+         {ui::Alignment::Start, 200}},
+        {"item_editor", [](App& a) { a.editing_item_id = "ACME-1"; }, {ui::Alignment::Start, 500}},
+        {"narrow_item_editor",
+         [](App& a) {
+             a.window_width = 900;
+             a.editing_item_id = "ACME-1";
+         },
+         {ui::Alignment::Start, 320}},
+        {"split_screen_editor",
+         [](App& a) {
+             a.split_screen_enabled = true;
+             a.editing_item_id = "ACME-1";
+         },
+         {ui::Alignment::End, 500}},
+        {"dialog_over_editor",
+         [](App& a) {
+             a.editing_item_id = "ACME-1";
+             a.create_item_open = true;
+         },
+         {ui::Alignment::Start, 260}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = test::app_with_project();
+        app.toasts = toasts_of({{1, ToastLevel::Success}, {2, ToastLevel::Info}});
+        c.arrange(app);
+        const ToastPlacement placement = toast_placement(app);
+        EXPECT_EQ(placement.side, c.placement.side);
+        EXPECT_FLOAT_EQ(placement.max_width, c.placement.max_width);
+        // The window draws its cards so.
+        const test::Tree tree(app_view(app, test::today, test::now));
+        const ui::Node* close = tree.button_with_text("x");
+        ASSERT_NE(close, nullptr);
+        const ui::Node* card = nullptr;
+        for (const ui::Node* n : tree.of_kind(ui::Kind::Container)) {
+            const auto texts = tree.texts_under(n);
+            if (n->max_width != ui::unbounded &&
+                std::find(texts.begin(), texts.end(), "Toast 1") != texts.end())
+                card = n;
+        }
+        ASSERT_NE(card, nullptr);
+        EXPECT_FLOAT_EQ(card->max_width, c.placement.max_width);
     }
 }
 

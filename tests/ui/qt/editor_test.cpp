@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "harness.hpp"
 #include "ui/qt/input_widgets.hpp"
@@ -144,6 +147,65 @@ TEST_F(EditorTest, TheWheelScrollsAnEditorWithoutABarToSee) {
     // Reported once, as used.
     ASSERT_EQ(h.events.size(), 1u);
     EXPECT_EQ(h.events[0].second, EventStatus::Captured);
+}
+
+// The editor as the run loop drives it: each reported action is applied to the content the view
+// shows, and the view is shown again before the next key.
+struct BoundEditor {
+    BoundEditor() { show(); }
+    void show() {
+        h.show(column<Msg>({text_editor<Msg>(content)
+                                .id("notes")
+                                .size(13)
+                                .line_height(1.3f)
+                                .height(200)
+                                .on_action([this](EditorAction a) {
+                                    actions.push_back(std::move(a));
+                                    return Msg{"edit"};
+                                })})
+                   .width(300));
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::NoModifier);
+        for (const EditorAction& a : std::exchange(actions, {})) content.apply(a);
+        show();
+    }
+    QTextEdit* edit() {
+        return qobject_cast<QTextEdit*>(
+            dynamic_cast<InputWidget*>(h.widget_with_id("notes"))->native());
+    }
+
+    // Declared before the harness: its widgets may still report while they are destroyed.
+    EditorContent content;
+    std::vector<EditorAction> actions;
+    Harness h;
+};
+
+// Every Return is a line break, also one typed on an empty last line: the state and the editor
+// both hold each, and every new line keeps the editor's line height.
+TEST(EditorKeys, EveryReturnBreaksTheLine) {
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        std::string text;
+    } cases[] = {
+        {"after_text", {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_Return}, "ab\n\n"},
+        {"three_in_a_row",
+         {Qt::Key_A, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_B},
+         "a\n\n\nb"},
+        {"on_an_empty_editor", {Qt::Key_Return, Qt::Key_Return}, "\n\n"},
+        {"enter_key", {Qt::Key_A, Qt::Key_Enter, Qt::Key_Enter}, "a\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoundEditor e;
+        e.h.surface.focus_id("notes");
+        for (Qt::Key k : c.keys) e.key(k);
+        EXPECT_EQ(e.content.text(), c.text);
+        EXPECT_EQ(e.edit()->toPlainText().toStdString(), c.text);
+        for (QTextBlock b = e.edit()->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_FLOAT_EQ(float(b.blockFormat().lineHeight()), 13 * 1.3f) << b.blockNumber();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// Where the keys and clicks go, through a real X server: a new terminal takes the keys without a
+// click, Tab in a dialog stays inside it, the command palette's field has them as soon as it
+// opens, and notifications leave a dialog's buttons to the pointer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_under_x.hpp"
+#include "storage/item_files.hpp"
+#include "titled_item.hpp"
+
+namespace varnolith {
+namespace {
+
+using test::titled;
+using test::xdotool;
+
+// In the default 1200 by 800 window: the header's "Agents" tab, the terminal placeholder's
+// button and the new terminal form's name input (as the terminal test finds them).
+constexpr test::Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222};
+
+// Any part of the printed tree, not only a text of its own.
+bool contains(const std::string& tree, const std::string& part) {
+    return tree.find(part) != std::string::npos;
+}
+
+// The value the header's search field shows.
+std::string search_value(const std::string& tree) {
+    const auto at = tree.find("placeholder=\"Type to Search...\"");
+    if (at == std::string::npos) return "<no search field>";
+    const auto line = tree.rfind('\n', at) + 1;
+    const auto value = tree.find("value=\"", line);
+    if (value == std::string::npos || value > at) return "<no value>";
+    const auto start = value + 7;
+    return tree.substr(start, tree.find('"', start) - start);
+}
+
+class FocusUnderX : public test::AppUnderX {
+protected:
+    void SetUp() override {
+        test::AppUnderX::SetUp();
+        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
+        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
+        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+    }
+    bool keys(const QString& chord) { return xdotool({"key", "--delay", "20", chord}).has_value(); }
+    bool type(const QString& text) {
+        return xdotool({"type", "--delay", "20", text}).has_value();
+    }
+};
+
+TEST_F(FocusUnderX, ANewTerminalTakesTypedKeysWithoutAClick) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SHELL", "/bin/sh");
+    ASSERT_TRUE(start_shown(env)) << shown;
+    ASSERT_TRUE(click(agents_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "No Terminal Selected"); }))
+        << shown;
+    ASSERT_TRUE(click(new_terminal_button));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\"New Terminal\""); }))
+        << shown;
+    ASSERT_TRUE(click(name_input));
+    ASSERT_TRUE(type("Shell"));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, " screen=\"#"); }))
+        << shown;
+
+    ASSERT_TRUE(type("echo vn-$((6*7))"));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\nvn-42\\n"); }))
+        << shown;
+}
+
+// Tab after Tab, each followed by a letter: none reaches the header's search field behind the
+// dialog, and the list behind is not filtered.
+TEST_F(FocusUnderX, TabInTheCreateDialogStaysInsideIt) {
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Ledger export"); }))
+        << shown;
+    ASSERT_TRUE(keys("ctrl+n"));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
+        << shown;
+    for (int round = 0; round < 12; ++round) {
+        ASSERT_TRUE(keys("Tab"));
+        ASSERT_TRUE(type("q"));
+    }
+    ASSERT_TRUE(keys("shift+Tab"));
+    ASSERT_TRUE(type("q"));
+    // The last letter has landed somewhere inside the dialog once the tree shows it.
+    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "q\""); })) << shown;
+    EXPECT_EQ(search_value(shown), "");
+    EXPECT_TRUE(test::shows(shown, "Ledger export")) << "the list behind was filtered";
+    EXPECT_TRUE(test::shows(shown, "Create Issue"));
+}
+
+// The field has the keys as the palette opens; the typed query lists what it finds, Down marks
+// the second entry and Enter opens it in the editor.
+TEST_F(FocusUnderX, ThePaletteListsWhatIsTypedAndEnterOpensTheMarkedEntry) {
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(keys("ctrl+k"));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Suggestions"); }))
+        << shown;
+    ASSERT_TRUE(type("crane"));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return contains(t, "value=\"crane\"") && !test::shows(t, "Suggestions") &&
+               test::shows(t, "HL-1") && test::shows(t, "HL-3");
+    })) << shown;
+    ASSERT_TRUE(keys("Down"));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(dump_until([](const std::string& t) {
+        return contains(t, "value=\"Crane alarm fault\"") && !test::shows(t, "Suggestions");
+    })) << shown;
+}
+
+// Two notifications while the create dialog is open leave its buttons free: a click on
+// "Create Issue" creates the issue.
+TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
+    constexpr test::Point title_field{600, 140}, create_button{769, 741};
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(keys("ctrl+n"));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
+        << shown;
+    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(type("Quay lights"));
+    ASSERT_TRUE(keys("ctrl+r"));
+    ASSERT_TRUE(keys("ctrl+r"));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        const auto first = t.find("text \"Project refreshed\"");
+        return first != std::string::npos &&
+               t.find("text \"Project refreshed\"", first + 1) != std::string::npos;
+    })) << shown;
+    ASSERT_TRUE(click(create_button));
+    EXPECT_TRUE(dump_until([](const std::string& t) {
+        return !test::shows(t, "Create Issue") && test::shows(t, "Issue created");
+    })) << shown;
+}
+
+}  // namespace
+}  // namespace varnolith
