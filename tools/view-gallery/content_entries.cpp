@@ -132,6 +132,12 @@ Entries content_entries() {
                   app.open_file_path = project / "src";
                   app.file_details = FileDetails{false, 0, Timestamp{1'797'000'000, 0}};
               }),
+        entry("files-device-details", files_app,
+              [](App& app) {
+                  app.open_file_path = project / "zero.txt";
+                  app.file_details =
+                      FileDetails{false, 0, Timestamp{1'797'000'000, 0}, "Character device"};
+              }),
         entry("files-unsaved-dialog", files_app,
               [](App& app) {
                   app.open_file_path = project / "README.md";
