@@ -124,6 +124,19 @@ std::string keep_alphanumeric(std::string_view text) {
     return out;
 }
 
+bool only_letters_numbers_and(std::string_view text, std::string_view extra) {
+    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) return false;
+        const bool listed = c < 0x80 && extra.find(static_cast<char>(c)) != std::string_view::npos;
+        if (!listed && !is_alphabetic(c) && !is_numeric(c)) return false;
+    }
+    return true;
+}
+
 std::string to_upper_unicode(std::string_view text) { return map_case(text, true); }
 std::string to_lower_unicode(std::string_view text) { return map_case(text, false); }
 

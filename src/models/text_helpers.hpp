@@ -17,6 +17,9 @@ std::string letters_prefix(std::string_view text, std::size_t n);
 // The text without every character that is neither a letter, a number nor "-".
 std::string keep_alphanumeric(std::string_view text);
 
+// Whether the text is valid UTF-8 of letters, numbers and the ASCII characters in `extra` alone.
+bool only_letters_numbers_and(std::string_view text, std::string_view extra);
+
 // Full Unicode case mapping (one character may become several: ß -> SS).
 std::string to_upper_unicode(std::string_view text);
 std::string to_lower_unicode(std::string_view text);

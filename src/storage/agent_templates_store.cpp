@@ -4,12 +4,14 @@
 
 #include "models/writers/terminal_writers.hpp"
 #include "storage/document_files.hpp"
+#include "storage/file_lock.hpp"
 #include "storage/home.hpp"
 
 namespace varnolith {
 namespace {
 
-// Serialises the read-modify-write cycles of agent_templates.yaml within this process.
+// Serialises the read-modify-write cycles of agent_templates.yaml within this process; the lock
+// file beside it does the same between processes.
 std::mutex& agent_templates_lock() {
     static std::mutex lock;
     return lock;
@@ -19,6 +21,12 @@ Result<std::filesystem::path, StorageError> agent_templates_path() {
     auto folder = app_data_dir();
     if (!folder) return Unexpected{std::move(folder).error()};
     return *folder / "agent_templates.yaml";
+}
+
+Result<FileLock, StorageError> lock_templates_file() {
+    auto file = agent_templates_path();
+    if (!file) return Unexpected{std::move(file).error()};
+    return FileLock::exclusive_beside(*file);
 }
 
 Result<void, StorageError> save_unlocked(const std::vector<AgentTemplate>& templates) {
@@ -44,11 +52,15 @@ Result<std::vector<AgentTemplate>, StorageError> load_app_agent_templates() {
 
 Result<void, StorageError> save_app_agent_templates(const std::vector<AgentTemplate>& templates) {
     const std::lock_guard guard(agent_templates_lock());
+    const auto held = lock_templates_file();
+    if (!held) return Unexpected{held.error()};
     return save_unlocked(templates);
 }
 
 Result<void, std::string> update_app_agent_templates(const AgentTemplatesChange& change) {
     const std::lock_guard guard(agent_templates_lock());
+    const auto held = lock_templates_file();
+    if (!held) return Unexpected{held.error().display()};
     auto templates = load_app_agent_templates();
     if (!templates) return Unexpected{templates.error().display()};
     if (auto ok = change(*templates); !ok) return ok;

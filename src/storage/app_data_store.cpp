@@ -6,15 +6,23 @@
 
 #include "models/writers/app_data_writer.hpp"
 #include "storage/document_files.hpp"
+#include "storage/file_lock.hpp"
 #include "storage/home.hpp"
 
 namespace varnolith {
 namespace {
 
-// Serialises the read-modify-write cycles of projects.yaml within this process.
+// Serialises the read-modify-write cycles of projects.yaml within this process; the lock file
+// beside it does the same between processes, such as two open windows.
 std::mutex& app_data_lock() {
     static std::mutex lock;
     return lock;
+}
+
+Result<FileLock, StorageError> lock_app_data_file() {
+    auto file = app_data_path();
+    if (!file) return Unexpected{std::move(file).error()};
+    return FileLock::exclusive_beside(*file);
 }
 
 Result<AppDataFile, StorageError> load_app_data_unlocked() {
@@ -68,11 +76,15 @@ Result<AppDataFile, StorageError> load_app_data() { return load_app_data_unlocke
 
 Result<void, StorageError> save_app_data(const AppDataFile& file) {
     const std::lock_guard guard(app_data_lock());
+    const auto held = lock_app_data_file();
+    if (!held) return Unexpected{held.error()};
     return save_app_data_unlocked(file);
 }
 
 Result<void, StorageError> update_app_data(const std::function<bool(AppDataFile&)>& change) {
     const std::lock_guard guard(app_data_lock());
+    const auto held = lock_app_data_file();
+    if (!held) return Unexpected{held.error()};
     auto data = load_app_data_unlocked();
     if (!data) return Unexpected{std::move(data).error()};
     if (!change(*data)) return {};

@@ -1,19 +1,20 @@
 #include "storage/file_tree.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <system_error>
 #include <utility>
 
+#include "base/unique_fd.hpp"
 #include "models/text_helpers.hpp"
 #include "models/yaml/text_form.hpp"
 #include "storage/atomic_write.hpp"
@@ -54,6 +55,16 @@ std::string system_text(int error) { return std::error_code(error, std::generic_
 
 std::string failed(const char* verb, const fs::path& path, int error) {
     return std::string("Failed to ") + verb + " " + display_path(path) + ": " + system_text(error);
+}
+
+// The kind of a path that is neither a regular file nor a folder, as the viewer names it.
+std::string special_kind_name(mode_t mode) {
+    if (S_ISFIFO(mode)) return "Named pipe";
+    if (S_ISCHR(mode)) return "Character device";
+    if (S_ISBLK(mode)) return "Block device";
+    if (S_ISSOCK(mode)) return "Socket";
+    if (S_ISREG(mode) || S_ISDIR(mode)) return {};
+    return "Special file";
 }
 
 // ASCII names, nearly all of them, skip the Unicode case mapping: it gives the same bytes.
@@ -202,14 +213,32 @@ FileDetails read_file_details(const fs::path& path) {
     details.is_regular = S_ISREG(st.st_mode);
     details.size = static_cast<std::uint64_t>(st.st_size);
     details.modified = Timestamp{st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec)};
+    details.special_kind = special_kind_name(st.st_mode);
     return details;
 }
 
-Result<std::string, std::string> read_text_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Unexpected{failed("read", path, errno ? errno : EIO)};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Unexpected{failed("read", path, EIO)};
+Result<std::string, std::string> read_text_file(const fs::path& path, std::uint64_t max_bytes) {
+    // Non-blocking, so that opening a pipe nobody writes to returns at once; it is refused below.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return Unexpected{failed("read", path, errno)};
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return Unexpected{failed("read", path, errno)};
+    if (!S_ISREG(st.st_mode))
+        return Unexpected{"Failed to read " + display_path(path) + ": not a regular file"};
+    // One byte past the limit tells a file that grew since its size was read.
+    std::string text(static_cast<std::size_t>(max_bytes) + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Unexpected{failed("read", path, errno)};
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > max_bytes)
+        return Unexpected{"Failed to read " + display_path(path) + ": larger than " +
+                          std::to_string(max_bytes) + " bytes"};
+    text.resize(got);
     if (!yaml::is_valid_utf8(text))
         return Unexpected{"Failed to read " + display_path(path) +
                           ": stream did not contain valid UTF-8"};

@@ -47,6 +47,9 @@ struct FileDetails {
     bool is_regular = false;  // false also when the metadata cannot be read
     std::uint64_t size = 0;
     std::optional<Timestamp> modified;  // none when it cannot be read
+    // What a path that is neither a regular file nor a folder is ("Named pipe", "Character
+    // device" ...); empty for those two and when the metadata cannot be read.
+    std::string special_kind;
 
     bool operator==(const FileDetails&) const = default;
 };
@@ -55,8 +58,10 @@ FileDetails read_file_details(const std::filesystem::path& path);
 // The largest file the viewer opens as text.
 inline constexpr std::uint64_t max_viewed_text_bytes = 1'048'576;
 
-// The whole file, which must be UTF-8.
-Result<std::string, std::string> read_text_file(const std::filesystem::path& path);
+// The whole file, which must be a regular file of at most `max_bytes` and UTF-8. Pipes and
+// devices are refused without waiting on them, also when a link leads there.
+Result<std::string, std::string> read_text_file(const std::filesystem::path& path,
+                                                std::uint64_t max_bytes = max_viewed_text_bytes);
 // Replaces the file in one step; its folder must exist.
 Result<void, std::string> write_text_file(const std::filesystem::path& path,
                                           std::string_view text);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "models/text_helpers.hpp"
+#include "storage/new_file_names.hpp"
 
 namespace varnolith {
 namespace {
@@ -70,10 +71,10 @@ std::string mime_type_for_extension(std::string_view stored_name) {
 
 std::string numbered_stored_name(const std::string& name, unsigned number) {
     const std::size_t dot = name.rfind('.');
-    const std::string suffix = "-" + std::to_string(number);
     // A dot at the start is not an extension's: ".txt" becomes ".txt-2" rather than "-2.txt".
-    if (dot == std::string::npos || dot == 0) return name + suffix;
-    return name.substr(0, dot) + suffix + name.substr(dot);
+    if (dot == std::string::npos || dot == 0) return join_numbered(name, {}, number);
+    const std::string_view whole(name);
+    return join_numbered(whole.substr(0, dot), whole.substr(dot), number);
 }
 
 }  // namespace varnolith

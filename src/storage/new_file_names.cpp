@@ -1,6 +1,7 @@
 #include "storage/new_file_names.hpp"
 
 #include "base/unique_fd.hpp"
+#include "models/text_helpers.hpp"
 #include "storage/atomic_write.hpp"
 
 #include <fcntl.h>
@@ -57,7 +58,20 @@ std::string numbered_name(std::string_view name, int n) {
     const bool has_extension = dot != std::string_view::npos && dot > 0;
     const std::string_view stem = has_extension ? name.substr(0, dot) : name;
     const std::string_view extension = has_extension ? name.substr(dot) : std::string_view{};
-    return std::string(stem) + "-" + std::to_string(n) + std::string(extension);
+    return join_numbered(stem, extension, static_cast<unsigned>(n));
+}
+
+std::string join_numbered(std::string_view stem, std::string_view extension, unsigned n) {
+    const std::string suffix = "-" + std::to_string(n);
+    const std::size_t fixed = suffix.size() + extension.size();
+    if (stem.size() + fixed <= max_file_name_bytes)
+        return std::string(stem) + suffix + std::string(extension);
+    if (fixed < max_file_name_bytes) {
+        const std::string_view cut = cut_at_char_start(stem, max_file_name_bytes - fixed);
+        if (!cut.empty()) return std::string(cut) + suffix + std::string(extension);
+    }
+    const std::string whole = std::string(stem) + std::string(extension);
+    return std::string(cut_at_char_start(whole, max_file_name_bytes - suffix.size())) + suffix;
 }
 
 Result<std::string, StorageError> create_with_free_name(const std::filesystem::path& folder,

@@ -4,6 +4,7 @@
 // there: the name is taken as is when free, else "name-2.ext", "name-3.ext" ... Each candidate is
 // created exclusively, so two savers racing for one name both keep their files.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,9 +15,15 @@
 
 namespace varnolith {
 
+// The longest name a Linux file system takes for one folder entry, in bytes.
+inline constexpr std::size_t max_file_name_bytes = 255;
+
 // The n-th candidate for `name`: the name itself for 1, else its stem with "-n" before the
 // extension ("shot.png" -> "shot-2.png"; ".env" and "notes" take the number at the end).
 std::string numbered_name(std::string_view name, int n);
+// `stem` + "-n" + `extension`, within the name limit: a stem too long for it is cut at the end
+// of a UTF-8 character, and when the extension leaves no room the whole name is cut instead.
+std::string join_numbered(std::string_view stem, std::string_view extension, unsigned n);
 
 // Calls `create` with each candidate path in `folder` until it succeeds, and returns the name it
 // took. `create` must fail with the "File exists" I/O error when the name is taken; any other

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "app/message/files.hpp"
 #include "app/state/file_view_state.hpp"
@@ -21,6 +22,10 @@ namespace varnolith {
 namespace {
 
 using E = ui::Element<Message>;
+
+// Why a pipe or a device shows no text: reading one may wait or run on without end.
+constexpr const char* special_file_reason =
+    "Not opened: only regular files are shown as text.";
 
 E centred(E content) {
     return ui::container<Message>(std::move(content))
@@ -94,22 +99,25 @@ E detail_line(const char* label, std::string value, TextSize size) {
 E path_details(const App& app, const std::filesystem::path& path) {
     const TextSize size = app.text_size;
     const FileDetails details = app.file_details.value_or(FileDetails{});
+    const bool special = !details.special_kind.empty();
     E first = [&]() -> E {
         if (details.is_regular) return detail_line("Size:", byte_size_text(details.size), size);
+        if (special) return detail_line("Type:", details.special_kind, size);
         const FileNode* node = app.file_tree ? find_file_node(app.file_tree->root, path) : nullptr;
         const std::size_t count = node ? node->children.size() : 0;
         return detail_line("Contents:", std::to_string(count) + " items", size);
     }();
+    const bool file_icon = details.is_regular || special;
     E head = ui::row<Message>(
-                 {heading_icon(details.is_regular ? icons::file_page() : icons::folder_closed(),
-                               size),
+                 {heading_icon(file_icon ? icons::file_page() : icons::folder_closed(), size),
                   scaled_text(shown_name(path), 20, size).style(ui::theme::body_text_style)})
                  .spacing(8);
-    E lines = ui::container<Message>(
-                  ui::column<Message>(
-                      {std::move(first),
-                       detail_line("Modified:", local_minute_text(details.modified), size)})
-                      .spacing(8))
+    std::vector<E> rows;
+    rows.push_back(std::move(first));
+    rows.push_back(detail_line("Modified:", local_minute_text(details.modified), size));
+    if (special)
+        rows.push_back(scaled_text(special_file_reason, 14, size).style(ui::theme::muted_text_style));
+    E lines = ui::container<Message>(ui::column<Message>(std::move(rows)).spacing(8))
                   .padding(ui::Padding(16, 0));
     return ui::column<Message>(
                {std::move(head),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -223,6 +225,38 @@ TEST(AppDataSetters, ConcurrentSettersKeepEveryChange) {
     EXPECT_EQ(data.global_labels, default_label_set());
 }
 
+// Two running windows are two processes: each cycle holds the lock file beside the settings, so
+// neither writes over a change the other made since it read the file.
+TEST(AppDataSetters, TwoProcessesAddingProjectsKeepEveryOne) {
+    TempDir dir;
+    constexpr int projects_each = 200;
+    auto add_all = [](const char* who) {
+        for (int i = 0; i < projects_each; ++i) {
+            const std::string name = std::string(who) + "-" + std::to_string(i);
+            if (!add_recent_project("/srv/" + name, name)) return false;
+        }
+        return true;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(add_all("child") ? 0 : 1);
+    const bool added = add_all("parent");
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const AppDataFile data = loaded(dir);
+    EXPECT_EQ(data.projects.size(), 2u * projects_each);
+    std::vector<std::string> lost;
+    for (const char* who : {"child", "parent"})
+        for (int i = 0; i < projects_each; ++i) {
+            const std::string path = "/srv/" + std::string(who) + "-" + std::to_string(i);
+            if (!find_project_index(data.projects, path)) lost.push_back(path);
+        }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+}
+
 TEST(AppDataSetters, AFailedWriteLeavesTheOldFileIntact) {
     TempDir dir;
     write_file(projects_yaml(dir), file_text(project_fixtures / "projects.yaml"));
@@ -235,7 +269,8 @@ TEST(AppDataSetters, AFailedWriteLeavesTheOldFileIntact) {
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().display(), "I/O error: File too large (os error 27)");
     EXPECT_EQ(file_text(projects_yaml(dir)), before);
-    EXPECT_EQ(folder_names(dir.home() / ".varnolith"), std::vector<std::string>{"projects.yaml"});
+    EXPECT_EQ(folder_names(dir.home() / ".varnolith"),
+              (std::vector<std::string>{"projects.yaml", "projects.yaml.lock"}));
 }
 
 }  // namespace

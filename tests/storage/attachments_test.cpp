@@ -6,6 +6,7 @@
 #include "file_helpers.hpp"
 #include "png_read.hpp"
 #include "storage/attachments.hpp"
+#include "storage/knowledge_names.hpp"
 #include "storage/new_file_names.hpp"
 #include "temp_dir.hpp"
 
@@ -63,6 +64,39 @@ TEST(NewFileNames, NumberTheStemWhenANameIsTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::to_string(c.n));
         EXPECT_EQ(numbered_name(c.name, c.n), c.expected);
+    }
+}
+
+// A taken name at the file-name limit still has a numbered form: the stem gives up whole
+// characters, so the name stays within 255 bytes and valid UTF-8. Stored knowledge files number
+// their names the same way.
+TEST(NewFileNames, NumberedNamesFitTheNameLimit) {
+    const std::string e_acute = "\xC3\xA9";
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string taken;
+        int n;
+        std::string expected;
+    } cases[] = {
+        {"ascii_at_limit", std::string(251, 'a') + ".png", 2, std::string(249, 'a') + "-2.png"},
+        {"two_digit_number", std::string(251, 'a') + ".png", 12, std::string(248, 'a') + "-12.png"},
+        {"cut_between_characters", times(e_acute, 125) + ".png", 2,
+         times(e_acute, 124) + "-2.png"},
+        {"no_extension", std::string(255, 'b'), 2, std::string(253, 'b') + "-2"},
+        {"extension_leaves_no_room", "a." + std::string(253, 'x'), 2,
+         "a." + std::string(251, 'x') + "-2"},
+        {"short_name_untouched", "shot.png", 2, "shot-2.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(numbered_name(c.taken, c.n), c.expected);
+        EXPECT_EQ(numbered_stored_name(c.taken, static_cast<unsigned>(c.n)), c.expected);
+        EXPECT_LE(c.expected.size(), 255u);
     }
 }
 

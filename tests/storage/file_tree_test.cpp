@@ -1,8 +1,11 @@
 #include "storage/file_tree.hpp"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_helpers.hpp"
@@ -154,6 +157,33 @@ TEST(FileTree, FailuresNameThePath) {
     }
     EXPECT_FALSE(fs::exists(dir / "no"));
     EXPECT_EQ(read_text_file(dir / "empty.txt").value_or("?"), "");
+}
+
+// The file changed into something else, or grew, after its details were read: the read itself
+// refuses it rather than waiting or reading on.
+TEST(FileTree, RefusesWhatIsNoLongerASmallRegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.txt");
+    write_file(dir / "grown.txt", std::string(11, 'x'));
+    write_file(dir / "fits.txt", std::string(10, 'x'));
+    const struct {
+        const char* name;
+        const char* error_end;  // empty: read
+    } cases[] = {{"fifo.txt", ": not a regular file"},
+                 {"zero.txt", ": not a regular file"},
+                 {"grown.txt", ": larger than 10 bytes"},
+                 {"fits.txt", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto text = read_text_file(dir / c.name, 10);
+        if (std::string_view(c.error_end).empty()) {
+            EXPECT_EQ(text.value_or(""), std::string(10, 'x'));
+            continue;
+        }
+        ASSERT_FALSE(text);
+        EXPECT_EQ(text.error(), "Failed to read " + (dir / c.name).string() + c.error_end);
+    }
 }
 
 TEST(FileTree, TextFilesByExtensionOrWholeName) {

@@ -1,6 +1,9 @@
 // The files view through a real X server: a click on the "Files" tab loads the project's tree, a
 // click on a file's row opens it in the editor, a typed key marks it modified and a click on
-// "Save" writes it to disk.
+// "Save" writes it to disk; a pipe or a device shows why it is not read, and never holds the
+// process after its window closes.
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "app_under_x.hpp"
+#include "close_request.hpp"
 #include "file_helpers.hpp"
 
 namespace varnolith {
@@ -18,9 +22,10 @@ using test::shows;
 using test::xdotool;
 
 // Points in the 1200 by 800 window: the tab in the header's first row, then the sidebar's
-// second tree row (the project folder is the first), the editor and its "Save" button.
+// second and third tree rows (the project folder is the first), the editor and its "Save" button.
 using test::Point;
-constexpr Point files_tab{840, 29}, second_row{110, 241}, editor{700, 400}, save_button{1156, 141};
+constexpr Point files_tab{840, 29}, second_row{110, 241}, third_row{110, 268}, editor{700, 400},
+                save_button{1156, 141};
 
 class FilesUnderX : public test::AppUnderX {};
 
@@ -48,6 +53,32 @@ TEST_F(FilesUnderX, AClickOpensAFileAndAKeyAndSaveReachTheDisk) {
     EXPECT_TRUE(ui::qt::test::process_until(
         [&] { return test::file_text(project / "notes.txt") == "harbour notes!"; }))
         << test::file_text(project / "notes.txt");
+}
+
+TEST_F(FilesUnderX, APipeAndADeviceShowWhyTheyAreNotReadAndTheWindowStillCloses) {
+    ASSERT_EQ(::mkfifo((project / "fifo.txt").c_str(), 0600), 0);  // nobody ever writes to it
+    fs::create_symlink("/dev/zero", project / "zero.txt");           // never ends
+    ASSERT_TRUE(start_shown()) << shown;
+    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return shows(tree, "fifo.txt") && shows(tree, "zero.txt");
+    })) << shown;
+
+    const struct {
+        Point row;
+        const char* kind;
+    } cases[] = {{second_row, "Named pipe"}, {third_row, "Character device"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(click(c.row));
+        EXPECT_TRUE(dump_until([&](const std::string& tree) {
+            return shows(tree, c.kind) &&
+                   shows(tree, "Not opened: only regular files are shown as text.");
+        })) << shown;
+    }
+
+    ASSERT_TRUE(test::request_close(window.toULong()));
+    EXPECT_TRUE(app.waitForFinished(test::wait_ms)) << "the process outlived its window";
 }
 
 }  // namespace

@@ -14,10 +14,9 @@
 #include <filesystem>
 
 #include "app_under_x.hpp"
+#include "close_request.hpp"
 #include "storage/terminals_store.hpp"
 #include "ui/qt/harness.hpp"
-
-#include <X11/Xlib.h>  // last: its macros clash with names above
 
 namespace varnolith {
 namespace {
@@ -28,22 +27,6 @@ using ui::qt::test::process_until;
 using test::app_title;
 using test::wait_ms;
 using test::xdotool;
-
-// Asks the window to close as a window manager does, through its WM_DELETE_WINDOW protocol.
-void request_close(unsigned long window) {
-    ::Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-}
 
 QImage capture(unsigned long window) {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
@@ -81,7 +64,7 @@ TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmpt
 
     save_terminals();  // written again behind the running application
     ASSERT_EQ(saved_terminals().terminals.size(), 2u);
-    request_close(*window);
+    ASSERT_TRUE(test::request_close(*window));
     ASSERT_TRUE(app.waitForFinished(wait_ms));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);

@@ -135,13 +135,16 @@ TEST(FileViewer, PaneCases) {
         {"loading", root / "a.txt", true, {}, {}, {"Loading file..."}},
         {"failed", root / "a.txt", false, "Failed to read a: bad", {},
          {"Failed to load file", "Failed to read a: bad"}},
-        {"picture", root / "photo.png", false, {}, FileDetails{true, 2560, noon},
+        {"picture", root / "photo.png", false, {}, FileDetails{true, 2560, noon, {}},
          {"photo.png", "Size:", "2.5 KB", "Modified:", local_minute_text(noon)}},
-        {"big_text", root / "big.txt", false, {}, FileDetails{true, 1'048'577, noon},
+        {"big_text", root / "big.txt", false, {}, FileDetails{true, 1'048'577, noon, {}},
          {"Size:", "1.0 MB"}},
-        {"folder", root / "docs", false, {}, FileDetails{false, 0, noon},
+        {"folder", root / "docs", false, {}, FileDetails{false, 0, noon, {}},
          {"Contents:", "2 items"}},
         {"gone", root / "notes.txt", false, {}, FileDetails{}, {"Contents:", "0 items", "Unknown"}},
+        {"pipe", root / "fifo.txt", false, {}, FileDetails{false, 0, noon, "Named pipe"},
+         {"fifo.txt", "Type:", "Named pipe", "Modified:",
+          "Not opened: only regular files are shown as text."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +155,10 @@ TEST(FileViewer, PaneCases) {
         app.file_details = c.details;
         Tree tree(file_viewer_view(app));
         for (const std::string& text : c.shown) EXPECT_TRUE(tree.has_text(text)) << text;
+        // A folder's count only: a pipe or a device has no contents to count.
+        const bool counted = !c.loading && !c.error && c.details && !c.details->is_regular &&
+                             c.details->special_kind.empty();
+        EXPECT_EQ(tree.has_text("Contents:"), counted);
     }
 }
 

@@ -123,7 +123,8 @@ TEST(ProjectModalView, GitSectionOnlyForARepositoryAndItsBoxSendsTheNewState) {
         const auto& box = boxes[0]->get<ui::CheckboxProps>();
         EXPECT_EQ(box.label, box_label);
         EXPECT_EQ(box.checked, c.checked);
-        const Message* sent = box.on_toggle(!c.checked).get<Message>();
+        const ui::AnyMessage toggled = box.on_toggle(!c.checked);
+        const Message* sent = toggled.get<Message>();
         ASSERT_TRUE(sent);
         EXPECT_EQ(*sent, Message{msg::NewProjectGitignoreToggled{!c.checked}});
     }
@@ -174,7 +175,8 @@ TEST(ProjectModalView, ControlsSendTheirMessages) {
     const auto& views = lists[0]->get<ui::PickListProps>();
     EXPECT_EQ(views.options, (std::vector<std::string>{"List", "Board", "Flow"}));
     EXPECT_EQ(views.selected, "Board");
-    const Message* chosen = views.on_select(2).get<Message>();
+    const ui::AnyMessage selected = views.on_select(2);
+    const Message* chosen = selected.get<Message>();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, Message{msg::NewProjectDefaultViewSelected{ViewMode::Flow}});
 }

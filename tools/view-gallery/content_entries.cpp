@@ -125,12 +125,18 @@ Entries content_entries() {
         entry("files-details", files_app,
               [](App& app) {
                   app.open_file_path = project / "logo.png";
-                  app.file_details = FileDetails{true, 2'560, Timestamp{1'797'000'000, 0}};
+                  app.file_details = FileDetails{true, 2'560, Timestamp{1'797'000'000, 0}, {}};
               }),
         entry("files-folder-details", files_app,
               [](App& app) {
                   app.open_file_path = project / "src";
-                  app.file_details = FileDetails{false, 0, Timestamp{1'797'000'000, 0}};
+                  app.file_details = FileDetails{false, 0, Timestamp{1'797'000'000, 0}, {}};
+              }),
+        entry("files-device-details", files_app,
+              [](App& app) {
+                  app.open_file_path = project / "zero.txt";
+                  app.file_details =
+                      FileDetails{false, 0, Timestamp{1'797'000'000, 0}, "Character device"};
               }),
         entry("files-unsaved-dialog", files_app,
               [](App& app) {

@@ -51,38 +51,50 @@ void WorkerPool::run() {
     }
 }
 
-BlockingPool::BlockingPool(std::size_t max_threads)
-    : max_threads_(std::max<std::size_t>(1, max_threads)) {}
+BlockingPool::BlockingPool(std::size_t max_threads, std::chrono::milliseconds shutdown_grace)
+    : max_threads_(std::max<std::size_t>(1, max_threads)), shutdown_grace_(shutdown_grace) {}
 
 BlockingPool::~BlockingPool() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->ready.notify_all();
+    const bool done = shared_->finished.wait_for(lock, shutdown_grace_,
+                                                 [&] { return shared_->running == 0; });
+    lock.unlock();
+    for (auto& t : threads_) {
+        if (done)
+            t.join();
+        else
+            t.detach();
     }
-    ready_.notify_all();
-    for (auto& t : threads_) t.join();
 }
 
 void BlockingPool::submit(std::function<void()> job) {
     {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (idle_ < jobs_.size() && threads_.size() < max_threads_)
-            threads_.emplace_back([this] { run(); });
+        std::lock_guard lock(shared_->mutex);
+        shared_->jobs.push_back(std::move(job));
+        if (shared_->idle < shared_->jobs.size() && threads_.size() < max_threads_) {
+            ++shared_->running;
+            threads_.emplace_back([shared = shared_] { run(shared); });
+        }
     }
-    ready_.notify_one();
+    shared_->ready.notify_one();
 }
 
-void BlockingPool::run() {
+void BlockingPool::run(const std::shared_ptr<Shared>& shared) {
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lock(mutex_);
-            ++idle_;
-            job = next_job(lock, ready_, jobs_, stopping_);
-            --idle_;
+            std::unique_lock lock(shared->mutex);
+            ++shared->idle;
+            job = next_job(lock, shared->ready, shared->jobs, shared->stopping);
+            --shared->idle;
+            if (!job) {
+                --shared->running;
+                shared->finished.notify_all();
+                return;
+            }
         }
-        if (!job) return;
         job();
     }
 }

@@ -29,8 +29,8 @@ Task open_file_task(std::filesystem::path path, std::uint64_t generation) {
     return file_job(
         [path]() -> Result<Opened, std::string> {
             const FileDetails details = read_file_details(path);
-            const bool readable = details.modified.has_value();  // the metadata was read
-            if (!is_text_file(path) || !readable || details.size > max_viewed_text_bytes)
+            // Pipes and devices have no size to trust, and reading one may never end.
+            if (!is_text_file(path) || !details.is_regular || details.size > max_viewed_text_bytes)
                 return Opened{details};
             auto text = read_text_file(path);
             if (!text) return Unexpected{std::move(text).error()};

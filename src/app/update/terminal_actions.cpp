@@ -44,6 +44,13 @@ std::string terminal_title(std::string_view raw) {
     return std::string(trim_unicode(kept));
 }
 
+std::optional<std::string> untypable_id_reason(std::string_view id) {
+    if (id.empty() || !only_letters_numbers_and(id, "-_."))
+        return "the item ID may only hold letters, digits, \"-\", \"_\" and \".\"";
+    if (id.front() == '.') return "the item ID may not start with \".\"";
+    return std::nullopt;
+}
+
 std::string typed_line(std::string_view text) {
     const bool ends_line = !text.empty() && text.back() == '\n';
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);

@@ -4,6 +4,7 @@
 // saving a project's list, and the safe form of a line typed into a terminal.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ void remove_listed_terminal(ProjectTerminals& entry, std::uint64_t id);
 
 // Printable Latin-1 only (U+0020..U+007E, U+00C0..U+00FF), trimmed; empty when nothing is left.
 std::string terminal_title(std::string_view raw);
+// Why an item ID is not typed into a terminal, or none. Only letters, digits, "-", "_" and "."
+// go in, and no leading ".", so a shell reading the line finds nothing to run but the line.
+std::optional<std::string> untypable_id_reason(std::string_view id);
 // Control characters (C0, DEL, C1) dropped; a trailing line feed becomes one carriage return.
 std::string typed_line(std::string_view text);
 

@@ -11,7 +11,6 @@
 #include "app/update/terminal_actions.hpp"
 #include "models/text_helpers.hpp"
 #include "platform/terminal/terminal_session.hpp"
-#include "storage/paths.hpp"
 
 namespace varnolith::update {
 namespace {
@@ -218,9 +217,13 @@ Task on(App& app, msg::ConfirmSendToAgent, const UpdateContext& ctx) {
         if (auto entry = app.project_terminals.find(*app.project_path);
             entry != app.project_terminals.end())
             entry->second.active_id = target;
+    // IDs come from files agents write: a line a shell would read more into is not typed.
+    if (auto reason = untypable_id_reason(item_id)) {
+        notify(app, ctx, "Failed to send command: " + *reason, ToastLevel::Error);
+        return Task::none();
+    }
     auto session = find_terminal_session(app, target);
-    // IDs come from files agents write: one that is not a plain name is not typed anywhere.
-    if (!session || !is_plain_component(item_id)) {
+    if (!session) {
         notify(app, ctx, "Failed to send command", ToastLevel::Error);
         return Task::none();
     }

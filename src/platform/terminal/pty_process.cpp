@@ -57,8 +57,8 @@ void build_env(ChildPlan& plan) {
 
 }  // namespace
 
-Result<std::shared_ptr<PtyProcess>, std::string> PtyProcess::spawn(const TerminalLaunch& launch,
-                                                                   int rows, int cols) {
+Result<std::shared_ptr<PtyProcess>, std::string> PtyProcess::spawn(
+    const TerminalLaunch& launch, int rows, int cols, std::chrono::milliseconds kill_grace) {
     ChildPlan plan;
     build_env(plan);
     std::vector<std::string> args = launch.argv;
@@ -75,13 +75,19 @@ Result<std::shared_ptr<PtyProcess>, std::string> PtyProcess::spawn(const Termina
     if (pid < 0) return Unexpected{std::string(std::strerror(errno))};
     if (pid == 0) run_child(launch, plan);
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    return std::make_shared<PtyProcess>(UniqueFd(master), pid);
+    return std::make_shared<PtyProcess>(UniqueFd(master), pid, kill_grace);
 }
 
 PtyProcess::~PtyProcess() {
     hang_up();
-    // A reaper per child: the shell may take its time to go, and nothing waits for it.
-    std::thread([pid = child_] { ::waitpid(pid, nullptr, 0); }).detach();
+    // A reaper per child: the shell may take its time to go, and nothing waits for it. One that
+    // ignores the hang-up would hold the reaper for good, so the group is killed after the grace;
+    // the child is reaped only then, so its group id cannot have been reused by that time.
+    std::thread([pid = child_, grace = kill_grace_] {
+        std::this_thread::sleep_for(grace);
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }).detach();
 }
 
 bool PtyProcess::write(std::string_view bytes) {

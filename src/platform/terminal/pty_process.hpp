@@ -1,10 +1,12 @@
 #pragma once
 
 // A child process on a pseudo-terminal. Hanging up sends SIGHUP to the child's process group;
-// the last owner's drop hangs up too and reaps the child on a thread of its own.
+// the last owner's drop hangs up too, and a thread of its own kills what of the group is left
+// after a grace period and reaps the child.
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -20,9 +22,14 @@ namespace varnolith {
 
 class PtyProcess {
 public:
-    static Result<std::shared_ptr<PtyProcess>, std::string> spawn(const TerminalLaunch& launch,
-                                                                  int rows, int cols);
-    PtyProcess(UniqueFd master, pid_t child) : master_(std::move(master)), child_(child) {}
+    // How long a hung-up group has to end before it is killed.
+    static constexpr std::chrono::milliseconds default_kill_grace{2000};
+
+    static Result<std::shared_ptr<PtyProcess>, std::string> spawn(
+        const TerminalLaunch& launch, int rows, int cols,
+        std::chrono::milliseconds kill_grace = default_kill_grace);
+    PtyProcess(UniqueFd master, pid_t child, std::chrono::milliseconds kill_grace)
+        : master_(std::move(master)), child_(child), kill_grace_(kill_grace) {}
     PtyProcess(const PtyProcess&) = delete;
     PtyProcess& operator=(const PtyProcess&) = delete;
     ~PtyProcess();
@@ -40,6 +47,7 @@ public:
 private:
     UniqueFd master_;
     pid_t child_;
+    std::chrono::milliseconds kill_grace_;
 };
 
 }  // namespace varnolith

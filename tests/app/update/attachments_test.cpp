@@ -97,6 +97,20 @@ TEST_F(AttachmentsUpdate, TheCopyRunsAsATaskAndASecondFileOfTheSameNameIsNumbere
     EXPECT_EQ(records("PRO-1")[1].filename, "a-2.png");
 }
 
+// A file whose name is as long as a name can be is attached twice: the second copy's name is
+// shortened to make room for its number.
+TEST_F(AttachmentsUpdate, ALongestNameAttachedTwiceIsShortenedForItsNumber) {
+    const std::string name = std::string(251, 'n') + ".log";
+    d.run(msg::AttachmentFilePicked{"PRO-1", source(name, "first")});
+    d.run(msg::AttachmentFilePicked{"PRO-1", source(name, "second")});
+    const std::string numbered = std::string(249, 'n') + "-2.log";
+    ASSERT_EQ(records("PRO-1").size(), 2u) << (d.app.toasts.empty() ? "" : d.app.toasts.back().text);
+    EXPECT_EQ(records("PRO-1")[0].filename, name);
+    EXPECT_EQ(records("PRO-1")[1].filename, numbered);
+    EXPECT_EQ(file_text(folder("PRO-1") / name), "first");
+    EXPECT_EQ(file_text(folder("PRO-1") / numbered), "second");
+}
+
 TEST_F(AttachmentsUpdate, AttachingFailuresAreShownAndRecordNothing) {
     const struct {
         const char* name;

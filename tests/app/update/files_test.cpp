@@ -1,4 +1,12 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include "app/message/files.hpp"
 #include "app/message/project_opening.hpp"
@@ -14,6 +22,19 @@ namespace varnolith::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The messages of a task run on a thread of its own, or none when it has not answered within
+// `limit`; a task that never ends is left behind on its thread.
+std::optional<std::vector<Message>> run_within(Task task, std::chrono::milliseconds limit) {
+    auto result = std::make_shared<std::promise<std::vector<Message>>>();
+    std::future<std::vector<Message>> answer = result->get_future();
+    std::thread([task = std::move(task), result]() mutable {
+        runtime::SyncRunner<Message> runner;
+        result->set_value(runner.run(std::move(task)));
+    }).detach();
+    if (answer.wait_for(limit) != std::future_status::ready) return std::nullopt;
+    return answer.get();
+}
 
 struct FilesView : ::testing::Test {
     void SetUp() override {
@@ -165,6 +186,31 @@ TEST_F(FilesView, FilesNotOpenedAsTextShowTheirDetails) {
         EXPECT_EQ(d.app.file_details->modified.has_value(), c.regular);
         // Nothing is saved over a file shown by its details.
         EXPECT_TRUE(later(msg::SaveFile{}).is_none());
+    }
+}
+
+// A pipe nobody writes to and a link to an endless device answer at once with their kind; the
+// shown text of neither is read.
+TEST_F(FilesView, PipesAndDevicesAnswerAtOnceWithTheirKind) {
+    ASSERT_EQ(::mkfifo(alpha("fifo.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", alpha("zero.txt"));
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = {{"fifo.txt", "Named pipe"}, {"zero.txt", "Character device"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Task open = later(msg::OpenFile{alpha(c.name)});
+        EXPECT_TRUE(d.app.file_loading);
+        auto answered = run_within(std::move(open), std::chrono::seconds(1));
+        ASSERT_TRUE(answered) << "still reading after a second";
+        for (Message& m : *answered) d.run(std::move(m));
+        EXPECT_FALSE(d.app.file_loading);
+        EXPECT_FALSE(d.app.file_saved_text);
+        EXPECT_FALSE(d.app.file_read_error);
+        ASSERT_TRUE(d.app.file_details);
+        EXPECT_FALSE(d.app.file_details->is_regular);
+        EXPECT_EQ(d.app.file_details->special_kind, c.kind);
     }
 }
 

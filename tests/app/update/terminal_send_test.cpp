@@ -81,17 +81,29 @@ TEST(SendToAgent, ConfirmingFocusesTheTerminalThenPastesTheLine) {
     EXPECT_EQ(s.toast(), "Command sent to agent");
 }
 
-// Nothing is typed where it would not be safe or could not arrive, and the user is told.
+// Nothing is typed where it would not be safe or could not arrive, and the user is told why.
 TEST(SendToAgent, FailuresTypeNothingAndSaySo) {
+    const std::string unsafe =
+        "Failed to send command: the item ID may only hold letters, digits, \"-\", \"_\" and \".\"";
     const struct {
         const char* name;
         std::string item_id;
         bool session_gone;   // removed after it was chosen
         bool process_ended;  // still listed, its process gone
+        std::string toast;
     } cases[] = {
-        {"line_feed_in_id", "PQ-1\n2", false, false}, {"escape_in_id", "PQ-\x1b[2J", false, false},
-        {"path_in_id", "../PQ-12", false, false},     {"session_gone", "PQ-12", true, false},
-        {"process_ended", "PQ-12", false, true},
+        {"line_feed_in_id", "PQ-1\n2", false, false, unsafe},
+        {"escape_in_id", "PQ-\x1b[2J", false, false, unsafe},
+        {"path_in_id", "../PQ-12", false, false, unsafe},
+        {"shell_command_in_id", "PQ-2;touch $HOME$(echo -n)PWNED`id`", false, false, unsafe},
+        {"space_in_id", "PQ-2 && ls", false, false, unsafe},
+        {"quote_in_id", "PQ-'2'", false, false, unsafe},
+        {"glob_in_id", "PQ-*", false, false, unsafe},
+        {"not_utf8", "PQ-\xff", false, false, unsafe},
+        {"leading_dot", ".storm-PQ-39", false, false,
+         "Failed to send command: the item ID may not start with \".\""},
+        {"session_gone", "PQ-12", true, false, "Failed to send command"},
+        {"process_ended", "PQ-12", false, true, "Failed to send command"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,10 +114,23 @@ TEST(SendToAgent, FailuresTypeNothingAndSaySo) {
         s.session->ended = c.process_ended;
         s.d.run(msg::ConfirmSendToAgent{});
         EXPECT_TRUE(s.session->pasted.empty());
-        EXPECT_EQ(s.toast(), "Failed to send command");
+        EXPECT_EQ(s.toast(), c.toast);
         EXPECT_EQ(s.d.app.toasts.back().level, ToastLevel::Error);
         EXPECT_EQ(s.d.app.active_view, ActiveView::Terminals);
         EXPECT_EQ(s.d.app.project_terminals.at(project).active_id, 3u);
+    }
+}
+
+// Letters of any script, digits and the three marks go through as they are.
+TEST(SendToAgent, PlainIdsOfAnyScriptAreTyped) {
+    for (const std::string id : {"PQ-12", "pq_12.b", "\xC3\x84RG-7", "\xD0\x91\xD0\x93-3"}) {
+        SCOPED_TRACE(id);
+        Sending s(id);
+        s.d.run(msg::SendToAgentRequested{s.item()});
+        s.d.run(msg::SelectSendTarget{3});
+        s.d.run(msg::ConfirmSendToAgent{});
+        EXPECT_EQ(s.session->pasted, std::vector<std::string>{"review and implement task " + id});
+        EXPECT_EQ(s.toast(), "Command sent to agent");
     }
 }
 

@@ -184,7 +184,8 @@ TEST(CapturePreview, TheCanvasSendsImagePixels) {
                     {props.on_release, CanvasInput::Kind::Released}};
     for (const auto& h : handlers) {
         SCOPED_TRACE(int(h.kind));
-        const Message* sent = h.handler({200, 100}).get<Message>();
+        const ui::AnyMessage any = h.handler({200, 100});
+        const Message* sent = any.get<Message>();
         ASSERT_TRUE(sent);
         EXPECT_EQ(*sent, Message(msg::AnnotationCanvasEvent{{h.kind, {100, 50}}}));
     }
