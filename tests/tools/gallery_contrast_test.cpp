@@ -52,16 +52,22 @@ public:
         visit(surface.root());
     }
     Color colour() const { return colour_; }
+    // An opaque fill painted after the text covers it, or its centre lies outside what clips
+    // it: nobody reads it there.
+    bool covered() const { return covered_ || !done_; }
 
 private:
     void visit(NodeWidget* w) {
-        if (done_ || !w || !w->isVisible()) return;
+        if (covered_ || !w || !w->isVisible()) return;
         if (!QRect(w->mapTo(&surface_, QPoint(0, 0)), w->size()).contains(point_)) return;
         if (w == &target_) {
             done_ = true;
             return;
         }
-        if (auto fill = w->fill()) colour_ = over(*fill, colour_);
+        if (auto fill = w->fill()) {
+            if (done_ && fill->a >= 1) covered_ = true;
+            if (!done_) colour_ = over(*fill, colour_);
+        }
         // Qt paints children in their stacking order.
         for (QObject* child : w->children())
             if (auto* kid = dynamic_cast<NodeWidget*>(child)) visit(kid);
@@ -71,7 +77,7 @@ private:
     const NodeWidget& target_;
     QPoint point_;
     Color colour_;
-    bool done_ = false;
+    bool done_ = false, covered_ = false;
 };
 
 // A text of a disabled control: inactive controls are left out of the measure.
@@ -98,7 +104,11 @@ void collect(ui::qt::Surface& surface, NodeWidget* w, std::vector<Finding>& out)
         out.push_back({std::move(text), drawn, bg, contrast(drawn, bg),
                        size >= 24 || (bold && size >= 18.66f)});
     };
-    const bool seen = !w->visibleRegion().isEmpty() && !inside_disabled_button(*w);
+    const ui::Kind kind = w->kind();
+    const bool seen =
+        (kind == ui::Kind::Text || kind == ui::Kind::RichText || kind == ui::Kind::PickList) &&
+        !w->visibleRegion().isEmpty() && !inside_disabled_button(*w) &&
+        !Backdrop(surface, *w).covered();
     if (seen && w->kind() == ui::Kind::Text) {
         const auto& p = w->node().get<ui::TextProps>();
         const auto* text = static_cast<const ui::qt::TextWidget*>(w);
