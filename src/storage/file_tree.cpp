@@ -136,8 +136,12 @@ public:
             folder.children.push_back(std::move(child));
             FileNode& added = folder.children.back();
             // A linked folder is shown but not entered; a folder met twice is entered once.
-            if (added.is_dir && !entry.link && visited_.insert({st.st_dev, st.st_ino}).second)
+            if (added.is_dir && entry.link) {
+                std::error_code ec;
+                added.link_target = shown_name(fs::read_symlink(added.path, ec).native());
+            } else if (added.is_dir && visited_.insert({st.st_dev, st.st_ino}).second) {
                 fill(added, depth + 1);
+            }
         }
     }
 

@@ -22,6 +22,8 @@ struct FileNode {
     std::filesystem::path path;  // built from the raw entry name, so it opens what it names
     bool is_dir = false;         // following links: a link to a folder is a folder
     std::vector<FileNode> children;  // visible entries, folders first, then by `key`
+    // A linked folder's target as the link holds it: listed, never entered, so no children.
+    std::optional<std::string> link_target{};
 };
 
 struct FileTree {

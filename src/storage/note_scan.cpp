@@ -71,7 +71,9 @@ Result<NoteNode, std::string> scan_notes_dir(const fs::path& folder, int depth) 
         if (it->is_directory(entry_ec)) {
             // A linked folder may lead anywhere, even back up the tree: shown, never entered.
             if (it->is_symlink(entry_ec)) {
-                node.children.push_back(folder_node(path));
+                NoteNode link = folder_node(path);
+                link.link_target = utf8_or(fs::read_symlink(path, entry_ec), "");
+                node.children.push_back(std::move(link));
                 continue;
             }
             if (auto sub = scan_notes_dir(path, depth + 1))

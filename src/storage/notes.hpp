@@ -6,6 +6,7 @@
 // target outside it or behind a linked folder, so a typed or stale path never reaches further.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct NoteNode {
     std::filesystem::path path;
     bool is_dir = false;
     std::vector<NoteNode> children;  // folders first, then notes; empty for a note
+    // A linked folder's target as the link holds it: listed, never entered, so no children.
+    std::optional<std::string> link_target{};
 
     bool operator==(const NoteNode&) const = default;
 };

@@ -67,7 +67,9 @@ struct Font {
     friend constexpr bool operator==(const Font&, const Font&) = default;
 };
 
-enum class Wrapping : std::uint8_t { Word, None };
+// Word: lines break between words. None: one line, cut by whatever holds it. Ellipsis: one line
+// that gives way in a row, cut with "…" and shown whole in a tip while the pointer is over it.
+enum class Wrapping : std::uint8_t { Word, None, Ellipsis };
 
 struct TextProps {
     TextContent content{};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/message/files.hpp"
 #include "app/state/file_view_state.hpp"
@@ -54,24 +55,29 @@ struct TreeRows {
                 .padding(ui::Padding(0, 8));
         const FileTreeRow& row = rows[i];
         const FileNode& node = *row.node;
-        E chevron = node.is_dir ? E(ui::svg(row.expanded ? icons::chevron_down()
+        // A linked folder is listed, never entered: no arrow, and where it leads, muted.
+        const bool opens = node.is_dir && !node.link_target;
+        E chevron = opens ? E(ui::svg(row.expanded ? icons::chevron_down()
                                                          : icons::chevron_right())
                                         .width(icon_size)
                                         .height(icon_size)
                                         .style(ui::theme::faint_icon_style))
                                 : E(ui::space(ui::Fixed(icon_size), ui::Fixed(icon_size)));
         const ui::SvgHandle& icon = !node.is_dir     ? icons::file_page()
-                                    : row.expanded ? icons::folder_open()
-                                                   : icons::folder_closed();
-        E content = ui::row<Message>({ui::space(ui::Fixed(float(row.depth) * 16), ui::Shrink),
-                                      std::move(chevron),
-                                      ui::svg(icon).width(icon_size).height(icon_size).style(
-                                          ui::theme::muted_icon_style),
-                                      scaled_text(node.name, 12, size)
-                                          .style(ui::theme::body_text_style)
-                                          .wrapping(ui::Wrapping::None)})
-                        .spacing(4)
-                        .align_y(ui::Center);
+                                    : row.expanded && opens ? icons::folder_open()
+                                                            : icons::folder_closed();
+        std::vector<E> parts{ui::space(ui::Fixed(float(row.depth) * 16), ui::Shrink),
+                             std::move(chevron),
+                             ui::svg(icon).width(icon_size).height(icon_size).style(
+                                 ui::theme::muted_icon_style),
+                             scaled_text(node.name, 12, size)
+                                 .style(ui::theme::body_text_style)
+                                 .wrapping(ui::Wrapping::None)};
+        if (node.link_target)
+            parts.push_back(scaled_text("→ " + *node.link_target, 12, size)
+                                .style(ui::theme::faint_text_style)
+                                .wrapping(ui::Wrapping::None));
+        E content = ui::row<Message>(std::move(parts)).spacing(4).align_y(ui::Center);
         Message press = node.is_dir ? Message{msg::ToggleFileTreeFolder{node.path}}
                                     : Message{msg::OpenFile{node.path}};
         return ui::button<Message>(std::move(content))

@@ -66,7 +66,8 @@ E channel_row(const Channel& channel, std::optional<std::size_t> count, const Ap
                                .width(ui::Fixed(8))
                                .height(ui::Fixed(8))
                                .style(ui::theme::channel_dot_style(channel.colour)),
-                           scaled_text(channel.name, 13, app.text_size)};
+                           scaled_text(channel.name, 13, app.text_size)
+                               .wrapping(ui::Wrapping::Ellipsis)};
     if (count) {
         content.push_back(ui::horizontal_space());
         content.push_back(scaled_text("(" + std::to_string(*count) + ")", 10, app.text_size)

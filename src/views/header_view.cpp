@@ -92,14 +92,17 @@ E text_row_button(std::vector<E> texts, float spacing, ui::Padding padding, ui::
 E project_button(const App& app) {
     std::string name = app.project ? app.project->project.name : std::string();
     return text_row_button(
-        {scaled_text(std::move(name), 14, app.text_size), scaled_text("▾", 10, app.text_size)}, 8,
+        {scaled_text(std::move(name), 14, app.text_size).wrapping(ui::Wrapping::Ellipsis),
+         scaled_text("▾", 10, app.text_size)},
+        8,
         ui::Padding(8, 12), ui::theme::menu_item_button_style, msg::ToggleProjectMenu{});
 }
 
 E channel_selector(const App& app) {
     return text_row_button(
         {scaled_text("Channel:", 12, app.text_size),
-         scaled_text(channel_label(app), 12, app.text_size), scaled_text("▾", 10, app.text_size)},
+         scaled_text(channel_label(app), 12, app.text_size).wrapping(ui::Wrapping::Ellipsis),
+         scaled_text("▾", 10, app.text_size)},
         4, ui::Padding(6, 10), ui::theme::menu_item_button_style, msg::OpenChannelMenu{});
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/message/notes.hpp"
 #include "models/text_helpers.hpp"
@@ -91,8 +92,11 @@ E icon(const ui::SvgHandle& handle, float size, ui::SvgStyleFn style) {
 
 const ui::SvgHandle& entry_icon(const NoteRow& row) {
     if (!row.node->is_dir) return icons::note();
-    return row.expanded ? icons::folder_open() : icons::folder();
+    return row.expanded && !row.node->link_target ? icons::folder_open() : icons::folder();
 }
+
+// A linked folder is listed, never entered: no arrow, and where it leads, muted.
+bool opens(const NoteNode& node) { return node.is_dir && !node.link_target; }
 
 // Dragging starts on the handle; a release there ends the drag like one over a folder.
 E drag_handle(const NoteRow& row) {
@@ -104,15 +108,16 @@ E drag_handle(const NoteRow& row) {
 
 E tree_row(const NoteRow& row, TextSize size, bool dragging) {
     const NoteNode& node = *row.node;
-    E chevron = node.is_dir ? icon(row.expanded ? icons::chevron_down() : icons::chevron_right(),
+    E chevron = opens(node) ? icon(row.expanded ? icons::chevron_down() : icons::chevron_right(),
                                    14, ui::theme::faint_icon_style)
                             : E(ui::space(ui::Fixed(14), ui::Shrink));
-    E content =
-        ui::row<Message>({drag_handle(row), std::move(chevron),
-                          icon(entry_icon(row), entry_icon_size, ui::theme::muted_icon_style),
-                          one_line(node.name, text_size_scale(12, size))})
-            .spacing(4)
-            .align_y(ui::Center);
+    std::vector<E> texts{drag_handle(row), std::move(chevron),
+                         icon(entry_icon(row), entry_icon_size, ui::theme::muted_icon_style),
+                         one_line(node.name, text_size_scale(12, size))};
+    if (node.link_target)
+        texts.push_back(one_line("→ " + *node.link_target, text_size_scale(12, size))
+                            .style(ui::theme::faint_text_style));
+    E content = ui::row<Message>(std::move(texts)).spacing(4).align_y(ui::Center);
     Message press =
         node.is_dir ? Message{msg::ToggleNoteFolder{node.path}} : Message{msg::OpenNote{node.path}};
     std::vector<E> parts;
@@ -132,7 +137,7 @@ E tree_row(const NoteRow& row, TextSize size, bool dragging) {
                  .align_y(ui::Center)
                  .width(ui::Fill)
                  .height(ui::Fixed(row_height(size)));
-    if (!dragging || !node.is_dir || row.dragged) return line;
+    if (!dragging || !opens(node) || row.dragged) return line;
     return ui::mouse_area<Message>(std::move(line))
         .on_enter(msg::NoteDragOver{node.path})
         .on_exit(msg::NoteDragLeave{})
@@ -157,6 +162,12 @@ E sidebar_header(TextSize size) {
         .align_y(ui::Center);
 }
 
+// The root row with the space after it; its place is kept while nothing is dragged, so the rows
+// below stay where the drag started.
+float root_row_height(TextSize size) {
+    return std::max(14.0f, text_size_scale(12, size) * text_line_height) + 12 + 4;
+}
+
 // Shown only while something is dragged: dropping on it moves the entry to the top level.
 E root_row(const fs::path& root, bool is_target, TextSize size) {
     E body = ui::container<Message>(
@@ -172,7 +183,8 @@ E root_row(const fs::path& root, bool is_target, TextSize size) {
                                     .on_enter(msg::NoteDragOver{root})
                                     .on_exit(msg::NoteDragLeave{})
                                     .on_release(msg::NoteDrop{}),
-                                ui::space(ui::Shrink, ui::Fixed(4))});
+                                ui::space(ui::Shrink, ui::Fixed(4))})
+        .height(ui::Fixed(root_row_height(size)));
 }
 
 E tree_list(const App& app) {
@@ -191,12 +203,11 @@ E tree_list(const App& app) {
                                                              shared->dragging);
                                          }))
                  .height(ui::Fill);
-    if (!app.dragged_note) return list;
-    return ui::column<Message>(
-               {root_row(app.notes_tree->path, app.note_drop_target == app.notes_tree->path,
-                         app.text_size),
-                std::move(list)})
-        .height(ui::Fill);
+    E root = app.dragged_note ? root_row(app.notes_tree->path,
+                                         app.note_drop_target == app.notes_tree->path,
+                                         app.text_size)
+                              : E(ui::space(ui::Fill, ui::Fixed(root_row_height(app.text_size))));
+    return ui::column<Message>({std::move(root), std::move(list)}).height(ui::Fill);
 }
 
 E message_lines(std::vector<E> lines) {

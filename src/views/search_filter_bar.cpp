@@ -144,7 +144,7 @@ E choice_button(const char* caption, std::string_view value, TextSize size, Mess
 E split_toggle(const App& app) {
     const bool on = app.split_screen_enabled;
     return ui::button<Message>(
-               ui::svg(icons::split()).width(16).height(16).style(ui::theme::active_icon_style(on)))
+               ui::svg(icons::split()).width(16).height(16).style(ui::theme::header_icon_style(on)))
         .padding(ui::Padding(6, 10))
         .style(ui::theme::menu_row_style(on))
         .on_press(msg::ToggleSplitView{});

@@ -90,6 +90,8 @@ TEST(FileTree, LinkedFoldersAreListedButNotEntered) {
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->is_dir);
     EXPECT_TRUE(link->children.empty());
+    EXPECT_EQ(link->link_target, (p / "lib").string());
+    EXPECT_EQ(child_named(tree.root, "lib")->link_target, std::nullopt);
     const FileNode& inner = child_named(tree.root, "lib")->children[0];
     EXPECT_EQ(names_of(inner), (std::vector<std::string>{"loop", "x.c"}));
     EXPECT_TRUE(child_named(inner, "loop")->children.empty());

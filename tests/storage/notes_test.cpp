@@ -145,7 +145,14 @@ TEST(ListNotes, ShowsALinkedFolderWithoutEnteringIt) {
         ASSERT_NE(it, holder->children.end());
         EXPECT_TRUE(it->is_dir);
         EXPECT_TRUE(it->children.empty());
+        EXPECT_EQ(it->link_target, target.string());  // the tree marks it as a link
     }
+    // A plain folder is no link.
+    NotesFolder f;
+    f.file("plain/a.md");
+    auto tree = list_notes(f.notes);
+    ASSERT_TRUE(tree.has_value()) << tree.error();
+    EXPECT_EQ(tree->children.front().link_target, std::nullopt);
 }
 
 TEST(ListNotes, AnUnreadableNotesFolderFails) {

@@ -28,7 +28,7 @@ using test::titled;
 // "View", the editor panel (whose content the wheel scrolls down to the attachments), "Capture"
 // and "Now" in its place, and the screen's row of the picker.
 constexpr Point first_row{220, 179}, view_button{1137, 226}, editor_panel{1000, 400},
-    capture_button{844, 296}, now_button{832, 296}, screen_row{600, 109};
+    capture_button{844, 176}, now_button{832, 176}, screen_row{600, 109};
 
 // In the annotator: the palette's fourth tool (the rectangle), the corners of a drag over the
 // picture, and "Save" at the toolbar's right end.

@@ -19,7 +19,7 @@ using test::shows;
 
 // Points in the window at its default size: the tab in the header's first row, and the first
 // row of the note tree below the sidebar's title and filter.
-constexpr Point notes_tab{785, 29}, first_tree_row{110, 200};
+constexpr Point notes_tab{785, 29}, first_tree_row{110, 234};
 
 class NotesUnderX : public test::AppUnderX {
 protected:

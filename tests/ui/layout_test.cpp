@@ -76,6 +76,62 @@ TEST(FlexLayout, ShrinkingColumnStretchesCrossFillingChildrenToTheWidest) {
     EXPECT_FLOAT_EQ(label.size.width, 120);
 }
 
+// A header at narrowing widths: a name that may be cut (least width 20), a filling space, and a
+// cluster of a wrapped label group and a button whose label must stay whole (least = natural).
+TEST(FlexLayout, LaterChildrenKeepTheirLeastWidth) {
+    struct Case {
+        const char* name;
+        float width;
+        float name_width;
+    };
+    const Case cases[] = {
+        {"roomy", 1400, 400}, {"w1040", 1040, 400}, {"w1024", 1024, 400}, {"w1010", 1010, 386},
+        {"w1000", 1000, 376}, {"tight", 660, 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto header = box(TestBox::Kind::Row, {.width = Fill, .padding = {0, 16}});
+        auto& left = header->add(box(TestBox::Kind::Container, {.padding = {0, 12}}));
+        auto& name = left.add(leaf(Shrink, 20, {400, 20}));
+        name.flows = true, name.least = 20;
+        header->add(leaf(Fill, 0));
+        auto& right = header->add(box(TestBox::Kind::Row, {.spacing = 8}));
+        auto& tabs = right.add(leaf(Shrink, 20, {500, 20}));
+        tabs.flows = true, tabs.least = 500;
+        auto& plus = right.add(leaf(Shrink, 20, {60, 20}));
+        plus.flows = true, plus.least = 60;
+        header->layout(Limits::loose({c.width, 100}));
+        EXPECT_FLOAT_EQ(name.size.width, c.name_width);
+        EXPECT_FLOAT_EQ(plus.size.width, 60);
+        EXPECT_FLOAT_EQ(plus.size.height, 20) << "the label wrapped";
+        EXPECT_FLOAT_EQ(tabs.size.height, 20);
+        EXPECT_LE(right.position.x + right.size.width, c.width - 16);
+    }
+}
+
+TEST(FlexLayout, FillingChildKeepsItsLeastWidthAndGivesWayAboveIt) {
+    // A menu row 180 wide: the name fills and may be cut to 30; the count "(12)" is 24 wide.
+    auto row = box(TestBox::Kind::Row, {.width = Fixed(180), .spacing = 8});
+    auto& name = row->add(leaf(Fill, 20, {300, 20}));
+    name.least = 30;
+    auto& count = row->add(leaf(Shrink, 20, {24, 20}));
+    count.flows = true, count.least = 24;
+    row->layout(window);
+    EXPECT_FLOAT_EQ(count.size.width, 24);
+    EXPECT_FLOAT_EQ(count.size.height, 20);
+    EXPECT_FLOAT_EQ(name.size.width, 180 - 8 - 24);
+    // Too narrow for both: neither goes below its least width.
+    auto narrow = box(TestBox::Kind::Row, {.width = Fixed(40), .spacing = 8});
+    auto& cut = narrow->add(leaf(Fill, 20, {300, 20}));
+    cut.least = 30;
+    auto& kept = narrow->add(leaf(Shrink, 20, {24, 20}));
+    kept.flows = true, kept.least = 24;
+    narrow->layout(window);
+    EXPECT_FLOAT_EQ(cut.size.width, 30);
+    EXPECT_FLOAT_EQ(kept.size.width, 24);
+    EXPECT_FLOAT_EQ(kept.size.height, 20);
+}
+
 TEST(ContainerLayout, MaxWidthAndCentring) {
     auto outer = box(TestBox::Kind::Container,
                      {.width = Fill, .height = Fill, .align_x = Center, .align_y = Center});

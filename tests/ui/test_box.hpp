@@ -18,6 +18,8 @@ struct TestBox final : layout::Item {
     Size content{};
     // A leaf whose content flows like text: narrower than its content, it takes more lines.
     bool flows = false;
+    // A leaf's least width (a text's widest word); fixed leaves take their width.
+    float least = 0;
     std::vector<std::unique_ptr<TestBox>> children;
     Point position{};
     Size size{};
@@ -25,6 +27,22 @@ struct TestBox final : layout::Item {
     Length width_length() const override { return props.width; }
     Length height_length() const override { return props.height; }
     void place(Point p) override { position = p; }
+    float min_width() override {
+        std::vector<layout::Item*> items;
+        for (auto& c : children) items.push_back(c.get());
+        switch (kind) {
+            case Kind::Leaf:
+                return props.width.kind() == Length::Kind::Fixed ? props.width.value() : least;
+            case Kind::Row:
+                return layout::flex_min_width(layout::Axis::Horizontal, props, items);
+            case Kind::WrappingRow:
+            case Kind::Column:
+                return layout::flex_min_width(layout::Axis::Vertical, props, items);
+            case Kind::Container:
+                return layout::container_min_width(props, *items.at(0));
+        }
+        return 0;
+    }
     Size layout(const layout::Limits& limits) override {
         std::vector<layout::Item*> items;
         for (auto& c : children) items.push_back(c.get());

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/message/channels.hpp"
+#include "ui/contrast.hpp"
 #include "header_fixture.hpp"
+#include "ui/theme/container_styles.hpp"
 #include "header_queries.hpp"
 #include "storage/channel_form.hpp"
 #include "style_text.hpp"
@@ -130,6 +132,20 @@ TEST(ChannelDialog, SwatchOfTheFormColourIsSelected) {
             EXPECT_EQ(look, static_cast<int>(i) == c.selected ? fill + " border #FFFFFF/2 r4"
                                                               : fill + " r4");
         }
+    }
+}
+
+TEST(ChannelDialog, TheChosenSwatchIsMarkedVisiblyOnTheCard) {
+    App app = creating("Ops");
+    app.channel_form.colour = std::string(channel_palette[0]);
+    Tree tree(channel_dialog(app));
+    const ui::Node& chosen = *swatches(tree).at(0)->children.at(0);
+    for (const ui::Theme* theme : {&ui::Theme::light(), &ui::Theme::dark()}) {
+        SCOPED_TRACE(theme->is_dark() ? "dark" : "light");
+        const ui::Color card = *ui::theme::form_modal_style(*theme).background;
+        const ui::Border ring = chosen.get<ui::ContainerProps>().style(*theme).border;
+        EXPECT_GE(ring.width, 2);
+        EXPECT_GE(contrast(ring.color, card), 3.0f);
     }
 }
 

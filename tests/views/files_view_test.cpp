@@ -9,6 +9,7 @@
 #include "app/message/files.hpp"
 #include "element_query.hpp"
 #include "list_dialog_queries.hpp"
+#include "views/components/inline_icons.hpp"
 #include "views/file_viewer.hpp"
 
 namespace varnolith::test {
@@ -94,6 +95,34 @@ TEST(FilesSidebar, RowsSendToggleOrOpenAndTheRefreshButtonReloads) {
         if (tree.texts_under(b).empty()) refresh.push_back(*pressed(b));
     EXPECT_EQ(refresh, std::vector<Message>{msg::RefreshFileTree{}});
     EXPECT_TRUE(tree.has_text("Select a file to view details") == false);
+}
+
+// The arrows in a row: a folder that opens has one, a linked folder (never entered) none.
+std::size_t chevrons_in(const Tree& tree, const ui::Node* row) {
+    std::size_t n = 0;
+    for (const ui::Node* d : tree.descendants(row))
+        if (d->kind == ui::Kind::Svg && (d->get<ui::SvgProps>().handle == icons::chevron_right() ||
+                                         d->get<ui::SvgProps>().handle == icons::chevron_down()))
+            ++n;
+    return n;
+}
+
+TEST(FilesSidebar, ALinkedFolderIsMarkedAndHasNoArrow) {
+    App app = files_app();
+    auto tree = std::make_shared<FileTree>(*app.file_tree);
+    FileNode link = node(root / "shared", true);
+    link.link_target = "../shared";
+    tree->root.children.insert(tree->root.children.begin() + 2, std::move(link));
+    app.file_tree = std::move(tree);
+    Tree view(files_sidebar_view(app));
+    const ui::Node* linked = view.button_with_text("shared");
+    const ui::Node* plain = view.button_with_text("docs");
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(chevrons_in(view, linked), 0u);
+    EXPECT_EQ(view.texts_under(linked), (std::vector<std::string>{"shared", "→ ../shared"}));
+    EXPECT_EQ(chevrons_in(view, plain), 1u);
+    EXPECT_EQ(view.texts_under(plain), std::vector<std::string>{"docs"});
 }
 
 TEST(FilesSidebar, BodyStates) {

@@ -7,6 +7,7 @@
 
 #include "app/message/palette.hpp"
 #include "app/message/view_filters.hpp"
+#include "ui/contrast.hpp"
 #include "header_fixture.hpp"
 #include "header_queries.hpp"
 #include "style_text.hpp"
@@ -166,6 +167,31 @@ TEST(SearchFilterBar, SplitToggleAndGroupButtonFollowTheView) {
                       (std::vector<std::string>{"Group:", "Sprint", "▾"}));
             EXPECT_EQ(pressed(tree, "Group:"), Message{msg::ToggleGroupByMenu{}});
         }
+    }
+}
+
+// The split toggle is on: its icon stands on the highlight fill and must stand out from it.
+TEST(SearchFilterBar, TheSplitToggleIconStandsOutOnItsFill) {
+    App app = header_app();
+    app.active_view = ActiveView::Board;
+    app.split_view = ActiveView::List;
+    app.split_screen_enabled = true;
+    Tree tree(search_filter_bar(app, TextSize::Medium, false));
+    const ui::Node* toggle = nullptr;
+    for (const ui::Node* b : tree.of_kind(ui::Kind::Button))
+        if (pressed(b) == Message{msg::ToggleSplitView{}}) toggle = b;
+    ASSERT_NE(toggle, nullptr);
+    const ui::Node* icon = nullptr;
+    for (const ui::Node* n : tree.descendants(toggle))
+        if (n->kind == ui::Kind::Svg) icon = n;
+    ASSERT_NE(icon, nullptr);
+    for (const ui::Theme* theme : {&ui::Theme::light(), &ui::Theme::dark()}) {
+        SCOPED_TRACE(theme->is_dark() ? "dark" : "light");
+        const auto fill =
+            toggle->get<ui::ButtonProps>().style(*theme, ui::ButtonStatus::Active).background;
+        const auto colour = icon->get<ui::SvgProps>().style(*theme).color;
+        ASSERT_TRUE(fill && colour);
+        EXPECT_GE(contrast(over(*colour, *fill), *fill), 3.0f);
     }
 }
 

@@ -23,6 +23,9 @@ struct Entry {
 };
 using Entries = std::vector<Entry>;
 
+// Every picture, group by group.
+Entries all_entries();
+
 // Each group of views lists its pictures in a file of its own.
 Entries shell_entries();
 Entries header_entries();

@@ -1,10 +1,12 @@
 // Renders every view from fixture states to PNG files, light and dark:
-// `view-gallery OUTDIR [NAME-PART]` writes OUTDIR/NAME-light.png and OUTDIR/NAME-dark.png for
-// every picture, or only those whose name contains NAME-PART.
+// `view-gallery [--width W] OUTDIR [NAME-PART]` writes OUTDIR/NAME-light.png and
+// OUTDIR/NAME-dark.png for every picture, or only those whose name contains NAME-PART; with
+// `--width` every picture is W pixels wide.
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,22 +14,15 @@
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/screenshot.hpp"
 
-namespace {
-
-varnolith::gallery::Entries all_entries() {
-    using namespace varnolith::gallery;
-    Entries all;
-    for (auto group : {shell_entries, dialog_entries, header_entries, list_entries, onboarding_entries, settings_entries, item_entries, editor_entries, list_dialog_entries, agent_entries, attachment_entries, capture_entries, board_entries, flow_entries, content_entries, notes_entries, terminal_entries})
-        for (auto& e : group()) all.push_back(std::move(e));
-    return all;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace varnolith;
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: view-gallery OUTDIR [NAME-PART]\n");
+    int width = 0;
+    if (argc >= 3 && std::string(argv[1]) == "--width") {
+        width = std::atoi(argv[2]);
+        argv += 2, argc -= 2;
+    }
+    if (argc < 2 || argc > 3 || width < 0) {
+        std::fprintf(stderr, "usage: view-gallery [--width W] OUTDIR [NAME-PART]\n");
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -38,8 +33,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     int failures = 0;
-    for (const auto& entry : all_entries()) {
+    for (auto& entry : gallery::all_entries()) {
         if (!only.empty() && entry.name.find(only) == std::string::npos) continue;
+        if (width > 0) entry.size.width = float(width);
         for (auto [theme, word] :
              {std::pair{ui::ThemeKind::Light, "light"}, std::pair{ui::ThemeKind::Dark, "dark"}}) {
             const auto file = out / (entry.name + "-" + word + ".png");

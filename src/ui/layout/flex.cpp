@@ -19,6 +19,11 @@ Length cross_len(Axis a, const Item& i) {
     return a == Axis::Horizontal ? i.height_length() : i.width_length();
 }
 
+float own_min_width(const BoxProps& p, float content) {
+    if (p.width.kind() == Length::Kind::Fixed) return p.width.value();
+    return std::min(content + p.padding.horizontal(), p.max_width);
+}
+
 }  // namespace
 
 float align_offset(Alignment alignment, float space, float size) {
@@ -53,13 +58,31 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
     float fill_sum = 0;
     float cross = 0;
 
+    // Across a row every child keeps its least width: an earlier child gets only what leaves the
+    // later ones (and the filling ones) theirs.
+    float reserved = 0;
+    if (axis == Axis::Horizontal) {
+        for (std::size_t i = 0; i < n; ++i) {
+            slots[i].main_min = children[i]->min_width();
+            reserved += slots[i].main_min;
+        }
+        if (reserved > available + 0.5f) {  // sums in another order may differ by rounding
+            reserved = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                slots[i].main_min = children[i]->word_min_width();
+                reserved += slots[i].main_min;
+            }
+        }
+    }
+
     // Fixed and shrinking children first: what they take is gone for the filling ones.
     for (std::size_t i = 0; i < n; ++i) {
         if (main_len(axis, *children[i]).is_fill()) {
             fill_sum += main_len(axis, *children[i]).fill_factor();
             continue;
         }
-        slots[i].main_limit = std::max(0.0f, available);
+        reserved -= slots[i].main_min;
+        slots[i].main_limit = std::max(slots[i].main_min, available - reserved);
         slots[i].size =
             children[i]->layout(Limits::loose(pack(axis, slots[i].main_limit, max_cross)));
         available -= main_of(axis, slots[i].size);
@@ -70,7 +93,9 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
     for (std::size_t i = 0; i < n; ++i) {
         const float factor = main_len(axis, *children[i]).fill_factor();
         if (factor == 0) continue;
-        slots[i].main_limit = remaining == unbounded ? unbounded : remaining * factor / fill_sum;
+        slots[i].main_limit = remaining == unbounded
+                                  ? unbounded
+                                  : std::max(slots[i].main_min, remaining * factor / fill_sum);
         slots[i].main_min = slots[i].main_limit == unbounded ? 0 : slots[i].main_limit;
         slots[i].size = children[i]->layout(
             {pack(axis, slots[i].main_min, 0), pack(axis, slots[i].main_limit, max_cross)});
@@ -112,6 +137,22 @@ Size flex(Axis axis, const Limits& outer, const BoxProps& p, std::span<Item* con
         at += main_of(axis, slots[i].size);
     }
     return {own.width + p.padding.horizontal(), own.height + p.padding.vertical()};
+}
+
+float flex_min_width(Axis axis, const BoxProps& p, std::span<Item* const> children) {
+    if (p.width.kind() == Length::Kind::Fixed) return p.width.value();
+    float content = 0;
+    for (Item* child : children)
+        content = axis == Axis::Horizontal ? content + child->min_width()
+                                           : std::max(content, child->min_width());
+    if (axis == Axis::Horizontal && children.size() > 1)
+        content += p.spacing * float(children.size() - 1);
+    return own_min_width(p, content);
+}
+
+float container_min_width(const BoxProps& p, Item& content) {
+    if (p.width.kind() == Length::Kind::Fixed) return p.width.value();
+    return own_min_width(p, content.min_width());
 }
 
 Size container(const Limits& outer, const BoxProps& p, Item& content) {

@@ -18,6 +18,12 @@ public:
     virtual Size layout(const Limits& limits) = 0;
     // Places the item relative to its parent's top-left corner.
     virtual void place(Point position) = 0;
+    // The narrowest the item can be without breaking a word or a label: a row never gives a
+    // child less, so what may give way is what cuts or fills.
+    virtual float min_width() = 0;
+    // The narrowest without breaking a word: a row too narrow for every label whole lets
+    // labels wrap between words before it breaks one.
+    virtual float word_min_width() { return min_width(); }
 
 protected:
     ~Item() = default;
@@ -49,5 +55,10 @@ inline Size leaf(const Limits& limits, Length w, Length h, Size intrinsic) {
 }
 
 float align_offset(Alignment alignment, float space, float size);
+
+// The narrowest a row, column or container can be: its fixed width, else its children's least
+// widths (side by side or the widest) with padding and spacing, never above its max width.
+float flex_min_width(Axis axis, const BoxProps& props, std::span<Item* const> children);
+float container_min_width(const BoxProps& props, Item& content);
 
 }  // namespace varnolith::ui::layout

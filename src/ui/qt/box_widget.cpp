@@ -57,6 +57,54 @@ Size BoxWidget::measure(const layout::Limits& limits) {
     }
 }
 
+float BoxWidget::measure_min_width() { return least_width(Least::Min); }
+
+float BoxWidget::measure_word_min_width() { return least_width(Least::Word); }
+
+float BoxWidget::label_width() {
+    return kind() == Kind::Button ? min_width() : least_width(Least::Label);
+}
+
+float BoxWidget::least_width(Least least) {
+    const Node& n = node();
+    if (n.width.kind() == Length::Kind::Fixed) return n.width.value();
+    if (kids().empty()) return 0;
+    auto of = [least](NodeWidget* kid) {
+        switch (least) {
+            case Least::Min:
+                return kid->min_width();
+            case Least::Label:
+                return kid->label_width();
+            case Least::Word:
+                return kid->word_min_width();
+        }
+        return 0.0f;
+    };
+    // A clipping box cuts its content; a button sized by its label keeps the label whole, unless
+    // its row has not the room for every label.
+    if (kind() == Kind::Container && n.clip) return std::min(n.padding.horizontal(), n.max_width);
+    if (kind() == Kind::Button && n.width.kind() == Length::Kind::Shrink && least != Least::Word)
+        return std::min(n.padding.horizontal() + kids()[0]->label_width(), n.max_width);
+    float content = 0;
+    for (NodeWidget* kid : kids()) {
+        const float w = of(kid);
+        switch (kind()) {
+            case Kind::Row:
+                content += w;
+                break;
+            case Kind::Stack:
+            case Kind::MouseArea:
+                if (kid == kids().front()) content = w;
+                break;
+            default:  // columns, wrapping rows, containers and buttons: the widest kid
+                content = std::max(content, w);
+        }
+    }
+    if (kind() == Kind::Row && kids().size() > 1) content += n.spacing * float(kids().size() - 1);
+    if (kind() == Kind::MouseArea || kind() == Kind::Stack) return content;
+    return std::min(content + n.padding.horizontal(), n.max_width);
+}
+
 void BoxWidget::paintEvent(QPaintEvent*) {
     const Look l = look();
     const bool has_box = (l.background && l.background->is_visible()) ||

@@ -22,13 +22,21 @@ public:
     Qt::CursorShape cursor() const override;
     std::optional<std::pair<Radius, Shadow>> shadow() const override;
     std::optional<Color> text_color() const override;
+    std::optional<Color> fill() const override { return look().background; }
+
+    float label_width() override;
 
 protected:
     Size measure(const layout::Limits& limits) override;
+    float measure_min_width() override;
+    float measure_word_min_width() override;
     void paintEvent(QPaintEvent* event) override;
     void on_apply(const Node* prev) override;
 
 private:
+    // How each kid counts towards the box's least width.
+    enum class Least { Min, Label, Word };
+    float least_width(Least least);
     struct Look {
         std::optional<Color> background;
         Border border;

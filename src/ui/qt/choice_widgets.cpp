@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/qt/fonts.hpp"
+#include "ui/qt/legibility.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/pick_menu.hpp"
 #include "ui/qt/surface.hpp"
@@ -37,6 +38,10 @@ ToggleParts toggle_parts(const Node& n) {
     const auto& p = n.get<TogglerProps>();
     return {p.label, p.on, bool(p.on_toggle), p.size, p.spacing, p.text_size};
 }
+
+// A pick list's handle: a triangle 0.6 text sizes wide whose right tip stands 0.2 in from the
+// padding; the text ends half a text size before it.
+float handle_room(float text_size) { return 1.3f * text_size; }
 
 // The box of a check box or the track of a toggler: twice as wide as high.
 float control_width(const Node& n, float size) { return n.kind == Kind::Toggler ? 2 * size : size; }
@@ -75,7 +80,7 @@ Size ChoiceWidget::measure(const layout::Limits& limits) {
         for (const auto& o : p.options) widest = std::max(widest, text_width(o, p.text_size));
         if (p.selected) widest = std::max(widest, text_width(*p.selected, p.text_size));
         const Size content{
-            std::ceil(widest + p.text_size) + node_->padding.horizontal(),
+            std::ceil(widest + handle_room(p.text_size)) + node_->padding.horizontal(),
             std::ceil(p.text_size * default_line_height) + node_->padding.vertical()};
         return layout::leaf(limits, node_->width, node_->height, content);
     }
@@ -85,6 +90,30 @@ Size ChoiceWidget::measure(const layout::Limits& limits) {
     const Size content{control_width(*node_, t.size) + label,
                        std::max(t.size, std::ceil(t.text_size * default_line_height))};
     return layout::leaf(limits, node_->width, node_->height, content);
+}
+
+std::optional<Color> ChoiceWidget::fill() const {
+    if (kind() != Kind::PickList) return std::nullopt;
+    const auto& p = node_->get<PickListProps>();
+    const PickListStatus status = menu_open() ? PickListStatus::Opened
+                                  : hovered() ? PickListStatus::Hovered
+                                              : PickListStatus::Active;
+    return (p.style ? p.style(surface_.theme(), status)
+                    : theme::pick_list::standard(surface_.theme(), status))
+        .background;
+}
+
+float ChoiceWidget::measure_min_width() {
+    if (node_->width.kind() == Length::Kind::Fixed) return node_->width.value();
+    if (kind() == Kind::PickList) {
+        // The handle and a cut choice's "…".
+        const auto& p = node_->get<PickListProps>();
+        return std::ceil(handle_room(p.text_size) + text_width("…", p.text_size)) +
+               node_->padding.horizontal();
+    }
+    const ToggleParts t = toggle_parts(*node_);
+    return control_width(*node_, t.size) +
+           (t.label.empty() ? 0 : t.spacing + std::ceil(text_width(t.label, t.text_size)));
 }
 
 void ChoiceWidget::paintEvent(QPaintEvent*) {
@@ -106,10 +135,16 @@ void ChoiceWidget::paint_pick_list(QPainter& painter) {
     paint_box(painter, QRectF(rect()), s.background, s.border);
     const Padding& pad = node_->padding;
     const QRectF inner(pad.left, pad.top, width() - pad.horizontal(), height() - pad.vertical());
-    painter.setPen(to_qcolor(p.selected ? s.text_color : s.placeholder_color));
-    draw_text_line(painter, inner.adjusted(0, 0, -p.text_size, 0),
-                   QString::fromStdString(p.selected.value_or(p.placeholder)),
-                   make_font(Font{}, p.text_size));
+    painter.setPen(to_qcolor(readable(p.selected ? s.text_color : s.placeholder_color, *this,
+                                      surface_.theme(), p.text_size, false)));
+    // A choice longer than the box is cut with "…" before the handle, never under it.
+    const QRectF text_box = inner.adjusted(0, 0, -handle_room(p.text_size), 0);
+    const QFont font = make_font(Font{}, p.text_size);
+    draw_text_line(painter, text_box,
+                   QFontMetricsF(font).elidedText(
+                       QString::fromStdString(p.selected.value_or(p.placeholder)), Qt::ElideRight,
+                       text_box.width()),
+                   font);
     // The handle: a small downward triangle at the right.
     const float h = p.text_size * 0.3f;
     const QPointF c(inner.right() - p.text_size / 2, inner.center().y());

@@ -17,6 +17,7 @@ public:
 
     bool handles_press() const override;
     bool draws() const override { return true; }
+    std::optional<Color> fill() const override;
     void press(QPointF local) override;
     Qt::CursorShape cursor() const override {
         return handles_press() ? Qt::PointingHandCursor : Qt::ArrowCursor;
@@ -24,6 +25,7 @@ public:
 
 protected:
     Size measure(const layout::Limits& limits) override;
+    float measure_min_width() override;
     bool layout_changed(const Node& prev, const Node& next) const override;
     void on_apply(const Node* prev) override;
     void paintEvent(QPaintEvent* event) override;

@@ -245,6 +245,15 @@ void InputWidget::resizeEvent(QResizeEvent* event) {
     }
 }
 
+bool InputWidget::take_wheel(float, float dy) {
+    auto* edit = qobject_cast<QTextEdit*>(native_);
+    if (!edit || dy == 0) return false;
+    QScrollBar* bar = edit->verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before + static_cast<int>(std::lround(dy)));
+    return bar->value() != before;
+}
+
 void InputWidget::on_apply(const Node* prev) {
     if (!native_) {
         if (kind() == Kind::TextInput) {

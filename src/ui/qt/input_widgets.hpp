@@ -25,6 +25,8 @@ public:
     QWidget* native_target() override { return native_; }
     Qt::CursorShape cursor() const override { return Qt::IBeamCursor; }
     QWidget* native() const { return native_; }
+    // An editor scrolls its own lines first, as far as they go.
+    bool take_wheel(float dx, float dy) override;
     // An editor's view moves by whole lines of its line height; false when it could not move.
     bool scroll_lines(float lines);
 

@@ -61,9 +61,11 @@ void NodeWidget::apply(NodePtr next) {
 
 void NodeWidget::mark_layout_dirty() {
     self_dirty_ = true;
+    min_width_ = word_min_width_ = -1;
     dirty_kids_.clear();  // laid out whole anyway
     for (NodeWidget* w = this; !w->layout_dirty_;) {
         w->layout_dirty_ = true;
+        w->min_width_ = w->word_min_width_ = -1;
         NodeWidget* parent = w->parent_node();
         if (!parent) break;
         if (!parent->self_dirty_) parent->dirty_kids_.push_back(w);
@@ -84,6 +86,16 @@ Size NodeWidget::layout(const layout::Limits& limits) {
     layout_dirty_ = self_dirty_ = false;
     dirty_kids_.clear();
     return size_;
+}
+
+float NodeWidget::min_width() {
+    if (min_width_ < 0) min_width_ = measure_min_width();
+    return min_width_;
+}
+
+float NodeWidget::word_min_width() {
+    if (word_min_width_ < 0) word_min_width_ = measure_word_min_width();
+    return word_min_width_;
 }
 
 // Kids laid out again within the limits they had keep their places when they keep their sizes:

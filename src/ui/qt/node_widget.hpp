@@ -41,6 +41,11 @@ public:
     // in the window is known.
     void place(Point position) override;
     Size laid_out_size() const { return size_; }
+    // Computed once until the layout props below change.
+    float min_width() override;
+    float word_min_width() override;
+    // What a button keeps for this content: a label's whole line, not only its widest word.
+    virtual float label_width() { return min_width(); }
 
     // Sets the pixel geometry of this widget and of those below it from their float places: each
     // edge is rounded where it lies in the window (see pixel_edges.hpp). `parent_phase` is how far
@@ -109,9 +114,16 @@ public:
     std::vector<QPointer<NodeWidget>>& shadow_guests() { return shadow_guests_; }
     // The text colour this widget gives the texts inside it, if it sets one.
     virtual std::optional<Color> text_color() const { return std::nullopt; }
+    // The colour it fills its box with in its current status, if any: what its texts stand on.
+    virtual std::optional<Color> fill() const { return std::nullopt; }
 
 protected:
     virtual Size measure(const layout::Limits& limits) = 0;
+    // The least width of the kind; a fixed width is its own.
+    virtual float measure_min_width() {
+        return node_->width.kind() == Length::Kind::Fixed ? node_->width.value() : 0;
+    }
+    virtual float measure_word_min_width() { return min_width(); }
     // Props of the kind that change the widget's size (the common ones are compared here).
     virtual bool layout_changed(const Node& prev, const Node& next) const {
         (void)prev, (void)next;
@@ -140,6 +152,7 @@ private:
     bool hovered_ = false, pressed_ = false;
     layout::Limits last_limits_{};
     Size size_{};
+    float min_width_ = -1, word_min_width_ = -1;  // not measured
 
     // The parent's phase plus the place in it, and the size, the geometry was last set from.
     struct Snapped {

@@ -30,13 +30,6 @@ void collect_focusable(NodeWidget* w, std::vector<NodeWidget*>& out) {
     for (NodeWidget* kid : w->kids()) collect_focusable(kid, out);
 }
 
-// Whether `w` is part of a multi-line editor (its viewport or scroll bars).
-bool inside_editor(const QWidget* w) {
-    for (; w && !dynamic_cast<const NodeWidget*>(w); w = w->parentWidget())
-        if (qobject_cast<const QTextEdit*>(w)) return true;
-    return false;
-}
-
 // A layer that fills the window and draws or takes presses there (a dialog's backdrop) keeps the
 // keys from the layers under it, as it keeps the pointer from them.
 bool blocks(const NodeWidget* w, QSize area) {
@@ -306,9 +299,7 @@ bool Surface::already_routed(const QEvent* e, quint64 timestamp, QPointF global)
     return false;
 }
 
-bool Surface::route_wheel(QWidget* target, QWheelEvent* we) {
-    // A turn handed to an editor below, and by it to the scroll bar inside it, is its own.
-    if (inside_editor(target)) return false;
+bool Surface::route_wheel(QWidget*, QWheelEvent* we) {
     if (already_routed(we, we->timestamp(), we->globalPosition())) return true;
     const bool lines = we->pixelDelta().isNull();
     const QPointF delta = lines ? QPointF(we->angleDelta()) / 120.0 : QPointF(we->pixelDelta());
@@ -316,21 +307,11 @@ bool Surface::route_wheel(QWidget* target, QWheelEvent* we) {
     const QPointF scroll =
         we->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
     const QPoint pos = mapFromGlobal(we->globalPosition().toPoint());
-    // Inputs sit in widgets the pointer passes through, so Qt brings the wheel here: an
-    // editor under the pointer scrolls itself, as it would have got the event.
-    const auto path = pointer_->hit(pos);
-    auto* edit = path.empty() ? nullptr : qobject_cast<QTextEdit*>(path.back()->native_target());
-    bool moved = edit != nullptr;
-    if (edit) {
-        QWidget* view = edit->viewport();
-        QWheelEvent copy(view->mapFrom(this, QPointF(pos)), we->globalPosition(), we->pixelDelta(),
-                         we->angleDelta(), we->buttons(), we->modifiers(), we->phase(),
-                         we->inverted());
-        QApplication::sendEvent(view, &copy);
-    } else {
-        const float scale = lines ? pixels_per_line : 1;
-        moved = pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
-    }
+    // Every turn is routed here, also one Qt hands an editor: an editor under the pointer
+    // scrolls by the same step as a panel, and what it cannot scroll goes to the panels around.
+    const float scale = lines ? pixels_per_line : 1;
+    const bool moved =
+        pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
     emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
                moved ? EventStatus::Captured : EventStatus::Ignored);
     return true;

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "ui/qt/fonts.hpp"
+#include "ui/qt/legibility.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
 #include "ui/qt/text_line.hpp"
+#include "ui/theme/container_styles.hpp"
 
 namespace varnolith::ui::qt {
 namespace {
@@ -38,6 +40,36 @@ bool same_spans(const RichTextProps& a, const RichTextProps& b) {
     return true;
 }
 
+const QString ellipsis = QStringLiteral("…");
+
+// The whole text of a cut one, in the toolkit's tip look, above everything in the window.
+class CutTextTip final : public QWidget {
+public:
+    CutTextTip(QWidget* overlay, QString text, QFont font, const Theme& theme)
+        : QWidget(overlay), text_(std::move(text)), font_(std::move(font)), theme_(theme) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QFontMetricsF metrics(font_);
+        resize(QSizeF(metrics.horizontalAdvance(text_) + 2 * pad_x, metrics.height() + 2 * pad_y)
+                   .toSize() +
+               QSize(1, 1));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const ContainerStyle s = theme::tooltip_style(theme_);
+        QPainter painter(this);
+        paint_box(painter, QRectF(rect()), s.background, s.border);
+        painter.setPen(to_qcolor(s.text_color.value_or(theme_.toolkit.text)));
+        draw_text_line(painter, QRectF(rect()).adjusted(pad_x, 0, 0, 0), text_, font_);
+    }
+
+private:
+    static constexpr qreal pad_x = 8, pad_y = 4;
+    QString text_;
+    QFont font_;
+    const Theme& theme_;
+};
+
 }  // namespace
 
 Color inherited_text_color(const NodeWidget& from, const Theme& theme) {
@@ -49,6 +81,90 @@ Color inherited_text_color(const NodeWidget& from, const Theme& theme) {
     }
     return theme.toolkit.text;
 }
+
+TextWidget::~TextWidget() { delete tip_; }
+
+Wrapping TextWidget::wrapping() const {
+    return kind() == Kind::Text ? node_->get<TextProps>().wrapping : Wrapping::Word;
+}
+
+float TextWidget::widest_word() {
+    // Broken after every word, each line is one word however narrow the width.
+    QTextLayout words(text_->text(), text_->font());
+    words.setFormats(text_->formats());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    words.setTextOption(option);
+    float widest = 0;
+    words.beginLayout();
+    for (QTextLine line = words.createLine(); line.isValid(); line = words.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, static_cast<float>(line.naturalTextWidth()));
+    }
+    words.endLayout();
+    return std::ceil(widest);
+}
+
+float TextWidget::whole_line() {
+    if (whole_line_ < 0) {
+        QTextLayout one(text_->text(), text_->font());
+        one.setFormats(text_->formats());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        one.setTextOption(option);
+        float widest = 0;
+        one.beginLayout();
+        for (QTextLine line = one.createLine(); line.isValid(); line = one.createLine()) {
+            line.setNumColumns(1 << 24);
+            widest = std::max(widest, static_cast<float>(line.naturalTextWidth()));
+        }
+        one.endLayout();
+        whole_line_ = std::ceil(widest);
+    }
+    return whole_line_;
+}
+
+float TextWidget::measure_min_width() {
+    if (node_->width.kind() == Length::Kind::Fixed) return node_->width.value();
+    switch (wrapping()) {
+        case Wrapping::Word:
+            return widest_word();
+        case Wrapping::None:
+            return 0;  // cut by what holds it
+        case Wrapping::Ellipsis:
+            return std::min(whole_line(),
+                            float(std::ceil(QFontMetricsF(text_->font()).horizontalAdvance(ellipsis))));
+    }
+    return 0;
+}
+
+float TextWidget::label_width() {
+    if (node_->width.kind() == Length::Kind::Fixed || wrapping() != Wrapping::Word)
+        return min_width();
+    return whole_line();
+}
+
+bool TextWidget::cut() const {
+    return wrapping() == Wrapping::Ellipsis && text_ && float(width()) + 0.5f < natural_.width;
+}
+
+void TextWidget::enter() {
+    if (!cut()) return;
+    delete tip_;
+    const auto& p = node_->get<TextProps>();
+    auto* tip = new CutTextTip(surface_.overlay(), to_layout_text(p.content),
+                               make_font(p.font, p.size), surface_.theme());
+    const QSize window = surface_.size();
+    QPoint at = mapTo(&surface_, QPoint(0, height() + 4));
+    at.setX(std::clamp(at.x(), 0, std::max(0, window.width() - tip->width())));
+    if (at.y() + tip->height() > window.height()) at.setY(mapTo(&surface_, QPoint(0, 0)).y() - tip->height() - 4);
+    tip->move(at);
+    tip->show();
+    tip->raise();
+    tip_ = tip;
+}
+
+void TextWidget::exit() { delete tip_; }
 
 bool TextWidget::layout_changed(const Node& prev, const Node& next) const {
     if (next.kind == Kind::Text) return !same_text(prev.get<TextProps>(), next.get<TextProps>());
@@ -110,6 +226,7 @@ void TextWidget::build_layout() {
     text_->setCacheEnabled(true);
     line_px_ = size * line_height;
     wrap_width_ = -1;
+    whole_line_ = -1;
 }
 
 Size TextWidget::measure(const layout::Limits& limits) {
@@ -144,6 +261,35 @@ void TextWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(to_qcolor(resolve_color()));
+    if (cut()) {
+        // Cut on a character boundary, "…" standing for the rest.
+        const QTextLine line = text_->lineAt(0);
+        const QFontMetricsF metrics(text_->font());
+        painter.setFont(text_->font());
+        painter.drawText(QPointF(0, line.position().y() + line.ascent()),
+                         metrics.elidedText(text_->text(), Qt::ElideRight, width()));
+        return;
+    }
+    if (kind() == Kind::RichText) {
+        // Span colours are kept readable like the text's own, over the layout's formats.
+        const auto& p = node_->get<RichTextProps>();
+        QList<QTextLayout::FormatRange> colours;
+        int at = 0;
+        for (const Span& s : p.spans) {
+            const int length = static_cast<int>(to_layout_text(s.text).size());
+            if (s.color) {
+                QTextLayout::FormatRange range;
+                range.start = at, range.length = length;
+                range.format.setForeground(to_qcolor(
+                    readable(*s.color, *this, surface_.theme(), s.size.value_or(p.size),
+                             s.font.value_or(p.font).bold)));
+                colours.push_back(range);
+            }
+            at += length;
+        }
+        text_->draw(&painter, QPointF(0, 0), colours);
+        return;
+    }
     const Alignment align = kind() == Kind::Text ? node_->get<TextProps>().align : Alignment::Start;
     // Lines were broken at the width given; align each inside the widget's own width.
     for (int i = 0; i < text_->lineCount(); ++i) {
@@ -157,11 +303,16 @@ void TextWidget::paintEvent(QPaintEvent*) {
 Color TextWidget::resolve_color() const {
     if (kind() == Kind::Text) {
         const auto& p = node_->get<TextProps>();
-        if (p.color) return *p.color;
-        if (p.style)
-            if (auto c = (*p.style)(surface_.theme()).color) return *c;
+        Color own = inherited_text_color(*this, surface_.theme());
+        if (p.color)
+            own = *p.color;
+        else if (p.style)
+            if (auto c = (*p.style)(surface_.theme()).color) own = *c;
+        return readable(own, *this, surface_.theme(), p.size, p.font.bold);
     }
-    return inherited_text_color(*this, surface_.theme());
+    const auto& p = node_->get<RichTextProps>();
+    return readable(inherited_text_color(*this, surface_.theme()), *this, surface_.theme(), p.size,
+                    p.font.bold);
 }
 
 }  // namespace varnolith::ui::qt

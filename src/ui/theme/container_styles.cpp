@@ -205,7 +205,10 @@ ContainerStyleFn swatch_outline_style(Color colour) {
 ContainerStyleFn channel_swatch_style(std::string colour_text, bool selected) {
     return [text = std::move(colour_text), selected](const Theme& theme) {
         ContainerStyle style = channel_colour(text, theme);
-        if (selected) style.border.color = Color::white(), style.border.width = 2;
+        // White marks the chosen swatch on a dark card; on a light one it would not show.
+        if (selected)
+            style.border.color = theme.is_dark() ? Color::white() : theme.palette.text,
+            style.border.width = 2;
         return style;
     };
 }

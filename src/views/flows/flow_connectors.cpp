@@ -1,6 +1,7 @@
 #include "views/flows/flow_connectors.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "app/message/item_status.hpp"
@@ -150,6 +151,19 @@ float drop_zone_height(TextSize size) {
 }
 
 float straight_arrow_length(TextSize size) { return text_size_scale(16, size); }
+
+namespace {
+// No glyph of the areas' labels is wider than this share of the text size.
+constexpr float widest_glyph = 0.7f;
+float zone_width(std::string_view label, TextSize size) {
+    return std::ceil(float(label.size()) * widest_glyph * text_size_scale(12, size)) + 24;
+}
+}  // namespace
+
+float insert_zone_width(TextSize size) { return zone_width("Start", size); }
+float append_zone_width(TextSize size) { return zone_width("End", size); }
+float arrow_right_width(TextSize size) { return straight_arrow_length(size) + 16; }
+float arrow_right_connector_width(TextSize size) { return straight_arrow_length(size) + 24; }
 
 float wrap_arrow_height(bool connector, TextSize size) {
     const float row = text_size_scale(14, size) + 8 + (connector ? 8 : 0);

@@ -39,5 +39,11 @@ ui::Element<Message> wrap_arrow_connector(std::string after, std::optional<std::
 float drop_zone_height(TextSize size);
 float straight_arrow_length(TextSize size);  // the arrow's own size, along and across
 float wrap_arrow_height(bool connector, TextSize size);
+// Widths the horizontal layout counts a row with: the "Start" and "End" areas (bounds, their
+// labels measured at a wide glyph), a plain right arrow and a drop-target one.
+float insert_zone_width(TextSize size);
+float append_zone_width(TextSize size);
+float arrow_right_width(TextSize size);
+float arrow_right_connector_width(TextSize size);
 
 }  // namespace varnolith

@@ -171,8 +171,31 @@ private:
 
 // ---- horizontal ----
 
+// Where each row of a run's cards begins: at most `per_row` cards a row, fewer in the first row
+// and in the last when the "Start" area or the "End" area with its arrow would not fit beside
+// them. Rows are counted with the drag-time arrows, so they stay put when a drag starts.
+std::vector<std::size_t> run_row_starts(std::size_t n, std::size_t per_row, float width,
+                                        bool lane, TextSize size) {
+    const float room = width - 2 * side_padding;
+    const float connector = arrow_right_connector_width(size);
+    auto row_width = [&](std::size_t first, std::size_t k) {
+        float w = float(k) * flow_card_width + float(k - 1) * connector;
+        if (first == 0) w += insert_zone_width(size) + arrow_right_width(size);
+        if (first + k == n) w += lane ? arrow_right_width(size) + append_zone_width(size) : connector;
+        return w;
+    };
+    std::vector<std::size_t> starts;
+    for (std::size_t first = 0; first < n;) {
+        std::size_t k = std::min(per_row, n - first);
+        while (k > 1 && row_width(first, k) > room) --k;
+        starts.push_back(first);
+        first += k;
+    }
+    return starts;
+}
+
 // Children of the card rows of a lane or chain, row by row, with what stands between rows.
-void horizontal_run(Pieces& p, const Run& run, std::size_t per_row) {
+void horizontal_run(Pieces& p, const Run& run, std::size_t per_row, float width) {
     const Inputs& in = p.inputs();
     const TextSize size = p.size();
     const std::size_t n = run.items->size();
@@ -186,10 +209,11 @@ void horizontal_run(Pieces& p, const Run& run, std::size_t per_row) {
         });
         return;
     }
-    const std::size_t rows = (n + per_row - 1) / per_row;
+    const std::vector<std::size_t> starts = run_row_starts(n, per_row, width, run.lane, size);
+    const std::size_t rows = starts.size();
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::size_t first = r * per_row;
-        const std::size_t end = std::min(first + per_row, n);
+        const std::size_t first = starts[r];
+        const std::size_t end = r + 1 < rows ? starts[r + 1] : n;
         p.add(row_height, [in, run, first, end, n] {
             const TextSize s = in->cards.text_size;
             const auto& items = *run.items;
@@ -313,7 +337,7 @@ ui::Element<Message> flow_lanes_horizontal(std::shared_ptr<const FlowLaneInputs>
             });
         }
     };
-    p.all([&](const Run& run) { horizontal_run(p, run, per_row); }, outside_cards, 12, false);
+    p.all([&](const Run& run) { horizontal_run(p, run, per_row, width); }, outside_cards, 12, false);
     return std::move(p).column();
 }
 

@@ -13,6 +13,7 @@
 
 #include "harness.hpp"
 #include "ui/qt/input_widgets.hpp"
+#include "ui/qt/scrollable_widget.hpp"
 
 namespace varnolith::ui::qt::test {
 namespace {
@@ -205,6 +206,69 @@ TEST(EditorKeys, EveryReturnBreaksTheLine) {
         EXPECT_EQ(e.edit()->toPlainText().toStdString(), c.text);
         for (QTextBlock b = e.edit()->document()->begin(); b.isValid(); b = b.next())
             EXPECT_FLOAT_EQ(float(b.blockFormat().lineHeight()), 13 * 1.3f) << b.blockNumber();
+    }
+}
+
+// One notch moves 60 px wherever the pointer is: over the panel, over an editor that scrolls
+// (it moves first), and over one that has nothing (more) to scroll, which leaves it to the panel.
+TEST(EditorWheel, ANotchMovesTheSameDistanceAndFallsThroughToThePanel) {
+    std::string long_text;
+    for (int i = 0; i < 40; ++i) long_text += "line " + std::to_string(i) + "\n";
+    struct Case {
+        const char* name;
+        const char* over;  // the id under the pointer, or "" for the panel's own space
+        bool to_editor;    // delivered to the editor's viewport, as an X server does
+        int notches;
+        float panel, editor;
+    };
+    const Case cases[] = {
+        {"panel", "", false, 1, 60, 0},
+        {"short_editor", "short", false, 1, 60, 0},
+        {"short_editor_direct", "short", true, 1, 60, 0},
+        {"long_editor", "long", false, 1, 0, 60},
+        {"long_editor_direct", "long", true, 2, 0, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h{QSize(300, 300)};
+        auto make = [](const char* id, const std::string& text) {
+            return text_editor<Msg>(EditorContent(text))
+                .id(id)
+                .size(14)
+                .height(Fixed(100))
+                .on_action([](EditorAction) { return Msg{"edit"}; });
+        };
+        h.show(scrollable<Msg>(column<Msg>({space(Fill, Fixed(40)), make("short", "two\nlines"),
+                                            space(Fill, Fixed(20)), make("long", long_text),
+                                            space(Fill, Fixed(900))})
+                                   .width(Fill))
+                   .id("panel")
+                   .height(Fixed(300)));
+        h.surface.relayout();
+        QApplication::processEvents();
+        auto* panel = dynamic_cast<ScrollableWidget*>(h.widget_with_id("panel"));
+        ASSERT_NE(panel, nullptr);
+        QWidget* target = &h.surface;
+        QPointF at(150, 20);
+        QTextEdit* long_edit = nullptr;
+        if (auto* w = dynamic_cast<InputWidget*>(h.widget_with_id("long")))
+            long_edit = qobject_cast<QTextEdit*>(w->native());
+        ASSERT_NE(long_edit, nullptr);
+        if (*c.over) {
+            auto* w = dynamic_cast<InputWidget*>(h.widget_with_id(c.over));
+            ASSERT_NE(w, nullptr);
+            at = w->mapTo(&h.surface, QPointF(20, 20));
+            if (c.to_editor) target = qobject_cast<QTextEdit*>(w->native())->viewport();
+        }
+        for (int i = 0; i < c.notches; ++i) {
+            const QPointF local = target == &h.surface ? at : QPointF(target->mapFrom(&h.surface, at.toPoint()));
+            QWheelEvent wheel(local, h.surface.mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(ulong(i + 1));
+            QApplication::sendEvent(target, &wheel);
+        }
+        EXPECT_FLOAT_EQ(panel->offset().y, c.panel);
+        EXPECT_EQ(long_edit->verticalScrollBar()->value(), int(c.editor));
     }
 }
 

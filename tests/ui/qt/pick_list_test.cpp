@@ -197,3 +197,48 @@ TEST_F(PickListMenu, ClosesWhenItsPickListGoesAway) {
 
 }  // namespace
 }  // namespace varnolith::ui::qt::test
+
+namespace varnolith::ui::qt::test {
+namespace {
+
+// Columns of the box's middle band that hold ink (anything but the fill): the choice's text, then
+// the handle at the right.
+int gap_before_handle(const QImage& shot, const QRect& box) {
+    const QColor fill = shot.pixelColor(box.left() + 3, box.center().y());
+    auto inked = [&](int x) {
+        for (int y = box.center().y() - 4; y <= box.center().y() + 4; ++y)
+            if (shot.pixelColor(x, y) != fill) return true;
+        return false;
+    };
+    int x = box.right() - 3;
+    while (x > box.left() && !inked(x)) --x;  // right of the handle
+    while (x > box.left() && inked(x)) --x;   // the handle
+    int gap = 0;
+    while (x > box.left() && !inked(x)) --x, ++gap;
+    return x > box.left() + 3 ? gap : -1;  // -1: no text left of the handle
+}
+
+TEST(PickListHandle, KeepsRoomBetweenTheChoiceAndItsArrow) {
+    const std::vector<std::string> statuses{"To Do", "In Progress", "Claude Code"};
+    for (Length width : {Length(Shrink), Length(Fixed(90)), Length(Fixed(70))})
+        for (const std::string& shown : {std::string("In Progress"), std::string("Claude Code")}) {
+            SCOPED_TRACE(shown + " " + std::to_string(width.value()));
+            Harness h{QSize(300, 100)};
+            h.show(column<Msg>({pick_list<Msg>(statuses, std::optional<std::string>(shown),
+                                               [](std::string s) { return Msg{s}; })
+                                    .width(width)
+                                    .text_size(14)})
+                       .padding(20));
+            QApplication::processEvents();
+            NodeWidget* w = find_widget(h.surface.root(), [](const NodeWidget& n) {
+                return n.kind() == Kind::PickList;
+            });
+            ASSERT_NE(w, nullptr);
+            const QImage shot = h.surface.grab().toImage();
+            const QRect box(w->mapTo(&h.surface, QPoint(0, 0)), w->size());
+            EXPECT_GE(gap_before_handle(shot, box), 5);
+        }
+}
+
+}  // namespace
+}  // namespace varnolith::ui::qt::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "ui/qt/text_widget.hpp"
 
 namespace varnolith::ui::qt::test {
 namespace {
@@ -40,6 +41,53 @@ TEST(RenderedTooltip, ShowsAboveItsTargetInsideTheWindow) {
     EXPECT_TRUE(top_frame->isVisible());
     EXPECT_GE(top_frame->geometry().top(), 0);
     EXPECT_GE(top_frame->geometry().left(), 0);
+}
+
+// A text that may be cut gives way in its row: cut with "…" at a character, whole in a tip while
+// the pointer is over it; a word-wrapped label and a count beside it keep their lines.
+TEST(RenderedText, ACutTextGivesWayAndShowsItselfWhole) {
+    Harness h(QSize(400, 200));
+    const std::string name = "Infrastructure and Operations";
+    h.show(column<Msg>({row<Msg>({text(name).size(13).wrapping(Wrapping::Ellipsis),
+                                  horizontal_space(), text("(12)").size(10)})
+                            .width(Fixed(150))
+                            .spacing(8),
+                        row<Msg>({text(name).size(13).wrapping(Wrapping::Ellipsis)})
+                            .width(Fixed(380))}));
+    auto* texts = find_widget(h.surface.root(), [&](const NodeWidget& w) {
+        return w.kind() == Kind::Text && w.node().get<TextProps>().content == name;
+    });
+    auto* cut = dynamic_cast<TextWidget*>(texts);
+    ASSERT_NE(cut, nullptr);
+    NodeWidget* count = h.widget_with_text("(12)");
+    EXPECT_EQ(count->height(), 13);  // one line
+    EXPECT_LE(count->mapTo(&h.surface, QPoint(count->width(), 0)).x(), 150);
+    EXPECT_TRUE(cut->cut());
+    EXPECT_EQ(cut->height(), 17);  // 13 x 1.3, one line
+    EXPECT_LE(cut->width() + 8 + count->width(), 150);
+
+    auto tips = [&] {
+        std::vector<QWidget*> shown;
+        for (QObject* o : h.surface.overlay()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) shown.push_back(w);
+        return shown;
+    };
+    EXPECT_TRUE(tips().empty());
+    h.move(cut->mapTo(&h.surface, cut->rect().center()));
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_GT(tips()[0]->width(), cut->width());
+    h.move(QPoint(390, 190));
+    EXPECT_TRUE(tips().empty());
+
+    // With room for the whole line nothing is cut and no tip shows.
+    auto* whole = dynamic_cast<TextWidget*>(find_widget(
+        h.surface.root(), [&](const NodeWidget& w) {
+            return w.kind() == Kind::Text && w.node().get<TextProps>().content == name && &w != cut;
+        }));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FALSE(whole->cut());
+    h.move(whole->mapTo(&h.surface, whole->rect().center()));
+    EXPECT_TRUE(tips().empty());
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ TEST(FlowsView, HorizontalLanesFollowTheWidth) {
     const test::Tree wide(flows_view(app), ui::Size{1000, 800});
     EXPECT_EQ(narrow.of_kind(ui::Kind::LazyColumn).size(), 1u);
     EXPECT_EQ(flow_test::lazy_rows(narrow)[1], "Start > [A1] > [A2]");
-    EXPECT_EQ(flow_test::lazy_rows(wide)[1], "Start > [A1] > [A2] > [A3] > [A4]");
+    // Four cards fit at this width, but not beside "Start" and its arrow: the first row holds
+    // three, and the lane ends on the next with room for its "End".
+    EXPECT_EQ(flow_test::lazy_rows(wide)[1], "Start > [A1] > [A2] > [A3]");
+    EXPECT_EQ(flow_test::lazy_rows(wide)[3], "[A4] > [A5] > End");
 }
 
 TEST(FlowPageItems, AppliesTheHeaderFilters) {

@@ -10,6 +10,7 @@
 #include "app/message/notes.hpp"
 #include "list_dialog_queries.hpp"
 #include "notes_fixture.hpp"
+#include "views/components/inline_icons.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -144,6 +145,37 @@ TEST(NotesSidebar, WhileDraggingFoldersAndTheRootTakeTheDrop) {
     app.dragged_note = notes_root / "Work";  // a folder is no target for itself
     EXPECT_EQ(drop_targets(Tree(notes_sidebar_view(app))),
               (std::vector<Message>{msg::NoteDragOver{notes_root}}));
+}
+
+TEST(NotesSidebar, ALinkedFolderIsMarkedHasNoArrowAndTakesNoDrop) {
+    App app = notes_app();
+    NoteNode tree = *app.notes_tree;
+    NoteNode link{.name = "Shared", .path = notes_root / "Shared", .is_dir = true, .children = {}};
+    link.link_target = "/srv/shared";
+    tree.children.insert(tree.children.begin() + 1, std::move(link));
+    app.notes_tree = std::make_shared<const NoteNode>(std::move(tree));
+    auto chevrons_in = [](const Tree& view, const ui::Node* row) {
+        std::size_t n = 0;
+        for (const ui::Node* d : view.descendants(row))
+            if (d->kind == ui::Kind::Svg &&
+                (d->get<ui::SvgProps>().handle == icons::chevron_right() ||
+                 d->get<ui::SvgProps>().handle == icons::chevron_down()))
+                ++n;
+        return n;
+    };
+    Tree view(notes_sidebar_view(app));
+    const ui::Node* linked = view.button_with_text("Shared");
+    const ui::Node* plain = view.button_with_text("Work");
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(chevrons_in(view, linked), 0u);
+    EXPECT_TRUE(view.has_text("→ /srv/shared"));
+    EXPECT_EQ(chevrons_in(view, plain), 1u);
+    // Moving into a linked folder is refused, so it offers no drop.
+    app.dragged_note = notes_root / "ideas.md";
+    EXPECT_EQ(drop_targets(Tree(notes_sidebar_view(app))),
+              (std::vector<Message>{msg::NoteDragOver{notes_root},
+                                    msg::NoteDragOver{notes_root / "Work"}}));
 }
 
 }  // namespace
