@@ -16,7 +16,7 @@
 
 #include "models/text_helpers.hpp"
 #include "models/yaml/text_form.hpp"
-#include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 #include "storage/project_summaries.hpp"
 #include "storage/storage_error.hpp"
 
@@ -216,8 +216,12 @@ Result<std::string, std::string> read_text_file(const fs::path& path) {
     return text;
 }
 
-Result<void, std::string> write_text_file(const fs::path& path, std::string_view text) {
-    auto written = write_file_atomically(path, text);
+Result<void, std::string> write_text_file(const fs::path& project, const fs::path& path,
+                                          std::string_view text) {
+    const auto relative = relative_below(project, path);
+    if (!relative)
+        return Unexpected{"Failed to write " + display_path(path) + ": not inside the project"};
+    auto written = write_file_beneath(project, *relative, text, WriteMode::Replace, MissingFolders::Fail);
     if (!written) return Unexpected{"Failed to write " + display_path(path) + ": " +
                                     written.error().display()};
     return {};

@@ -30,6 +30,8 @@ TEST(ClassifyFileChange, FileNamesFirstThenParentFolders) {
         {"dot_yaml_alone", "/p/issues/.yaml", "nothing"},
         {"other_extension", "/p/issues/PQ-12.md", "nothing"},
         {"save_temporary", "/p/issues/.PQ-12.yaml.vn-tmp-x1", "nothing"},
+        {"hidden_name_of_an_outside_save", "/p/.varnolith/default/issues/.storm-PQ-39.yaml", "nothing"},
+        {"hidden_epic_name", "/p/epics/.EPIC-1.yaml", "nothing"},
         {"folder_itself", "/p/.varnolith/default/issues", "nothing"},
         {"archived_copy", "/p/.varnolith/default/epics/archive/EPIC-001.yaml", "nothing"},
         {"statuses", "/p/.varnolith/statuses.yaml", "nothing"},

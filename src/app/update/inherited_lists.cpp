@@ -15,10 +15,11 @@ namespace {
 
 // Every write here comes back from the project watcher as an outside change whose handling calls
 // `save_statuses_and_refresh` again; rewriting an unchanged file would go round forever.
-void write_if_changed(const std::filesystem::path& file, const yaml::YamlText& text) {
+void write_if_changed(const std::filesystem::path& folder, const char* name,
+                      const yaml::YamlText& text) {
     if (!text) return;
-    if (auto on_disk = read_document_text(file); on_disk && *on_disk == *text) return;
-    static_cast<void>(save_document_text(file, *text));
+    if (auto on_disk = read_document_text(folder / name); on_disk && *on_disk == *text) return;
+    static_cast<void>(save_document_beneath(folder, name, text));
 }
 
 }  // namespace
@@ -32,21 +33,21 @@ void save_statuses_and_refresh(App& app) {
     if (settings.inherit_assignees) {
         app.assignees = app.global_assignees;
         if (folder) {
-            write_if_changed(*folder / "assignees.yaml",
+            write_if_changed(*folder, "assignees.yaml",
                              assignees_file_to_yaml({default_metadata_header(), app.assignees}));
         }
     }
     if (settings.inherit_labels) {
         app.labels = app.global_labels;
         if (folder) {
-            write_if_changed(*folder / "labels.yaml",
+            write_if_changed(*folder, "labels.yaml",
                              labels_file_to_yaml({default_metadata_header(), app.labels}));
         }
     }
     if (!folder || !settings.inherit_statuses) return;
     StatusConfig statuses = app.global_statuses;
     if (!statuses.varnolith) statuses.varnolith = default_metadata_header();
-    write_if_changed(*folder / "statuses.yaml", status_config_to_yaml(statuses));
+    write_if_changed(*folder, "statuses.yaml", status_config_to_yaml(statuses));
 }
 
 }  // namespace varnolith
