@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -94,22 +94,6 @@ Result<std::filesystem::path, StorageError> final_target(std::filesystem::path f
     return Unexpected{StorageError::io(std::make_error_code(std::errc::too_many_symbolic_link_levels))};
 }
 
-Result<void, StorageError> rename_into_place(int folder_fd, const std::string& from,
-                                             const std::string& to, WriteMode mode) {
-    if (mode == WriteMode::Replace) {
-        if (::renameat(folder_fd, from.c_str(), folder_fd, to.c_str()) != 0)
-            return Unexpected{StorageError::io(last_error())};
-        return {};
-    }
-    if (::renameat2(folder_fd, from.c_str(), folder_fd, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-    if (errno != EINVAL && errno != ENOSYS) return Unexpected{StorageError::io(last_error())};
-    // File systems without no-replace renames: a hard link fails just as surely on an existing name.
-    if (::linkat(folder_fd, from.c_str(), folder_fd, to.c_str(), 0) != 0)
-        return Unexpected{StorageError::io(last_error())};
-    ::unlinkat(folder_fd, from.c_str(), 0);
-    return {};
-}
-
 bool in_our_groups(gid_t group) {
     if (group == ::getegid()) return true;
     const int count = ::getgroups(0, nullptr);
@@ -122,6 +106,23 @@ bool in_our_groups(gid_t group) {
 
 }  // namespace
 
+Result<void, StorageError> rename_in_folders(int from_folder, const std::string& from,
+                                             int to_folder, const std::string& to, WriteMode mode) {
+    if (mode == WriteMode::Replace) {
+        if (::renameat(from_folder, from.c_str(), to_folder, to.c_str()) != 0)
+            return Unexpected{StorageError::io(last_error())};
+        return {};
+    }
+    if (::renameat2(from_folder, from.c_str(), to_folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS) return Unexpected{StorageError::io(last_error())};
+    // File systems without no-replace renames: a hard link fails just as surely on an existing name.
+    if (::linkat(from_folder, from.c_str(), to_folder, to.c_str(), 0) != 0)
+        return Unexpected{StorageError::io(last_error())};
+    ::unlinkat(from_folder, from.c_str(), 0);
+    return {};
+}
+
 bool mode_allows_writing(unsigned mode, unsigned owner, unsigned group) {
     if (owner == ::geteuid()) return (mode & S_IWUSR) != 0;
     if (in_our_groups(group)) return (mode & S_IWGRP) != 0;
@@ -131,9 +132,10 @@ bool mode_allows_writing(unsigned mode, unsigned owner, unsigned group) {
 Result<void, StorageError> write_file_in_folder(int folder_fd, const std::string& name,
                                                 std::string_view bytes, WriteMode mode) {
     struct stat old {};
-    const bool replacing =
-        mode == WriteMode::Replace && ::fstatat(folder_fd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (replacing && !S_ISLNK(old.st_mode) && !mode_allows_writing(old.st_mode, old.st_uid, old.st_gid))
+    const bool replacing = mode == WriteMode::Replace &&
+                           ::fstatat(folder_fd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing && !S_ISLNK(old.st_mode) &&
+        !mode_allows_writing(old.st_mode, old.st_uid, old.st_gid))
         return Unexpected{StorageError::io(std::make_error_code(std::errc::permission_denied))};
     TemporaryFile temporary(folder_fd);
     if (auto ok = temporary.create(name); !ok) return ok;
@@ -143,7 +145,8 @@ Result<void, StorageError> write_file_in_folder(int folder_fd, const std::string
         if (auto ok = temporary.take_mode(old.st_mode); !ok) return ok;
     }
     if (auto ok = temporary.flush_and_close(); !ok) return ok;
-    if (auto ok = rename_into_place(folder_fd, temporary.name(), name, mode); !ok) return ok;
+    if (auto ok = rename_in_folders(folder_fd, temporary.name(), folder_fd, name, mode); !ok)
+        return ok;
     temporary.release();
     // So that the rename itself survives a crash; the new text is complete either way.
     ::fsync(folder_fd);

@@ -6,6 +6,7 @@
 // permission bits deny writing to us is not replaced: the rename would otherwise pass over them.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "base/result.hpp"
@@ -33,6 +34,11 @@ Result<void, StorageError> write_file_atomically(const std::filesystem::path& fi
 // treats it as the file, creating as a taken name).
 Result<void, StorageError> write_file_in_folder(int folder_fd, const std::string& name,
                                                 std::string_view bytes, WriteMode mode);
+
+// Renames between two open folders; with CreateNew an existing target is never replaced
+// ("File exists"), also where the file system has no such rename.
+Result<void, StorageError> rename_in_folders(int from_folder, const std::string& from,
+                                             int to_folder, const std::string& to, WriteMode mode);
 
 // Whether the permission bits of the class we fall in (owner, group or others) allow writing.
 // The bits alone decide, for root too: a file made read-only stays so for every save.

@@ -97,8 +97,8 @@ Result<void, StorageError> delete_attachment_file(const std::filesystem::path& h
     if (!folder || !is_attachment_file_name(file_name)) return {};
     const std::filesystem::path relative = relative_folder(item_id);
     auto removed = remove_file_beneath(hidden_folder, relative / std::string(file_name));
-    if (!removed &&
-        removed.error() != StorageError::io(std::make_error_code(std::errc::no_such_file_or_directory)))
+    if (!removed && removed.error() != StorageError::io(std::make_error_code(
+                                           std::errc::no_such_file_or_directory)))
         return removed;
     (void)remove_empty_folder_beneath(hidden_folder, relative);  // not empty: other files stay
     return {};
@@ -124,7 +124,8 @@ Result<Attachment, StorageError> store_png_attachment(const std::filesystem::pat
                                                       std::string description, Timestamp now) {
     if (auto folder = attachments_dir(hidden_folder, item_id); !folder)
         return Unexpected{std::move(folder).error()};
-    auto stored = write_new_png(hidden_folder, relative_folder(item_id), std::string(prefix) + "-" + attachment_time_stamp(now) + ".png",
+    auto stored = write_new_png(hidden_folder, relative_folder(item_id),
+                                std::string(prefix) + "-" + attachment_time_stamp(now) + ".png",
                                 width, height, rgba);
     if (!stored) return Unexpected{std::move(stored).error()};
     Attachment attachment;

@@ -58,8 +58,8 @@ Result<UniqueFd, StorageError> walk(const fs::path& root, const std::vector<std:
     fs::path walked = root;
     for (const std::string& part : parts) {
         walked /= part;
-        int next = ::openat(folder.get(), part.c_str(),
-                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int next =
+            ::openat(folder.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0 && errno == ENOENT && missing == MissingFolders::Create) {
             if (::mkdirat(folder.get(), part.c_str(), 0777) != 0 && errno != EEXIST)
                 return Unexpected{errno_error()};
@@ -96,7 +96,13 @@ Result<UniqueFd, StorageError> resolve_in_kernel(const fs::path& root,
     const long fd = ::syscall(SYS_openat2, base.get(), joined.c_str(), &how, sizeof how);
     if (fd >= 0) return UniqueFd(static_cast<int>(fd));
     switch (errno) {
-        case ENOSYS: case EPERM: case ELOOP: case EXDEV: case ENOENT: case ENOTDIR: case EAGAIN:
+        case ENOSYS:
+        case EPERM:
+        case ELOOP:
+        case EXDEV:
+        case ENOENT:
+        case ENOTDIR:
+        case EAGAIN:
             return walk(root, parts, missing);
         default:
             return Unexpected{errno_error()};
@@ -131,7 +137,8 @@ Result<void, StorageError> remove_entry(int folder_fd, const std::string& name) 
             return Unexpected{errno_error()};
         return {};
     }
-    const int inner = ::openat(folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int inner =
+        ::openat(folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (inner < 0) return Unexpected{errno_error()};
     if (auto ok = remove_contents(inner); !ok) return ok;  // takes the descriptor
     if (::unlinkat(folder_fd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
@@ -253,21 +260,8 @@ Result<void, StorageError> rename_beneath(const fs::path& root, const fs::path& 
     if (!source) return Unexpected{std::move(source).error()};
     auto target = open_entry(root, to, MissingFolders::Create, resolver);
     if (!target) return Unexpected{std::move(target).error()};
-    const int fd_from = source->folder.get();
-    const int fd_to = target->folder.get();
-    if (mode == WriteMode::Replace) {
-        if (::renameat(fd_from, source->name.c_str(), fd_to, target->name.c_str()) != 0)
-            return Unexpected{errno_error()};
-        return {};
-    }
-    if (::renameat2(fd_from, source->name.c_str(), fd_to, target->name.c_str(),
-                    RENAME_NOREPLACE) == 0)
-        return {};
-    if (errno != EINVAL && errno != ENOSYS) return Unexpected{errno_error()};
-    if (::linkat(fd_from, source->name.c_str(), fd_to, target->name.c_str(), 0) != 0)
-        return Unexpected{errno_error()};
-    ::unlinkat(fd_from, source->name.c_str(), 0);
-    return {};
+    return rename_in_folders(source->folder.get(), source->name, target->folder.get(), target->name,
+                             mode);
 }
 
 }  // namespace varnolith

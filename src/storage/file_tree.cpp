@@ -221,7 +221,8 @@ Result<void, std::string> write_text_file(const fs::path& project, const fs::pat
     const auto relative = relative_below(project, path);
     if (!relative)
         return Unexpected{"Failed to write " + display_path(path) + ": not inside the project"};
-    auto written = write_file_beneath(project, *relative, text, WriteMode::Replace, MissingFolders::Fail);
+    auto written =
+        write_file_beneath(project, *relative, text, WriteMode::Replace, MissingFolders::Fail);
     if (!written) return Unexpected{"Failed to write " + display_path(path) + ": " +
                                     written.error().display()};
     return {};

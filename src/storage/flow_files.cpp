@@ -29,7 +29,8 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
     const std::filesystem::path relative = std::filesystem::path(folder) / "flows";
     const FlowFile document{.varnolith = default_metadata_header(), .flow = flow};
     const std::string name = flow_file_name(flow.id);
-    auto saved = save_document_beneath(data_folder, relative / name, flow_file_to_yaml(document), mode);
+    auto saved =
+        save_document_beneath(data_folder, relative / name, flow_file_to_yaml(document), mode);
     if (!saved && mode == WriteMode::CreateNew &&
         saved.error() == StorageError::io(std::make_error_code(std::errc::file_exists)))
         return Unexpected{StorageError::invalid_structure("flow already exists: " + name)};

@@ -92,7 +92,8 @@ std::optional<std::filesystem::path> find_active_file(const std::filesystem::pat
 Result<void, StorageError> remove_file(const std::filesystem::path& data_folder,
                                        const std::filesystem::path& relative) {
     auto removed = remove_file_beneath(data_folder, relative);
-    if (!removed && removed.error() == StorageError::io(std::make_error_code(std::errc::no_such_file_or_directory)))
+    if (!removed && removed.error() == StorageError::io(std::make_error_code(
+                                           std::errc::no_such_file_or_directory)))
         return {};
     return removed;
 }

@@ -115,7 +115,8 @@ Result<ItemMigration, StorageError> migrate_item_file(const std::filesystem::pat
     const std::vector<std::string> changes = repair(parsed->root);
     if (changes.empty()) return ItemMigration{};
     const ItemPlace place = place_of(file);
-    if (auto folder = open_folder_beneath(place.data, place.relative.parent_path(), MissingFolders::Fail);
+    if (auto folder =
+            open_folder_beneath(place.data, place.relative.parent_path(), MissingFolders::Fail);
         !folder)
         return Unexpected{std::move(folder).error()};
 

@@ -95,7 +95,8 @@ KnowledgeResult write_manifest_in(const fs::path& project, std::string_view chan
     const fs::path pack_folder = pack_relative(channel_folder, manifest.pack.id);
     if (auto made = create_folder(project, pack_folder, "Failed to create pack directory"); !made)
         return made;
-    if (auto made = create_folder(project, pack_folder / "files", "Failed to create files directory");
+    if (auto made =
+            create_folder(project, pack_folder / "files", "Failed to create files directory");
         !made)
         return made;
     if (!manifest.varnolith) manifest.varnolith = default_metadata_header();
@@ -156,7 +157,8 @@ KnowledgeResult delete_knowledge_pack(const fs::path& project, std::string_view 
         const fs::path pack_folder = knowledge_root(project, folder) / pack_id;
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(pack_folder, ec))) continue;
-        if (auto removed = remove_tree_beneath(data_folder(project), pack_relative(folder, pack_id));
+        if (auto removed =
+                remove_tree_beneath(data_folder(project), pack_relative(folder, pack_id));
             !removed)
             return failed("Failed to delete pack directory", removed.error());
         return {};
@@ -226,11 +228,12 @@ KnowledgeResult remove_knowledge_file(const fs::path& project, std::string_view 
     for (auto it = files.begin(); it != files.end(); ++it) {
         if (it->id != file_id) continue;
         if (auto valid = validate_pack_file_name(it->filename); !valid) return valid;
-        const fs::path stored = pack_relative(found->channel_folder, pack_id) / "files" / it->filename;
+        const fs::path stored =
+            pack_relative(found->channel_folder, pack_id) / "files" / it->filename;
         auto removed = remove_file_beneath(data_folder(project), stored);
         // A file already gone is no error.
-        if (!removed &&
-            removed.error() != StorageError::io(std::make_error_code(std::errc::no_such_file_or_directory)))
+        if (!removed && removed.error() != StorageError::io(std::make_error_code(
+                                               std::errc::no_such_file_or_directory)))
             return failed("Failed to delete file", removed.error());
         files.erase(it);
         found->manifest.pack.updated_at = now;

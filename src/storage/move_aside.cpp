@@ -22,7 +22,8 @@ Result<std::filesystem::path, std::string> move_file_into_folder(
     const auto from = relative_below(root, file);
     const auto into = relative_below(root, folder);
     if (!from || !into) return Unexpected{std::string("Invalid file path")};
-    if (auto made = make_folders_beneath(root, *into); !made) return Unexpected{made.error().display()};
+    if (auto made = make_folders_beneath(root, *into); !made)
+        return Unexpected{made.error().display()};
     const StorageError taken = StorageError::io(std::make_error_code(std::errc::file_exists));
     for (int attempt = 1;; ++attempt) {
         const std::filesystem::path target = *into / candidate(name, attempt);

@@ -86,7 +86,8 @@ Result<std::string, StorageError> write_new_file(const std::filesystem::path& ro
     if (!opened) return Unexpected{std::move(opened).error()};
     const int folder_fd = opened->get();
     return create_with_free_name(root / folder, name, [&](const std::filesystem::path& path) {
-        return write_file_in_folder(folder_fd, path.filename().native(), bytes, WriteMode::CreateNew);
+        return write_file_in_folder(folder_fd, path.filename().native(), bytes,
+                                    WriteMode::CreateNew);
     });
 }
 
@@ -99,21 +100,21 @@ Result<std::string, StorageError> copy_to_new_file(const std::filesystem::path& 
     auto opened = open_folder_beneath(root, folder, MissingFolders::Create);
     if (!opened) return Unexpected{std::move(opened).error()};
     const int folder_fd = opened->get();
-    return create_with_free_name(root / folder, name, [&](const std::filesystem::path& path)
-                                                          -> Result<void, StorageError> {
-        const std::string file = path.filename().native();
-        UniqueFd to(::openat(folder_fd, file.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!to.valid()) return Unexpected{StorageError::io(last_error())};
-        auto copied = copy_all(from.get(), to.get());
-        if (copied && ::close(to.release()) != 0)
-            copied = Unexpected{StorageError::io(last_error())};
-        if (!copied) {
-            ::unlinkat(folder_fd, file.c_str(), 0);  // ours: created exclusively just above
-            return copied;
-        }
-        return {};
-    });
+    return create_with_free_name(
+        root / folder, name, [&](const std::filesystem::path& path) -> Result<void, StorageError> {
+            const std::string file = path.filename().native();
+            UniqueFd to(::openat(folder_fd, file.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!to.valid()) return Unexpected{StorageError::io(last_error())};
+            auto copied = copy_all(from.get(), to.get());
+            if (copied && ::close(to.release()) != 0)
+                copied = Unexpected{StorageError::io(last_error())};
+            if (!copied) {
+                ::unlinkat(folder_fd, file.c_str(), 0);  // ours: created exclusively just above
+                return copied;
+            }
+            return {};
+        });
 }
 
 }  // namespace varnolith

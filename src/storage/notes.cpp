@@ -177,8 +177,8 @@ Result<fs::path, std::string> rename_note_entry(const fs::path& notes_folder, co
     const fs::path renamed = path.parent_path() / name;
     if (exists_or_dangling(renamed))
         return Unexpected{"A note with that name already exists: " + name};
-    if (auto moved = rename_beneath(place->root, place->relative,
-                                    place->relative.parent_path() / name);
+    if (auto moved =
+            rename_beneath(place->root, place->relative, place->relative.parent_path() / name);
         !moved)
         return fail<fs::path>("Failed to rename", os_text(moved.error()));
     return renamed;

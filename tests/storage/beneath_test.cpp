@@ -55,31 +55,51 @@ const std::string link_error = " is a symbolic link; files are not written or re
 
 const RefusedCase refused_cases[] = {
     {"write_through_linked_folder",
-     [](const fs::path& r, Resolver v) { return write_file_beneath(r, "link/o.txt", "x", WriteMode::Replace, MissingFolders::Create, v); },
+     [](const fs::path& r, Resolver v) {
+         return write_file_beneath(r, "link/o.txt", "x", WriteMode::Replace, MissingFolders::Create,
+                                   v);
+     },
      "link"},
     {"write_new_through_nested_link",
-     [](const fs::path& r, Resolver v) { return write_file_beneath(r, "real/deep/n.txt", "x", WriteMode::CreateNew, MissingFolders::Create, v); },
+     [](const fs::path& r, Resolver v) {
+         return write_file_beneath(r, "real/deep/n.txt", "x", WriteMode::CreateNew,
+                                   MissingFolders::Create, v);
+     },
      "real/deep"},
     {"make_folders_through_link",
-     [](const fs::path& r, Resolver v) { return make_folders_beneath(r, "link/sub/new", v); }, "link"},
+     [](const fs::path& r, Resolver v) { return make_folders_beneath(r, "link/sub/new", v); },
+     "link"},
     {"remove_file_through_link",
      [](const fs::path& r, Resolver v) { return remove_file_beneath(r, "link/o.txt", v); }, "link"},
     {"remove_tree_through_link",
-     [](const fs::path& r, Resolver v) { return remove_tree_beneath(r, "real/deep/sub", v); }, "real/deep"},
+     [](const fs::path& r, Resolver v) { return remove_tree_beneath(r, "real/deep/sub", v); },
+     "real/deep"},
     {"rename_out_through_link",
-     [](const fs::path& r, Resolver v) { return rename_beneath(r, "real/a.txt", "link/a.txt", WriteMode::CreateNew, v); },
+     [](const fs::path& r, Resolver v) {
+         return rename_beneath(r, "real/a.txt", "link/a.txt", WriteMode::CreateNew, v);
+     },
      "link"},
     {"rename_in_through_link",
-     [](const fs::path& r, Resolver v) { return rename_beneath(r, "link/o.txt", "real/o.txt", WriteMode::Replace, v); },
+     [](const fs::path& r, Resolver v) {
+         return rename_beneath(r, "link/o.txt", "real/o.txt", WriteMode::Replace, v);
+     },
      "link"},
     {"replace_a_linked_file",
-     [](const fs::path& r, Resolver v) { return write_file_beneath(r, "file.txt", "x", WriteMode::Replace, MissingFolders::Create, v); },
+     [](const fs::path& r, Resolver v) {
+         return write_file_beneath(r, "file.txt", "x", WriteMode::Replace, MissingFolders::Create,
+                                   v);
+     },
      ""},
     {"climb_out",
-     [](const fs::path& r, Resolver v) { return write_file_beneath(r, "real/../../outside/o.txt", "x", WriteMode::Replace, MissingFolders::Create, v); },
+     [](const fs::path& r, Resolver v) {
+         return write_file_beneath(r, "real/../../outside/o.txt", "x", WriteMode::Replace,
+                                   MissingFolders::Create, v);
+     },
      ""},
     {"absolute_path",
-     [](const fs::path& r, Resolver v) { return remove_tree_beneath(r, r.parent_path() / "outside", v); },
+     [](const fs::path& r, Resolver v) {
+         return remove_tree_beneath(r, r.parent_path() / "outside", v);
+     },
      ""},
 };
 
@@ -94,8 +114,8 @@ TEST_P(Beneath, NothingOutsideTheRootChanges) {
         EXPECT_EQ(tree_of(l.outside), before);
         ASSERT_FALSE(result.has_value());
         if (*c.error != '\0') {
-            EXPECT_EQ(result.error().display(),
-                      "invalid project structure: Folder " + (l.root / c.error).string() + link_error);
+            EXPECT_EQ(result.error().display(), "invalid project structure: Folder " +
+                                                    (l.root / c.error).string() + link_error);
         }
     }
 }
@@ -103,11 +123,14 @@ TEST_P(Beneath, NothingOutsideTheRootChanges) {
 TEST_P(Beneath, RealFoldersAreWrittenAndRemoved) {
     Layout l;
     const Resolver r = GetParam();
-    ASSERT_TRUE(write_file_beneath(l.root, "real/new/b.txt", "b", WriteMode::CreateNew, MissingFolders::Create, r));
+    ASSERT_TRUE(write_file_beneath(l.root, "real/new/b.txt", "b", WriteMode::CreateNew,
+                                   MissingFolders::Create, r));
     EXPECT_EQ(file_text(l.root / "real" / "new" / "b.txt"), "b");
-    ASSERT_TRUE(write_file_beneath(l.root, "real/a.txt", "A", WriteMode::Replace, MissingFolders::Create, r));
+    ASSERT_TRUE(write_file_beneath(l.root, "real/a.txt", "A", WriteMode::Replace,
+                                   MissingFolders::Create, r));
     EXPECT_EQ(file_text(l.root / "real" / "a.txt"), "A");
-    auto taken = write_file_beneath(l.root, "real/a.txt", "again", WriteMode::CreateNew, MissingFolders::Create, r);
+    auto taken = write_file_beneath(l.root, "real/a.txt", "again", WriteMode::CreateNew,
+                                    MissingFolders::Create, r);
     ASSERT_FALSE(taken.has_value());
     EXPECT_EQ(taken.error().display(), "I/O error: File exists (os error 17)");
 
@@ -134,7 +157,8 @@ TEST_P(Beneath, RealFoldersAreWrittenAndRemoved) {
 TEST_P(Beneath, TheRootMayItselfBeALink) {
     Layout l;
     fs::create_directory_symlink(l.root, l.dir / "alias");
-    ASSERT_TRUE(write_file_beneath(l.dir / "alias", "real/c.txt", "c", WriteMode::Replace, MissingFolders::Create, GetParam()));
+    ASSERT_TRUE(write_file_beneath(l.dir / "alias", "real/c.txt", "c", WriteMode::Replace,
+                                   MissingFolders::Create, GetParam()));
     EXPECT_EQ(file_text(l.root / "real" / "c.txt"), "c");
 }
 

@@ -11,8 +11,8 @@
 #include "channel_helpers.hpp"
 #include "file_helpers.hpp"
 #include "item_records.hpp"
-#include "read_helpers.hpp"
 #include "knowledge_fixtures.hpp"
+#include "read_helpers.hpp"
 #include "storage/attachments.hpp"
 #include "storage/file_tree.hpp"
 #include "storage/flow_files.hpp"
@@ -121,7 +121,9 @@ const LinkedCase linked_cases[] = {
     {"save_new_bug_in_linked_channel", "team", "",
      [](const fs::path& d) { return done(save_new_bug(d, item<Bug>("BUG-2", "team"), channels)); }},
     {"save_epic_in_linked_kind_folder", "default/epics", "epics",
-     [](const fs::path& d) { return done(save_epic(d, item<Epic>("EPIC-1", "default"), channels)); }},
+     [](const fs::path& d) {
+         return done(save_epic(d, item<Epic>("EPIC-1", "default"), channels));
+     }},
     {"archive_from_linked_channel", "team", "",
      [](const fs::path& d) {
          Issue issue = item<Issue>("PQ-1", "default");
@@ -156,7 +158,8 @@ const LinkedCase linked_cases[] = {
     {"remove_knowledge_file_in_linked_files_folder", "default/knowledge/pk/files",
      "knowledge/pk/files",
      [](const fs::path& d) {
-         write_file(d / "default" / "knowledge" / "pk" / "manifest.yaml", manifest_text("pk", "Pack"));
+         write_file(d / "default" / "knowledge" / "pk" / "manifest.yaml",
+                    manifest_text("pk", "Pack"));
          return done(remove_knowledge_file(project_of(d), "pk", "f1", channels, moment));
      },
      "Failed to delete file: "},
@@ -167,13 +170,15 @@ const LinkedCase linked_cases[] = {
      "Failed to delete file: "},
     {"add_knowledge_text_to_linked_pack", "default/knowledge/pk", "knowledge/pk",
      [](const fs::path& d) {
-         return done(add_knowledge_text_file(project_of(d), "pk", "more", "text", channels, moment));
+         return done(
+             add_knowledge_text_file(project_of(d), "pk", "more", "text", channels, moment));
      },
      "Failed to create files directory: "},
     {"import_knowledge_file_into_linked_files_folder", "default/knowledge/pk/files",
      "knowledge/pk/files",
      [](const fs::path& d) {
-         write_file(d / "default" / "knowledge" / "pk" / "manifest.yaml", manifest_text("pk", "Pack"));
+         write_file(d / "default" / "knowledge" / "pk" / "manifest.yaml",
+                    manifest_text("pk", "Pack"));
          return done(import_knowledge_file(project_of(d), "pk",
                                            d.parent_path().parent_path() / "picked" / "source.md",
                                            channels, moment));
@@ -194,7 +199,9 @@ const LinkedCase linked_cases[] = {
      [](const fs::path& d) { return done(save_note(notes_of(d), notes_of(d) / "n.md", "ours")); },
      "Failed to save note: "},
     {"create_note_in_linked_channel", "default", "",
-     [](const fs::path& d) { return done(create_note(notes_of(d), notes_of(d) / "new.md", "ours")); },
+     [](const fs::path& d) {
+         return done(create_note(notes_of(d), notes_of(d) / "new.md", "ours"));
+     },
      "Failed to create directory: "},
     {"create_note_folder_in_linked_notes_folder", "default/notes", "notes",
      [](const fs::path& d) { return done(create_note_folder(notes_of(d), notes_of(d) / "sub")); },
@@ -211,17 +218,19 @@ const LinkedCase linked_cases[] = {
      },
      "Failed to create destination folder: "},
     {"rename_note_in_linked_notes_folder", "default/notes", "notes",
-     [](const fs::path& d) { return done(rename_note_entry(notes_of(d), notes_of(d) / "n.md", "m")); },
+     [](const fs::path& d) {
+         return done(rename_note_entry(notes_of(d), notes_of(d) / "n.md", "m"));
+     },
      "Failed to rename: "},
     {"copy_attachment_into_linked_item_folder", "attachments/PQ-1", "attached",
      [](const fs::path& d) {
-         return done(copy_attachment_file(d, "PQ-1", d.parent_path().parent_path() / "picked" / "source.md",
-                                          moment));
+         return done(copy_attachment_file(
+             d, "PQ-1", d.parent_path().parent_path() / "picked" / "source.md", moment));
      }},
     {"copy_attachment_into_linked_attachments_folder", "attachments", "attached",
      [](const fs::path& d) {
-         return done(copy_attachment_file(d, "PQ-1", d.parent_path().parent_path() / "picked" / "source.md",
-                                          moment));
+         return done(copy_attachment_file(
+             d, "PQ-1", d.parent_path().parent_path() / "picked" / "source.md", moment));
      }},
     {"delete_attachment_in_linked_item_folder", "attachments/PQ-1", "attached",
      [](const fs::path& d) {
@@ -237,7 +246,8 @@ const LinkedCase linked_cases[] = {
      }},
     {"file_viewer_save_in_linked_kind_folder", "default/issues", "issues",
      [](const fs::path& d) {
-         return done(write_text_file(project_of(d), d / "default" / "issues" / "PQ-1.yaml", "ours"));
+         return done(
+             write_text_file(project_of(d), d / "default" / "issues" / "PQ-1.yaml", "ours"));
      },
      "Failed to write {path}: "},
     {"save_terminals_over_a_linked_file", "terminals.yaml", "terminals.yaml",
@@ -277,7 +287,8 @@ TEST(PurgeArchivedFiles, AnAliasLeavingTheDataFolderIsRefused) {
     ASSERT_FALSE(purged.has_value());
     EXPECT_EQ(purged.error().display(),
               "invalid project structure: Path ../../victim/issues/archive/precious.yaml is not "
-              "inside " + project.data().string());
+              "inside " +
+                  project.data().string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, LinkedFolder, testing::ValuesIn(linked_cases),

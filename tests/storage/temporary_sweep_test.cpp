@@ -29,15 +29,16 @@ TEST(SweepStaleTemporaryFiles, RemovesOnlyOurOldTemporaryFilesInRealFolders) {
         {".projects.yaml.vn-tmp-ffffffff00000000", 3600, true},  // exactly the limit
         {"default/knowledge/pk/files/.a.md.vn-tmp-1", 86'400, true},
         {"default/issues/.PQ-2.yaml.vn-tmp-0123abcd0123abcd", 3599, false},  // a save may still run
-        {"default/issues/.storm-PQ-3.yaml", 86'400, false},                // not ours
-        {"default/notes/notes.vn-tmp-1", 86'400, false},                   // no leading dot
+        {"default/issues/.storm-PQ-3.yaml", 86'400, false},                  // not ours
+        {"default/notes/notes.vn-tmp-1", 86'400, false},                     // no leading dot
         {"default/issues/PQ-4.yaml", 86'400, false},
         {"outside/.x.yaml.vn-tmp-1", 86'400, false},  // reached only through a link
     };
     TempDir dir;
     const fs::path data = dir / "project" / ".varnolith";
     for (const auto& c : cases) {
-        const fs::path file = std::string_view(c.name).starts_with("outside/") ? dir / c.name : data / c.name;
+        const fs::path file =
+            std::string_view(c.name).starts_with("outside/") ? dir / c.name : data / c.name;
         write_file(file, "x");
         set_modified(file, now_s - c.age);
     }
@@ -46,7 +47,8 @@ TEST(SweepStaleTemporaryFiles, RemovesOnlyOurOldTemporaryFilesInRealFolders) {
     EXPECT_EQ(sweep_stale_temporary_files(data, Timestamp{now_s, 0}), 3u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path file = std::string_view(c.name).starts_with("outside/") ? dir / c.name : data / c.name;
+        const fs::path file =
+            std::string_view(c.name).starts_with("outside/") ? dir / c.name : data / c.name;
         EXPECT_EQ(fs::exists(file), !c.removed);
     }
     EXPECT_TRUE(fs::is_symlink(data / "default" / "linked"));

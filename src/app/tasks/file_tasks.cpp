@@ -41,8 +41,9 @@ Outcome outside(const std::filesystem::path& path) {
 Task move_file_task(std::filesystem::path data, std::filesystem::path file,
                     std::filesystem::path target_folder) {
     return file_task<msg::InvalidFileArchived>(
-        std::move(file), [data = std::move(data),
-                          target_folder = std::move(target_folder)](const auto& path) -> Outcome {
+        std::move(file),
+        [data = std::move(data),
+         target_folder = std::move(target_folder)](const auto& path) -> Outcome {
             auto moved = move_file_into_folder(data, path, target_folder);
             if (!moved) return std::move(moved).error();
             return std::nullopt;

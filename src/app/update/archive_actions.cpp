@@ -4,8 +4,8 @@
 
 #include "app/state/decimal.hpp"
 #include "app/update/item_removal.hpp"
-#include "storage/item_files.hpp"
 #include "models/builtin_defaults.hpp"
+#include "storage/item_files.hpp"
 
 namespace varnolith {
 namespace {

@@ -130,8 +130,10 @@ Task move_item_to_channel(App& app, const UpdateContext& ctx, const std::string&
     if (result == ChangeResult::Saved && old_file && old_file != new_file) {
         const std::filesystem::path data = *open_data_folder(app);
         const auto relative = relative_below(data, *old_file);
-        auto removed = relative ? remove_file_beneath(data, *relative)
-                                : Result<void, StorageError>(Unexpected{StorageError::path_not_found(*old_file)});
+        auto removed =
+            relative
+                ? remove_file_beneath(data, *relative)
+                : Result<void, StorageError>(Unexpected{StorageError::path_not_found(*old_file)});
         if (!removed) {
             notify(app, ctx, "Failed to remove the old file: " + removed.error().display(),
                    ToastLevel::Error);

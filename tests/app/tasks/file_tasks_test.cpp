@@ -46,8 +46,10 @@ TEST(MoveFileTask, NeverReplacesAFileOfTheSameNameInTheTarget) {
     write_file(dir / "a/PQ-1.yaml", "first");
     write_file(dir / "b/PQ-1.yaml", "second");
 
-    ASSERT_TRUE(run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), dir / "a/PQ-1.yaml", target)));
-    ASSERT_TRUE(run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), dir / "b/PQ-1.yaml", target)));
+    ASSERT_TRUE(
+        run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), dir / "a/PQ-1.yaml", target)));
+    ASSERT_TRUE(
+        run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), dir / "b/PQ-1.yaml", target)));
     EXPECT_EQ(folder_names(target),
               (std::vector<std::string>{"PQ-1 (2).yaml", "PQ-1 (3).yaml", "PQ-1.yaml"}));
     EXPECT_EQ(file_text(target / "PQ-1.yaml"), "archived earlier");
@@ -77,15 +79,16 @@ TEST(SaveFileContentsTask, ReplacesOrCreatesTheFileWholeInOneStep) {
     const auto file = dir / "issues/PQ-1.yaml";
     write_file(file, "a much longer text than the one that replaces it\n");
 
-    const auto saved = run_one<msg::InvalidFileSaved>(save_file_contents_task(dir.path(), file, "issue: {}\n"));
+    const auto saved =
+        run_one<msg::InvalidFileSaved>(save_file_contents_task(dir.path(), file, "issue: {}\n"));
     ASSERT_TRUE(saved.has_value()) << saved.error();
     EXPECT_EQ(*saved, file);
     EXPECT_EQ(file_text(file), "issue: {}\n");
     EXPECT_EQ(folder_names(dir / "issues"),
               std::vector<std::string>{"PQ-1.yaml"});  // no temporaries
 
-    ASSERT_TRUE(
-        run_one<msg::InvalidFileSaved>(save_file_contents_task(dir.path(), dir / "issues/new.yaml", "x")));
+    ASSERT_TRUE(run_one<msg::InvalidFileSaved>(
+        save_file_contents_task(dir.path(), dir / "issues/new.yaml", "x")));
     EXPECT_EQ(file_text(dir / "issues/new.yaml"), "x");
 
     EXPECT_EQ(error_of(run_one<msg::InvalidFileSaved>(
@@ -105,8 +108,9 @@ TEST(RemoveFileTask, RemovesTheFileButNeverAFolder) {
 
     EXPECT_EQ(error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(dir.path(), file))),
               "I/O error: No such file or directory (os error 2)");
-    EXPECT_EQ(error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(dir.path(), dir / "issues"))),
-              "I/O error: Is a directory (os error 21)");
+    EXPECT_EQ(
+        error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(dir.path(), dir / "issues"))),
+        "I/O error: Is a directory (os error 21)");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "issues"));
 }
 

@@ -163,8 +163,9 @@ TEST_F(ArchivingTest, PurgeNeverDeletesOutsideTheProject) {
         d.run(msg::PurgeArchivedConfirmed{});
         EXPECT_EQ(file_text(victim / "issues" / "archive" / "precious.yaml"), "theirs");
         EXPECT_EQ(d.app.toasts.back().level, ToastLevel::Error);
-        EXPECT_TRUE(d.app.toasts.back().text.starts_with("Failed to purge archived items: invalid "
-                                                         "project structure: "))
+        EXPECT_TRUE(
+            d.app.toasts.back().text.starts_with("Failed to purge archived items: invalid "
+                                                 "project structure: "))
             << d.app.toasts.back().text;
     }
 }

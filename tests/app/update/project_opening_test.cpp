@@ -303,7 +303,8 @@ TEST_F(Opening, OpeningSweepsStaleTemporaryFiles) {
     const auto alpha = make_project(dir / "alpha", "Alpha");
     write_app_data({{alpha, "Alpha"}});
     d.run_task(tasks::load_app_data_task());
-    const auto stale = alpha / ".varnolith" / "default" / "issues" / ".PQ-1.yaml.vn-tmp-00000000aaaaaaaa";
+    const auto stale =
+        alpha / ".varnolith" / "default" / "issues" / ".PQ-1.yaml.vn-tmp-00000000aaaaaaaa";
     const auto fresh = alpha / ".varnolith" / ".project.yaml.vn-tmp-00000000bbbbbbbb";
     const auto set_age = [&](const std::filesystem::path& file, std::int64_t age) {
         write_file(file, "partial");
