@@ -57,6 +57,9 @@ std::optional<FileChangeKind> classify_file_change(const std::filesystem::path& 
     if (name == "labels.yaml") return file_change::LabelsChanged{};
     if (name == "assignees.yaml") return file_change::AssigneesChanged{};
 
+    // Outside tools save through a hidden name (".name.yaml") and rename it over the file; that
+    // name is never an item of its own.
+    if (name.starts_with('.')) return std::nullopt;
     const std::optional<std::string> parent = parent_name(path);
     if (parent == "epics") return file_change::EpicChanged{item_id(name)};
     if (parent == "issues") return file_change::IssueChanged{item_id(name)};

@@ -45,7 +45,8 @@ struct FileChange {
 
 // Only names are examined, never the disk: a YAML file ("yaml" or "yml", case-sensitive) named
 // project.yaml, assignees.yaml or labels.yaml anywhere, else one directly inside epics/, issues/
-// or bugs/. Everything else (archive/, other lists, notes, non-YAML files) gives nothing.
+// or bugs/ whose name does not start with '.'. Everything else (archive/, other lists, notes,
+// non-YAML files, the hidden names outside tools save through) gives nothing.
 [[nodiscard]] std::optional<FileChangeKind> classify_file_change(const std::filesystem::path& path);
 
 }  // namespace varnolith

@@ -1,6 +1,7 @@
 #include "storage/attachments.hpp"
 
 #include "models/yaml/text_form.hpp"
+#include "storage/beneath.hpp"
 #include "storage/new_file_names.hpp"
 #include "storage/paths.hpp"
 #include "storage/png_file.hpp"
@@ -14,6 +15,11 @@ namespace varnolith {
 namespace {
 
 StorageError invalid_id(std::string text) { return StorageError::invalid_structure(std::move(text)); }
+
+// The item's folder below the hidden folder, for an ID already checked.
+std::filesystem::path relative_folder(std::string_view item_id) {
+    return std::filesystem::path("attachments") / std::string(item_id);
+}
 
 }  // namespace
 
@@ -40,9 +46,8 @@ Result<std::filesystem::path, StorageError> ensure_attachments_dir(
     const std::filesystem::path& hidden_folder, std::string_view item_id) {
     auto folder = attachments_dir(hidden_folder, item_id);
     if (!folder) return folder;
-    std::error_code ec;
-    std::filesystem::create_directories(*folder, ec);
-    if (ec) return Unexpected{StorageError::io(ec)};
+    if (auto made = make_folders_beneath(hidden_folder, relative_folder(item_id)); !made)
+        return Unexpected{std::move(made).error()};
     return folder;
 }
 
@@ -76,7 +81,7 @@ Result<Attachment, StorageError> copy_attachment_file(const std::filesystem::pat
     const auto name = last_normal_component(source);
     if (!name || !yaml::is_valid_utf8(name->native()))
         return Unexpected{StorageError::invalid_structure("Invalid filename")};
-    auto stored = copy_to_new_file(source, *folder, name->native());
+    auto stored = copy_to_new_file(source, hidden_folder, relative_folder(item_id), name->native());
     if (!stored) return Unexpected{std::move(stored).error()};
     Attachment attachment;
     attachment.filename = std::move(*stored);
@@ -85,17 +90,18 @@ Result<Attachment, StorageError> copy_attachment_file(const std::filesystem::pat
     return attachment;
 }
 
-void delete_attachment_file(const std::filesystem::path& hidden_folder, std::string_view item_id,
-                            std::string_view file_name) {
+Result<void, StorageError> delete_attachment_file(const std::filesystem::path& hidden_folder,
+                                                  std::string_view item_id,
+                                                  std::string_view file_name) {
     const auto folder = attachments_dir(hidden_folder, item_id);
-    if (!folder || !is_attachment_file_name(file_name)) return;
-    std::error_code ec;
-    const auto file = *folder / std::filesystem::path(std::string(file_name));
-    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
-        if (!std::filesystem::remove(file, ec) || ec) return;
-    }
-    // remove() on a folder refuses unless it is empty.
-    std::filesystem::remove(*folder, ec);
+    if (!folder || !is_attachment_file_name(file_name)) return {};
+    const std::filesystem::path relative = relative_folder(item_id);
+    auto removed = remove_file_beneath(hidden_folder, relative / std::string(file_name));
+    if (!removed && removed.error() != StorageError::io(std::make_error_code(
+                                           std::errc::no_such_file_or_directory)))
+        return removed;
+    (void)remove_empty_folder_beneath(hidden_folder, relative);  // not empty: other files stay
+    return {};
 }
 
 Result<std::filesystem::path, std::string> attachment_file_to_open(
@@ -116,9 +122,10 @@ Result<Attachment, StorageError> store_png_attachment(const std::filesystem::pat
                                                       std::uint32_t height,
                                                       std::span<const std::uint8_t> rgba,
                                                       std::string description, Timestamp now) {
-    auto folder = ensure_attachments_dir(hidden_folder, item_id);
-    if (!folder) return Unexpected{std::move(folder).error()};
-    auto stored = write_new_png(*folder, std::string(prefix) + "-" + attachment_time_stamp(now) + ".png",
+    if (auto folder = attachments_dir(hidden_folder, item_id); !folder)
+        return Unexpected{std::move(folder).error()};
+    auto stored = write_new_png(hidden_folder, relative_folder(item_id),
+                                std::string(prefix) + "-" + attachment_time_stamp(now) + ".png",
                                 width, height, rgba);
     if (!stored) return Unexpected{std::move(stored).error()};
     Attachment attachment;

@@ -47,10 +47,12 @@ Result<Attachment, StorageError> copy_attachment_file(const std::filesystem::pat
                                                       const std::filesystem::path& source,
                                                       Timestamp now);
 
-// Deletes the item's file of that name, then the folder when it is left empty. Errors are
-// dropped: the caller removes the record either way.
-void delete_attachment_file(const std::filesystem::path& hidden_folder, std::string_view item_id,
-                            std::string_view file_name);
+// Deletes the item's file of that name, then the folder when it is left empty. A name that
+// cannot be a file there, or a file already gone, leaves nothing to delete and is no error; a
+// file that could not be removed (a linked folder on the way included) is.
+Result<void, StorageError> delete_attachment_file(const std::filesystem::path& hidden_folder,
+                                                  std::string_view item_id,
+                                                  std::string_view file_name);
 
 // The existing file to hand to the opener, or the error text for the user.
 Result<std::filesystem::path, std::string> attachment_file_to_open(

@@ -4,7 +4,7 @@
 
 #include "models/metadata.hpp"
 #include "models/writers/list_writers.hpp"
-#include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 #include "storage/channel_form.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
@@ -57,9 +57,7 @@ Result<void, StorageError> remove_channel_folder(const std::filesystem::path& pr
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(folder, ec))) return {};
     if (auto ok = check_direct_child_folder(data, folder); !ok) return ok;
-    std::filesystem::remove_all(folder, ec);
-    if (ec) return Unexpected{StorageError::io(ec)};
-    return {};
+    return remove_tree_beneath(data, alias);
 }
 
 }  // namespace
@@ -88,7 +86,9 @@ ChannelChange save_channels(const std::filesystem::path& project,
     const ChannelsFile document{.varnolith = default_metadata_header(), .channels = channels};
     auto text = channels_file_to_yaml(document);
     if (!text) return Unexpected{"Failed to serialise channels: " + text.error().message};
-    if (auto written = write_file_atomically(channels_file(project), *text); !written)
+    if (auto written = write_file_beneath(data_folder(project), "channels.yaml", *text,
+                                          WriteMode::Replace, MissingFolders::Fail);
+        !written)
         return Unexpected{"Failed to write channels: " + written.error().text};
     return {};
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "models/yaml/text_form.hpp"
+#include "storage/beneath.hpp"
 #include "storage/layout.hpp"
 
 namespace varnolith {
@@ -99,6 +100,14 @@ Result<void, StorageError> save_document_text(const std::filesystem::path& file,
     if (auto ok = ensure_parent_folder(file); !ok) return ok;
     if (!text) return Unexpected{StorageError::yaml(text.error().message)};
     return write_file_atomically(file, *text, mode);
+}
+
+Result<void, StorageError> save_document_beneath(const std::filesystem::path& root,
+                                                 const std::filesystem::path& relative,
+                                                 const Result<std::string, yaml::EmitError>& text,
+                                                 WriteMode mode) {
+    if (!text) return Unexpected{StorageError::yaml(text.error().message)};
+    return write_file_beneath(root, relative, *text, mode);
 }
 
 Result<std::filesystem::path, StorageError> create_backup_copy(const std::filesystem::path& file) {

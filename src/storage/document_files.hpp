@@ -58,6 +58,13 @@ Result<void, StorageError> save_document_text(const std::filesystem::path& file,
                                               const Result<std::string, yaml::EmitError>& text,
                                               WriteMode mode = WriteMode::Replace);
 
+// The save rule for a document below a root folder (a project's data folder): the folders on
+// the way are created and entered without following links (see beneath.hpp).
+Result<void, StorageError> save_document_beneath(const std::filesystem::path& root,
+                                                 const std::filesystem::path& relative,
+                                                 const Result<std::string, yaml::EmitError>& text,
+                                                 WriteMode mode = WriteMode::Replace);
+
 // Copies the file to the same name with its extension replaced by "yaml.bak" (ISS-12.yaml ->
 // ISS-12.yaml.bak), replacing an earlier copy. Returns the copy's path.
 Result<std::filesystem::path, StorageError> create_backup_copy(const std::filesystem::path& file);

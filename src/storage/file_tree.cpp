@@ -17,7 +17,7 @@
 #include "base/unique_fd.hpp"
 #include "models/text_helpers.hpp"
 #include "models/yaml/text_form.hpp"
-#include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 #include "storage/project_summaries.hpp"
 #include "storage/storage_error.hpp"
 
@@ -249,8 +249,13 @@ Result<std::string, std::string> read_text_file(const fs::path& path, std::uint6
     return text;
 }
 
-Result<void, std::string> write_text_file(const fs::path& path, std::string_view text) {
-    auto written = write_file_atomically(path, text);
+Result<void, std::string> write_text_file(const fs::path& project, const fs::path& path,
+                                          std::string_view text) {
+    const auto relative = relative_below(project, path);
+    if (!relative)
+        return Unexpected{"Failed to write " + display_path(path) + ": not inside the project"};
+    auto written =
+        write_file_beneath(project, *relative, text, WriteMode::Replace, MissingFolders::Fail);
     if (!written) return Unexpected{"Failed to write " + display_path(path) + ": " +
                                     written.error().display()};
     return {};

@@ -64,8 +64,9 @@ inline constexpr std::uint64_t max_viewed_text_bytes = 1'048'576;
 // devices are refused without waiting on them, also when a link leads there.
 Result<std::string, std::string> read_text_file(const std::filesystem::path& path,
                                                 std::uint64_t max_bytes = max_viewed_text_bytes);
-// Replaces the file in one step; its folder must exist.
-Result<void, std::string> write_text_file(const std::filesystem::path& path,
-                                          std::string_view text);
+// Replaces the file in one step. It must lie below `project`, reached through real folders only:
+// a linked folder on the way, or a path outside, is refused.
+Result<void, std::string> write_text_file(const std::filesystem::path& project,
+                                          const std::filesystem::path& path, std::string_view text);
 
 }  // namespace varnolith

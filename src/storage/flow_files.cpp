@@ -2,6 +2,7 @@
 
 #include "models/metadata.hpp"
 #include "models/writers/item_writers.hpp"
+#include "storage/beneath.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
 #include "storage/paths.hpp"
@@ -26,15 +27,10 @@ Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_fold
     if (auto ok = check_plain_component(flow.id, "Flow id"); !ok)
         return Unexpected{std::move(ok).error()};
     const std::filesystem::path relative = std::filesystem::path(folder) / "flows";
-    if (auto ok = check_no_linked_folder(data_folder, relative); !ok)
-        return Unexpected{std::move(ok).error()};
-    const std::filesystem::path flows = data_folder / relative;
-    std::error_code ec;
-    std::filesystem::create_directories(flows, ec);
-    if (ec) return Unexpected{StorageError::io(ec)};
     const FlowFile document{.varnolith = default_metadata_header(), .flow = flow};
     const std::string name = flow_file_name(flow.id);
-    auto saved = save_document_text(flows / name, flow_file_to_yaml(document), mode);
+    auto saved =
+        save_document_beneath(data_folder, relative / name, flow_file_to_yaml(document), mode);
     if (!saved && mode == WriteMode::CreateNew &&
         saved.error() == StorageError::io(std::make_error_code(std::errc::file_exists)))
         return Unexpected{StorageError::invalid_structure("flow already exists: " + name)};
@@ -53,10 +49,8 @@ Result<std::string, StorageError> delete_flow_file(const std::filesystem::path& 
         const std::filesystem::path file = data_folder / relative / flow_file_name(id);
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::status(file, ec))) continue;
-        if (auto ok = check_no_linked_folder(data_folder, relative); !ok)
+        if (auto ok = remove_file_beneath(data_folder, relative / flow_file_name(id)); !ok)
             return Unexpected{std::move(ok).error()};
-        std::filesystem::remove(file, ec);
-        if (ec) return Unexpected{StorageError::io(ec)};
         return std::string(id);
     }
     return Unexpected{

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "models/writers/item_writers.hpp"
 #include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
 #include "storage/paths.hpp"
@@ -48,19 +50,6 @@ Result<std::filesystem::path, StorageError> kind_folder_of(const Item& item, Ite
     return std::filesystem::path(folder) / kind.folder;
 }
 
-// `<data>/<relative>`, created when missing; never reached through a linked folder.
-Result<std::filesystem::path, StorageError> ensure_folder(const std::filesystem::path& data_folder,
-                                                          const std::filesystem::path& relative) {
-    if (auto ok = check_no_linked_folder(data_folder, relative); !ok)
-        return Unexpected{std::move(ok).error()};
-    std::filesystem::path folder = data_folder / relative;
-    if (can_examine(folder)) return folder;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return Unexpected{StorageError::io(ec)};
-    return folder;
-}
-
 template <class Document, auto Member, class Item>
 Document document_of(const Item& item) {
     Document document;
@@ -75,10 +64,9 @@ Result<void, StorageError> save_item(const std::filesystem::path& data_folder, c
                                      WriteMode mode) {
     auto relative = kind_folder_of(item, kind, channels);
     if (!relative) return Unexpected{std::move(relative).error()};
-    auto folder = ensure_folder(data_folder, *relative);
-    if (!folder) return Unexpected{std::move(folder).error()};
     const std::string name = file_name_of(item.id);
-    auto saved = save_document_text(*folder / name, ToYaml(document_of<Document, Member>(item)), mode);
+    auto saved = save_document_beneath(data_folder, *relative / name,
+                                       ToYaml(document_of<Document, Member>(item)), mode);
     if (!saved && mode == WriteMode::CreateNew &&
         saved.error() == StorageError::io(std::make_error_code(std::errc::file_exists))) {
         return Unexpected{StorageError::invalid_structure(std::string(kind.word) +
@@ -103,11 +91,11 @@ std::optional<std::filesystem::path> find_active_file(const std::filesystem::pat
 // `relative` names a file below the data folder; a linked folder on its way is refused.
 Result<void, StorageError> remove_file(const std::filesystem::path& data_folder,
                                        const std::filesystem::path& relative) {
-    if (auto ok = check_no_linked_folder(data_folder, relative.parent_path()); !ok) return ok;
-    std::error_code ec;
-    std::filesystem::remove(data_folder / relative, ec);
-    if (ec) return Unexpected{StorageError::io(ec)};
-    return {};
+    auto removed = remove_file_beneath(data_folder, relative);
+    if (!removed && removed.error() == StorageError::io(std::make_error_code(
+                                           std::errc::no_such_file_or_directory)))
+        return {};
+    return removed;
 }
 
 template <class Document, auto Member, auto ToYaml, class Item>
@@ -116,13 +104,14 @@ Result<void, StorageError> archive_item(const std::filesystem::path& data_folder
                                         std::span<const Channel> channels, Timestamp moment) {
     auto relative = kind_folder_of(item, kind, channels);
     if (!relative) return Unexpected{std::move(relative).error()};
-    auto archive_folder = ensure_folder(data_folder, *relative / "archive");
-    if (!archive_folder) return Unexpected{std::move(archive_folder).error()};
+    const std::filesystem::path archive_folder = *relative / "archive";
+    if (auto made = make_folders_beneath(data_folder, archive_folder); !made) return made;
     // Looked at before anything changes, so a move that could not be finished is never begun.
     const std::optional<std::filesystem::path> active =
         find_active_file(data_folder, kind, item.id);
     if (active) {
-        if (auto ok = check_no_linked_folder(data_folder, active->parent_path()); !ok) return ok;
+        auto folder = open_folder_beneath(data_folder, active->parent_path(), MissingFolders::Fail);
+        if (!folder) return Unexpected{std::move(folder).error()};
     }
 
     item.archive.archived = true;
@@ -130,8 +119,8 @@ Result<void, StorageError> archive_item(const std::filesystem::path& data_folder
     item.archive.archived_by = std::move(archived_by);
     item.timestamps.updated_at = moment;
 
-    auto written = save_document_text(*archive_folder / file_name_of(item.id),
-                                      ToYaml(document_of<Document, Member>(item)));
+    auto written = save_document_beneath(data_folder, archive_folder / file_name_of(item.id),
+                                         ToYaml(document_of<Document, Member>(item)));
     if (!written) return written;
     if (active) return remove_file(data_folder, *active);
     return {};
@@ -208,6 +197,34 @@ Result<void, StorageError> delete_item_file(const std::filesystem::path& data_fo
     }
     return Unexpected{
         StorageError::invalid_structure(std::string(kind_word) + " not found: " + name)};
+}
+
+Result<std::size_t, StorageError> purge_archived_files(const std::filesystem::path& data_folder,
+                                                       std::span<const Channel> channels) {
+    std::size_t count = 0;
+    for (const Channel& channel : channels) {
+        for (const ItemKind& kind : item_kinds) {
+            const std::filesystem::path archive =
+                std::filesystem::path(channel.alias) / kind.folder / "archive";
+            std::error_code ec;
+            if (!std::filesystem::exists(std::filesystem::status(data_folder / archive, ec)))
+                continue;  // no archive there
+            std::vector<std::string> names;
+            std::filesystem::directory_iterator entries(data_folder / archive, ec);
+            for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+                const std::filesystem::path& file = entries->path();
+                if (file.extension() == ".yaml" && !file.stem().empty())
+                    names.push_back(file.filename().native());
+            }
+            if (ec) return Unexpected{StorageError::io(ec)};
+            for (const std::string& name : names) {
+                if (auto removed = remove_file_beneath(data_folder, archive / name); !removed)
+                    return Unexpected{std::move(removed).error()};
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 }  // namespace varnolith

@@ -58,4 +58,9 @@ Result<void, StorageError> archive_epic(const std::filesystem::path& data_folder
 Result<void, StorageError> delete_item_file(const std::filesystem::path& data_folder,
                                             std::string_view kind_word, std::string_view id);
 
+// Removes every archived item file (a `.yaml` name with a stem) from the archive folders of the
+// channels' folders and returns how many went. The first failure ends it and is returned.
+Result<std::size_t, StorageError> purge_archived_files(const std::filesystem::path& data_folder,
+                                                       std::span<const Channel> channels);
+
 }  // namespace varnolith

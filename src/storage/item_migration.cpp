@@ -8,6 +8,7 @@
 #include "models/yaml/scalar.hpp"
 #include "models/yaml/write.hpp"
 #include "models/yaml/yaml_value.hpp"
+#include "storage/beneath.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
 
@@ -81,12 +82,17 @@ std::vector<std::string> repair(YamlValue& root) {
     return changes;
 }
 
-// An item file lies at `<data>/<channel folder>/<kind folder>/<name>`; the backup and the rewrite
-// never go through either folder when it is a link.
-Result<void, StorageError> check_item_folders(const std::filesystem::path& file) {
+// An item file lies at `<data>/<channel folder>/<kind folder>/<name>`: the data folder, and the
+// file below it, where the backup and the rewrite go without passing a link.
+struct ItemPlace {
+    std::filesystem::path data;
+    std::filesystem::path relative;
+};
+
+ItemPlace place_of(const std::filesystem::path& file) {
     const std::filesystem::path kind = file.parent_path();
     const std::filesystem::path channel = kind.parent_path();
-    return check_no_linked_folder(channel.parent_path(), channel.filename() / kind.filename());
+    return {channel.parent_path(), channel.filename() / kind.filename() / file.filename()};
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
@@ -108,15 +114,24 @@ Result<ItemMigration, StorageError> migrate_item_file(const std::filesystem::pat
     if (!parsed || parsed->tagged) return ItemMigration{};
     const std::vector<std::string> changes = repair(parsed->root);
     if (changes.empty()) return ItemMigration{};
-    if (auto ok = check_item_folders(file); !ok) return Unexpected{std::move(ok).error()};
+    const ItemPlace place = place_of(file);
+    if (auto folder =
+            open_folder_beneath(place.data, place.relative.parent_path(), MissingFolders::Fail);
+        !folder)
+        return Unexpected{std::move(folder).error()};
 
-    auto backup = create_backup_copy(file);
-    if (!backup) return Unexpected{std::move(backup).error()};
+    std::filesystem::path backup = place.relative;
+    backup.replace_extension("yaml.bak");
+    if (auto copied = write_file_beneath(place.data, backup, *text); !copied) {
+        return Unexpected{StorageError::backup_failed("failed to create backup at " +
+                                                      display_path(place.data / backup) + ": " +
+                                                      copied.error().text)};
+    }
     auto repaired = yaml::to_yaml_text(parsed->root);
     if (!repaired) return Unexpected{StorageError::yaml(repaired.error().message)};
-    if (auto written = write_file_atomically(file, *repaired); !written)
+    if (auto written = write_file_beneath(place.data, place.relative, *repaired); !written)
         return Unexpected{std::move(written).error()};
-    return ItemMigration{std::move(*backup), join(changes, "; "), true};
+    return ItemMigration{place.data / backup, join(changes, "; "), true};
 }
 
 InvalidItemFile make_invalid_item_file(std::filesystem::path path, std::string item_type,

@@ -8,7 +8,7 @@
 #include "models/knowledge_files.hpp"
 #include "models/metadata.hpp"
 #include "models/writers/knowledge_writer.hpp"
-#include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 #include "storage/knowledge_names.hpp"
 #include "storage/knowledge_packs.hpp"
 #include "storage/layout.hpp"
@@ -25,10 +25,18 @@ std::string with_reason(const char* what, const std::error_code& ec) {
     return std::string(what) + ": " + ec.message();
 }
 
-KnowledgeResult create_folder(const fs::path& folder, const char* what) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) return Unexpected{with_reason(what, ec)};
+// `<channel folder>/knowledge/<pack id>` below the data folder, where every change goes.
+fs::path pack_relative(std::string_view channel_folder, std::string_view pack_id) {
+    return fs::path(channel_folder) / "knowledge" / pack_id;
+}
+
+KnowledgeResult failed(const char* what, const StorageError& error) {
+    return Unexpected{std::string(what) + ": " + error.display()};
+}
+
+KnowledgeResult create_folder(const fs::path& project, const fs::path& relative, const char* what) {
+    if (auto made = make_folders_beneath(data_folder(project), relative); !made)
+        return failed(what, made.error());
     return {};
 }
 
@@ -57,9 +65,10 @@ std::string free_stored_name(const std::string& name, const KnowledgeManifest& m
 }
 
 // Writes a new stored file; an existing one of the name is never replaced.
-KnowledgeResult store_new_file(const fs::path& file, std::string_view bytes, const char* what) {
-    auto written = write_file_atomically(file, bytes, WriteMode::CreateNew);
-    if (!written) return Unexpected{std::string(what) + ": " + written.error().display()};
+KnowledgeResult store_new_file(const fs::path& project, const fs::path& relative,
+                               std::string_view bytes, const char* what) {
+    auto written = write_file_beneath(data_folder(project), relative, bytes, WriteMode::CreateNew);
+    if (!written) return failed(what, written.error());
     return {};
 }
 
@@ -83,17 +92,18 @@ Result<std::string, std::string> read_source(const fs::path& source) {
 KnowledgeResult write_manifest_in(const fs::path& project, std::string_view channel_folder,
                                   KnowledgeManifest manifest) {
     if (auto names = check_manifest_names(manifest); !names) return names;
-    const fs::path pack_folder = knowledge_root(project, channel_folder) / manifest.pack.id;
-    if (auto made = create_folder(pack_folder, "Failed to create pack directory"); !made)
+    const fs::path pack_folder = pack_relative(channel_folder, manifest.pack.id);
+    if (auto made = create_folder(project, pack_folder, "Failed to create pack directory"); !made)
         return made;
-    if (auto made = create_folder(pack_folder / "files", "Failed to create files directory");
+    if (auto made =
+            create_folder(project, pack_folder / "files", "Failed to create files directory");
         !made)
         return made;
     if (!manifest.varnolith) manifest.varnolith = default_metadata_header();
     auto text = knowledge_manifest_to_yaml(manifest);
     if (!text) return Unexpected{"Failed to serialise manifest: " + text.error().message};
-    auto written = write_file_atomically(pack_folder / "manifest.yaml", *text);
-    if (!written) return Unexpected{"Failed to write manifest: " + written.error().display()};
+    auto written = write_file_beneath(data_folder(project), pack_folder / "manifest.yaml", *text);
+    if (!written) return failed("Failed to write manifest", written.error());
     return {};
 }
 
@@ -147,8 +157,10 @@ KnowledgeResult delete_knowledge_pack(const fs::path& project, std::string_view 
         const fs::path pack_folder = knowledge_root(project, folder) / pack_id;
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(pack_folder, ec))) continue;
-        fs::remove_all(pack_folder, ec);
-        if (ec) return Unexpected{with_reason("Failed to delete pack directory", ec)};
+        if (auto removed =
+                remove_tree_beneath(data_folder(project), pack_relative(folder, pack_id));
+            !removed)
+            return failed("Failed to delete pack directory", removed.error());
         return {};
     }
     return {};
@@ -163,10 +175,11 @@ KnowledgeResult add_knowledge_text_file(const fs::path& project, std::string_vie
     const std::string wanted = text_file_name(name);
     if (auto valid = validate_pack_file_name(wanted); !valid) return valid;
     const fs::path files_dir = pack_files_dir(project, found->channel_folder, pack_id);
-    if (auto made = create_folder(files_dir, "Failed to create files directory"); !made)
+    const fs::path files = pack_relative(found->channel_folder, pack_id) / "files";
+    if (auto made = create_folder(project, files, "Failed to create files directory"); !made)
         return made;
     const std::string stored = free_stored_name(wanted, found->manifest, files_dir);
-    if (auto written = store_new_file(files_dir / stored, content, "Failed to write file");
+    if (auto written = store_new_file(project, files / stored, content, "Failed to write file");
         !written)
         return written;
     KnowledgeFile record = set_knowledge_file_mime_type(
@@ -189,12 +202,14 @@ KnowledgeResult import_knowledge_file(const fs::path& project, std::string_view 
     (void)fs::status(source, ec);
     if (ec) return Unexpected{with_reason("Failed to read source file", ec)};
     const fs::path files_dir = pack_files_dir(project, found->channel_folder, pack_id);
-    if (auto made = create_folder(files_dir, "Failed to create files directory"); !made)
+    const fs::path files = pack_relative(found->channel_folder, pack_id) / "files";
+    if (auto made = create_folder(project, files, "Failed to create files directory"); !made)
         return made;
     auto bytes = read_source(source);
     if (!bytes) return Unexpected{std::move(bytes).error()};
     const std::string stored = free_stored_name(wanted, found->manifest, files_dir);
-    if (auto written = store_new_file(files_dir / stored, *bytes, "Failed to copy file"); !written)
+    if (auto written = store_new_file(project, files / stored, *bytes, "Failed to copy file");
+        !written)
         return written;
     KnowledgeFile record = set_knowledge_file_mime_type(
         new_knowledge_file(*source_name, stored, bytes->size(), now),
@@ -214,10 +229,12 @@ KnowledgeResult remove_knowledge_file(const fs::path& project, std::string_view 
         if (it->id != file_id) continue;
         if (auto valid = validate_pack_file_name(it->filename); !valid) return valid;
         const fs::path stored =
-            pack_files_dir(project, found->channel_folder, pack_id) / it->filename;
-        std::error_code ec;
-        fs::remove(stored, ec);  // a file already gone is no error
-        if (ec) return Unexpected{with_reason("Failed to delete file", ec)};
+            pack_relative(found->channel_folder, pack_id) / "files" / it->filename;
+        auto removed = remove_file_beneath(data_folder(project), stored);
+        // A file already gone is no error.
+        if (!removed && removed.error() != StorageError::io(std::make_error_code(
+                                               std::errc::no_such_file_or_directory)))
+            return failed("Failed to delete file", removed.error());
         files.erase(it);
         found->manifest.pack.updated_at = now;
         break;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "models/yaml/text_form.hpp"
+#include "storage/beneath.hpp"
 #include "storage/paths.hpp"
 
 namespace varnolith {
@@ -60,29 +61,9 @@ Result<std::vector<std::string>, StorageError> list_channel_folders(
 Result<void, StorageError> create_channel_folders(const std::filesystem::path& base,
                                                   std::string_view folder) {
     if (auto ok = check_plain_component(folder, "Channel folder"); !ok) return ok;
-    if (auto ok = check_no_linked_folder(base, folder); !ok) return ok;
-    const std::filesystem::path channel = base / folder;
     for (std::string_view sub : channel_subfolders) {
-        std::error_code ec;
-        std::filesystem::create_directories(channel / sub, ec);
-        if (ec) return Unexpected{StorageError::io(ec)};
-    }
-    return {};
-}
-
-Result<void, StorageError> check_no_linked_folder(const std::filesystem::path& data_folder,
-                                                  const std::filesystem::path& relative) {
-    std::filesystem::path folder = data_folder;
-    for (const std::filesystem::path& part : relative) {
-        folder /= part;
-        std::error_code ec;
-        const auto status = std::filesystem::symlink_status(folder, ec);
-        if (ec || !std::filesystem::exists(status)) return {};
-        if (std::filesystem::is_symlink(status)) {
-            return Unexpected{StorageError::invalid_structure(
-                "Folder " + display_path(folder) +
-                " is a symbolic link; files are not written or removed through it")};
-        }
+        if (auto made = make_folders_beneath(base, std::filesystem::path(folder) / sub); !made)
+            return made;
     }
     return {};
 }

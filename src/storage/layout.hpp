@@ -26,15 +26,8 @@ Result<std::vector<std::string>, StorageError> list_channel_folders(
     const std::filesystem::path& data_folder);
 
 // `<base>/<folder>` with epics, issues, bugs, flows, knowledge, notes and attachments in it.
-// An existing channel folder that is a symbolic link is refused, as below.
+// A channel folder that is a symbolic link is refused: nothing is made through it.
 Result<void, StorageError> create_channel_folders(const std::filesystem::path& base,
                                                   std::string_view folder);
-
-// Writes and removals below the data folder go only through real folders: a channel, kind or
-// archive folder that is a symbolic link would take them outside the project (reading may still
-// follow it). Refuses the first folder along `relative` that is a link; a missing folder ends the
-// walk, since nothing below it exists.
-Result<void, StorageError> check_no_linked_folder(const std::filesystem::path& data_folder,
-                                                  const std::filesystem::path& relative);
 
 }  // namespace varnolith

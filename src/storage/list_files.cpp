@@ -31,7 +31,7 @@ struct ListDocument {
         Document document;
         document.varnolith = default_metadata_header();
         document.*List = list;
-        return save_document_text(data_folder / file_name, to_yaml(document));
+        return save_document_beneath(data_folder, file_name, to_yaml(document));
     }
 };
 

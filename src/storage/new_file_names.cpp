@@ -3,6 +3,7 @@
 #include "base/unique_fd.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -92,31 +93,42 @@ Result<std::string, StorageError> create_with_free_name(const std::filesystem::p
     return Unexpected{name_taken()};
 }
 
-Result<std::string, StorageError> write_new_file(const std::filesystem::path& folder,
+Result<std::string, StorageError> write_new_file(const std::filesystem::path& root,
+                                                 const std::filesystem::path& folder,
                                                  std::string_view name, std::string_view bytes) {
-    return create_with_free_name(folder, name, [&](const std::filesystem::path& path) {
-        return write_file_atomically(path, bytes, WriteMode::CreateNew);
+    auto opened = open_folder_beneath(root, folder, MissingFolders::Create);
+    if (!opened) return Unexpected{std::move(opened).error()};
+    const int folder_fd = opened->get();
+    return create_with_free_name(root / folder, name, [&](const std::filesystem::path& path) {
+        return write_file_in_folder(folder_fd, path.filename().native(), bytes,
+                                    WriteMode::CreateNew);
     });
 }
 
 Result<std::string, StorageError> copy_to_new_file(const std::filesystem::path& source,
+                                                   const std::filesystem::path& root,
                                                    const std::filesystem::path& folder,
                                                    std::string_view name) {
     UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!from.valid()) return Unexpected{StorageError::io(last_error())};
-    return create_with_free_name(folder, name, [&](const std::filesystem::path& path)
-                                                   -> Result<void, StorageError> {
-        UniqueFd to(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!to.valid()) return Unexpected{StorageError::io(last_error())};
-        auto copied = copy_all(from.get(), to.get());
-        if (copied && ::close(to.release()) != 0)
-            copied = Unexpected{StorageError::io(last_error())};
-        if (!copied) {
-            ::unlink(path.c_str());  // ours: created exclusively just above
-            return copied;
-        }
-        return {};
-    });
+    auto opened = open_folder_beneath(root, folder, MissingFolders::Create);
+    if (!opened) return Unexpected{std::move(opened).error()};
+    const int folder_fd = opened->get();
+    return create_with_free_name(
+        root / folder, name, [&](const std::filesystem::path& path) -> Result<void, StorageError> {
+            const std::string file = path.filename().native();
+            UniqueFd to(::openat(folder_fd, file.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!to.valid()) return Unexpected{StorageError::io(last_error())};
+            auto copied = copy_all(from.get(), to.get());
+            if (copied && ::close(to.release()) != 0)
+                copied = Unexpected{StorageError::io(last_error())};
+            if (!copied) {
+                ::unlinkat(folder_fd, file.c_str(), 0);  // ours: created exclusively just above
+                return copied;
+            }
+            return {};
+        });
 }
 
 }  // namespace varnolith

@@ -33,13 +33,16 @@ Result<std::string, StorageError> create_with_free_name(const std::filesystem::p
                                                         std::string_view name,
                                                         const CreateExclusively& create);
 
-// Writes `bytes` as a new file under the first free candidate of `name`; returns the name used.
-Result<std::string, StorageError> write_new_file(const std::filesystem::path& folder,
+// Writes `bytes` as a new file under the first free candidate of `name` in `<root>/<folder>`,
+// which is created and entered without following links (see beneath.hpp); returns the name used.
+Result<std::string, StorageError> write_new_file(const std::filesystem::path& root,
+                                                 const std::filesystem::path& folder,
                                                  std::string_view name, std::string_view bytes);
 
-// Copies the file at `source` into `folder` under the first free candidate of `name`; returns
-// the name used. A copy that fails part-way leaves no file behind.
+// Copies the file at `source` into `<root>/<folder>` as above; returns the name used. A copy
+// that fails part-way leaves no file behind.
 Result<std::string, StorageError> copy_to_new_file(const std::filesystem::path& source,
+                                                   const std::filesystem::path& root,
                                                    const std::filesystem::path& folder,
                                                    std::string_view name);
 

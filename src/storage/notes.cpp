@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "models/yaml/text_form.hpp"
-#include "storage/atomic_write.hpp"
+#include "storage/beneath.hpp"
 #include "storage/note_paths.hpp"
 #include "storage/paths.hpp"
 #include "storage/storage_error.hpp"
@@ -67,9 +67,22 @@ Result<std::string, std::error_code> read_all(const fs::path& path) {
     }
 }
 
-Result<void, std::string> checked(const fs::path& notes_folder, const fs::path& target,
-                                  NoteTarget kind) {
-    return check_note_target(notes_folder, target, kind);
+// Where a checked target lies: the data folder two levels above the notes folder, and the
+// target below it. Changes go through that root, so a linked channel or notes folder on the
+// way is refused as well.
+struct NotePlace {
+    fs::path root;
+    fs::path relative;
+};
+
+Result<NotePlace, std::string> checked(const fs::path& notes_folder, const fs::path& target,
+                                       NoteTarget kind) {
+    if (auto ok = check_note_target(notes_folder, target, kind); !ok)
+        return Unexpected{std::move(ok).error()};
+    fs::path root = notes_folder.parent_path().parent_path();
+    auto relative = relative_below(root, target);
+    if (!relative) return Unexpected{std::string("Path is outside the notes folder")};
+    return NotePlace{std::move(root), std::move(*relative)};
 }
 
 }  // namespace
@@ -84,52 +97,50 @@ Result<std::string, std::string> read_note(const fs::path& path) {
 
 Result<void, std::string> save_note(const fs::path& notes_folder, const fs::path& path,
                                     std::string_view text) {
-    if (auto ok = checked(notes_folder, path, NoteTarget::Entry); !ok)
-        return fail("Failed to save note", ok.error());
-    if (auto written = write_file_atomically(path, text); !written)
+    auto place = checked(notes_folder, path, NoteTarget::Entry);
+    if (!place) return fail("Failed to save note", place.error());
+    if (auto written = write_file_beneath(place->root, place->relative, text, WriteMode::Replace,
+                                          MissingFolders::Fail);
+        !written)
         return fail("Failed to save note", os_text(written.error()));
     return {};
 }
 
 Result<fs::path, std::string> create_note(const fs::path& notes_folder, const fs::path& path,
                                           std::string_view text) {
-    if (auto ok = checked(notes_folder, path, NoteTarget::Entry); !ok)
-        return fail<fs::path>("Failed to create note", ok.error());
+    auto place = checked(notes_folder, path, NoteTarget::Entry);
+    if (!place) return fail<fs::path>("Failed to create note", place.error());
     if (exists_or_dangling(path))
         return Unexpected{"Note already exists: " + file_name_or_default(path)};
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    if (ec) return fail<fs::path>("Failed to create directory", os_text(ec));
-    if (auto written = write_file_atomically(path, text, WriteMode::CreateNew); !written)
+    if (auto made = make_folders_beneath(place->root, place->relative.parent_path()); !made)
+        return fail<fs::path>("Failed to create directory", os_text(made.error()));
+    if (auto written = write_file_beneath(place->root, place->relative, text, WriteMode::CreateNew);
+        !written)
         return fail<fs::path>("Failed to create note", os_text(written.error()));
     return path;
 }
 
 Result<fs::path, std::string> create_note_folder(const fs::path& notes_folder,
                                                  const fs::path& path) {
-    if (auto ok = checked(notes_folder, path, NoteTarget::Entry); !ok)
-        return fail<fs::path>("Failed to create folder", ok.error());
+    auto place = checked(notes_folder, path, NoteTarget::Entry);
+    if (!place) return fail<fs::path>("Failed to create folder", place.error());
     if (exists_or_dangling(path))
         return Unexpected{"Folder already exists: " + file_name_or_default(path)};
-    std::error_code ec;
-    fs::create_directories(path, ec);
-    if (ec) return fail<fs::path>("Failed to create folder", os_text(ec));
+    if (auto made = make_folders_beneath(place->root, place->relative); !made)
+        return fail<fs::path>("Failed to create folder", os_text(made.error()));
     return path;
 }
 
 Result<void, std::string> delete_note_entry(const fs::path& notes_folder, const fs::path& path) {
     std::error_code ec;
     const fs::file_status link = fs::symlink_status(path, ec);
-    if (!fs::is_symlink(link) && fs::is_directory(link)) {
-        if (auto ok = checked(notes_folder, path, NoteTarget::Entry); !ok)
-            return fail("Failed to delete folder", ok.error());
-        fs::remove_all(path, ec);
-        if (ec) return fail("Failed to delete folder", os_text(ec));
-        return {};
-    }
-    if (auto ok = checked(notes_folder, path, NoteTarget::Entry); !ok)
-        return fail("Failed to delete note", ok.error());
-    if (::unlink(path.c_str()) != 0) return fail("Failed to delete note", os_text(last_error()));
+    const bool folder = !fs::is_symlink(link) && fs::is_directory(link);
+    const char* what = folder ? "Failed to delete folder" : "Failed to delete note";
+    auto place = checked(notes_folder, path, NoteTarget::Entry);
+    if (!place) return fail(what, place.error());
+    auto removed = folder ? remove_tree_beneath(place->root, place->relative)
+                          : remove_file_beneath(place->root, place->relative);
+    if (!removed) return fail(what, os_text(removed.error()));
     return {};
 }
 
@@ -138,18 +149,17 @@ Result<fs::path, std::string> move_note_entry(const fs::path& notes_folder, cons
     const fs::path name = source.filename();
     if (name.empty() || name == "." || name == "..")
         return Unexpected{std::string("Invalid source path")};
-    if (auto ok = checked(notes_folder, source, NoteTarget::Entry); !ok)
-        return fail<fs::path>("Failed to move", ok.error());
-    if (auto ok = checked(notes_folder, target_folder, NoteTarget::Folder); !ok)
-        return fail<fs::path>("Failed to move", ok.error());
+    auto from = checked(notes_folder, source, NoteTarget::Entry);
+    if (!from) return fail<fs::path>("Failed to move", from.error());
+    auto into = checked(notes_folder, target_folder, NoteTarget::Folder);
+    if (!into) return fail<fs::path>("Failed to move", into.error());
     const fs::path destination = target_folder / name;
     if (exists_or_dangling(destination))
         return Unexpected{"Destination already exists: " + file_name_or_default(destination)};
-    std::error_code ec;
-    fs::create_directories(target_folder, ec);
-    if (ec) return fail<fs::path>("Failed to create destination folder", os_text(ec));
-    if (::rename(source.c_str(), destination.c_str()) != 0)
-        return fail<fs::path>("Failed to move", os_text(last_error()));
+    if (auto made = make_folders_beneath(into->root, into->relative); !made)
+        return fail<fs::path>("Failed to create destination folder", os_text(made.error()));
+    if (auto moved = rename_beneath(from->root, from->relative, into->relative / name); !moved)
+        return fail<fs::path>("Failed to move", os_text(moved.error()));
     return destination;
 }
 
@@ -157,8 +167,8 @@ Result<fs::path, std::string> rename_note_entry(const fs::path& notes_folder, co
                                                 std::string_view new_name) {
     if (!path.has_parent_path() || path.filename().empty())
         return Unexpected{std::string("Invalid path")};
-    if (auto ok = checked(notes_folder, path, NoteTarget::Entry); !ok)
-        return fail<fs::path>("Failed to rename", ok.error());
+    auto place = checked(notes_folder, path, NoteTarget::Entry);
+    if (!place) return fail<fs::path>("Failed to rename", place.error());
     std::error_code ec;
     const bool is_note = fs::is_regular_file(path, ec);
     std::string name(new_name);
@@ -167,8 +177,10 @@ Result<fs::path, std::string> rename_note_entry(const fs::path& notes_folder, co
     const fs::path renamed = path.parent_path() / name;
     if (exists_or_dangling(renamed))
         return Unexpected{"A note with that name already exists: " + name};
-    if (::rename(path.c_str(), renamed.c_str()) != 0)
-        return fail<fs::path>("Failed to rename", os_text(last_error()));
+    if (auto moved =
+            rename_beneath(place->root, place->relative, place->relative.parent_path() / name);
+        !moved)
+        return fail<fs::path>("Failed to rename", os_text(moved.error()));
     return renamed;
 }
 

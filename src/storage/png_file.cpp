@@ -56,13 +56,14 @@ Result<std::string, StorageError> encode_png(std::uint32_t width, std::uint32_t 
     return bytes;
 }
 
-Result<std::string, StorageError> write_new_png(const std::filesystem::path& folder,
+Result<std::string, StorageError> write_new_png(const std::filesystem::path& root,
+                                                const std::filesystem::path& folder,
                                                 std::string_view name, std::uint32_t width,
                                                 std::uint32_t height,
                                                 std::span<const std::uint8_t> rgba) {
     auto bytes = encode_png(width, height, rgba);
     if (!bytes) return Unexpected{std::move(bytes).error()};
-    return write_new_file(folder, name, *bytes);
+    return write_new_file(root, folder, name, *bytes);
 }
 
 }  // namespace varnolith

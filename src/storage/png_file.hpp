@@ -22,9 +22,10 @@ Result<void, StorageError> check_rgba_dimensions(std::uint32_t width, std::uint3
 Result<std::string, StorageError> encode_png(std::uint32_t width, std::uint32_t height,
                                              std::span<const std::uint8_t> rgba);
 
-// Checks, encodes and writes the picture as a new file in `folder` under the first free
-// candidate of `name` (see new_file_names.hpp); returns the name used.
-Result<std::string, StorageError> write_new_png(const std::filesystem::path& folder,
+// Checks, encodes and writes the picture as a new file in `<root>/<folder>` under the first
+// free candidate of `name` (see new_file_names.hpp); returns the name used.
+Result<std::string, StorageError> write_new_png(const std::filesystem::path& root,
+                                                const std::filesystem::path& folder,
                                                 std::string_view name, std::uint32_t width,
                                                 std::uint32_t height,
                                                 std::span<const std::uint8_t> rgba);

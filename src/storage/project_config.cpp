@@ -21,7 +21,8 @@ Result<void, StorageError> save_project_config(const std::filesystem::path& data
                                                const ProjectFile& file) {
     ProjectFile copy = file;
     if (!copy.varnolith) copy.varnolith = default_metadata_header();
-    return save_document_text(project_config_path(data_folder), project_file_to_yaml(copy));
+    return save_document_beneath(data_folder, project_config_path(data_folder).filename(),
+                                 project_file_to_yaml(copy));
 }
 
 }  // namespace varnolith

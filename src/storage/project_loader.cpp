@@ -31,7 +31,10 @@ bool exists_quietly(const fs::path& path) {
     return fs::exists(fs::status(path, ec));
 }
 
-bool is_yaml_file_name(const fs::path& entry) { return entry.extension() == ".yaml"; }
+// Hidden names are what outside tools save through before renaming over the real file.
+bool is_yaml_file_name(const fs::path& entry) {
+    return entry.extension() == ".yaml" && !entry.filename().native().starts_with('.');
+}
 
 // The ".yaml" entries of a folder in listing order; none when it cannot be listed to the end.
 std::optional<std::vector<fs::path>> yaml_entries(const fs::path& folder) {

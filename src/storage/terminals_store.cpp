@@ -21,7 +21,7 @@ Result<void, StorageError> save_project_terminals(const std::filesystem::path& d
                                                   const ProjectTerminalsFile& file) {
     ProjectTerminalsFile copy = file;
     if (!copy.varnolith) copy.varnolith = default_metadata_header();
-    return save_document_text(data_folder / terminals_file_name, project_terminals_to_yaml(copy));
+    return save_document_beneath(data_folder, terminals_file_name, project_terminals_to_yaml(copy));
 }
 
 void clear_saved_terminal_lists(const std::vector<ProjectEntry>& projects) {

@@ -273,5 +273,20 @@ TEST(AppDataSetters, AFailedWriteLeavesTheOldFileIntact) {
               (std::vector<std::string>{"projects.yaml", "projects.yaml.lock"}));
 }
 
+// The bits decide, so the refusal holds when the tests run as root too.
+TEST(AppDataSetters, AReadOnlyFileIsNotReplaced) {
+    TempDir dir;
+    write_file(projects_yaml(dir), file_text(project_fixtures / "projects.yaml"));
+    ::chmod(projects_yaml(dir).c_str(), 0444);
+    const std::string before = file_text(projects_yaml(dir));
+    const ino_t inode = inode_of(projects_yaml(dir));
+    auto saved = set_app_theme(ThemeMode::Dark);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().display(), "I/O error: Permission denied (os error 13)");
+    EXPECT_EQ(file_text(projects_yaml(dir)), before);
+    EXPECT_EQ(inode_of(projects_yaml(dir)), inode);
+    EXPECT_EQ(folder_names(dir.home() / ".varnolith"), std::vector<std::string>{"projects.yaml"});
+}
+
 }  // namespace
 }  // namespace varnolith::test

@@ -153,6 +153,32 @@ TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"ISS-1.yaml"}));
 }
 
+// Which class's write bit counts: ours as owner, else our group's, else the others'. Root is
+// held to the bits as well, so these hold when the tests run as root.
+TEST(WriteFileAtomically, AFileWhoseBitsDenyWritingIsNotReplaced) {
+    const struct {
+        mode_t mode;
+        bool replaced;
+    } cases[] = {{0444, false}, {0400, false}, {0464, false}, {0644, true}, {0200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TempDir dir;
+        const auto file = dir / "projects.yaml";
+        write_file(file, "old");
+        ::chmod(file.c_str(), c.mode);
+        auto written = write_file_atomically(file, "new");
+        EXPECT_EQ(written.has_value(), c.replaced);
+        if (!c.replaced) {
+            ASSERT_FALSE(written.has_value());
+            EXPECT_EQ(written.error().display(), "I/O error: Permission denied (os error 13)");
+            ::chmod(file.c_str(), 0600);
+            EXPECT_EQ(file_text(file), "old");
+        }
+        EXPECT_EQ(mode_of(file), c.replaced ? c.mode : 0600u);
+        EXPECT_EQ(folder_names(dir.path()), (std::vector<std::string>{"home", "projects.yaml"}));
+    }
+}
+
 TEST(IsTemporaryFileName, RecognisesOnlyOurTemporaryFiles) {
     EXPECT_TRUE(is_temporary_file_name(".ISS-1.yaml.vn-tmp-0123abcd0123abcd"));
     EXPECT_FALSE(is_temporary_file_name("ISS-1.yaml"));

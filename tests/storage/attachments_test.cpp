@@ -143,11 +143,11 @@ TEST_F(AttachmentFiles, ACopyRefusesANamelessOrMissingSource) {
 TEST_F(AttachmentFiles, DeletingTheLastFileRemovesTheFolder) {
     write_file(folder / "a.png", "a");
     write_file(folder / "b.png", "b");
-    delete_attachment_file(hidden, "ISSUE-1", "a.png");
+    EXPECT_TRUE(delete_attachment_file(hidden, "ISSUE-1", "a.png"));
     EXPECT_EQ(folder_names(folder), std::vector<std::string>{"b.png"});
-    delete_attachment_file(hidden, "ISSUE-1", "b.png");
+    EXPECT_TRUE(delete_attachment_file(hidden, "ISSUE-1", "b.png"));
     EXPECT_FALSE(std::filesystem::exists(folder));
-    delete_attachment_file(hidden, "ISSUE-1", "b.png");  // already gone: nothing to do
+    EXPECT_TRUE(delete_attachment_file(hidden, "ISSUE-1", "b.png"));  // already gone: nothing to do
     EXPECT_TRUE(std::filesystem::exists(hidden / "attachments"));
 }
 
@@ -157,12 +157,12 @@ TEST_F(AttachmentFiles, NamesThatLeaveTheItemsFolderTouchNothing) {
     write_file(folder / "a.png", "a");
     for (const char* name : {"../project.yaml", "../../project.yaml", "..", ".", "", "a\\b"}) {
         SCOPED_TRACE(name);
-        delete_attachment_file(hidden, "ISSUE-1", name);
+        EXPECT_TRUE(delete_attachment_file(hidden, "ISSUE-1", name));
         const auto opened = attachment_file_to_open(hidden, "ISSUE-1", name);
         ASSERT_FALSE(opened.has_value());
         EXPECT_EQ(opened.error(), "Attachment file not found");
     }
-    delete_attachment_file(hidden, "..", "project.yaml");
+    EXPECT_TRUE(delete_attachment_file(hidden, "..", "project.yaml"));
     EXPECT_EQ(file_text(hidden / "project.yaml"), "kept");
     EXPECT_EQ(file_text(hidden / "attachments" / "project.yaml"), "kept");
     EXPECT_EQ(folder_names(folder), std::vector<std::string>{"a.png"});

@@ -128,7 +128,7 @@ TEST(FileTree, ANameThatIsNotUtf8IsShownReadableAndStillOpensAndSaves) {
     auto text = read_text_file(node.path);
     ASSERT_TRUE(text) << text.error();
     EXPECT_EQ(*text, "old");
-    ASSERT_TRUE(write_text_file(node.path, "new"));
+    ASSERT_TRUE(write_text_file(p, node.path, "new"));
     EXPECT_EQ(file_text(p / raw), "new");
     EXPECT_EQ(folder_names(p).size(), 1u);
 }
@@ -149,8 +149,9 @@ TEST(FileTree, FailuresNameThePath) {
         {"read_missing", "Failed to read " + (dir / "none.txt").string() + ": ",
          read_text_file(dir / "none.txt") ? "" : read_text_file(dir / "none.txt").error()},
         {"write_into_missing_folder", "Failed to write " + (dir / "no" / "x.txt").string() + ": ",
-         write_text_file(dir / "no" / "x.txt", "x") ? ""
-                                                   : write_text_file(dir / "no" / "x.txt", "x").error()},
+         write_text_file(dir.path(), dir / "no" / "x.txt", "x")
+             ? ""
+             : write_text_file(dir.path(), dir / "no" / "x.txt", "x").error()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

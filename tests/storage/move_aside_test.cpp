@@ -14,7 +14,7 @@ TEST(MoveFileIntoFolder, CreatesTheFolderAndNeverReplacesAFileThere) {
     for (const char* text : {"first", "second", "third"}) {
         SCOPED_TRACE(text);
         write_file(issues / "PQ-3.yaml", text);
-        auto moved = move_file_into_folder(issues / "PQ-3.yaml", archive);
+        auto moved = move_file_into_folder(dir.path(), issues / "PQ-3.yaml", archive);
         ASSERT_TRUE(moved.has_value()) << moved.error();
         EXPECT_EQ(file_text(*moved), text);
     }
@@ -26,13 +26,13 @@ TEST(MoveFileIntoFolder, CreatesTheFolderAndNeverReplacesAFileThere) {
 
 TEST(MoveFileIntoFolder, AFailureLeavesTheFileWhereItWas) {
     TempDir dir;
-    EXPECT_EQ(move_file_into_folder(dir / "folder" / "..", dir / "archive").error(),
+    EXPECT_EQ(move_file_into_folder(dir.path(), dir / "folder" / "..", dir / "archive").error(),
               "Invalid file path");
-    EXPECT_EQ(move_file_into_folder(dir / "missing.yaml", dir / "archive").error(),
+    EXPECT_EQ(move_file_into_folder(dir.path(), dir / "missing.yaml", dir / "archive").error(),
               "I/O error: No such file or directory (os error 2)");
     write_file(dir / "BUG-1.yaml", "kept");
     write_file(dir / "blocked", "a file where the folder should be");
-    EXPECT_TRUE(move_file_into_folder(dir / "BUG-1.yaml", dir / "blocked" / "archive")
+    EXPECT_TRUE(move_file_into_folder(dir.path(), dir / "BUG-1.yaml", dir / "blocked" / "archive")
                     .error()
                     .starts_with("I/O error: "));
     EXPECT_EQ(file_text(dir / "BUG-1.yaml"), "kept");

@@ -13,13 +13,15 @@ namespace varnolith::tasks {
 // Moves the file into `target_folder` (created with its parents) under its own name, or the
 // first free numbered name when that one is taken: nothing there is ever replaced. Answers
 // `InvalidFileArchived` with the file's path before the move.
-Task move_file_task(std::filesystem::path file, std::filesystem::path target_folder);
+Task move_file_task(std::filesystem::path data, std::filesystem::path file,
+                    std::filesystem::path target_folder);
 
 // Replaces the file's contents with `text` in one step (created when missing). Answers
 // `InvalidFileSaved`.
-Task save_file_contents_task(std::filesystem::path file, std::string text);
+Task save_file_contents_task(std::filesystem::path data, std::filesystem::path file,
+                             std::string text);
 
 // Removes the file (never a folder). Answers `InvalidFileDeleted`.
-Task remove_file_task(std::filesystem::path file);
+Task remove_file_task(std::filesystem::path data, std::filesystem::path file);
 
 }  // namespace varnolith::tasks

@@ -46,9 +46,12 @@ Task open_file_task(std::filesystem::path path, std::uint64_t generation) {
         });
 }
 
-Task write_file_task(std::filesystem::path path, std::string text, std::uint64_t generation) {
+Task write_file_task(std::filesystem::path project, std::filesystem::path path, std::string text,
+                     std::uint64_t generation) {
     return file_job(
-        [path, text]() -> Result<void, std::string> { return write_text_file(path, text); },
+        [project, path, text]() -> Result<void, std::string> {
+            return write_text_file(project, path, text);
+        },
         [path, text, generation](Result<void, std::string> written) {
             std::optional<std::string> error;
             if (!written) error = written.error();

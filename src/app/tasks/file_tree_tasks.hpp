@@ -30,6 +30,7 @@ Task load_file_tree_task(std::filesystem::path project, std::uint64_t generation
 // answers its details (msg::FileDetailsLoaded).
 Task open_file_task(std::filesystem::path path, std::uint64_t generation);
 // Answers msg::FileSaved with the text it wrote.
-Task write_file_task(std::filesystem::path path, std::string text, std::uint64_t generation);
+Task write_file_task(std::filesystem::path project, std::filesystem::path path, std::string text,
+                     std::uint64_t generation);
 
 }  // namespace varnolith::tasks

@@ -7,6 +7,8 @@
 #include "app/message/project_opening.hpp"
 #include "app/tasks/dialogs.hpp"
 #include "storage/app_data_store.hpp"
+#include "storage/layout.hpp"
+#include "storage/temporary_sweep.hpp"
 
 namespace varnolith::tasks {
 
@@ -17,20 +19,25 @@ Message project_loaded_message(std::filesystem::path folder, ProjectOpened opene
         msg::ProjectLoaded{std::move(folder), std::make_shared<ProjectData>(std::move(*opened))}};
 }
 
-Task load_project_task(std::filesystem::path project) {
-    return Task::perform([project = std::move(project)] {
+Task load_project_task(std::filesystem::path project, Timestamp now) {
+    return Task::perform([project = std::move(project), now] {
+        sweep_stale_temporary_files(data_folder(project), now);
         return project_loaded_message(project, load_project_data(project));
     });
 }
 
-Task open_project_task(std::filesystem::path project) {
-    return Task::perform(
-        [project = std::move(project)] { return project_loaded_message(project, open_project(project)); });
+Task open_project_task(std::filesystem::path project, Timestamp now) {
+    return Task::perform([project = std::move(project), now] {
+        sweep_stale_temporary_files(data_folder(project), now);
+        return project_loaded_message(project, open_project(project));
+    });
 }
 
-Task new_project_task(std::filesystem::path folder) {
-    return Task::perform(
-        [folder = std::move(folder)] { return project_loaded_message(folder, new_project(folder)); });
+Task new_project_task(std::filesystem::path folder, Timestamp now) {
+    return Task::perform([folder = std::move(folder), now] {
+        sweep_stale_temporary_files(data_folder(folder), now);
+        return project_loaded_message(folder, new_project(folder));
+    });
 }
 
 Task pick_project_folder_task() {

@@ -5,6 +5,7 @@
 #include "app/state/decimal.hpp"
 #include "app/update/item_removal.hpp"
 #include "models/builtin_defaults.hpp"
+#include "storage/item_files.hpp"
 
 namespace varnolith {
 namespace {
@@ -86,32 +87,13 @@ void auto_archive_completed(App& app, const UpdateContext& ctx) {
 void purge_archived_items(App& app, const UpdateContext& ctx) {
     const auto data = open_data_folder(app);
     if (!data) return;
-    std::size_t count = 0;
-    std::error_code ec;
-    for (const Channel& channel : app.channels) {
-        for (const char* kind : {"issues", "bugs", "epics"}) {
-            const std::filesystem::path folder = *data / channel.alias / kind / "archive";
-            const auto found = std::filesystem::status(folder, ec);
-            if (ec || !std::filesystem::exists(found)) {
-                ec.clear();
-                continue;  // no archive there
-            }
-            std::filesystem::directory_iterator entries(folder, ec);
-            for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
-                const std::filesystem::path& file = entries->path();
-                if (file.extension() != ".yaml" || file.stem().empty()) continue;
-                std::filesystem::remove(file, ec);
-                if (ec) break;
-                ++count;
-            }
-            if (ec) {
-                notify(app, ctx,
-                       "Failed to purge archived items: " + StorageError::io(ec).display(),
-                       ToastLevel::Error);
-                return;
-            }
-        }
+    auto purged = purge_archived_files(*data, app.channels);
+    if (!purged) {
+        notify(app, ctx, "Failed to purge archived items: " + purged.error().display(),
+               ToastLevel::Error);
+        return;
     }
+    const std::size_t count = *purged;
     notify(app, ctx,
            count_text(count, "No archived items to purge", "1 archived item permanently deleted",
                       " archived items permanently deleted"),

@@ -37,7 +37,12 @@ Task on(App& app, msg::AttachmentFileCopied m, const UpdateContext& ctx) {
 Task on(App& app, msg::RemoveAttachment m, const UpdateContext& ctx) {
     const auto data = open_data_folder(app);
     if (!data) return Task::none();
-    delete_attachment_file(*data, m.item_id, m.filename);
+    // A file that stays keeps its record, so the user can see it is still there.
+    if (auto deleted = delete_attachment_file(*data, m.item_id, m.filename); !deleted) {
+        notify(app, ctx, "Failed to remove attachment: " + deleted.error().display(),
+               ToastLevel::Error);
+        return Task::none();
+    }
     if (drop_attachment_records(app, ctx, *data, m.item_id, m.filename))
         notify(app, ctx, "Attachment removed", ToastLevel::Success);
     return Task::none();

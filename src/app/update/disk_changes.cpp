@@ -36,10 +36,12 @@ void item_changed(App& app, const UpdateContext& ctx, const std::filesystem::pat
         if (!loaded) continue;
         Item& item = *loaded;
         fill_channel(app, item, folder);
-        if (app.editing_item_id == id && app.editor_loaded_at &&
+        // The file stands for the item whose ID it holds, whatever its name.
+        const std::string held = item.id;
+        if (app.editing_item_id == held && app.editor_loaded_at &&
             item.timestamps.updated_at > *app.editor_loaded_at)
             raise_conflict(app, WorkItem{item});
-        if (Item* listed = find_item(list, id))
+        if (Item* listed = find_item(list, held))
             *listed = std::move(item);
         else
             list.push_back(std::move(item));
@@ -70,7 +72,8 @@ std::optional<std::vector<Item>> load_kind(const App& app, const std::filesystem
         std::filesystem::directory_iterator entries(kind_folder, ec);
         for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
             const std::filesystem::path& file = entries->path();
-            if (file.extension() != ".yaml" || file.stem().empty()) continue;
+            // Hidden names are outside tools' saves in progress, not items.
+            if (file.extension() != ".yaml" || file.filename().native().starts_with('.')) continue;
             auto item = ItemKind<Item>::load(file);
             if (!item) return std::nullopt;
             fill_channel(app, *item, folder);

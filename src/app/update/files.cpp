@@ -94,9 +94,10 @@ Task on(App& app, msg::FileEditorEdited m, const UpdateContext&) {
 
 Task on(App& app, msg::SaveFile, const UpdateContext&) {
     // Only a file open as text is saved: a path shown by its details has nothing to write.
-    if (!app.open_file_path || !app.file_saved_text || app.file_saving) return Task::none();
+    if (!app.open_file_path || !app.file_saved_text || app.file_saving || !app.project_path)
+        return Task::none();
     app.file_saving = true;
-    return tasks::write_file_task(*app.open_file_path, app.file_editor.text(),
+    return tasks::write_file_task(*app.project_path, *app.open_file_path, app.file_editor.text(),
                                   app.file_open_generation);
 }
 

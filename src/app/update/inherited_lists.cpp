@@ -11,6 +11,7 @@
 #include "models/metadata.hpp"
 #include "models/writers/list_writers.hpp"
 #include "models/writers/status_writer.hpp"
+#include "storage/beneath.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
@@ -100,7 +101,7 @@ void write_inherited(const InheritedList<Item>& list, const fs::path& folder,
     const yaml::YamlText text = list.to_yaml(global);
     const fs::path file = folder / list.file_name;
     if (already_holds(file, text) || !keep_own_entries(list, folder, global)) return;
-    static_cast<void>(save_document_text(file, *text));
+    static_cast<void>(save_document_beneath(folder, list.file_name, text));
 }
 
 template <class Item>
@@ -109,10 +110,8 @@ std::optional<std::vector<Item>> restore(const InheritedList<Item>& list, const 
     if (file_exists(own_file)) {
         if (auto own = list.load_own(folder)) {
             // The kept copy goes only once its list is back in place.
-            if (list.save(folder, *own)) {
-                std::error_code ignored;
-                fs::remove(own_file, ignored);
-            }
+            if (list.save(folder, *own))
+                static_cast<void>(remove_file_beneath(folder, list.own_file_name));
             return std::move(*own);
         }
     }
@@ -142,7 +141,8 @@ void save_statuses_and_refresh(App& app) {
     if (!statuses.varnolith) statuses.varnolith = default_metadata_header();
     const yaml::YamlText text = status_config_to_yaml(statuses);
     const fs::path file = *folder / "statuses.yaml";
-    if (!already_holds(file, text)) static_cast<void>(save_document_text(file, *text));
+    if (!already_holds(file, text))
+        static_cast<void>(save_document_beneath(*folder, "statuses.yaml", text));
 }
 
 void restore_own_labels(App& app) {

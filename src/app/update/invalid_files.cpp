@@ -61,8 +61,9 @@ Task on(App& app, msg::InvalidFileEdited m, const UpdateContext&) {
 
 Task on(App& app, msg::SaveInvalidFile, const UpdateContext&) {
     const InvalidFileEditor& editor = app.invalid_file_editor;
-    if (!editor.open_path) return Task::none();
-    return tasks::save_file_contents_task(*editor.open_path, editor_text(editor.content));
+    if (!editor.open_path || !app.project_path) return Task::none();
+    return tasks::save_file_contents_task(data_folder(*app.project_path), *editor.open_path,
+                                          editor_text(editor.content));
 }
 
 Task on(App& app, msg::InvalidFileSaved m, const UpdateContext& ctx) {
@@ -77,15 +78,15 @@ Task on(App& app, msg::InvalidFileSaved m, const UpdateContext& ctx) {
     notify(app, ctx, "File saved. Reloading project...", ToastLevel::Success);
     if (!app.project_path) return Task::none();
     app.project_loading = true;
-    return tasks::load_project_task(*app.project_path);
+    return tasks::load_project_task(*app.project_path, ctx.clock.now());
 }
 
 // Archive and delete act only on a file the dialog lists: a click that arrives after a reload
 // took the file off the list (it reads again) must not move or remove a good item file.
 Task on(App& app, msg::ArchiveInvalidFile m, const UpdateContext&) {
     if (!app.project_path || !is_listed(app, m.path)) return Task::none();
-    return tasks::move_file_task(std::move(m.path),
-                                 data_folder(*app.project_path) / invalid_archive_folder);
+    const std::filesystem::path data = data_folder(*app.project_path);
+    return tasks::move_file_task(data, std::move(m.path), data / invalid_archive_folder);
 }
 
 Task on(App& app, msg::InvalidFileArchived m, const UpdateContext& ctx) {
@@ -109,8 +110,8 @@ Task on(App& app, msg::DeleteInvalidFileRequested m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::DeleteInvalidFile m, const UpdateContext&) {
-    if (!is_listed(app, m.path)) return Task::none();
-    return tasks::remove_file_task(std::move(m.path));
+    if (!app.project_path || !is_listed(app, m.path)) return Task::none();
+    return tasks::remove_file_task(data_folder(*app.project_path), std::move(m.path));
 }
 
 Task on(App& app, msg::InvalidFileDeleted m, const UpdateContext& ctx) {

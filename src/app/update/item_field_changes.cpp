@@ -10,6 +10,7 @@
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
 #include "models/text_helpers.hpp"
+#include "storage/beneath.hpp"
 #include "storage/paths.hpp"
 
 namespace varnolith {
@@ -147,8 +148,17 @@ Task move_item_to_channel(App& app, const UpdateContext& ctx, const std::string&
         return true;
     });
     if (result == ChangeResult::Saved && old_file && old_file != new_file) {
-        std::error_code ec;
-        std::filesystem::remove(*old_file, ec);
+        const std::filesystem::path data = *open_data_folder(app);
+        const auto relative = relative_below(data, *old_file);
+        auto removed =
+            relative
+                ? remove_file_beneath(data, *relative)
+                : Result<void, StorageError>(Unexpected{StorageError::path_not_found(*old_file)});
+        if (!removed) {
+            notify(app, ctx, "Failed to remove the old file: " + removed.error().display(),
+                   ToastLevel::Error);
+            return Task::none();
+        }
     }
     return with_notice(app, ctx, result, "Moved to new channel");
 }

@@ -11,6 +11,8 @@
 #include "app/tasks/task_support.hpp"
 #include "app/update/context.hpp"
 #include "models/text_helpers.hpp"
+#include "storage/beneath.hpp"
+#include "storage/layout.hpp"
 
 namespace varnolith::update {
 namespace {
@@ -66,8 +68,11 @@ Task on(App& app, msg::LoadNotes, const UpdateContext&) {
         app.notes_error = folder.error();
         return Task::none();
     }
-    std::error_code ignored;  // a folder that cannot be made fails the listing with its reason
-    fs::create_directories(*folder, ignored);
+    // A folder that cannot be made (a linked channel folder on the way) fails the listing with
+    // its reason.
+    const fs::path data = data_folder(*app.project_path);
+    if (const auto relative = relative_below(data, *folder))
+        (void)make_folders_beneath(data, *relative);
     app.notes_loading = true;
     app.notes_error.reset();
     return tasks::list_notes_task(*app.project_path, std::move(*folder), ++app.notes_list_request);

@@ -80,7 +80,7 @@ Task on(App& app, msg::AppDataLoaded m, const UpdateContext& ctx) {
     app.keep_view_on_load = true;
     std::vector<Task> tasks;
     tasks.push_back(std::move(templates));
-    tasks.push_back(tasks::new_project_task(*reopen));
+    tasks.push_back(tasks::new_project_task(*reopen, ctx.clock.now()));
     std::vector<Task> summaries = start_dashboard_load(app);
     for (Task& t : summaries) tasks.push_back(std::move(t));
     return Task::batch(std::move(tasks));
@@ -187,12 +187,12 @@ Task on(App& app, msg::ViewShortcut m, const UpdateContext&) {
     return Task::none();
 }
 
-Task on(App& app, msg::OpenRecentProject m, const UpdateContext&) {
+Task on(App& app, msg::OpenRecentProject m, const UpdateContext& ctx) {
     close_every_menu(app);
     if (m.index >= app.projects.size()) return Task::none();
     app.current_project_index = m.index;
     app.project_loading = true;
-    return tasks::load_project_task(app.projects[m.index].path);
+    return tasks::load_project_task(app.projects[m.index].path, ctx.clock.now());
 }
 
 Task on(App& app, msg::ShowNewProjectDialog, const UpdateContext&) {
@@ -217,13 +217,13 @@ Task on(App& app, msg::ExistingFolderPicked m, const UpdateContext& ctx) {
     }
     app.project_loading = true;
     app.last_error.reset();
-    return tasks::open_project_task(std::move(*m.folder));
+    return tasks::open_project_task(std::move(*m.folder), ctx.clock.now());
 }
 
-Task on(App& app, msg::OpenProjectPath m, const UpdateContext&) {
+Task on(App& app, msg::OpenProjectPath m, const UpdateContext& ctx) {
     if (!m.path) return Task::none();
     app.project_loading = true;
-    return tasks::new_project_task(std::move(*m.path));
+    return tasks::new_project_task(std::move(*m.path), ctx.clock.now());
 }
 
 Task on(App& app, msg::ProjectRegistered m, const UpdateContext& ctx) {

@@ -32,7 +32,7 @@ TEST(MoveFileTask, CreatesTheTargetFolderAndAnswersTheFormerPath) {
     write_file(file, "broken: [");
     const auto target = dir / "deep/invalid_archive";
 
-    const auto moved = run_one<msg::InvalidFileArchived>(move_file_task(file, target));
+    const auto moved = run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), file, target));
     ASSERT_TRUE(moved.has_value()) << moved.error();
     EXPECT_EQ(*moved, file);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -46,8 +46,10 @@ TEST(MoveFileTask, NeverReplacesAFileOfTheSameNameInTheTarget) {
     write_file(dir / "a/PQ-1.yaml", "first");
     write_file(dir / "b/PQ-1.yaml", "second");
 
-    ASSERT_TRUE(run_one<msg::InvalidFileArchived>(move_file_task(dir / "a/PQ-1.yaml", target)));
-    ASSERT_TRUE(run_one<msg::InvalidFileArchived>(move_file_task(dir / "b/PQ-1.yaml", target)));
+    ASSERT_TRUE(
+        run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), dir / "a/PQ-1.yaml", target)));
+    ASSERT_TRUE(
+        run_one<msg::InvalidFileArchived>(move_file_task(dir.path(), dir / "b/PQ-1.yaml", target)));
     EXPECT_EQ(folder_names(target),
               (std::vector<std::string>{"PQ-1 (2).yaml", "PQ-1 (3).yaml", "PQ-1.yaml"}));
     EXPECT_EQ(file_text(target / "PQ-1.yaml"), "archived earlier");
@@ -61,13 +63,13 @@ TEST(MoveFileTask, FailuresLeaveTheFileWhereItWas) {
     write_file(dir / "blocker", "a file where the target folder should be");
 
     EXPECT_EQ(error_of(run_one<msg::InvalidFileArchived>(
-                  move_file_task(dir / "issues/", dir / "archive"))),
+                  move_file_task(dir.path(), dir / "issues/", dir / "archive"))),
               "Invalid file path");
     EXPECT_EQ(error_of(run_one<msg::InvalidFileArchived>(
-                  move_file_task(dir / "issues/PQ-1.yaml", dir / "blocker/archive"))),
+                  move_file_task(dir.path(), dir / "issues/PQ-1.yaml", dir / "blocker/archive"))),
               "I/O error: Not a directory (os error 20)");
     EXPECT_EQ(error_of(run_one<msg::InvalidFileArchived>(
-                  move_file_task(dir / "issues/PQ-9.yaml", dir / "archive"))),
+                  move_file_task(dir.path(), dir / "issues/PQ-9.yaml", dir / "archive"))),
               "I/O error: No such file or directory (os error 2)");
     EXPECT_EQ(file_text(dir / "issues/PQ-1.yaml"), "text");
 }
@@ -77,19 +79,20 @@ TEST(SaveFileContentsTask, ReplacesOrCreatesTheFileWholeInOneStep) {
     const auto file = dir / "issues/PQ-1.yaml";
     write_file(file, "a much longer text than the one that replaces it\n");
 
-    const auto saved = run_one<msg::InvalidFileSaved>(save_file_contents_task(file, "issue: {}\n"));
+    const auto saved =
+        run_one<msg::InvalidFileSaved>(save_file_contents_task(dir.path(), file, "issue: {}\n"));
     ASSERT_TRUE(saved.has_value()) << saved.error();
     EXPECT_EQ(*saved, file);
     EXPECT_EQ(file_text(file), "issue: {}\n");
     EXPECT_EQ(folder_names(dir / "issues"),
               std::vector<std::string>{"PQ-1.yaml"});  // no temporaries
 
-    ASSERT_TRUE(
-        run_one<msg::InvalidFileSaved>(save_file_contents_task(dir / "issues/new.yaml", "x")));
+    ASSERT_TRUE(run_one<msg::InvalidFileSaved>(
+        save_file_contents_task(dir.path(), dir / "issues/new.yaml", "x")));
     EXPECT_EQ(file_text(dir / "issues/new.yaml"), "x");
 
     EXPECT_EQ(error_of(run_one<msg::InvalidFileSaved>(
-                  save_file_contents_task(dir / "gone/PQ-1.yaml", "x"))),
+                  save_file_contents_task(dir.path(), dir / "gone/PQ-1.yaml", "x"))),
               "I/O error: No such file or directory (os error 2)");
 }
 
@@ -98,15 +101,16 @@ TEST(RemoveFileTask, RemovesTheFileButNeverAFolder) {
     const auto file = dir / "issues/PQ-1.yaml";
     write_file(file, "text");
 
-    const auto removed = run_one<msg::InvalidFileDeleted>(remove_file_task(file));
+    const auto removed = run_one<msg::InvalidFileDeleted>(remove_file_task(dir.path(), file));
     ASSERT_TRUE(removed.has_value()) << removed.error();
     EXPECT_EQ(*removed, file);
     EXPECT_FALSE(std::filesystem::exists(file));
 
-    EXPECT_EQ(error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(file))),
+    EXPECT_EQ(error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(dir.path(), file))),
               "I/O error: No such file or directory (os error 2)");
-    EXPECT_EQ(error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(dir / "issues"))),
-              "I/O error: Is a directory (os error 21)");
+    EXPECT_EQ(
+        error_of(run_one<msg::InvalidFileDeleted>(remove_file_task(dir.path(), dir / "issues"))),
+        "I/O error: Is a directory (os error 21)");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "issues"));
 }
 

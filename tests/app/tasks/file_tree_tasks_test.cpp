@@ -25,7 +25,7 @@ TEST(FileTreeTasks, EachAnswersOnceAlsoWhenItsWorkFails) {
         tasks::load_file_tree_task(dir / "none", 1));
     ASSERT_TRUE(missing && !missing->result);
     const auto saved = answer_from<Task::Blocking, msg::FileSaved>(
-        tasks::write_file_task(dir / "none" / "x.txt", "x", 3));
+        tasks::write_file_task(dir.path(), dir / "none" / "x.txt", "x", 3));
     ASSERT_TRUE(saved && saved->error);
     EXPECT_EQ(saved->text, "x");
     const auto read = answer_from<Task::Blocking, msg::FileDetailsLoaded>(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/message/archiving.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/notifications.hpp"
@@ -130,6 +132,42 @@ TEST_F(ArchivingTest, PurgeDeletesEveryArchivedFileAndCountsThem) {
     EXPECT_TRUE(std::filesystem::exists(issue_file("PRO-3")));
     d.run(msg::PurgeArchivedConfirmed{});
     EXPECT_EQ(d.app.toasts.back().text, "No archived items to purge");
+}
+
+// An archive folder reached through a link, or a channel alias that climbs out of the data
+// folder, leads outside the project: nothing there is deleted and the failure is shown.
+TEST_F(ArchivingTest, PurgeNeverDeletesOutsideTheProject) {
+    const auto victim = data.parent_path().parent_path() / "victim";
+    write_file(victim / "issues" / "archive" / "precious.yaml", "theirs");
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"linked_archive_folder",
+         [&] {
+             std::filesystem::remove_all(data / "default" / "issues" / "archive");
+             std::filesystem::create_directory_symlink(victim / "issues" / "archive",
+                                                       data / "default" / "issues" / "archive");
+         }},
+        {"climbing_alias",
+         [&] {
+             Channel away = d.app.channels.front();
+             away.id = "away";
+             away.alias = "../../victim";
+             d.app.channels.push_back(away);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        d.run(msg::PurgeArchivedConfirmed{});
+        EXPECT_EQ(file_text(victim / "issues" / "archive" / "precious.yaml"), "theirs");
+        EXPECT_EQ(d.app.toasts.back().level, ToastLevel::Error);
+        EXPECT_TRUE(
+            d.app.toasts.back().text.starts_with("Failed to purge archived items: invalid "
+                                                 "project structure: "))
+            << d.app.toasts.back().text;
+    }
 }
 
 TEST_F(ArchivingTest, ArchiveSettingsAreSavedInProjectYaml) {

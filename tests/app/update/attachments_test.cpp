@@ -185,6 +185,28 @@ TEST_F(AttachmentsUpdate, RemovingARecordWhoseFileIsGoneOrOutsideDropsOnlyTheRec
     EXPECT_EQ(toast_texts(), (std::vector<std::string>{"Attachment removed", "Attachment removed"}));
 }
 
+// The item's folder is a link to a folder outside the project: removing deletes nothing there
+// and keeps the record, adding copies nothing into it, and both say so.
+TEST_F(AttachmentsUpdate, ALinkedItemFolderIsNeverWrittenOrRemovedThrough) {
+    write_file(dir / "outside" / "a.png", "theirs");
+    fs::create_directories(data / "attachments");
+    fs::create_directory_symlink(dir / "outside", folder("PRO-1"));
+    records("PRO-1") = {named("a.png")};
+
+    d.run(msg::RemoveAttachment{"PRO-1", "a.png"});
+    choose({source("b.txt")});
+    d.run(msg::AddAttachment{"PRO-1"});
+
+    EXPECT_EQ(folder_names(dir / "outside"), std::vector<std::string>{"a.png"});
+    EXPECT_EQ(file_text(dir / "outside" / "a.png"), "theirs");
+    EXPECT_TRUE(fs::is_symlink(folder("PRO-1")));
+    EXPECT_EQ(records("PRO-1"), std::vector<Attachment>{named("a.png")});
+    const std::string refusal = "invalid project structure: Folder " + folder("PRO-1").string() +
+                                " is a symbolic link; files are not written or removed through it";
+    EXPECT_EQ(toast_texts(), (std::vector<std::string>{"Failed to remove attachment: " + refusal,
+                                                       "Failed to add attachment: " + refusal}));
+}
+
 TEST_F(AttachmentsUpdate, OpeningHandsAnExistingFileToTheOpenerAndNamesWhatIsWrongOtherwise) {
     write_file(folder("PRO-1") / "a.png", "a");
     write_file(data / "project.yaml.png", "outside");

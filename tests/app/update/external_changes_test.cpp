@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/message/archiving.hpp"
@@ -242,6 +243,44 @@ TEST_F(ExternalChangeTest, OtherItemsFollowTheDiskWithoutAConflict) {
     std::filesystem::remove(data / "default" / "issues" / "PRO-7.yaml");
     report("PRO-7");
     EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+}
+
+// An outside tool saves through ".storm-PRO-2.yaml" and renames it over PRO-2.yaml. Whatever
+// the watcher reports on the way, the hidden file is never a second PRO-2: a file is taken by
+// the ID it holds, and a reload skips hidden names.
+TEST_F(ExternalChangeTest, AFileCountsByTheIdItHoldsAndHiddenNamesAreNoItems) {
+    // A reload lists the files in the folder's order.
+    const auto sorted_ids = [&] {
+        std::vector<std::string> ids = ids_of<Issue>();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto title_of = [&](const std::string& id) {
+        for (const Issue& issue : d.app.issues)
+            if (issue.id == id) return issue.title;
+        return std::string("(not listed)");
+    };
+    const Issue old = add<Issue>("PRO-2", "Old");
+    Issue edited = old;
+    edited.title = "New";
+    write(edited);
+    const auto hidden = data / "default" / "issues" / ".storm-PRO-2.yaml";
+    std::filesystem::rename(issue_file("PRO-2"), hidden);
+    write(old);
+
+    report(".storm-PRO-2");
+    EXPECT_EQ(sorted_ids(), (std::vector<std::string>{"PRO-1", "PRO-2"}));
+    EXPECT_EQ(title_of("PRO-2"), "New");
+
+    d.run(msg::ReloadProject{});
+    EXPECT_EQ(sorted_ids(), (std::vector<std::string>{"PRO-1", "PRO-2"}));
+    EXPECT_EQ(title_of("PRO-2"), "Old");
+
+    std::filesystem::rename(hidden, issue_file("PRO-2"));
+    report("PRO-2");
+    EXPECT_EQ(sorted_ids(), (std::vector<std::string>{"PRO-1", "PRO-2"}));
+    EXPECT_EQ(title_of("PRO-2"), "New");
     EXPECT_EQ(d.app.conflict, std::nullopt);
 }
 

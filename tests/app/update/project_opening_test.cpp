@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/message/new_project.hpp"
@@ -292,6 +295,40 @@ TEST_F(Opening, PickedFoldersOpenOnlyProjects) {
     ASSERT_TRUE(d.app.project);
     ASSERT_EQ(d.app.projects.size(), 1u);  // registered as known
     EXPECT_EQ(d.app.current_project_index, 0u);
+}
+
+// Saves killed half-way leave their temporary files; each way of opening a project removes the
+// old ones and leaves those a running save may still own.
+TEST_F(Opening, OpeningSweepsStaleTemporaryFiles) {
+    const auto alpha = make_project(dir / "alpha", "Alpha");
+    write_app_data({{alpha, "Alpha"}});
+    d.run_task(tasks::load_app_data_task());
+    const auto stale =
+        alpha / ".varnolith" / "default" / "issues" / ".PQ-1.yaml.vn-tmp-00000000aaaaaaaa";
+    const auto fresh = alpha / ".varnolith" / ".project.yaml.vn-tmp-00000000bbbbbbbb";
+    const auto set_age = [&](const std::filesystem::path& file, std::int64_t age) {
+        write_file(file, "partial");
+        const std::int64_t at = d.clock.now().seconds - age;
+        const timespec times[2] = {{at, 0}, {at, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    };
+    const struct {
+        const char* name;
+        Message open;
+    } cases[] = {
+        {"recent", Message{msg::OpenRecentProject{0}}},
+        {"path", Message{msg::OpenProjectPath{alpha}}},
+        {"picked", Message{msg::ExistingFolderPicked{alpha}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_age(stale, 2 * 3600);
+        set_age(fresh, 60);
+        d.run(Message(c.open));
+        ASSERT_TRUE(d.app.project);
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        EXPECT_TRUE(std::filesystem::exists(fresh));
+    }
 }
 
 TEST_F(Opening, APlainFolderBecomesAProject) {
