@@ -7,6 +7,7 @@
 #include "app/update/inherited_lists.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
+#include "app/update/item_merge.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
 #include "storage/project_config.hpp"
@@ -28,24 +29,35 @@ void fill_channel(const App& app, Item& item, const std::string& folder) {
         item.relationships.channel_id = *id;
 }
 
-// The open item's file changed: the inputs the user has not edited follow it. Unsaved edits met
-// by a later `updated_at` raise a conflict; under an unchanged one the marks stay, so the next
-// save asks. A pending conflict is made against the newest version.
+// An unsaved edit of the user's meets a different outside value of the same field.
+bool edits_meet(const App& app, const WorkItem& disk) {
+    if (!app.editor_base) return false;
+    const WorkItem& base = *app.editor_base;
+    const WorkItem mine = with_editor_edits(app, base);
+    return (differing_fields(base, mine) & differing_fields(base, disk) &
+            differing_fields(mine, disk)) != 0;
+}
+
+// The open item's file changed: the inputs the user has not edited follow it at once. Where an
+// unsaved edit meets an outside change of the same field, a later `updated_at` raises a conflict;
+// under an unchanged one the marks stay, so the next save asks. A pending conflict is made
+// against the newest version.
 void open_item_changed(App& app, const WorkItem& disk) {
     if (app.conflict) {
         raise_conflict(app, disk, std::move(app.conflict->pending));
         return;
     }
-    const Timestamp updated_at =
-        std::visit([](const auto& i) { return i.timestamps.updated_at; }, disk);
-    if (!has_editor_edits(app)) {
+    if (!edits_meet(app, disk)) {
         take_disk_version(app, disk);
         sync_editor_marks(app, disk);
-    } else if (app.editor_loaded_at && updated_at > *app.editor_loaded_at) {
-        raise_conflict(app, disk);
-    } else {
-        take_disk_version(app, disk);
+        return;
     }
+    const Timestamp updated_at =
+        std::visit([](const auto& i) { return i.timestamps.updated_at; }, disk);
+    if (app.editor_loaded_at && updated_at > *app.editor_loaded_at)
+        raise_conflict(app, disk);
+    else
+        take_disk_version(app, disk);
 }
 
 template <class Item>

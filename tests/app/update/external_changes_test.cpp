@@ -108,38 +108,45 @@ TEST_F(ExternalChangeTest, TheDescriptionLineAppearsOnlyForADifferentDescription
     }
 }
 
-// Nothing of the user's at stake: the editor takes the outside version and the save lands on it.
-// An unsaved edit is at stake: the save that meets the newer file asks first.
-TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentAndTheNextSaveAsksOnlyWithUnsavedEdits) {
-    for (const bool unsaved_edit : {false, true}) {
-        SCOPED_TRACE(unsaved_edit ? "unsaved description" : "no edit");
+// Nothing of the user's meets the outside change: the editor takes it and the next save lands on
+// it. An unsaved edit of the same field does: the editor keeps the user's text and the save that
+// meets the newer file asks first.
+TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentAndTheNextSaveAsksWhenAnEditMeetsIt) {
+    const struct {
+        const char* name;
+        std::optional<std::string> typed_title;
+        std::vector<std::string> lines;  // empty: the save goes through
+    } cases[] = {
+        {"no edit", std::nullopt, {}},
+        {"unsaved title", "Mine edited",
+         {"Title: \"Mine edited\" \u2192 \"Theirs\"", "Priority: High \u2192 None"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         d.app.issues.clear();
         d.app.toasts.clear();
         add<Issue>("PRO-1", "Mine");
         d.run(msg::OpenItem{"PRO-1", true});
-        if (unsaved_edit)
-            d.run(msg::EditorDescriptionEdited{ui::editor::Edit{0, std::string::npos, "Draft"}});
+        if (c.typed_title) d.run(msg::EditorTitleChanged{*c.typed_title});
         write_outside(theirs(opened_s));
         report();
         EXPECT_EQ(d.app.conflict, std::nullopt);
         EXPECT_EQ(d.app.issues[0].title, "Theirs");
-        EXPECT_EQ(d.app.editor_title, "Theirs");
+        EXPECT_EQ(d.app.editor_title, c.typed_title.value_or("Theirs"));
         const FileStamp before = file_stamp(issue_file("PRO-1"));
         d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});
         const Issue stored = read_issue("PRO-1");
         EXPECT_EQ(stored.title, "Theirs");
         EXPECT_EQ(stored.workflow.status, "review");
-        if (unsaved_edit) {
+        if (c.lines.empty()) {
+            EXPECT_EQ(d.app.conflict, std::nullopt);
+            EXPECT_EQ(stored.workflow.priority, Priority::High);
+        } else {
             ASSERT_TRUE(d.app.conflict.has_value());
-            EXPECT_EQ(d.app.conflict->changes,
-                      (std::vector<std::string>{"Description: \"Draft\n\" \u2192 \"\"",
-                                                "Priority: High \u2192 None"}));
+            EXPECT_EQ(d.app.conflict->changes, c.lines);
             EXPECT_EQ(file_stamp(issue_file("PRO-1")), before);
             EXPECT_TRUE(d.app.toasts.empty());
             d.run(msg::ConflictDismiss{});
-        } else {
-            EXPECT_EQ(d.app.conflict, std::nullopt);
-            EXPECT_EQ(stored.workflow.priority, Priority::High);
         }
     }
 }
