@@ -122,12 +122,17 @@ bool settle(App& app, const WorkItem& disk, const ItemEdit* change) {
     }
     const WorkItem& base = *app.editor_base;
     std::optional<WorkItem> pending;
+    bool touched = false;
     if (change) {
         WorkItem changed = base;
         if ((*change)(changed)) pending = std::move(changed);
+        // Laid on the disk version the change must keep every outside change: a field it sets
+        // to the value the user saw would undo one.
+        WorkItem on_disk = disk;
+        if (pending && (*change)(on_disk))
+            touched = (differing_fields(base, *pending) & differing_fields(base, disk)) != 0 ||
+                      differing_fields(on_disk, merge_item(base, *pending, disk)) != 0;
     }
-    const bool touched =
-        pending && (differing_fields(base, *pending) & differing_fields(base, disk)) != 0;
     if (touched || has_editor_edits(app)) {
         raise_conflict(app, disk, std::move(pending));
         return true;
@@ -195,14 +200,14 @@ void raise_conflict(App& app, const WorkItem& external, std::optional<WorkItem> 
 }
 
 void raise_deleted_conflict(App& app, std::string item_id, std::string_view kind_word,
-                            Timestamp now) {
+                            Timestamp now, std::optional<WorkItem> pending) {
     app.conflict = ConflictState{
         .item_id = std::move(item_id),
         .changes = {"This " + std::string(kind_word) + " was deleted externally.",
                     "Close to discard your changes."},
         .external = std::nullopt,
         .external_updated_at = now,
-        .pending = std::nullopt};
+        .pending = std::move(pending)};
 }
 
 bool check_external_modification(App& app, std::string_view item_id,
@@ -210,22 +215,29 @@ bool check_external_modification(App& app, std::string_view item_id,
                                  const ItemEdit* change) {
     if (app.editing_item_id != item_id) return false;
     if (app.conflict) return true;
-    if (!app.editor_file_modified || !app.editor_file_path) {
-        if (!app.editor_loaded_at) return false;
-        const FoundItemFile found = find_item_file_any_kind(app, data_folder, item_id, false);
-        if (!found.item || updated_at_of(*found.item) <= *app.editor_loaded_at) return false;
-        return settle(app, *found.item, change);
+    // Without a file time to compare, whatever is on disk is compared field by field.
+    const bool file_known = app.editor_file_modified && app.editor_file_path;
+    if (!file_known && !app.editor_loaded_at) return false;
+    if (file_known) {
+        std::error_code ec;
+        const auto modified = std::filesystem::last_write_time(*app.editor_file_path, ec);
+        if (!ec && modified <= *app.editor_file_modified) return false;
     }
-    std::error_code ec;
-    const auto modified = std::filesystem::last_write_time(*app.editor_file_path, ec);
-    if (!ec && modified <= *app.editor_file_modified) return false;
     const FoundItemFile found = find_item_file_any_kind(app, data_folder, item_id, true);
+    if (!file_known && found.item && app.editor_base &&
+        !differing_fields(*app.editor_base, *found.item))
+        return false;
     if (found.item) return settle(app, *found.item, change);
     if (!find_item_file_any_kind(app, data_folder, item_id, false).exists) {
         const std::optional<WorkItem> known =
             app.editor_base ? app.editor_base : find_work_item(app, item_id);
+        std::optional<WorkItem> pending;
+        if (app.editor_base && change) {
+            WorkItem changed = *app.editor_base;
+            if ((*change)(changed)) pending = std::move(changed);
+        }
         raise_deleted_conflict(app, std::string(item_id), known ? kind_word(*known) : "item",
-                               now);
+                               now, std::move(pending));
         return true;
     }
     app.conflict = ConflictState{.item_id = std::string(item_id),

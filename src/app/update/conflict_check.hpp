@@ -40,7 +40,7 @@ void raise_conflict(App& app, const WorkItem& external, std::optional<WorkItem> 
 
 // Stores the conflict of the open item's file having gone: "This issue was deleted externally."
 void raise_deleted_conflict(App& app, std::string item_id, std::string_view kind_word,
-                            Timestamp now);
+                            Timestamp now, std::optional<WorkItem> pending = {});
 
 // The first issue, bug or epic file with the ID that exists in a channel folder (in that order
 // within each folder), read; an item without a channel takes the folder's. `readable_only`: a

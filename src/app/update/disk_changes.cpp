@@ -29,25 +29,26 @@ void fill_channel(const App& app, Item& item, const std::string& folder) {
         item.relationships.channel_id = *id;
 }
 
-// An unsaved edit of the user's meets a different outside value of the same field.
-bool edits_meet(const App& app, const WorkItem& disk) {
-    if (!app.editor_base) return false;
+// The fields where an unsaved edit of the user's meets a different outside value.
+ItemFields edits_meeting(const App& app, const WorkItem& disk) {
+    if (!app.editor_base) return 0;
     const WorkItem& base = *app.editor_base;
     const WorkItem mine = with_editor_edits(app, base);
-    return (differing_fields(base, mine) & differing_fields(base, disk) &
-            differing_fields(mine, disk)) != 0;
+    return differing_fields(base, mine) & differing_fields(base, disk) &
+           differing_fields(mine, disk);
 }
 
 // The open item's file changed: the inputs the user has not edited follow it at once. Where an
 // unsaved edit meets an outside change of the same field, a later `updated_at` raises a conflict;
-// under an unchanged one the marks stay, so the next save asks. A pending conflict is made
-// against the newest version.
+// under an unchanged one the base keeps its old value of that field, so the next save still
+// meets the change and asks. A pending conflict is made against the newest version.
 void open_item_changed(App& app, const WorkItem& disk) {
     if (app.conflict) {
         raise_conflict(app, disk, std::move(app.conflict->pending));
         return;
     }
-    if (!edits_meet(app, disk)) {
+    const ItemFields meeting = edits_meeting(app, disk);
+    if (!meeting) {
         take_disk_version(app, disk);
         sync_editor_marks(app, disk);
         return;
@@ -57,7 +58,7 @@ void open_item_changed(App& app, const WorkItem& disk) {
     if (app.editor_loaded_at && updated_at > *app.editor_loaded_at)
         raise_conflict(app, disk);
     else
-        take_disk_version(app, disk);
+        take_disk_version(app, with_fields(disk, *app.editor_base, meeting));
 }
 
 template <class Item>
@@ -82,7 +83,9 @@ void item_changed(App& app, const UpdateContext& ctx, const std::filesystem::pat
     if (app.editing_item_id == id) {
         // The user's copy stays listed until they choose: keeping it writes it back; closing,
         // discarding or dismissing drops it.
-        raise_deleted_conflict(app, id, Kind::word, ctx.clock.now());
+        std::optional<WorkItem> pending;
+        if (app.conflict) pending = std::move(app.conflict->pending);
+        raise_deleted_conflict(app, id, Kind::word, ctx.clock.now(), std::move(pending));
         return;
     }
     std::erase_if(list, [&](const Item& item) { return item.id == id; });
@@ -106,11 +109,12 @@ void list_invalid_files(App& app, std::vector<InvalidItemFile> files) {
 // After the lists were replaced: the open item follows its file, or, gone, raises the deletion
 // with its copy kept listed until the user chooses.
 void reload_open_item(App& app, const UpdateContext& ctx, const std::optional<WorkItem>& before) {
-    if (!app.editing_item_id || !before) return;
+    if (!app.editing_item_id) return;
     if (const auto reloaded = find_work_item(app, *app.editing_item_id)) {
         open_item_changed(app, *reloaded);
         return;
     }
+    if (!before) return;
     std::visit(
         [&](const auto& item) {
             using Item = std::decay_t<decltype(item)>;

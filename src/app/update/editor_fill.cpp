@@ -38,6 +38,22 @@ void find_editor_file(App& app, const WorkItem& item) {
     app.editor_file_modified = modified;
 }
 
+// The item as its file holds it now, listed in place of the kept copy: the editor must not start
+// from a copy older than the file time it keeps.
+std::optional<WorkItem> list_file_version(App& app, const WorkItem& listed) {
+    const auto data = open_data_folder(app);
+    if (!data) return std::nullopt;
+    FoundItemFile found = find_item_file_any_kind(app, *data, work_item_id(listed), true);
+    if (!found.item || found.item->index() != listed.index()) return std::nullopt;
+    std::visit(
+        [&](const auto& disk) {
+            using Item = std::decay_t<decltype(disk)>;
+            if (Item* copy = find_item(ItemKind<Item>::list(app), disk.id)) *copy = disk;
+        },
+        *found.item);
+    return found.item;
+}
+
 }  // namespace
 
 void fill_editor_group(App& app, EditorGroup group, const WorkItem& item) {
@@ -121,7 +137,8 @@ void rebase_editor(App& app) {
 
 void open_item_in_editor(App& app, std::string_view id) {
     if (app.editing_item_id != id) forget_item_deleted_outside(app);
-    if (const std::optional<WorkItem> item = find_work_item(app, id)) {
+    if (std::optional<WorkItem> item = find_work_item(app, id)) {
+        if (auto disk = list_file_version(app, *item)) item = std::move(disk);
         restore_external_version(app, *item);
         app.editor_loaded_at =
             std::visit([](const auto& i) { return i.timestamps.updated_at; }, *item);

@@ -84,8 +84,13 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
 // no key the application does not know is dropped from the file.
 Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
     if (!app.conflict) return Task::none();
-    const ConflictState conflict = std::move(*app.conflict);
+    ConflictState conflict = std::move(*app.conflict);
     app.conflict.reset();
+    // The version on disk now: the file may have changed again since the conflict was raised.
+    if (conflict.external) {
+        if (const auto data = open_data_folder(app))
+            conflict.external = find_item_file_any_kind(app, *data, conflict.item_id, true).item;
+    }
     if (!conflict.external) {
         if (const auto listed = find_work_item(app, conflict.item_id)) {
             with_item_kind(work_item_type(*listed), [&](auto type) {

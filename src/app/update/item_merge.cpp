@@ -88,19 +88,23 @@ ItemFields differing_fields(const WorkItem& a, const WorkItem& b) {
     return differing;
 }
 
-WorkItem merge_item(const WorkItem& base, const WorkItem& mine, const WorkItem& theirs) {
-    if (mine.index() != theirs.index()) return mine;
-    const ItemFields changed = differing_fields(base, mine);
-    WorkItem merged = theirs;
+WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields fields) {
+    WorkItem result = target;
+    if (target.index() != source.index()) return result;
     std::visit(
-        [&](auto& target) {
-            const auto& source = std::get<std::decay_t<decltype(target)>>(mine);
-            for_each_field(target, source, [&](ItemFields bit, auto& to, const auto& from) {
-                if (changed & bit) to = from;
+        [&](auto& to_item) {
+            const auto& from_item = std::get<std::decay_t<decltype(to_item)>>(source);
+            for_each_field(to_item, from_item, [&](ItemFields bit, auto& to, const auto& from) {
+                if (fields & bit) to = from;
             });
         },
-        merged);
-    return merged;
+        result);
+    return result;
+}
+
+WorkItem merge_item(const WorkItem& base, const WorkItem& mine, const WorkItem& theirs) {
+    if (mine.index() != theirs.index()) return mine;
+    return with_fields(theirs, mine, differing_fields(base, mine));
 }
 
 }  // namespace varnolith

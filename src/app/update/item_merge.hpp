@@ -15,6 +15,9 @@ using ItemFields = std::uint64_t;
 // The fields in which the two differ; every field when they are of different kinds.
 ItemFields differing_fields(const WorkItem& a, const WorkItem& b);
 
+// `target` with the given fields taken from `source`; of different kinds, `target` unchanged.
+WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields fields);
+
 // `theirs` with each field in which `mine` differs from `base` taken from `mine`. Of different
 // kinds, `mine` wins whole.
 WorkItem merge_item(const WorkItem& base, const WorkItem& mine, const WorkItem& theirs);
