@@ -64,16 +64,16 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
     const Timestamp now = ctx.clock.now();
     std::optional<std::filesystem::path> found_at;
     if (disk.exists) found_at = disk.file;
-    const std::string_view word = std::visit(
+    const bool saved = std::visit(
         [&](auto& item) {
             using Item = std::decay_t<decltype(item)>;
             item.timestamps.updated_at = now;
             auto written = write_kept(app, *data, item, found_at);
             if (!written) notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
-            return written ? std::string_view() : ItemKind<Item>::word;
+            return written.has_value();
         },
         kept);
-    if (!word.empty()) return Task::none();
+    if (!saved) return Task::none();
     restore_external_version(app, kept);
     sync_editor_marks(app, kept);
     notify(app, ctx, "Your changes have been saved.", ToastLevel::Success);

@@ -109,6 +109,15 @@ TEST_F(SharedFiles, TheUsersChangesGoOverTheOutsideVersionAndNothingElse) {
          agent_priority, false, msg::ChangeItemPriority{"PRO-1", Priority::High},
          {"Priority: High \u2192 Low"}, Choice::UseExternal,
          {"Mine", "About\n", "backlog", Priority::Low, {}}},
+        {"unsaved description, priority picked over an outside title and status",
+         [](SharedFiles& t) { t.type_description("Needs parts"); },
+         [](Issue& i) {
+             i.title = "Agent title";
+             i.workflow.status = "todo";
+         },
+         false, msg::ChangeItemPriority{"PRO-1", Priority::High},
+         {"Description: \"Needs parts\n\" \u2192 \"About\n\"", "Priority: High \u2192 None"},
+         Choice::KeepMine, {"Agent title", "Needs parts\n", "todo", Priority::High, {}}},
         {"status picked over an outside status", [](SharedFiles&) {}, agent_status_and_label,
          false, msg::ChangeItemStatus{"PRO-1", "review"}, {"Status: review \u2192 todo"},
          Choice::KeepMine, {"Mine", "About\n", "review", std::nullopt, {"agent"}}},
