@@ -92,6 +92,9 @@ struct App {
     std::optional<std::filesystem::path> editor_file_path;
     std::optional<std::filesystem::file_time_type> editor_file_modified;
     std::optional<ConflictState> conflict;
+    // The version the editor's inputs were filled from or last saved to: what differs from it
+    // is the user's unsaved edit.
+    std::optional<WorkItem> editor_base;
 
     // --- Global lists and preferences (projects.yaml and agent_templates.yaml) ---
     std::vector<ProjectEntry> projects;  // in file order

@@ -17,6 +17,9 @@ struct ConflictState {
     std::optional<WorkItem> external;  // none when the file vanished or could not be read
     // The external version's `updated_at`; the moment of detection when there is none.
     Timestamp external_updated_at;
+    // The editor's base with the field change whose save raised the conflict, kept for "Keep My
+    // Changes"; none when no save raised it.
+    std::optional<WorkItem> pending;
 
     bool operator==(const ConflictState&) const = default;
 };

@@ -1,12 +1,17 @@
 #include "app/update/disk_changes.hpp"
 
+#include <algorithm>
+
 #include "app/update/conflict_check.hpp"
+#include "app/update/editor_fill.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
+#include "app/update/item_merge.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
 #include "storage/project_config.hpp"
+#include "storage/project_loader.hpp"
 
 namespace varnolith {
 namespace {
@@ -24,6 +29,38 @@ void fill_channel(const App& app, Item& item, const std::string& folder) {
         item.relationships.channel_id = *id;
 }
 
+// The fields where an unsaved edit of the user's meets a different outside value.
+ItemFields edits_meeting(const App& app, const WorkItem& disk) {
+    if (!app.editor_base) return 0;
+    const WorkItem& base = *app.editor_base;
+    const WorkItem mine = with_editor_edits(app, base);
+    return differing_fields(base, mine) & differing_fields(base, disk) &
+           differing_fields(mine, disk);
+}
+
+// The open item's file changed: the inputs the user has not edited follow it at once. Where an
+// unsaved edit meets an outside change of the same field, a later `updated_at` raises a conflict;
+// under an unchanged one the base keeps its old value of that field, so the next save still
+// meets the change and asks. A pending conflict is made against the newest version.
+void open_item_changed(App& app, const WorkItem& disk) {
+    if (app.conflict) {
+        raise_conflict(app, disk, std::move(app.conflict->pending));
+        return;
+    }
+    const ItemFields meeting = edits_meeting(app, disk);
+    if (!meeting) {
+        take_disk_version(app, disk);
+        sync_editor_marks(app, disk);
+        return;
+    }
+    const Timestamp updated_at =
+        std::visit([](const auto& i) { return i.timestamps.updated_at; }, disk);
+    if (app.editor_loaded_at && updated_at > *app.editor_loaded_at)
+        raise_conflict(app, disk);
+    else
+        take_disk_version(app, with_fields(disk, *app.editor_base, meeting));
+}
+
 template <class Item>
 void item_changed(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                   const std::string& id) {
@@ -38,9 +75,7 @@ void item_changed(App& app, const UpdateContext& ctx, const std::filesystem::pat
         fill_channel(app, item, folder);
         // The file stands for the item whose ID it holds, whatever its name.
         const std::string held = item.id;
-        if (app.editing_item_id == held && app.editor_loaded_at &&
-            item.timestamps.updated_at > *app.editor_loaded_at)
-            raise_conflict(app, WorkItem{item});
+        if (app.editing_item_id == held) open_item_changed(app, WorkItem{item});
         if (Item* listed = find_item(list, held))
             *listed = std::move(item);
         else
@@ -48,45 +83,48 @@ void item_changed(App& app, const UpdateContext& ctx, const std::filesystem::pat
         return;
     }
     if (app.editing_item_id == id) {
-        // The user's copy stays listed until they choose: keeping it writes it back.
-        app.conflict = ConflictState{
-            .item_id = id,
-            .changes = {"This " + std::string(Kind::word) + " was deleted externally.",
-                        "Close to discard your changes."},
-            .external = std::nullopt,
-            .external_updated_at = ctx.clock.now()};
+        // The user's copy stays listed until they choose: keeping it writes it back; closing,
+        // discarding or dismissing drops it.
+        std::optional<WorkItem> pending;
+        if (app.conflict) pending = std::move(app.conflict->pending);
+        raise_deleted_conflict(app, id, Kind::word, ctx.clock.now(), std::move(pending));
         return;
     }
     std::erase_if(list, [&](const Item& item) { return item.id == id; });
 }
 
-template <class Item>
-std::optional<std::vector<Item>> load_kind(const App& app, const std::filesystem::path& data) {
-    auto folders = list_channel_folders(data);
-    if (!folders) return std::nullopt;
-    std::vector<Item> items;
-    for (const std::string& folder : *folders) {
-        const std::filesystem::path kind_folder = data / folder / ItemKind<Item>::folder;
-        std::error_code ec;
-        if (!std::filesystem::exists(kind_folder, ec)) continue;
-        std::filesystem::directory_iterator entries(kind_folder, ec);
-        for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
-            const std::filesystem::path& file = entries->path();
-            // Hidden names are outside tools' saves in progress, not items.
-            if (file.extension() != ".yaml" || file.filename().native().starts_with('.')) continue;
-            auto item = ItemKind<Item>::load(file);
-            if (!item) return std::nullopt;
-            fill_channel(app, *item, folder);
-            items.push_back(std::move(*item));
-        }
-        if (ec) return std::nullopt;
+// Broken files are listed as the loader met them; a new one opens the list, as opening does.
+void list_invalid_files(App& app, std::vector<InvalidItemFile> files) {
+    const bool new_one = std::any_of(files.begin(), files.end(), [&](const InvalidItemFile& f) {
+        return std::none_of(app.invalid_files.begin(), app.invalid_files.end(),
+                            [&](const InvalidItemFile& known) { return known.path == f.path; });
+    });
+    app.invalid_files = std::move(files);
+    if (app.invalid_files.empty()) {
+        app.invalid_files_open = false;
+    } else if (new_one) {
+        app.invalid_files_open = true;
+        reset_invalid_file_editor(app.invalid_file_editor);
     }
-    return items;
 }
 
-template <class Item>
-void reload_kind(App& app, const std::filesystem::path& data) {
-    if (auto items = load_kind<Item>(app, data)) ItemKind<Item>::list(app) = std::move(*items);
+// After the lists were replaced: the open item follows its file, or, gone, raises the deletion
+// with its copy kept listed until the user chooses.
+void reload_open_item(App& app, const UpdateContext& ctx, const std::optional<WorkItem>& before) {
+    if (!app.editing_item_id) return;
+    if (const auto reloaded = find_work_item(app, *app.editing_item_id)) {
+        open_item_changed(app, *reloaded);
+        return;
+    }
+    if (!before) return;
+    std::visit(
+        [&](const auto& item) {
+            using Item = std::decay_t<decltype(item)>;
+            ItemKind<Item>::list(app).push_back(item);
+            if (!app.conflict)
+                raise_deleted_conflict(app, item.id, ItemKind<Item>::word, ctx.clock.now());
+        },
+        *before);
 }
 
 void close_dialog_edited_outside(App& app, const UpdateContext& ctx, bool& open,
@@ -135,16 +173,24 @@ void handle_files_changed(App& app, const UpdateContext& ctx, const FileChange& 
 }
 
 void reload_project(App& app, const UpdateContext& ctx) {
-    const auto data = open_data_folder(app);
-    if (!data) return;
-    if (auto loaded = load_project_config(*data)) app.project = std::move(*loaded);
-    reload_kind<Epic>(app, *data);
-    reload_kind<Issue>(app, *data);
-    reload_kind<Bug>(app, *data);
-    if (auto loaded = load_assignees(*data)) app.assignees = std::move(*loaded);
-    if (auto loaded = load_labels(*data)) app.labels = std::move(*loaded);
-    if (auto loaded = load_sprints(*data)) app.sprints = std::move(*loaded);
+    if (!open_data_folder(app)) return;
+    auto loaded = load_project_data(*app.project_path);
+    if (!loaded) {
+        notify(app, ctx, "Failed to refresh project: " + loaded.error(), ToastLevel::Error);
+        return;
+    }
+    const std::optional<WorkItem> open_before =
+        app.editing_item_id ? find_work_item(app, *app.editing_item_id) : std::nullopt;
+    app.project = std::move(loaded->project);
+    app.epics = std::move(loaded->epics);
+    app.issues = std::move(loaded->issues);
+    app.bugs = std::move(loaded->bugs);
+    app.assignees = std::move(loaded->assignees);
+    app.labels = std::move(loaded->labels);
+    app.sprints = std::move(loaded->sprints);
+    list_invalid_files(app, std::move(loaded->invalid_files));
     save_statuses_and_refresh(app);
+    reload_open_item(app, ctx, open_before);
     notify(app, ctx, "Project refreshed", ToastLevel::Success);
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/state/app.hpp"
+#include "app/update/editor_fill.hpp"
 
 namespace varnolith {
 
@@ -19,6 +20,7 @@ void mark_own_write(App& app, std::string_view id, Timestamp saved_at) {
     if (app.editing_item_id != id) return;
     if (!app.editor_loaded_at || *app.editor_loaded_at < saved_at) app.editor_loaded_at = saved_at;
     refresh_after_save(app);
+    rebase_editor(app);
 }
 
 void clear_editor_marks(App& app) {
@@ -27,6 +29,7 @@ void clear_editor_marks(App& app) {
     app.editor_file_path.reset();
     app.editor_file_modified.reset();
     app.conflict.reset();
+    app.editor_base.reset();
 }
 
 void discard_item_editor(App& app) {

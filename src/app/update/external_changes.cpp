@@ -5,31 +5,34 @@
 #include "app/update/editor_fill.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
+#include "app/update/item_merge.hpp"
+#include "storage/beneath.hpp"
+#include "storage/paths.hpp"
 #include "app/message/external_changes.hpp"
 
 namespace varnolith::update {
 namespace {
 
+// Writes the merged version where its channel puts it; a copy the outside writer left in another
+// channel folder goes, so the item is not listed twice.
 template <class Item>
-bool keep_mine(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
-               const std::string& id, const std::optional<std::string>& description) {
-    Item* item = find_item(ItemKind<Item>::list(app), id);
-    if (!item) return false;
-    const Timestamp now = ctx.clock.now();
-    item->title = app.editor_title;
-    item->description = description;
-    item->timestamps.updated_at = now;
-    app.editor_loaded_at = now;
-    auto written = write_item_now(app, data, *item);
-    refresh_after_save(app);
-    if (!written) {
-        notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
-        return true;
+Result<void, StorageError> write_kept(App& app, const std::filesystem::path& data, Item item,
+                                      const std::optional<std::filesystem::path>& found_at) {
+    auto written = write_item_now(app, data, item);
+    if (written && found_at) {
+        const auto now_at = data / channel_folder_for(app.channels, item.relationships.channel_id) /
+                            ItemKind<Item>::folder / (item.id + ".yaml");
+        std::error_code ec;
+        if (!std::filesystem::equivalent(*found_at, now_at, ec) && !ec)
+            if (const auto relative = relative_below(data, *found_at))
+                static_cast<void>(remove_file_beneath(data, *relative));
     }
-    app.editor_title_loaded = app.editor_title;
-    app.editor_description_loaded = description.value_or("");
-    notify(app, ctx, "Your changes have been saved.", ToastLevel::Success);
-    return true;
+    auto& list = ItemKind<Item>::list(app);
+    if (Item* listed = find_item(list, item.id))
+        *listed = std::move(item);
+    else
+        list.push_back(std::move(item));
+    return written;
 }
 
 Task on(App& app, msg::FilesChangedOnDisk m, const UpdateContext& ctx) {
@@ -42,26 +45,40 @@ Task on(App& app, msg::ReloadProject, const UpdateContext& ctx) {
     return Task::none();
 }
 
-// The editor's title and description go over whatever the list holds, and are written. A copy
-// the watcher found deleted or unreadable is still listed, so the file comes back.
+// The user's unsaved edits and the field change that raised the conflict go over the version on
+// disk as it is now; every field the user did not change stays as the outside writer left it.
+// A file deleted or broken outside is written again from the editor's version: the user asked.
 Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
     if (!app.conflict) return Task::none();
-    const ConflictState conflict = std::move(*app.conflict);
+    ConflictState conflict = std::move(*app.conflict);
     app.conflict.reset();
     const auto data = open_data_folder(app);
-    if (!data || !find_work_item(app, conflict.item_id)) {
+    if (!data || !app.editor_base || app.editing_item_id != conflict.item_id) {
         discard_item_editor(app);
         notify(app, ctx, "Item was deleted externally. Your changes were discarded.",
                ToastLevel::Warning);
         return Task::none();
     }
-    refresh_after_save(app);
-    app.editor_loaded_at = conflict.external_updated_at;
-    const std::optional<std::string> description =
-        editor_field_value(app.editor_description_editor);
-    (void)(keep_mine<Issue>(app, ctx, *data, conflict.item_id, description) ||
-           keep_mine<Bug>(app, ctx, *data, conflict.item_id, description) ||
-           keep_mine<Epic>(app, ctx, *data, conflict.item_id, description));
+    const WorkItem& base = *app.editor_base;
+    const WorkItem mine = with_editor_edits(app, conflict.pending.value_or(base));
+    const FoundItemFile disk = find_item_file_any_kind(app, *data, conflict.item_id, true);
+    WorkItem kept = disk.item ? merge_item(base, mine, *disk.item) : mine;
+    const Timestamp now = ctx.clock.now();
+    std::optional<std::filesystem::path> found_at;
+    if (disk.exists) found_at = disk.file;
+    const bool saved = std::visit(
+        [&](auto& item) {
+            using Item = std::decay_t<decltype(item)>;
+            item.timestamps.updated_at = now;
+            auto written = write_kept(app, *data, item, found_at);
+            if (!written) notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
+            return written.has_value();
+        },
+        kept);
+    if (!saved) return Task::none();
+    restore_external_version(app, kept);
+    sync_editor_marks(app, kept);
+    notify(app, ctx, "Your changes have been saved.", ToastLevel::Success);
     return Task::none();
 }
 
@@ -69,8 +86,13 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
 // no key the application does not know is dropped from the file.
 Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
     if (!app.conflict) return Task::none();
-    const ConflictState conflict = std::move(*app.conflict);
+    ConflictState conflict = std::move(*app.conflict);
     app.conflict.reset();
+    // The version on disk now: the file may have changed again since the conflict was raised.
+    if (conflict.external) {
+        if (const auto data = open_data_folder(app))
+            conflict.external = find_item_file_any_kind(app, *data, conflict.item_id, true).item;
+    }
     if (!conflict.external) {
         if (const auto listed = find_work_item(app, conflict.item_id)) {
             with_item_kind(work_item_type(*listed), [&](auto type) {
@@ -103,6 +125,7 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
 
 Task on(App& app, msg::ConflictDismiss, const UpdateContext&) {
     app.conflict.reset();
+    forget_item_deleted_outside(app);
     return Task::none();
 }
 

@@ -12,6 +12,7 @@
 #include "app/state/app.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/context.hpp"
+#include "app/update/editor_fill.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/item_kinds.hpp"
 
@@ -47,7 +48,11 @@ ChangeResult change_item(App& app, const UpdateContext& ctx, std::string_view id
                          std::initializer_list<ItemType> order, Change&& change) {
     const auto data = open_data_folder(app);
     if (!data) return ChangeResult::NoProject;
-    if (check_external_modification(app, id, *data, ctx.clock.now())) return ChangeResult::Conflict;
+    const ItemEdit edit = [&](WorkItem& item) {
+        return std::visit([&](auto& i) { return static_cast<bool>(change(i)); }, item);
+    };
+    if (check_external_modification(app, id, *data, ctx.clock.now(), &edit))
+        return ChangeResult::Conflict;
     for (ItemType kind : order) {
         const std::optional<ChangeResult> result = with_item_kind(kind, [&](auto type) {
             using Item = typename decltype(type)::type;
@@ -60,6 +65,7 @@ ChangeResult change_item(App& app, const UpdateContext& ctx, std::string_view id
             app.editor_loaded_at = now;
             auto written = write_item_now(app, *data, *item);
             refresh_after_save(app);
+            if (written && app.editing_item_id == id) rebase_editor(app);
             if (written) return outcome = ChangeResult::Saved;
             notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
             return outcome = ChangeResult::Failed;

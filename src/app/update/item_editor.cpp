@@ -3,6 +3,7 @@
 
 #include "app/message/item_editor.hpp"
 #include "app/state/app.hpp"
+#include "app/update/conflict_check.hpp"
 #include "app/update/context.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/editor_marks.hpp"
@@ -44,14 +45,17 @@ Task on(App& app, msg::OpenItem m, const UpdateContext&) {
 }
 
 Task on(App& app, msg::CloseItemEditor, const UpdateContext&) {
-    if (has_unsaved_editor_changes(app))
+    if (has_unsaved_editor_changes(app)) {
         ask_to_discard(app, msg::DiscardItemEditor{});
-    else
+    } else {
+        forget_item_deleted_outside(app);
         app.editing_item_id.reset();
+    }
     return Task::none();
 }
 
 Task on(App& app, msg::DiscardItemEditor, const UpdateContext&) {
+    forget_item_deleted_outside(app);
     discard_item_editor(app);
     return Task::none();
 }

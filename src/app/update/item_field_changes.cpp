@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/message/notifications.hpp"
-#include "app/state/editor_text.hpp"
 #include "app/state/flow_records.hpp"
 #include "app/tasks/task_support.hpp"
+#include "app/update/editor_groups.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
 #include "models/text_helpers.hpp"
@@ -35,13 +35,6 @@ std::optional<std::string> trimmed_or_none(std::string_view input) {
     const std::string_view trimmed = trim_unicode(input);
     if (trimmed.empty()) return std::nullopt;
     return std::string(trimmed);
-}
-
-// A block whose every field is empty is left out of the file.
-template <class Block>
-std::optional<Block> unless_empty(Block block) {
-    if (block == Block{}) return std::nullopt;
-    return block;
 }
 
 std::string channel_name(const App& app, const std::string& channel_id) {
@@ -187,7 +180,6 @@ Task save_item_title(App& app, const UpdateContext& ctx, const std::string& id, 
         notify(app, ctx, "Title is required", ToastLevel::Error);
         return Task::none();
     }
-    app.editor_title_loaded = title;
     auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
         item.title = title;
         return true;
@@ -197,7 +189,6 @@ Task save_item_title(App& app, const UpdateContext& ctx, const std::string& id, 
 
 Task save_item_description(App& app, const UpdateContext& ctx, const std::string& id,
                            std::optional<std::string> description) {
-    app.editor_description_loaded = description.value_or("");
     auto result = change_item(app, ctx, id, {issue_kind, bug_kind, epic_kind}, [&](auto& item) {
         item.description = description;
         return true;
@@ -205,50 +196,34 @@ Task save_item_description(App& app, const UpdateContext& ctx, const std::string
     return with_follow_up_notice(result, "Description updated");
 }
 
-Task save_additional_details(App& app, const UpdateContext& ctx, const std::string& id) {
-    AdditionalDetails details{
-        .user_journeys = editor_field_value(app.editor_user_journeys_editor),
-        .key_requirements = editor_field_value(app.editor_key_requirements_editor),
-        .notes = editor_field_value(app.editor_notes_editor)};
-    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
-        if constexpr (requires { item.additional_details; })
-            item.additional_details = unless_empty(details);
-        // Its block sits under Additional Details, whose Save is the only one near it.
-        if constexpr (requires { item.requirements; })
-            item.requirements.completion_requirements =
-                editor_field_value(app.editor_completion_requirements_editor);
+namespace {
+
+// From the editor's inputs, as "Keep My Changes" puts them too.
+Task save_editor_group(App& app, const UpdateContext& ctx, const std::string& id,
+                       EditorGroup group, std::initializer_list<ItemType> order,
+                       std::string notice) {
+    auto result = change_item(app, ctx, id, order, [&](auto& item) {
+        put_editor_group(app, group, item);
         return true;
     });
-    return with_notice(app, ctx, result, "Additional details saved");
+    return with_notice(app, ctx, result, std::move(notice));
+}
+
+}  // namespace
+
+Task save_additional_details(App& app, const UpdateContext& ctx, const std::string& id) {
+    return save_editor_group(app, ctx, id, EditorGroup::Details, {issue_kind, bug_kind},
+                             "Additional details saved");
 }
 
 Task save_environment(App& app, const UpdateContext& ctx, const std::string& id) {
-    auto result = change_item(app, ctx, id, {bug_kind}, [&](auto& item) {
-        if constexpr (requires { item.bug_details.environment; }) {
-            Environment env = item.bug_details.environment.value_or(Environment{});
-            env.os = trimmed_or_none(app.editor_env_os);
-            env.browser = trimmed_or_none(app.editor_env_browser);
-            env.device = trimmed_or_none(app.editor_env_device);
-            env.app_version = trimmed_or_none(app.editor_env_app_version);
-            item.bug_details.environment = unless_empty(std::move(env));
-        }
-        return true;
-    });
-    return with_notice(app, ctx, result, "Environment saved");
+    return save_editor_group(app, ctx, id, EditorGroup::Environment, {bug_kind},
+                             "Environment saved");
 }
 
 Task save_ai_agent_support(App& app, const UpdateContext& ctx, const std::string& id) {
-    auto result = change_item(app, ctx, id, {issue_kind, bug_kind}, [&](auto& item) {
-        if constexpr (requires { item.ai_agent_support; }) {
-            AiAgentSupport support = item.ai_agent_support.value_or(AiAgentSupport{});
-            support.prompt_context = editor_field_value(app.editor_supporting_info_editor);
-            support.implementation_notes = editor_field_value(app.editor_agent_notes_editor);
-            support.recommended_skills = app.editor_skills;
-            item.ai_agent_support = unless_empty(std::move(support));
-        }
-        return true;
-    });
-    return with_notice(app, ctx, result, "AI agent support saved");
+    return save_editor_group(app, ctx, id, EditorGroup::Support, {issue_kind, bug_kind},
+                             "AI agent support saved");
 }
 
 namespace {

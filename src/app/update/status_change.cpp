@@ -47,8 +47,18 @@ void change_item_status(App& app, const UpdateContext& ctx, const std::string& i
                         const std::string& status, StatusChangeMode mode) {
     const auto data = open_data_folder(app);
     if (!data) return;
-    if (mode.from_editor && check_external_modification(app, id, *data, ctx.clock.now())) return;
     const bool completed = status_is_completed(app.global_statuses.statuses, status);
+    const Timestamp now = ctx.clock.now();
+    const ItemEdit set_status = [&](WorkItem& item) {
+        std::visit(
+            [&](auto& i) {
+                i.workflow.status = status;
+                i.timestamps.completed_at = completed ? std::optional(now) : std::nullopt;
+            },
+            item);
+        return true;
+    };
+    if (mode.from_editor && check_external_modification(app, id, *data, now, &set_status)) return;
     const bool archive = completed && app.project->settings.auto_archive_on_complete;
     for (ItemType kind : {ItemType::Issue, ItemType::Bug, ItemType::Epic}) {
         const bool done = with_item_kind(kind, [&](auto type) {

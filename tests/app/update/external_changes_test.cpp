@@ -5,6 +5,7 @@
 
 #include "app/message/archiving.hpp"
 #include "app/message/external_changes.hpp"
+#include "app/message/invalid_files.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
@@ -39,6 +40,10 @@ struct ExternalChangeTest : ItemsProject {
     void report(const std::string& id = "PRO-1") {
         d.run(msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{id}}});
     }
+    std::string listed_title(const std::string& id) const {
+        const auto item = find_work_item(d.app, id);
+        return item ? work_item_title(*item) : "(not listed)";
+    }
     Issue theirs(std::int64_t updated_at) {
         Issue issue = read_issue("PRO-1");
         issue.title = "Theirs";
@@ -53,9 +58,9 @@ TEST_F(ExternalChangeTest, ALaterUpdatedAtRaisesAConflictWithItsLines) {
     write_outside(theirs(opened_s + 60));
     report();
     ASSERT_TRUE(d.app.conflict.has_value());
+    // The status is the outside writer's alone: the user changed nothing there.
     EXPECT_EQ(d.app.conflict->changes,
-              (std::vector<std::string>{"Title: \"Mine edited\" \u2192 \"Theirs\"",
-                                        "Status: backlog \u2192 review"}));
+              std::vector<std::string>{"Title: \"Mine edited\" \u2192 \"Theirs\""});
     EXPECT_EQ(d.app.conflict->external_updated_at, (Timestamp{opened_s + 60, 0}));
     EXPECT_EQ(d.app.issues[0].title, "Theirs");  // the list shows the disk
     EXPECT_EQ(d.app.editor_title, "Mine edited");
@@ -90,30 +95,60 @@ TEST_F(ExternalChangeTest, TheDescriptionLineAppearsOnlyForADifferentDescription
         write(issue);
         d.app.issues[0] = issue;
         d.run(msg::OpenItem{"PRO-1", true});
+        d.run(msg::EditorTitleChanged{"Mine edited"});
         if (c.typed)
             d.run(msg::EditorDescriptionEdited{ui::editor::Edit{0, std::string::npos, *c.typed}});
         write_outside(theirs(opened_s + 60));
         report();
         ASSERT_TRUE(d.app.conflict.has_value());
-        std::vector<std::string> expected{"Title: \"Mine\" \u2192 \"Theirs\""};
+        std::vector<std::string> expected{"Title: \"Mine edited\" \u2192 \"Theirs\""};
         if (c.line) expected.push_back(*c.line);
-        expected.push_back("Status: backlog \u2192 review");
         EXPECT_EQ(d.app.conflict->changes, expected);
         d.run(msg::ConflictDismiss{});
     }
 }
 
-TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentUntilTheNextSaveSeesTheNewerFile) {
-    Issue same = theirs(opened_s);
-    write_outside(same);
-    report();
-    EXPECT_EQ(d.app.conflict, std::nullopt);
-    EXPECT_EQ(d.app.issues[0].title, "Theirs");
-    const FileStamp before = file_stamp(issue_file("PRO-1"));
-    d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});
-    ASSERT_TRUE(d.app.conflict.has_value());
-    EXPECT_EQ(file_stamp(issue_file("PRO-1")), before);
-    EXPECT_TRUE(d.app.toasts.empty());
+// Nothing of the user's meets the outside change: the editor takes it and the next save lands on
+// it. An unsaved edit of the same field does: the editor keeps the user's text and the save that
+// meets the newer file asks first.
+TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentAndTheNextSaveAsksWhenAnEditMeetsIt) {
+    const struct {
+        const char* name;
+        std::optional<std::string> typed_title;
+        std::vector<std::string> lines;  // empty: the save goes through
+    } cases[] = {
+        {"no edit", std::nullopt, {}},
+        {"unsaved title", "Mine edited",
+         {"Title: \"Mine edited\" \u2192 \"Theirs\"", "Priority: High \u2192 None"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.issues.clear();
+        d.app.toasts.clear();
+        add<Issue>("PRO-1", "Mine");
+        d.run(msg::OpenItem{"PRO-1", true});
+        if (c.typed_title) d.run(msg::EditorTitleChanged{*c.typed_title});
+        write_outside(theirs(opened_s));
+        report();
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+        EXPECT_EQ(d.app.issues[0].title, "Theirs");
+        EXPECT_EQ(d.app.editor_title, c.typed_title.value_or("Theirs"));
+        const FileStamp before = file_stamp(issue_file("PRO-1"));
+        d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});
+        const Issue stored = read_issue("PRO-1");
+        EXPECT_EQ(stored.title, "Theirs");
+        EXPECT_EQ(stored.workflow.status, "review");
+        if (c.lines.empty()) {
+            EXPECT_EQ(d.app.conflict, std::nullopt);
+            EXPECT_EQ(stored.workflow.priority, Priority::High);
+        } else {
+            ASSERT_TRUE(d.app.conflict.has_value());
+            EXPECT_EQ(d.app.conflict->changes, c.lines);
+            EXPECT_EQ(file_stamp(issue_file("PRO-1")), before);
+            EXPECT_TRUE(d.app.toasts.empty());
+            d.run(msg::ConflictDismiss{});
+        }
+    }
 }
 
 TEST_F(ExternalChangeTest, ADeletedOrBrokenFileConflictsAndKeepMineWritesItBack) {
@@ -146,6 +181,7 @@ TEST_F(ExternalChangeTest, ADeletedOrBrokenFileConflictsAndKeepMineWritesItBack)
 }
 
 TEST_F(ExternalChangeTest, UseExternalWritesNothingAndTheNextSaveGoesThrough) {
+    d.run(msg::EditorTitleChanged{"Mine edited"});
     write_outside(theirs(opened_s + 60));
     report();
     const FileStamp before = file_stamp(issue_file("PRO-1"));
@@ -216,19 +252,39 @@ TEST_F(ExternalChangeTest, OurOwnWritesComingBackRaiseNothing) {
     }
 }
 
-TEST_F(ExternalChangeTest, ReloadKeepsAKindWhoseFileFailsAndReplacesTheOthers) {
-    add<Issue>("PRO-2");
+// A refresh reads the project as opening it does: one broken file costs only itself, and a
+// repaired one leaves the invalid list.
+TEST_F(ExternalChangeTest, ReloadListsABrokenFileAsInvalidAndReadsEveryOther) {
+    Issue& second = add<Issue>("PRO-2");
+    second.title = "Renamed outside";
+    write(second);
     write_file(issue_file("PRO-3"), "issue: [unclosed\n");
     Bug outside;
     outside.id = "BUG-9";
     outside.title = "From an agent";
     outside.relationships.channel_id = "default";
     ASSERT_TRUE(save_bug(data, outside, d.app.channels));
-    d.app.issues.pop_back();  // in memory only: the reload must not bring it back
+    d.app.issues[1].title = "Stale";
     d.run(msg::ReloadProject{});
-    EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
+    std::vector<std::string> ids = ids_of<Issue>();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"PRO-1", "PRO-2"}));
+    EXPECT_EQ(listed_title("PRO-2"), "Renamed outside");
     EXPECT_EQ(ids_of<Bug>(), std::vector<std::string>{"BUG-9"});
+    ASSERT_EQ(d.app.invalid_files.size(), 1u);
+    EXPECT_EQ(d.app.invalid_files[0].path.filename(), "PRO-3.yaml");
+    EXPECT_TRUE(d.app.invalid_files_open);
     EXPECT_EQ(toast_texts(), std::vector<std::string>{"Project refreshed"});
+
+    d.run(msg::CloseInvalidFiles{});
+    Issue repaired;
+    repaired.id = "PRO-3";
+    repaired.title = "Repaired";
+    repaired.relationships.channel_id = "default";
+    write(repaired);
+    d.run(msg::ReloadProject{});
+    EXPECT_TRUE(d.app.invalid_files.empty());
+    EXPECT_EQ(listed_title("PRO-3"), "Repaired");
 }
 
 TEST_F(ExternalChangeTest, OtherItemsFollowTheDiskWithoutAConflict) {
