@@ -285,7 +285,8 @@ TEST(AppDataSetters, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(saved.error().display(), "I/O error: Permission denied (os error 13)");
     EXPECT_EQ(file_text(projects_yaml(dir)), before);
     EXPECT_EQ(inode_of(projects_yaml(dir)), inode);
-    EXPECT_EQ(folder_names(dir.home() / ".varnolith"), std::vector<std::string>{"projects.yaml"});
+    EXPECT_EQ(folder_names(dir.home() / ".varnolith"),
+              (std::vector<std::string>{"projects.yaml", "projects.yaml.lock"}));
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(KeepingUnderX, EveryCharacterTypedIntoANoteArrives) {
     ASSERT_TRUE(click(notes_tab));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "launch.md"); }))
         << shown;
-    ASSERT_TRUE(click({110, 200}));  // the note's row
+    ASSERT_TRUE(click({110, 234}));  // the note's row
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Edit"); })) << shown;
     ASSERT_TRUE(click({1147, 143}));  // "Edit"
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Cancel"); })) << shown;
@@ -295,7 +295,7 @@ TEST_F(KeepingUnderX, AScrolledItemEditorStaysWhereItWas) {
     keeps_offset(
         "offcanvas-content", {900, 500}, 20,
         [&] {
-            ASSERT_TRUE(click({1152, 456}));
+            ASSERT_TRUE(click({1152, 214}));
         },
         "Additional details saved");
 }
