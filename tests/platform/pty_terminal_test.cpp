@@ -114,7 +114,13 @@ TEST(PtyTerminal, TheShellStartsAtTheFirstGridItIsGiven) {
         EXPECT_EQ(t.session->cols(), cols);
         const std::string first = "first-" + std::to_string(rows) + " " + std::to_string(cols);
         EXPECT_TRUE(t.wait_for_row(first)) << t.screen();
-        EXPECT_TRUE(t.wait_for_row("typed-early")) << t.screen();
+        // Its echo and the shell's answer.
+        EXPECT_TRUE(t.wait_for([&] {
+            const std::string shown = t.screen();
+            const auto echo = shown.find("typed-early");
+            return echo != std::string::npos &&
+                   shown.find("typed-early", echo + 1) != std::string::npos;
+        })) << t.screen();
         EXPECT_EQ(t.screen().find("early-winch"), std::string::npos) << t.screen();
     }
 }
@@ -150,6 +156,7 @@ TEST(PtyTerminal, AFolderThatCannotBeEnteredEndsAShellWithoutCommand) {
     ShTerminal t;
     auto started = t.component.start({.id = 1, .folder = t.dir / "gone", .command = std::nullopt});
     ASSERT_TRUE(started);
+    (*started)->handle(ui::TerminalInput{in::Resize{.cols = 80, .rows = 24}});  // laid out
     test::TerminalPump pump(*started);
     bool ended = false;
     EXPECT_TRUE(pump.until(
