@@ -145,10 +145,10 @@ TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
     const struct {
         const char* name;
         test::Point button;
-        const char* shown;  // a text only the open menu shows
+        const char* entry;  // a press only the open menu's entries send
     } menus[] = {
-        {"project", project_button, "Open Project"},
-        {"new", new_button, "Epic"},
+        {"project", project_button, "-> OpenExistingProject"},
+        {"new", new_button, "-> ShowCreateItemModal"},
     };
     ASSERT_TRUE(start_shown()) << shown;
     for (const auto& m : menus) {
@@ -158,10 +158,10 @@ TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
             return !contains(t, "No Terminal Selected");
         })) << shown;
         ASSERT_TRUE(click(m.button));
-        ASSERT_TRUE(dump_until([&](const std::string& t) { return test::shows(t, m.shown); }))
+        ASSERT_TRUE(dump_until([&](const std::string& t) { return contains(t, m.entry); }))
             << shown;
         ASSERT_TRUE(keys("Escape"));
-        EXPECT_TRUE(dump_until([&](const std::string& t) { return !test::shows(t, m.shown); }))
+        EXPECT_TRUE(dump_until([&](const std::string& t) { return !contains(t, m.entry); }))
             << shown;
         ASSERT_TRUE(click(agents_tab));
         EXPECT_TRUE(dump_until([](const std::string& t) {
