@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "platform/terminal/pty_terminal.hpp"
 #include "temp_dir.hpp"
@@ -83,20 +84,45 @@ TEST(PtyTerminal, TheEndOfTheShellIsReported) {
     EXPECT_FALSE(t.session->paste("late"));
 }
 
-// A new terminal starts at the grid the last one was given: its shell draws its first prompt
-// at the size it is shown at, rather than at a default it is resized from later.
-TEST(PtyTerminal, ANewTerminalStartsAtTheGridTheLastOneWasGiven) {
-    ShTerminal first;
-    first.start(first.dir / "project");  // resized to 200 by 30
-    auto second =
-        first.component.start({.id = 1, .folder = first.dir / "project", .command = std::nullopt});
-    ASSERT_TRUE(second) << second.error();
-    EXPECT_EQ((*second)->rows(), 30);
-    EXPECT_EQ((*second)->cols(), 200);
-    first.session = *second;
-    first.pump = std::make_unique<test::TerminalPump>(first.session);
-    first.type("stty size");
-    EXPECT_TRUE(first.wait_for_row("30 200")) << first.screen();
+// A terminal has no grid and no process until its widget reports the grid it is laid out to:
+// the shell then starts at that grid, its first prompt drawn at the size shown and no resize
+// before it, and what was typed meanwhile reaches it.
+TEST(PtyTerminal, TheShellStartsAtTheFirstGridItIsGiven) {
+    test::TempDir dir;
+    PtyTerminalComponent component{"/bin/sh", dir.home()};
+    std::filesystem::create_directories(dir / "project");
+    const std::string logger = "trap 'echo early-winch' WINCH; echo first-$(stty size)";
+    for (const auto& [previous, rows, cols] :
+         {std::tuple{false, 24, 80}, std::tuple{true, 31, 97}}) {
+        SCOPED_TRACE(previous ? "after a terminal of another size" : "the first one");
+        if (previous) {
+            auto other = component.start({.id = 9, .folder = dir / "project", .command = {}});
+            ASSERT_TRUE(other) << other.error();
+            (*other)->handle(ui::TerminalInput{in::Resize{.cols = 200, .rows = 30}});
+        }
+        auto started = component.start({.id = 0, .folder = dir / "project", .command = logger});
+        ASSERT_TRUE(started) << started.error();
+        ShTerminal t;
+        t.session = *started;
+        EXPECT_EQ(t.session->rows(), 0);
+        EXPECT_EQ(t.session->cols(), 0);
+        t.pump = std::make_unique<test::TerminalPump>(t.session);
+        t.session->handle(ui::TerminalInput{in::Typed{"echo typed-early", {}}});
+        t.session->handle(ui::TerminalInput{in::KeyPress{in::Special::Enter, {}}});
+        t.session->handle(ui::TerminalInput{in::Resize{.cols = cols, .rows = rows}});
+        EXPECT_EQ(t.session->rows(), rows);
+        EXPECT_EQ(t.session->cols(), cols);
+        const std::string first = "first-" + std::to_string(rows) + " " + std::to_string(cols);
+        EXPECT_TRUE(t.wait_for_row(first)) << t.screen();
+        // Its echo and the shell's answer.
+        EXPECT_TRUE(t.wait_for([&] {
+            const std::string shown = t.screen();
+            const auto echo = shown.find("typed-early");
+            return echo != std::string::npos &&
+                   shown.find("typed-early", echo + 1) != std::string::npos;
+        })) << t.screen();
+        EXPECT_EQ(t.screen().find("early-winch"), std::string::npos) << t.screen();
+    }
 }
 
 // The folder and the command reach the child as arguments, whatever they hold.
@@ -130,6 +156,7 @@ TEST(PtyTerminal, AFolderThatCannotBeEnteredEndsAShellWithoutCommand) {
     ShTerminal t;
     auto started = t.component.start({.id = 1, .folder = t.dir / "gone", .command = std::nullopt});
     ASSERT_TRUE(started);
+    (*started)->handle(ui::TerminalInput{in::Resize{.cols = 80, .rows = 24}});  // laid out
     test::TerminalPump pump(*started);
     bool ended = false;
     EXPECT_TRUE(pump.until(

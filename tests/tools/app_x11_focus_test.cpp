@@ -19,6 +19,8 @@ using test::xdotool;
 // In the default 1200 by 800 window: the header's "Agents" tab, the terminal placeholder's
 // button and the new terminal form's name input (as the terminal test finds them).
 constexpr test::Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222};
+// The header's project name and its "+ New" button, each opening a menu.
+constexpr test::Point project_button{126, 29}, new_button{1155, 29};
 
 // Any part of the printed tree, not only a text of its own.
 bool contains(const std::string& tree, const std::string& part) {
@@ -135,6 +137,37 @@ TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
     EXPECT_TRUE(dump_until([](const std::string& t) {
         return !test::shows(t, "Create Issue") && test::shows(t, "Issue created");
     })) << shown;
+}
+
+// A header menu closed with Escape takes its backdrop with it: the next click reaches what it
+// aims at, here the "Agents" tab.
+TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
+    const struct {
+        const char* name;
+        test::Point button;
+        const char* entry;  // a press only the open menu's entries send
+    } menus[] = {
+        {"project", project_button, "-> OpenExistingProject"},
+        {"new", new_button, "-> ShowCreateItemModal"},
+    };
+    ASSERT_TRUE(start_shown()) << shown;
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        ASSERT_TRUE(click(test::list_tab));
+        ASSERT_TRUE(dump_until([](const std::string& t) {
+            return !contains(t, "No Terminal Selected");
+        })) << shown;
+        ASSERT_TRUE(click(m.button));
+        ASSERT_TRUE(dump_until([&](const std::string& t) { return contains(t, m.entry); }))
+            << shown;
+        ASSERT_TRUE(keys("Escape"));
+        EXPECT_TRUE(dump_until([&](const std::string& t) { return !contains(t, m.entry); }))
+            << shown;
+        ASSERT_TRUE(click(agents_tab));
+        EXPECT_TRUE(dump_until([](const std::string& t) {
+            return contains(t, "No Terminal Selected");
+        })) << shown;
+    }
 }
 
 }  // namespace

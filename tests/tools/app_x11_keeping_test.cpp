@@ -206,9 +206,27 @@ TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Send to Terminal"); }))
         << shown;
     ASSERT_TRUE(click({750, 520}));
-    EXPECT_TRUE(dump_until([](const std::string& t) {
+    const auto whole_line = [](const std::string& t) {
         return contains(t, "\\nreview and implement task HL-1");
+    };
+    // Typed while its notification shows, and still whole on one row once the palette and the
+    // create dialog came and went over the terminal.
+    EXPECT_TRUE(dump_until([&](const std::string& t) {
+        return whole_line(t) && test::shows(t, "Command sent to agent");
     })) << shown;
+    ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Suggestions"); }))
+        << shown;
+    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(xdotool({"key", "ctrl+n"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "New Issue"); }))
+        << shown;
+    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(dump_until([](const std::string& t) {
+        return !test::shows(t, "New Issue") && !test::shows(t, "Suggestions");
+    })) << shown;
+    EXPECT_TRUE(whole_line(shown)) << shown;
+    EXPECT_TRUE(window_changes(shown).empty()) << shown;
     reports_only_a_real_change();
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "app_under_x.hpp"
@@ -15,36 +18,73 @@ using test::xdotool;
 
 // In the default 1200 by 800 window: the header's right-aligned tabs, the placeholder's button
 // at the centre of the area right of the 200 wide sidebar, the form's name input.
-constexpr test::Point agents_tab{1002, 29}, new_terminal_button{700, 468},
-    name_input{600, 222}, terminal_area{700, 400};
+constexpr test::Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222},
+    terminal_area{700, 400};
 
 // Any part of the printed tree, not only a text of its own.
 bool shows(const std::string& tree, const std::string& text) {
     return tree.find(text) != std::string::npos;
 }
 
-class TerminalUnderX : public test::AppUnderX {};
+class TerminalUnderX : public test::AppUnderX {
+protected:
+    // Opens the form from the placeholder and starts a terminal named "Shell".
+    void open_terminal(const QProcessEnvironment& env) {
+        ASSERT_TRUE(start_shown(env)) << shown;
+        ASSERT_TRUE(click(agents_tab));
+        ASSERT_TRUE(dump_until([](const std::string& t) {
+            return shows(t, "No Terminal Selected");
+        })) << shown;
+        ASSERT_TRUE(click(new_terminal_button));
+        ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "\"New Terminal\""); }))
+            << shown;
+        ASSERT_TRUE(click(name_input));
+        ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
+        ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
+    }
+};
 
 TEST_F(TerminalUnderX, ATerminalOpenedByClicksRunsWhatIsTypedIntoIt) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SHELL", "/bin/sh");
-    ASSERT_TRUE(start_shown(env)) << shown;
-
-    ASSERT_TRUE(click(agents_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "No Terminal Selected"); }))
-        << shown;
-    ASSERT_TRUE(click(new_terminal_button));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "\"New Terminal\""); }))
-        << shown;
-    ASSERT_TRUE(click(name_input));
-    ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
-    ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
+    open_terminal(env);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, " screen=\"#"); })) << shown;
 
     ASSERT_TRUE(click(terminal_area));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "echo vn-$((6*7))"}));
     ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
     EXPECT_TRUE(dump_until([](const std::string& t) { return shows(t, "\\nvn-42\\n"); })) << shown;
+}
+
+// The first terminal of a run: its shell starts at the grid the terminal is shown at, so what it
+// draws first fits, and it sees no resize before its prompt. The shell is a script that prints
+// the grid it started at and any SIGWINCH before it hands over to sh.
+TEST_F(TerminalUnderX, ANewTerminalsShellStartsAtTheGridShown) {
+    const std::filesystem::path shell = dir / "sized-sh";
+    std::ofstream(shell) << "#!/bin/sh\n"
+                            "trap 'echo early-winch' WINCH\n"
+                            "echo \"first-$(stty size)\"\n"
+                            "exec /bin/sh\n";
+    std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SHELL", QString::fromStdString(shell.string()));
+    open_terminal(env);
+    if (HasFatalFailure()) return;
+
+    static const std::regex first_grid("first-([0-9]+ [0-9]+)");
+    std::smatch found;
+    ASSERT_TRUE(dump_until([&](const std::string& t) { return shows(t, " screen=\"first-"); }))
+        << shown;
+    ASSERT_TRUE(std::regex_search(shown, found, first_grid)) << shown;
+    const std::string started_at = found[1];
+    // The grid shown now, as the shell reads it at its prompt.
+    ASSERT_TRUE(click(terminal_area));
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "stty size; echo sized"}));
+    ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
+    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "\\nsized\\n"); })) << shown;
+    EXPECT_TRUE(shows(shown, "\\n" + started_at + "\\nsized")) << started_at << "\n" << shown;
+    EXPECT_FALSE(shows(shown, "early-winch")) << shown;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 #include "platform/terminal/pty_process.hpp"
@@ -20,18 +22,25 @@ std::optional<std::string> variable(const char* name) {
 
 const passwd* user_entry() { return ::getpwuid(::getuid()); }
 
+// The process starts at the first grid the widget is laid out to, so the shell draws its first
+// prompt at the size it is shown at and sees no resize before it. Until then what is typed or
+// pasted waits, and the reading thread waits for the process.
 class PtySession final : public TerminalSession {
 public:
-    PtySession(std::shared_ptr<PtyProcess> pty, std::uint64_t widget,
-               std::shared_ptr<PtyTerminalComponent::Grid> grid)
-        : pty_(std::move(pty)),
-          screen_(grid->rows, grid->cols,
+    PtySession(TerminalLaunch launch, std::uint64_t widget)
+        : launch_(std::move(launch)),
+          screen_(24, 80,
                   [this](std::string_view bytes) {
-                      if (!pty_->write(bytes)) write_failed_ = true;
+                      if (!pty_) {
+                          waiting_input_.append(bytes);
+                      } else if (!pty_->write(bytes)) {
+                          write_failed_ = true;
+                      }
                   }),
-          widget_(widget),
-          grid_(std::move(grid)) {}
-    ~PtySession() override { pty_->hang_up(); }
+          widget_(widget) {}
+    ~PtySession() override {
+        if (pty_) pty_->hang_up();
+    }
 
     TerminalOutcome handle(const TerminalEvent& event) override {
         if (const auto* out = std::get_if<TerminalOutput>(&event)) {
@@ -44,30 +53,43 @@ public:
             return {TerminalOutcome::Kind::ShellEnded, {}};
         }
         const auto& input = std::get<ui::TerminalInput>(event);
-        if (const auto* r = std::get_if<ui::terminal_input::Resize>(&input))
-            if (r->rows > 0 && r->cols > 0) {
+        if (const auto* r = std::get_if<ui::terminal_input::Resize>(&input)) {
+            if (r->rows <= 0 || r->cols <= 0) return {};
+            screen_.input(input);
+            if (pty_)
                 pty_->resize(r->rows, r->cols);
-                *grid_ = {r->rows, r->cols};
-            }
+            else
+                start(r->rows, r->cols);
+            return {};
+        }
         screen_.input(input);
         return {};
     }
     void read_events(std::stop_token stop,
                      const std::function<bool(TerminalEvent)>& send) override {
-        pty_->read_events(std::move(stop), send);
+        std::shared_ptr<PtyProcess> pty;
+        {
+            std::unique_lock lock(start_mutex_);
+            if (!started_.wait(lock, stop, [this] { return launched_; })) return;
+            pty = pty_;
+        }
+        if (pty) pty->read_events(std::move(stop), send);
     }
     bool paste(std::string_view text) override {
-        if (ended_ || pty_->ended()) return false;
+        if (ended_ || (pty_ && pty_->ended())) return false;
         write_failed_ = false;
         screen_.paste(text);
         return !write_failed_;
     }
     std::uint64_t widget_number() const override { return widget_; }
 
-    int rows() const override { return screen_.rows(); }
-    int cols() const override { return screen_.cols(); }
+    // No grid until the widget gave one: its first size always differs and is reported.
+    int rows() const override { return launched_ ? screen_.rows() : 0; }
+    int cols() const override { return launched_ ? screen_.cols() : 0; }
     ui::TerminalCell cell(int row, int col) const override { return screen_.cell(row, col); }
-    bool cursor_at(int& row, int& col) const override { return screen_.cursor_at(row, col); }
+    bool cursor_at(int& row, int& col) const override {
+        return launched_ && screen_.cursor_at(row, col);
+    }
     ui::Color background() const override { return screen_.background(); }
     std::string text(int row, int col, int end_row, int end_col) const override {
         return screen_.text(row, col, end_row, end_col);
@@ -78,10 +100,31 @@ public:
     void clear_damage_listener(const void* owner) override { screen_.clear_damage_listener(owner); }
 
 private:
-    std::shared_ptr<PtyProcess> pty_;
+    void start(int rows, int cols) {
+        auto pty = PtyProcess::spawn(launch_, rows, cols);
+        {
+            std::lock_guard lock(start_mutex_);
+            if (pty) pty_ = std::move(*pty);
+            launched_ = true;
+        }
+        started_.notify_all();
+        if (!pty) {
+            ended_ = true;
+            screen_.feed("Failed to start the terminal: " + pty.error() + "\r\n");
+            return;
+        }
+        if (!waiting_input_.empty() && !pty_->write(std::exchange(waiting_input_, {})))
+            write_failed_ = true;
+    }
+
+    TerminalLaunch launch_;
+    std::shared_ptr<PtyProcess> pty_;  // set once, on the main thread, under start_mutex_
     TerminalScreen screen_;
     std::uint64_t widget_;
-    std::shared_ptr<PtyTerminalComponent::Grid> grid_;  // shared with the component
+    std::string waiting_input_;  // typed or pasted before the process started
+    std::mutex start_mutex_;
+    std::condition_variable_any started_;
+    bool launched_ = false;  // a start was tried; under start_mutex_ off the main thread
     bool ended_ = false;
     bool write_failed_ = false;
 };
@@ -106,11 +149,8 @@ PtyTerminalComponent::PtyTerminalComponent() {
 
 Result<std::shared_ptr<TerminalSession>, std::string> PtyTerminalComponent::start(
     const TerminalStart& start) {
-    auto pty = PtyProcess::spawn(terminal_launch(shell_, start.folder, start.command, home_),
-                                 grid_->rows, grid_->cols);
-    if (!pty) return Unexpected{pty.error()};
-    return std::shared_ptr<TerminalSession>(
-        std::make_shared<PtySession>(std::move(*pty), next_widget_++, grid_));
+    return std::shared_ptr<TerminalSession>(std::make_shared<PtySession>(
+        terminal_launch(shell_, start.folder, start.command, home_), next_widget_++));
 }
 
 }  // namespace varnolith

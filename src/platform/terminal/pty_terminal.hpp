@@ -22,17 +22,10 @@ public:
         const TerminalStart& start) override;
     std::string shell() const override { return shell_; }
 
-    // The grid every terminal shares the place of: the last one a terminal was resized to.
-    struct Grid {
-        int rows = 24, cols = 80;
-    };
-
 private:
     std::string shell_;
     std::filesystem::path home_;
     std::uint64_t next_widget_ = 0;
-    // A new terminal starts at it, so its first prompt is drawn at the size it is shown at.
-    std::shared_ptr<Grid> grid_ = std::make_shared<Grid>();
 };
 
 }  // namespace varnolith

@@ -140,7 +140,7 @@ void TerminalWidget::resizeEvent(QResizeEvent* event) {
 
 TerminalWidget::Cell TerminalWidget::cell_at(QPointF local) const {
     const TerminalSurface* s = screen();
-    const int rows = s ? s->rows() : 1, cols = s ? s->cols() : 1;
+    const int rows = s ? std::max(s->rows(), 1) : 1, cols = s ? s->cols() : 1;
     return {std::clamp(static_cast<int>(local.y() / cell_.height()), 0, rows - 1),
             std::clamp(static_cast<int>(local.x() / cell_.width()), 0, cols)};
 }
