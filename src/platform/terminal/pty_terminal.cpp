@@ -107,7 +107,7 @@ PtyTerminalComponent::PtyTerminalComponent() {
 Result<std::shared_ptr<TerminalSession>, std::string> PtyTerminalComponent::start(
     const TerminalStart& start) {
     auto pty = PtyProcess::spawn(terminal_launch(shell_, start.folder, start.command, home_),
-                                 grid_->rows, grid_->cols);
+                                 grid_->rows, grid_->cols, reaper_);
     if (!pty) return Unexpected{pty.error()};
     return std::shared_ptr<TerminalSession>(
         std::make_shared<PtySession>(std::move(*pty), next_widget_++, grid_));
