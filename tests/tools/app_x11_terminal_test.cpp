@@ -41,9 +41,9 @@ protected:
         ASSERT_TRUE(start_shown(env)) << shown;
 
         ASSERT_TRUE(click(agents_tab));
-        ASSERT_TRUE(
-            dump_until([](const std::string& t) { return shows(t, "No Terminal Selected"); }))
-            << shown;
+        ASSERT_TRUE(dump_until([](const std::string& t) {
+            return shows(t, "No Terminal Selected");
+        })) << shown;
         ASSERT_TRUE(click(new_terminal_button));
         ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "\"New Terminal\""); }))
             << shown;

@@ -36,8 +36,8 @@ bool readable(const UniqueFd& fd) {
 int open_pidfd(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
 int millis_until(std::chrono::steady_clock::time_point at) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        at - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(at - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<std::int64_t>(0, left.count()));
 }
 
