@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -58,7 +57,7 @@ void build_env(ChildPlan& plan) {
 }  // namespace
 
 Result<std::shared_ptr<PtyProcess>, std::string> PtyProcess::spawn(
-    const TerminalLaunch& launch, int rows, int cols, std::chrono::milliseconds kill_grace) {
+    const TerminalLaunch& launch, int rows, int cols, std::shared_ptr<ChildReaper> reaper) {
     ChildPlan plan;
     build_env(plan);
     std::vector<std::string> args = launch.argv;
@@ -75,19 +74,13 @@ Result<std::shared_ptr<PtyProcess>, std::string> PtyProcess::spawn(
     if (pid < 0) return Unexpected{std::string(std::strerror(errno))};
     if (pid == 0) run_child(launch, plan);
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    return std::make_shared<PtyProcess>(UniqueFd(master), pid, kill_grace);
+    return std::make_shared<PtyProcess>(UniqueFd(master), pid, std::move(reaper));
 }
 
 PtyProcess::~PtyProcess() {
     hang_up();
-    // A reaper per child: the shell may take its time to go, and nothing waits for it. One that
-    // ignores the hang-up would hold the reaper for good, so the group is killed after the grace;
-    // the child is reaped only then, so its group id cannot have been reused by that time.
-    std::thread([pid = child_, grace = kill_grace_] {
-        std::this_thread::sleep_for(grace);
-        ::kill(-pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }).detach();
+    // The shell may take its time to go, and nothing here waits for it.
+    reaper_->adopt(child_);
 }
 
 bool PtyProcess::write(std::string_view bytes) {

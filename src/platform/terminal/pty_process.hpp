@@ -1,12 +1,11 @@
 #pragma once
 
 // A child process on a pseudo-terminal. Hanging up sends SIGHUP to the child's process group;
-// the last owner's drop hangs up too, and a thread of its own kills what of the group is left
-// after a grace period and reaps the child.
+// the last owner's drop hangs up too and hands the child to the reaper, which kills what of the
+// group is left after its grace period and reaps the child.
 
 #include <sys/types.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -15,6 +14,7 @@
 
 #include "base/result.hpp"
 #include "base/unique_fd.hpp"
+#include "platform/terminal/child_reaper.hpp"
 #include "platform/terminal/terminal_event.hpp"
 #include "platform/terminal/terminal_launch.hpp"
 
@@ -22,14 +22,10 @@ namespace varnolith {
 
 class PtyProcess {
 public:
-    // How long a hung-up group has to end before it is killed.
-    static constexpr std::chrono::milliseconds default_kill_grace{2000};
-
     static Result<std::shared_ptr<PtyProcess>, std::string> spawn(
-        const TerminalLaunch& launch, int rows, int cols,
-        std::chrono::milliseconds kill_grace = default_kill_grace);
-    PtyProcess(UniqueFd master, pid_t child, std::chrono::milliseconds kill_grace)
-        : master_(std::move(master)), child_(child), kill_grace_(kill_grace) {}
+        const TerminalLaunch& launch, int rows, int cols, std::shared_ptr<ChildReaper> reaper);
+    PtyProcess(UniqueFd master, pid_t child, std::shared_ptr<ChildReaper> reaper)
+        : master_(std::move(master)), child_(child), reaper_(std::move(reaper)) {}
     PtyProcess(const PtyProcess&) = delete;
     PtyProcess& operator=(const PtyProcess&) = delete;
     ~PtyProcess();
@@ -47,7 +43,7 @@ public:
 private:
     UniqueFd master_;
     pid_t child_;
-    std::chrono::milliseconds kill_grace_;
+    std::shared_ptr<ChildReaper> reaper_;
 };
 
 }  // namespace varnolith

@@ -27,8 +27,9 @@ const passwd* user_entry() { return ::getpwuid(::getuid()); }
 // pasted waits, and the reading thread waits for the process.
 class PtySession final : public TerminalSession {
 public:
-    PtySession(TerminalLaunch launch, std::uint64_t widget)
+    PtySession(TerminalLaunch launch, std::uint64_t widget, std::shared_ptr<ChildReaper> reaper)
         : launch_(std::move(launch)),
+          reaper_(std::move(reaper)),
           screen_(24, 80,
                   [this](std::string_view bytes) {
                       if (!pty_) {
@@ -101,7 +102,7 @@ public:
 
 private:
     void start(int rows, int cols) {
-        auto pty = PtyProcess::spawn(launch_, rows, cols);
+        auto pty = PtyProcess::spawn(launch_, rows, cols, reaper_);
         {
             std::lock_guard lock(start_mutex_);
             if (pty) pty_ = std::move(*pty);
@@ -118,6 +119,7 @@ private:
     }
 
     TerminalLaunch launch_;
+    std::shared_ptr<ChildReaper> reaper_;  // shared with the component and every session
     std::shared_ptr<PtyProcess> pty_;  // set once, on the main thread, under start_mutex_
     TerminalScreen screen_;
     std::uint64_t widget_;
@@ -150,7 +152,7 @@ PtyTerminalComponent::PtyTerminalComponent() {
 Result<std::shared_ptr<TerminalSession>, std::string> PtyTerminalComponent::start(
     const TerminalStart& start) {
     return std::shared_ptr<TerminalSession>(std::make_shared<PtySession>(
-        terminal_launch(shell_, start.folder, start.command, home_), next_widget_++));
+        terminal_launch(shell_, start.folder, start.command, home_), next_widget_++, reaper_));
 }
 
 }  // namespace varnolith
