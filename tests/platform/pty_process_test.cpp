@@ -110,6 +110,11 @@ struct Started {
 
 // Terminals of a component with the given grace, each running one of `scripts` in turn (`$0`
 // replaced by the pid file), until their pids are written.
+// A session's shell starts once its widget is laid out and reports a grid.
+void start_laid_out(TerminalSession& session) {
+    session.handle(ui::TerminalInput{ui::terminal_input::Resize{.cols = 80, .rows = 24}});
+}
+
 std::vector<Started> start_terminals(PtyTerminalComponent& component, const test::TempDir& dir,
                                      std::vector<std::shared_ptr<TerminalSession>>& sessions,
                                      int count) {
@@ -125,6 +130,7 @@ std::vector<Started> start_terminals(PtyTerminalComponent& component, const test
             ADD_FAILURE() << session.error();
             return started;
         }
+        start_laid_out(**session);
         sessions.push_back(std::move(*session));
         const auto pid = written_pid(pid_file);
         if (!pid) {
@@ -177,6 +183,7 @@ TEST(PtyTerminalComponent, ItsEndWaitsOnlyUntilTheHungUpChildrenHaveGone) {
                           .folder = dir.path(),
                           .command = "echo $$ > '" + pid_file.string() + "'; exec sleep 600"});
         ASSERT_TRUE(session) << session.error();
+        start_laid_out(**session);
         sessions.push_back(std::move(*session));
         const auto pid = written_pid(pid_file);
         ASSERT_TRUE(pid);
