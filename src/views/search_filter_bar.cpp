@@ -63,8 +63,13 @@ E remove_button(const ChipLook& look, Message remove) {
         .on_press(std::move(remove));
 }
 
+// A chip's label is what gives way in a tight bar: cut with "…", whole in its tip.
+ui::Text chip_label(std::string label) {
+    return ui::text(std::move(label)).size(chip_text_size).wrapping(ui::Wrapping::Ellipsis);
+}
+
 E filter_chip(std::string label, const ChipLook& look, Message remove) {
-    auto text = ui::text(std::move(label)).size(chip_text_size);
+    auto text = chip_label(std::move(label));
     if (look.text) text.style(look.text);
     return ui::container<Message>(
                centred_row({std::move(text), remove_button(look, std::move(remove))}, 4))
@@ -77,7 +82,7 @@ E sort_chip(const SortCriterion& criterion) {
     std::string label = std::string(fmt_sort_field(criterion.field)) +
                         (criterion.direction == SortDirection::Ascending ? " ↑" : " ↓");
     auto toggle =
-        ui::button<Message>(ui::text(std::move(label)).size(chip_text_size).style(look.text))
+        ui::button<Message>(chip_label(std::move(label)).style(look.text))
             .padding(ui::Padding(0, 2))
             .style(look.remove)
             .on_press(msg::ToggleSortDirection{criterion.field});
@@ -206,8 +211,10 @@ ui::Element<Message> search_filter_bar(const App& app, TextSize text_size, bool 
                 .spacing(8)
                 .padding(ui::Padding(8, 16));
     } else {
+        // Too many chips for one line flow onto the next, so the menus at the right keep
+        // their place inside the window.
         controls.insert(controls.begin(), search_field(app, false));
-        content = centred_row({centred_row(std::move(controls), 8), ui::horizontal_space(),
+        content = centred_row({centred_row(std::move(controls), 8).wrap(), ui::horizontal_space(),
                                centred_row(std::move(view), 8)},
                               0)
                       .padding(ui::Padding(8, 16));

@@ -115,6 +115,15 @@ Entries content_entries() {
                   app.knowledge_file_form.source_name = "openapi.yaml";
               }),
         entry("files-tree", files_app, [](App&) {}),
+        entry("files-linked-folder", files_app,
+              [](App& app) {
+                  auto tree = std::make_shared<FileTree>(*app.file_tree);
+                  FileNode shared = node(project / "shared", true);
+                  shared.link_target = "/home/dev/common/shared";
+                  tree->root.children.insert(tree->root.children.begin() + 1, std::move(shared));
+                  app.file_tree = std::move(tree);
+                  app.expanded_file_folders.insert(project / "shared");  // still nothing listed
+              }),
         entry("files-editor", files_app,
               [](App& app) {
                   app.open_file_path = project / "src" / "main.rs";

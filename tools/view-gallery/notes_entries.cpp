@@ -113,6 +113,15 @@ Entries notes_entries() {
               [](App& a) {
                   a.note_read_error = "Failed to read note: Permission denied (os error 13)";
               }),
+        entry("notes-linked-folder", notes_app,
+              [](App& a) {
+                  NoteNode root = *a.notes_tree;
+                  NoteNode team = folder(notes_folder / "Team", {});
+                  team.link_target = "/home/dev/team-notes";
+                  root.children.insert(root.children.begin() + 1, std::move(team));
+                  a.notes_tree = std::make_shared<const NoteNode>(std::move(root));
+                  a.expanded_note_folders.insert(notes_folder / "Team");  // still nothing listed
+              }),
         entry("notes-dragging", notes_app,
               [](App& a) {
                   a.dragged_note = notes_folder / "ideas.md";

@@ -14,13 +14,13 @@
 #include "ui/qt/paint.hpp"
 #include "ui/qt/surface.hpp"
 #include "ui/qt/text_line.hpp"
+#include "ui/qt/wheel_step.hpp"
 #include "ui/theme/widgets.hpp"
 
 namespace varnolith::ui::qt {
 namespace {
 
 constexpr float scroller_width = 4;
-constexpr float wheel_line = 40;  // pixels per wheel step
 
 const PickListProps& props_of(const ChoiceWidget& owner) {
     return owner.node().get<PickListProps>();
@@ -223,7 +223,7 @@ bool PickMenu::take(QEvent* e) {
                 return false;
             }
             const float dy = we->pixelDelta().isNull()
-                                 ? float(we->angleDelta().y()) / 120 * wheel_line
+                                 ? float(we->angleDelta().y()) / 120 * pixels_per_notch
                                  : float(we->pixelDelta().y());
             scroll_to(scroll_ - dy);
             return true;

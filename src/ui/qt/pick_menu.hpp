@@ -34,6 +34,7 @@ public:
     void close_menu();
 
     std::optional<std::size_t> highlighted() const { return highlighted_; }
+    float scrolled() const { return scroll_; }  // how far the rows are scrolled up
 
 protected:
     void paintEvent(QPaintEvent* event) override;

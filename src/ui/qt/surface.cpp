@@ -18,11 +18,10 @@
 #include "ui/qt/pointer_router.hpp"
 #include "ui/qt/reconciler.hpp"
 #include "ui/qt/scrollable_widget.hpp"
+#include "ui/qt/wheel_step.hpp"
 
 namespace varnolith::ui::qt {
 namespace {
-
-constexpr float pixels_per_line = 60;
 
 void collect_focusable(NodeWidget* w, std::vector<NodeWidget*>& out) {
     if (!w || !w->isVisible()) return;
@@ -309,7 +308,7 @@ bool Surface::route_wheel(QWidget*, QWheelEvent* we) {
     const QPoint pos = mapFromGlobal(we->globalPosition().toPoint());
     // Every turn is routed here, also one Qt hands an editor: an editor under the pointer
     // scrolls by the same step as a panel, and what it cannot scroll goes to the panels around.
-    const float scale = lines ? pixels_per_line : 1;
+    const float scale = lines ? pixels_per_notch : 1;
     const bool moved =
         pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
     emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},

@@ -1,7 +1,9 @@
 // The pick list's menu: drawn in the theme's menu colours above everything, chosen with the
 // pointer or the keyboard, closed by Escape or a press outside.
 
+#include <QApplication>
 #include <QImage>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "harness.hpp"
 #include "ui/qt/paint.hpp"
 #include "ui/qt/pick_menu.hpp"
+#include "ui/qt/scrollable_widget.hpp"
 #include "ui/theme/theme.hpp"
 #include "ui/theme/widgets.hpp"
 
@@ -184,6 +187,45 @@ TEST_F(PickListMenu, ALongListScrollsToKeepTheHighlightInView) {
     EXPECT_EQ(menu()->highlighted(), 99u);
     key(Qt::Key_Return);
     EXPECT_EQ(h.take(), std::vector<std::string>{"Option 99"});
+}
+
+// A wheel notch over an open menu moves its rows as far as it moves a panel beside it.
+TEST_F(PickListMenu, AWheelNotchScrollsItAsFarAsAPanel) {
+    auto tree = [] {
+        std::vector<std::string> many;
+        std::vector<El> lines;
+        for (int i = 0; i < 100; ++i) many.push_back("Option " + std::to_string(i));
+        for (int i = 0; i < 40; ++i) lines.push_back(text("Line " + std::to_string(i)));
+        return row<Msg>({column<Msg>({pick_list<Msg>(many, std::optional<std::string>("Option 0"),
+                                                     [](std::string o) { return Msg{o}; })})
+                             .width(Fixed(150)),
+                         scrollable<Msg>(column<Msg>(std::move(lines))).id("panel").height(200)})
+            .padding(10);
+    };
+    ulong timestamp = 0;
+    auto notches = [&](QPoint at, int count) {
+        for (int i = 0; i < count; ++i) {
+            QWheelEvent e(at, h.surface.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            e.setTimestamp(++timestamp);
+            QApplication::sendEvent(&h.surface, &e);
+        }
+    };
+    for (int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        h.show(column<Msg>({text("Fresh")}));  // a new panel and menu for each count
+        h.show(tree());
+        auto* panel = dynamic_cast<ScrollableWidget*>(h.widget_with_id("panel"));
+        ASSERT_NE(panel, nullptr);
+        notches(panel->mapTo(&h.surface, panel->rect().center()), count);
+        const float panel_moved = panel->offset().y;
+        ASSERT_GT(panel_moved, 0);
+        h.click(pick_list_center("Option 0"));
+        ASSERT_NE(menu(), nullptr);
+        notches(menu()->geometry().center(), count);
+        EXPECT_FLOAT_EQ(menu()->scrolled(), panel_moved);
+        key(Qt::Key_Escape);
+    }
 }
 
 TEST_F(PickListMenu, ClosesWhenItsPickListGoesAway) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/qt/text_widget.hpp"
 #include "views/header_menus.hpp"
 #include "views/header_view.hpp"
+#include "views/search_filter_bar.hpp"
 
 namespace varnolith::header_widths_test {
 namespace {
@@ -93,6 +95,69 @@ TEST(HeaderWidths, LabelsKeepTheirWordsAndNamesAreCut) {
         ASSERT_NE(name, nullptr);
         EXPECT_LE(name->height(), one_line(*name));
         EXPECT_EQ(name->cut(), c.width <= 1040);
+    }
+}
+
+// The filter bar under the header: its labels keep one line and their width and nothing runs past
+// the window; chips that do not fit flow onto a second line, and a chip row wider than a line has
+// its names cut.
+TEST(HeaderWidths, FilterBarLabelsStayWholeAndChipsGiveWay) {
+    const struct {
+        const char* name;
+        int width;
+        bool long_chips;
+        bool chip_cut;  // some chip's name is cut
+        bool wraps;     // the controls take a second line
+    } cases[] = {
+        {"w1000", 1000, false, false, true},     {"w1020", 1020, false, false, true},
+        {"w1040", 1040, false, false, true},     {"w1400", 1400, false, false, false},
+        {"long_w1000", 1000, true, true, true},  {"long_w1020", 1020, true, true, true},
+        {"long_w1040", 1040, true, true, true},  {"long_w1400", 1400, true, false, true},
+    };
+    const std::vector<std::string> labels{"Filter", "Sort", "Status:", "Outstanding", "Group:",
+                                          "Epic", "▾", "+"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = tight_app();
+        app.epics = {test::fixture_epic("PRO-2", c.long_chips
+                                                     ? "Faster start-up on large projects with "
+                                                       "many channels and folders"
+                                                     : "Start-up")};
+        app.labels.push_back(
+            {"review", c.long_chips ? "Needs design review before the release" : "review",
+             "#C678DD", std::nullopt});
+        app.type_filters = {ItemType::Bug};
+        app.label_filters = {"docs", "review"};
+        app.epic_filters = {"PRO-2"};
+        app.sort_criteria = {{SortField::Priority, SortDirection::Descending},
+                             {SortField::Title, SortDirection::Ascending}};
+        ui::qt::Surface surface;
+        surface.resize(c.width, 200);
+        surface.show();
+        surface.show_view(ui::column<Message>({search_filter_bar(app, app.text_size, false)})
+                              .width(ui::Fill)
+                              .take());
+        QApplication::processEvents();
+        std::vector<ui::qt::TextWidget*> all;
+        texts_in(surface.root(), all);
+        bool some_cut = false;
+        for (ui::qt::TextWidget* t : all) {
+            const std::string text(t->node().get<ui::TextProps>().content.view());
+            SCOPED_TRACE(text);
+            EXPECT_LE(float(t->height()), std::ceil(one_line(*t))) << "the text wrapped";
+            EXPECT_GE(float(t->width()), t->min_width() - 0.5f);
+            EXPECT_LE(t->mapTo(&surface, QPoint(t->width(), 0)).x(), c.width - 16);
+            some_cut = some_cut || t->cut();
+        }
+        for (const std::string& label : labels) {
+            SCOPED_TRACE(label);
+            ui::qt::TextWidget* t = text_of(surface, label);
+            ASSERT_NE(t, nullptr);
+            EXPECT_GE(float(t->width()), t->label_width() - 0.5f);
+        }
+        EXPECT_EQ(some_cut, c.chip_cut);
+        // One line of the bar is the search field's height and the padding: under 60 px.
+        EXPECT_EQ(surface.root()->kids()[0]->height() > 60, c.wraps);
     }
 }
 
