@@ -76,7 +76,7 @@ struct TreeRows {
         if (node.link_target)
             parts.push_back(scaled_text("→ " + *node.link_target, 12, size)
                                 .style(ui::theme::faint_text_style)
-                                .wrapping(ui::Wrapping::None));
+                                .wrapping(ui::Wrapping::Ellipsis));
         E content = ui::row<Message>(std::move(parts)).spacing(4).align_y(ui::Center);
         Message press = node.is_dir ? Message{msg::ToggleFileTreeFolder{node.path}}
                                     : Message{msg::OpenFile{node.path}};

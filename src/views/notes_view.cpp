@@ -116,7 +116,8 @@ E tree_row(const NoteRow& row, TextSize size, bool dragging) {
                          one_line(node.name, text_size_scale(12, size))};
     if (node.link_target)
         texts.push_back(one_line("→ " + *node.link_target, text_size_scale(12, size))
-                            .style(ui::theme::faint_text_style));
+                            .style(ui::theme::faint_text_style)
+                            .wrapping(ui::Wrapping::Ellipsis));
     E content = ui::row<Message>(std::move(texts)).spacing(4).align_y(ui::Center);
     Message press =
         node.is_dir ? Message{msg::ToggleNoteFolder{node.path}} : Message{msg::OpenNote{node.path}};
