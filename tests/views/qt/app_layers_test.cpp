@@ -13,27 +13,15 @@
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
 #include "app/view/app_view.hpp"
+#include "app/view/view_fixtures.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
 
 namespace varnolith {
 namespace {
 
-constexpr Date today{2026, 12, 17};
-constexpr Timestamp now{1'797'508'800, 0};
-
-App app_with_issue() {
-    App app;
-    app.project = ProjectFile{};
-    app.project->project.name = "Acme";
-    app.project->project.prefix = "ACME";
-    app.project_path = "/tmp/acme";
-    Issue issue;
-    issue.id = "ACME-1";
-    issue.title = "Checkout fails";
-    app.issues.push_back(std::move(issue));
-    return app;
-}
+using test::now;
+using test::today;
 
 void collect(ui::qt::NodeWidget* w, std::vector<QPointer<ui::qt::NodeWidget>>& out) {
     out.emplace_back(w);
@@ -105,12 +93,12 @@ TEST(AppLayers, NoPageWidgetIsBuiltWhileLayersComeAndGo) {
         SCOPED_TRACE(layer.name);
         ui::qt::Surface surface;
         surface.resize(1200, 800);
-        const App plain = app_with_issue();
+        const App plain = test::app_with_project();
         surface.show_view(app_view(plain, today, now).take());
         const auto before = page_widgets(surface);
         ASSERT_GT(before.size(), 10u);
 
-        App shown = app_with_issue();
+        App shown = test::app_with_project();
         layer.open(shown);
         surface.show_view(app_view(shown, today, now).take());
         EXPECT_EQ(built_since(before, page_widgets(surface)), 0u) << "when it appears";
