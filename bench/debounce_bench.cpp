@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/debounce.hpp"
+#include "watcher/debounce.hpp"
 
 namespace {
 

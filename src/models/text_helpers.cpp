@@ -153,6 +153,12 @@ std::string_view trim_unicode(std::string_view text) {
     return text.substr(first, last - first);
 }
 
+std::string_view without_trailing_space(std::string_view text) {
+    const std::string_view trimmed = trim_unicode(text);
+    if (trimmed.empty()) return trimmed;
+    return text.substr(0, static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size());
+}
+
 std::string_view cut_at_char_start(std::string_view text, std::size_t max_bytes) {
     if (text.size() <= max_bytes) return text;
     std::size_t end = max_bytes;

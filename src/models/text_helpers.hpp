@@ -35,4 +35,7 @@ std::string_view cut_at_char_start(std::string_view text, std::size_t max_bytes)
 // Trims Unicode white space at both ends.
 std::string_view trim_unicode(std::string_view text);
 
+// The text without the Unicode white space at its end.
+std::string_view without_trailing_space(std::string_view text);
+
 }  // namespace varnolith

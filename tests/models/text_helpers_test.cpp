@@ -80,6 +80,8 @@ TEST(TextHelpers, CaseMappingIsFullUnicode) {
     EXPECT_EQ(to_lower_unicode("\xc3\x9c" "BER"), "\xc3\xbc" "ber");
     EXPECT_EQ(trim_unicode("\xc2\xa0 x y \n"), "x y");
     EXPECT_EQ(trim_unicode("   "), "");
+    EXPECT_EQ(without_trailing_space("\xc2\xa0 x y \n\xe2\x80\x83"), "\xc2\xa0 x y");
+    EXPECT_EQ(without_trailing_space(" \n"), "");
 }
 
 }  // namespace

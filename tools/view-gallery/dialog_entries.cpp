@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "gallery.hpp"
-#include "views/command_palette_view.hpp"
-#include "views/feature_request_modal.hpp"
-#include "views/invalid_files_view.hpp"
+#include "views/palette/command_palette_view.hpp"
+#include "views/feature_request/feature_request_modal.hpp"
+#include "views/invalid_files/invalid_files_view.hpp"
 
 namespace varnolith::gallery {
 namespace {

@@ -4,11 +4,11 @@
 #include "app/state/app.hpp"
 #include "gallery.hpp"
 #include "storage/channel_form.hpp"
-#include "views/channel_dialog.hpp"
-#include "views/header_menus.hpp"
-#include "views/header_view.hpp"
-#include "views/manage_channels_view.hpp"
-#include "views/search_filter_bar.hpp"
+#include "views/channels/channel_dialog.hpp"
+#include "views/header/header_menus.hpp"
+#include "views/header/header_view.hpp"
+#include "views/channels/manage_channels_view.hpp"
+#include "views/header/search_filter_bar.hpp"
 
 namespace varnolith::gallery {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/state/note_state.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
 #include "storage/notes.hpp"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/state/app.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
 
 namespace varnolith::gallery {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "app/state/app.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
 
 namespace varnolith::gallery {

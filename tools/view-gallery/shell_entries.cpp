@@ -5,9 +5,9 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
-#include "views/empty_state.hpp"
+#include "views/components/empty_state.hpp"
 
 namespace varnolith::gallery {
 namespace {

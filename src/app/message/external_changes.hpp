@@ -5,7 +5,7 @@
 
 #include <variant>
 
-#include "commands/file_change.hpp"
+#include "watcher/file_change.hpp"
 
 namespace varnolith::msg {
 

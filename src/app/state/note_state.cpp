@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string_view without_trailing_space(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(" \t\n\r\f\v");
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 const Channel* channel_with_id(const App& app, const std::optional<std::string>& id) {
     if (!id) return nullptr;
     const auto it = std::find_if(app.channels.begin(), app.channels.end(),

@@ -3,8 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "commands/debounce.hpp"
-#include "commands/watcher.hpp"
+#include "watcher/debounce.hpp"
+#include "watcher/watcher.hpp"
 
 namespace varnolith {
 namespace {

@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "app/runtime/subscription.hpp"
-#include "commands/file_change.hpp"
+#include "watcher/file_change.hpp"
 
-// commands/watcher.hpp stays out: its `Watcher` template shares its name with the item record.
+// watcher/watcher.hpp stays out: its `Watcher` template shares its name with the item record.
 
 namespace varnolith {
 

@@ -8,7 +8,7 @@
 #include "app/state/header_menus.hpp"
 #include "app/state/widget_ids.hpp"
 #include "app/update/context.hpp"
-#include "app/update/item_creation.hpp"
+#include "app/update/item_from_form.hpp"
 
 namespace varnolith::update {
 namespace {

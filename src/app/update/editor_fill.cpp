@@ -17,12 +17,6 @@ ui::EditorContent editor_of(const std::optional<std::string>& text) {
     return ui::EditorContent(text.value_or(""));
 }
 
-std::string_view without_trailing_space(std::string_view text) {
-    const std::string_view trimmed = trim_unicode(text);
-    if (trimmed.empty()) return trimmed;
-    return text.substr(0, static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size());
-}
-
 void find_editor_file(App& app, const WorkItem& item) {
     const auto data = open_data_folder(app);
     if (!data) return;

@@ -20,12 +20,6 @@ std::optional<Block> unless_empty(Block block) {
     return block;
 }
 
-std::string_view without_trailing_space(std::string_view text) {
-    const std::string_view trimmed = trim_unicode(text);
-    if (trimmed.empty()) return trimmed;
-    return text.substr(0, static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size());
-}
-
 template <class Item>
 void put(const App& app, EditorGroup group, Item& item) {
     switch (group) {

@@ -1,7 +1,7 @@
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
 #include "app/update/context.hpp"
-#include "app/update/disk_changes.hpp"
+#include "app/update/disk_reread.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"

@@ -1,7 +1,7 @@
 #include "app/state/app.hpp"
 #include "app/update/context.hpp"
 #include "app/update/drops.hpp"
-#include "app/update/status_change.hpp"
+#include "app/update/change_item_status.hpp"
 #include "app/message/item_status.hpp"
 
 namespace varnolith::update {

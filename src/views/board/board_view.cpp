@@ -15,7 +15,7 @@
 #include "views/board/board_card.hpp"
 #include "views/board/board_cards.hpp"
 #include "views/components/scaled_text.hpp"
-#include "views/empty_state.hpp"
+#include "views/components/empty_state.hpp"
 
 namespace varnolith {
 namespace {

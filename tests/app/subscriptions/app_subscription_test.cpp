@@ -15,8 +15,8 @@
 #include "app/message/notifications.hpp"
 #include "app/message/window.hpp"
 #include "app/state/app.hpp"
-#include "commands/temp_folder.hpp"
-#include "commands/watcher.hpp"
+#include "watcher/temp_folder.hpp"
+#include "watcher/watcher.hpp"
 
 namespace varnolith {
 namespace {

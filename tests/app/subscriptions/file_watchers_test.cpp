@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/runtime/subscription_set.hpp"
-#include "commands/change_text.hpp"
-#include "commands/temp_folder.hpp"
-#include "commands/watcher.hpp"
+#include "watcher/change_text.hpp"
+#include "watcher/temp_folder.hpp"
+#include "watcher/watcher.hpp"
 #include "delivered.hpp"
 #include "process_threads.hpp"
 

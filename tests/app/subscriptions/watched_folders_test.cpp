@@ -6,7 +6,7 @@
 
 #include "app/state/app.hpp"
 #include "app/subscriptions/file_watchers.hpp"
-#include "commands/temp_folder.hpp"
+#include "watcher/temp_folder.hpp"
 
 namespace varnolith {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/message/archiving.hpp"
 #include "app/message/item_editor.hpp"
 #include "app/message/notifications.hpp"
-#include "app/update/archive_actions.hpp"
+#include "app/update/archive_moves.hpp"
 #include "items_fixture.hpp"
 
 namespace varnolith::test {

@@ -9,7 +9,7 @@
 #include "app/message/capture.hpp"
 #include "app/state/capture_session.hpp"
 #include "app/subscriptions/app_subscription.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "element_query.hpp"
 #include "fake_capture_backend.hpp"
 #include "items_fixture.hpp"

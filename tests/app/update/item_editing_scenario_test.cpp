@@ -5,7 +5,7 @@
 
 #include "app/message/create_item.hpp"
 #include "app/message/item_editor.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "element_query.hpp"
 #include "items_fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include "app/message/palette.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/widget_ids.hpp"
-#include "app/view/app_view.hpp"
+#include "views/shell/app_view.hpp"
 #include "element_query.hpp"
 #include "items_fixture.hpp"
 #include "ui/theme/button_styles.hpp"

@@ -8,7 +8,7 @@
 #include "app/message/item_fields.hpp"
 #include "app/message/window.hpp"
 #include "editor_fixture.hpp"
-#include "header_queries.hpp"
+#include "views/header/header_queries.hpp"
 
 namespace varnolith::test {
 namespace {

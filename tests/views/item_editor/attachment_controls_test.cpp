@@ -5,7 +5,7 @@
 
 #include "app/message/attachments.hpp"
 #include "editor_fixture.hpp"
-#include "header_queries.hpp"
+#include "views/header/header_queries.hpp"
 #include "views/item_editor/supporting_info_section.hpp"
 
 namespace varnolith::test {

@@ -1,4 +1,4 @@
-#include "views/offcanvas.hpp"
+#include "views/item_editor/offcanvas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "app/message/terminals.hpp"
 #include "app/state/widget_ids.hpp"
 #include "editor_fixture.hpp"
-#include "header_queries.hpp"
+#include "views/header/header_queries.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/message/capture.hpp"
 #include "app/message/item_editor.hpp"
 #include "editor_fixture.hpp"
-#include "header_queries.hpp"
+#include "views/header/header_queries.hpp"
 #include "views/item_editor/ai_agent_section.hpp"
 #include "views/item_editor/supporting_info_section.hpp"
 

@@ -1,4 +1,4 @@
-#include "views/note_dialogs.hpp"
+#include "views/notes/note_dialogs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "app/message/notes.hpp"
 #include "app/state/note_state.hpp"
-#include "list_dialog_queries.hpp"
+#include "views/settings/list_dialog_queries.hpp"
 #include "models/text_helpers.hpp"
 #include "notes_fixture.hpp"
 

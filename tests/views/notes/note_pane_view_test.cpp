@@ -1,4 +1,4 @@
-#include "views/note_pane_view.hpp"
+#include "views/notes/note_pane_view.hpp"
 
 #include <gtest/gtest.h>
 

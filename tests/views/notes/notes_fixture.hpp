@@ -11,7 +11,7 @@
 
 #include "app/state/app.hpp"
 #include "element_query.hpp"
-#include "header_queries.hpp"
+#include "views/header/header_queries.hpp"
 #include "storage/notes.hpp"
 
 namespace varnolith::test {

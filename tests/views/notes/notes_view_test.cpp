@@ -1,4 +1,4 @@
-#include "views/notes_view.hpp"
+#include "views/notes/notes_view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/message/notes.hpp"
-#include "list_dialog_queries.hpp"
+#include "views/settings/list_dialog_queries.hpp"
 #include "notes_fixture.hpp"
 #include "views/components/inline_icons.hpp"
 

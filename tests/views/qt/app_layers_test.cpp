@@ -12,8 +12,8 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
-#include "app/view/app_view.hpp"
-#include "app/view/view_fixtures.hpp"
+#include "views/shell/app_view.hpp"
+#include "views/shell/view_fixtures.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
 

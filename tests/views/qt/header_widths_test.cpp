@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/state/app.hpp"
-#include "views/header_fixture.hpp"
+#include "views/header/header_fixture.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
 #include "ui/qt/text_widget.hpp"
-#include "views/header_menus.hpp"
-#include "views/header_view.hpp"
-#include "views/search_filter_bar.hpp"
+#include "views/header/header_menus.hpp"
+#include "views/header/header_view.hpp"
+#include "views/header/search_filter_bar.hpp"
 
 namespace varnolith::header_widths_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "storage/notes.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
-#include "views/notes_view.hpp"
+#include "views/notes/notes_view.hpp"
 
 namespace varnolith::notes_drag_rows_test {
 namespace {
