@@ -17,16 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every entry below a folder with its text, links not followed.
-std::map<std::string, std::string> tree_of(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = e.path().lexically_relative(folder).string();
-        out[name] = e.is_symlink() ? "-> link" : e.is_regular_file() ? file_text(e.path()) : "/";
-    }
-    return out;
-}
-
 // `root/real/a.txt`, `root/link` -> outside, `root/real/deep` -> outside, `root/file.txt` ->
 // outside/o.txt, and the outside folder with `o.txt`.
 struct Layout {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,6 +30,16 @@ inline std::vector<std::string> folder_names(const std::filesystem::path& folder
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Every entry below a folder with its text ("/" for a folder), links not followed.
+inline std::map<std::string, std::string> tree_of(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().lexically_relative(folder).string();
+        out[name] = e.is_symlink() ? "-> link" : e.is_regular_file() ? file_text(e.path()) : "/";
+    }
+    return out;
 }
 
 }  // namespace varnolith::test

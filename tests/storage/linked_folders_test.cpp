@@ -43,16 +43,6 @@ Flow flow(std::string channel_id) {
     return f;
 }
 
-// Every file below a folder with its text, links not followed.
-std::map<std::string, std::string> tree_of(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = e.path().lexically_relative(folder).string();
-        out[name] = e.is_symlink() ? "-> link" : e.is_regular_file() ? file_text(e.path()) : "/";
-    }
-    return out;
-}
-
 // A project whose data folder has a real `default` channel and, outside it, a folder laid out
 // like a channel with one file of every kind, which links in the cases point at.
 class LinkedProject {

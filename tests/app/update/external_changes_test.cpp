@@ -23,9 +23,7 @@ constexpr std::int64_t opened_s = 1'700'000'000;
 struct ExternalChangeTest : ItemsProject {
     void SetUp() override {
         ItemsProject::SetUp();
-        Issue& issue = add<Issue>("PRO-1", "Mine");
-        issue.description = "About\n";
-        write(issue);
+        add_mine();
         d.run(msg::OpenItem{"PRO-1"});
     }
     // Another program rewrites the file; its time is set past the editor's mark explicitly.

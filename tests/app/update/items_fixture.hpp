@@ -54,6 +54,14 @@ struct ItemsProject : OpenProject {
             return d.app.epics;
     }
 
+    // PRO-1 "Mine", described "About", written to its file; the caller opens it in the editor.
+    Issue& add_mine() {
+        Issue& issue = add<Issue>("PRO-1", "Mine");
+        issue.description = "About\n";
+        write(issue);
+        return issue;
+    }
+
     template <class Item>
     std::vector<std::string> ids_of() {
         std::vector<std::string> ids;

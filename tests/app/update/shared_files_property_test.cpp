@@ -71,9 +71,7 @@ struct SharedFileRun : ItemsProject {
 
     void start(unsigned seed) {
         random.seed(seed);
-        Issue& issue = add<Issue>("PRO-1", "Mine");
-        issue.description = "About\n";
-        write(issue);
+        Issue& issue = add_mine();
         for (Field f : outside_fields) owed[f] = value_of(issue, f);
         d.run(msg::OpenItem{"PRO-1"});
     }

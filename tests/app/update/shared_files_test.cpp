@@ -22,9 +22,7 @@ constexpr auto later = std::chrono::seconds(10);
 struct SharedFiles : ItemsProject {
     void SetUp() override {
         ItemsProject::SetUp();
-        Issue& issue = add<Issue>("PRO-1", "Mine");
-        issue.description = "About\n";
-        write(issue);
+        add_mine();
         d.run(msg::OpenItem{"PRO-1"});
     }
     // Another program rewrites the file as a script would, `updated_at` untouched; the file's
@@ -126,9 +124,7 @@ TEST_F(SharedFiles, TheUsersChangesGoOverTheOutsideVersionAndNothingElse) {
         SCOPED_TRACE(c.name);
         d.app.issues.clear();
         d.app.toasts.clear();
-        Issue& issue = add<Issue>("PRO-1", "Mine");
-        issue.description = "About\n";
-        write(issue);
+        add_mine();
         d.run(msg::OpenItem{"PRO-1", true});
         c.before(*this);
         change_outside(c.outside);
