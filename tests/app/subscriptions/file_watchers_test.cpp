@@ -50,7 +50,7 @@ TEST(FileWatcherSubscriptions, EachWriteArrivesAsOneMessage) {
     const fs::path tasks = temp.path() / "tasks";
     fs::create_directories(data / "default/issues");
     fs::create_directories(tasks / "s1");
-    const int before = test::process_threads();
+    const int before = test::threads_before();
 
     Watching w;
     w.set.sync({project_watcher(data), tasks_watcher(tasks)});
@@ -68,7 +68,7 @@ TEST(FileWatcherSubscriptions, EachWriteArrivesAsOneMessage) {
 
 TEST(FileWatcherSubscriptions, DroppingReleasesTheWatcherAndItsThreads) {
     test::TempFolder temp;
-    const int before = test::process_threads();
+    const int before = test::threads_before();
     Watching w;
     w.set.sync({project_watcher(temp.path())});
     ASSERT_TRUE(test::wait_for_threads(before + watcher_threads, 2s));
@@ -142,7 +142,7 @@ TEST(FileWatcherSubscriptions, AFolderDeletedAndBroughtBackIsWatchedAgain) {
     test::TempFolder temp;
     const fs::path data = temp.path() / "shop/.varnolith";
     fs::create_directories(data / "default/issues");
-    const int before = test::process_threads();
+    const int before = test::threads_before();
     CapturedStderr captured;
     Watching w;
     w.set.sync({project_watcher(data)});

@@ -42,7 +42,7 @@ TEST(InheritedListsUnderTheWatcher, OurOwnWritesDoNotComeBackAsFurtherWrites) {
     app.global_labels = {Label{}};
     app.global_labels[0].id = "ui";
 
-    const int before = test::process_threads();
+    const int before = test::threads_before();
     runtime::SystemClock clock;
     test::Delivered<FileChange> changes;
     runtime::SubscriptionSet<FileChange> set(clock, changes.deliver());

@@ -23,6 +23,14 @@ inline int process_threads() {
     return -1;
 }
 
+// Threads of this process before a test starts any of its own. A sanitizer's runtime starts a
+// helper thread along with the process's first thread: one started and joined here first keeps
+// that helper out of what the test counts.
+inline int threads_before() {
+    std::thread([] {}).join();
+    return process_threads();
+}
+
 // Polls until the process has `count` threads; false when `timeout` passes first.
 inline bool wait_for_threads(int count, std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
