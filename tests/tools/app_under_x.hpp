@@ -13,13 +13,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/quoted.hpp"
 #include "storage/app_data_store.hpp"
 #include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
@@ -48,8 +53,103 @@ struct Point {
     int x, y;
 };
 
-// The header's "List" tab in the 1200 by 800 window the tests start.
-inline constexpr Point list_tab{523, 29};
+// An element's box in the window, as a dump line ends: `@x,y widthxheight`.
+struct Bounds {
+    int x = 0, y = 0, width = 0, height = 0;
+    Point centre() const { return {x + width / 2, y + height / 2}; }
+    // The point `fx`, `fy` of the way across and down.
+    Point at(double fx, double fy) const {
+        return {x + static_cast<int>(width * fx), y + static_cast<int>(height * fy)};
+    }
+};
+
+// One element of a printed tree: its depth, its line without the bounds, and where it is drawn.
+struct DumpLine {
+    std::size_t depth = 0;
+    std::string text;
+    std::optional<Bounds> bounds;
+};
+
+inline std::vector<DumpLine> dump_lines(const std::string& tree) {
+    static const std::regex bounds_at_end(R"( @(-?\d+),(-?\d+) (\d+)x(\d+)$)");
+    std::vector<DumpLine> out;
+    std::istringstream in(tree);
+    for (std::string line; std::getline(in, line);) {
+        DumpLine parsed;
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        parsed.depth = indent / 2;
+        parsed.text = line.substr(indent);
+        std::smatch m;
+        if (std::regex_search(parsed.text, m, bounds_at_end)) {
+            parsed.bounds = Bounds{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+                                   std::stoi(m[4])};
+            parsed.text.erase(static_cast<std::size_t>(m.position(0)));
+        }
+        out.push_back(std::move(parsed));
+    }
+    return out;
+}
+
+// Whether a line names `key`: as its id, its own text (or label) or its placeholder.
+inline bool line_names(const std::string& line, const std::string& key) {
+    std::string quoted;
+    append_quoted(quoted, key);
+    std::size_t rest = line.find(' ');
+    if (rest == std::string::npos) return false;
+    ++rest;
+    if (line.compare(rest, 1, "#") == 0) {
+        const std::size_t id_end = std::min(line.find(' ', rest), line.size());
+        if (line.compare(rest + 1, id_end - rest - 1, key) == 0) return true;
+        rest = id_end + 1;
+    }
+    return line.compare(rest, quoted.size(), quoted) == 0 ||
+           line.find(" placeholder=" + quoted) != std::string::npos;
+}
+
+// The bounds of the drawn element whose line (without its bounds) satisfies `match`, within the
+// element `within` names when one is given. Of several, the last in the tree: the one drawn on
+// top.
+inline std::optional<Bounds> find_bounds(const std::string& tree,
+                                         const std::function<bool(const std::string&)>& match,
+                                         const std::string& within = {}) {
+    std::optional<Bounds> found;
+    std::optional<std::size_t> inside;  // the depth of the `within` element being walked
+    for (const DumpLine& line : dump_lines(tree)) {
+        if (inside && line.depth <= *inside) inside.reset();
+        if (!within.empty() && !inside && line_names(line.text, within)) {
+            inside = line.depth;
+            continue;
+        }
+        if ((within.empty() || inside) && line.bounds && match(line.text)) found = line.bounds;
+    }
+    return found;
+}
+// The same for the element `key` names (see `line_names`).
+inline std::optional<Bounds> find_bounds(const std::string& tree, const std::string& key,
+                                         const std::string& within = {}) {
+    return find_bounds(
+        tree, [&](const std::string& line) { return line_names(line, key); }, within);
+}
+// Matches the lines of elements of one kind ("terminal", "canvas").
+inline std::function<bool(const std::string&)> of_kind(const std::string& kind) {
+    return [kind](const std::string& line) { return line.starts_with(kind + ' '); };
+}
+
+// The offset of the scrollable `id` as the live widgets hold it: `scroll "ID" X Y`.
+inline std::optional<Point> find_scroll(const std::string& tree, const std::string& id) {
+    std::string quoted;
+    append_quoted(quoted, id);
+    const std::string head = "scroll " + quoted + " ";
+    std::istringstream in(tree);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with(head)) continue;
+        std::istringstream offsets(line.substr(head.size()));
+        Point at{};
+        if (offsets >> at.x >> at.y) return at;
+    }
+    return std::nullopt;
+}
 
 // A known project, opened last; the application is started on it.
 class AppUnderX : public ::testing::Test {
@@ -136,6 +236,75 @@ protected:
 
     // A left click at `at` in `window`.
     bool click(Point at) { return pointer(at, {"click", "1"}); }
+
+    // Where the element `key` names (see `find_bounds`) is drawn, once a dump shows it drawn.
+    template <class Key>
+    std::optional<Bounds> bounds_of(const Key& key, const std::string& within = {}) {
+        std::optional<Bounds> found;
+        dump_until([&](const std::string& tree) {
+            found = find_bounds(tree, key, within);
+            return found.has_value();
+        });
+        return found;
+    }
+    // The same once two dumps in a row agree, e.g. after the wheel scrolled the element.
+    template <class Key>
+    std::optional<Bounds> still_bounds_of(const Key& key, const std::string& within = {}) {
+        std::optional<Bounds> last, found;
+        dump_until([&](const std::string& tree) {
+            last = std::exchange(found, find_bounds(tree, key, within));
+            return found && last && found->x == last->x && found->y == last->y &&
+                   found->width == last->width && found->height == last->height;
+        });
+        return found;
+    }
+    // A left click at the centre of the element `key` names.
+    template <class Key>
+    bool click_element(const Key& key, const std::string& within = {}) {
+        const auto found = bounds_of(key, within);
+        return found && click(found->centre());
+    }
+    // Waits until the shown tree holds `part` anywhere.
+    bool dump_shows(const std::string& part) {
+        return dump_until(
+            [&](const std::string& tree) { return tree.find(part) != std::string::npos; });
+    }
+
+    // Shared steps; each fails the test where it stops (check with ASSERT_NO_FATAL_FAILURE).
+
+    // The "List" tab, until the row titled `row` shows.
+    void open_list(const std::string& row) {
+        ASSERT_TRUE(click_element("List")) << shown;
+        ASSERT_TRUE(dump_until([&](const std::string& t) { return shows(t, row); })) << shown;
+    }
+    // The item titled `title` from the list into the editor panel: its row opens in place, then
+    // its "View".
+    void open_in_editor(const std::string& title) {
+        ASSERT_NO_FATAL_FAILURE(open_list(title));
+        ASSERT_TRUE(click_element(title)) << shown;
+        ASSERT_TRUE(click_element("View")) << shown;
+        ASSERT_TRUE(dump_shows("#offcanvas-content")) << shown;
+    }
+    // A terminal named "Shell" started from the Terminals view's placeholder, its screen shown.
+    void open_terminal() {
+        ASSERT_TRUE(click_element("Agents")) << shown;
+        ASSERT_TRUE(dump_shows("No Terminal Selected")) << shown;
+        ASSERT_TRUE(click_element("+ New Terminal")) << shown;
+        ASSERT_TRUE(dump_shows("\"New Terminal\"")) << shown;
+        ASSERT_TRUE(click_element("Terminal name (e.g., Claude Code)")) << shown;
+        ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
+        ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
+    }
+
+    // The scroll offset of the scrollable with id `id`, from a fresh dump.
+    std::optional<Point> scroll_of(const std::string& id) {
+        std::optional<Point> found;
+        dump_until([&](const std::string& tree) {
+            found = find_scroll(tree, id);
+            return found.has_value();
+        });
+        return found;
+    }
 
     TempDir dir;  // HOME points into it, for this process and the application
     std::filesystem::path project = dir / "harbour";
