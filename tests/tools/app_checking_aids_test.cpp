@@ -82,8 +82,8 @@ TEST_F(Home, TheElementTreeIsPrintedOnceSettledWithItsBounds) {
     std::vector<std::array<int, 4>> tabs;
     for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), tab);
          it != std::sregex_iterator(); ++it)
-        tabs.push_back({std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]),
-                        std::stoi((*it)[5])});
+        tabs.push_back(
+            {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])});
     ASSERT_EQ(tabs.size(), 2u) << run.out;
     for (const auto& [x, y, width, height] : tabs) {
         EXPECT_GT(width, 0);

@@ -21,13 +21,16 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/quoted.hpp"
 #include "storage/app_data_store.hpp"
+#include "storage/item_files.hpp"
 #include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
+#include "titled_item.hpp"
 #include "ui/qt/harness.hpp"
 
 namespace varnolith::test {
@@ -51,16 +54,14 @@ inline bool shows(const std::string& tree, const std::string& text) {
 // A point in the application's window.
 struct Point {
     int x, y;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // An element's box in the window, as a dump line ends: `@x,y widthxheight`.
 struct Bounds {
     int x = 0, y = 0, width = 0, height = 0;
     Point centre() const { return {x + width / 2, y + height / 2}; }
-    // The point `fx`, `fy` of the way across and down.
-    Point at(double fx, double fy) const {
-        return {x + static_cast<int>(width * fx), y + static_cast<int>(height * fy)};
-    }
+    friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 // One element of a printed tree: its depth, its line without the bounds, and where it is drawn.
@@ -82,8 +83,8 @@ inline std::vector<DumpLine> dump_lines(const std::string& tree) {
         parsed.text = line.substr(indent);
         std::smatch m;
         if (std::regex_search(parsed.text, m, bounds_at_end)) {
-            parsed.bounds = Bounds{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
-                                   std::stoi(m[4])};
+            parsed.bounds =
+                Bounds{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
             parsed.text.erase(static_cast<std::size_t>(m.position(0)));
         }
         out.push_back(std::move(parsed));
@@ -95,16 +96,18 @@ inline std::vector<DumpLine> dump_lines(const std::string& tree) {
 inline bool line_names(const std::string& line, const std::string& key) {
     std::string quoted;
     append_quoted(quoted, key);
-    std::size_t rest = line.find(' ');
-    if (rest == std::string::npos) return false;
-    ++rest;
-    if (line.compare(rest, 1, "#") == 0) {
-        const std::size_t id_end = std::min(line.find(' ', rest), line.size());
-        if (line.compare(rest + 1, id_end - rest - 1, key) == 0) return true;
-        rest = id_end + 1;
+    std::string_view rest(line);
+    const std::size_t after_kind = rest.find(' ');
+    if (after_kind == std::string_view::npos) return false;
+    rest.remove_prefix(after_kind + 1);
+    if (rest.starts_with('#')) {
+        const std::size_t id_end = rest.find(' ');
+        if (rest.substr(1, id_end == std::string_view::npos ? id_end : id_end - 1) == key)
+            return true;
+        if (id_end == std::string_view::npos) return false;
+        rest.remove_prefix(id_end + 1);
     }
-    return line.compare(rest, quoted.size(), quoted) == 0 ||
-           line.find(" placeholder=" + quoted) != std::string::npos;
+    return rest.starts_with(quoted) || line.find(" placeholder=" + quoted) != std::string::npos;
 }
 
 // The bounds of the drawn element whose line (without its bounds) satisfies `match`, within the
@@ -131,9 +134,15 @@ inline std::optional<Bounds> find_bounds(const std::string& tree, const std::str
     return find_bounds(
         tree, [&](const std::string& line) { return line_names(line, key); }, within);
 }
+// Matches the lines of controls whose message starts with `message` ("SaveEditorTitle{").
+inline std::function<bool(const std::string&)> sending(const std::string& message) {
+    return [message](const std::string& line) {
+        return line.find(" -> " + message) != std::string::npos;
+    };
+}
 // Matches the lines of elements of one kind ("terminal", "canvas").
 inline std::function<bool(const std::string&)> of_kind(const std::string& kind) {
-    return [kind](const std::string& line) { return line.starts_with(kind + ' '); };
+    return [kind](const std::string& line) { return line == kind || line.starts_with(kind + ' '); };
 }
 
 // The offset of the scrollable `id` as the live widgets hold it: `scroll "ID" X Y`.
@@ -172,6 +181,13 @@ protected:
     }
 
     std::filesystem::path data() const { return project / ".varnolith"; }
+
+    // Two issues and a bug, two of the three about a crane.
+    void save_crane_items() {
+        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
+        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
+        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+    }
 
     // The application's window once its title names the project.
     std::optional<unsigned long> start(
@@ -253,8 +269,7 @@ protected:
         std::optional<Bounds> last, found;
         dump_until([&](const std::string& tree) {
             last = std::exchange(found, find_bounds(tree, key, within));
-            return found && last && found->x == last->x && found->y == last->y &&
-                   found->width == last->width && found->height == last->height;
+            return found && found == last;
         });
         return found;
     }
@@ -263,6 +278,14 @@ protected:
     bool click_element(const Key& key, const std::string& within = {}) {
         const auto found = bounds_of(key, within);
         return found && click(found->centre());
+    }
+    // A click beside a dialog's card, on its backdrop: the button over the window that closes
+    // the dialog.
+    bool click_backdrop() {
+        const auto backdrop = bounds_of([](const std::string& line) {
+            return line.starts_with("button ") && line.find(" -> Close") != std::string::npos;
+        });
+        return backdrop && click({backdrop->x + 12, backdrop->centre().y});
     }
     // Waits until the shown tree holds `part` anywhere.
     bool dump_shows(const std::string& part) {
@@ -285,7 +308,7 @@ protected:
         ASSERT_TRUE(click_element("View")) << shown;
         ASSERT_TRUE(dump_shows("#offcanvas-content")) << shown;
     }
-    // A terminal named "Shell" started from the Terminals view's placeholder, its screen shown.
+    // A terminal named "Shell" started from the Terminals view's placeholder.
     void open_terminal() {
         ASSERT_TRUE(click_element("Agents")) << shown;
         ASSERT_TRUE(dump_shows("No Terminal Selected")) << shown;

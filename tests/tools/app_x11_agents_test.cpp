@@ -31,7 +31,7 @@ TEST_F(AgentTasksUnderX, TheTabScansTheTaskFolderAndAListOpensOnTheBoard) {
         return shows(tree, "Claude Code Tasks") && shows(tree, "Select a project to view tasks.");
     })) << shown;
 
-    ASSERT_TRUE(click_element("session-1")) << shown;
+    ASSERT_TRUE(click_element(test::sending("OpenAgentTaskList{"))) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "2 tasks") && shows(tree, "Wire the watcher") &&
                shows(tree, "Write the docs");

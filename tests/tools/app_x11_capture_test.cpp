@@ -80,7 +80,7 @@ std::vector<std::uint32_t> lines_with_run(const test::DecodedPng& png, const std
 
 TEST_F(CaptureUnderX, ACaptureWithARectangleDrawnIsSavedAsTheIssuesPng) {
     ASSERT_NO_FATAL_FAILURE(open_annotator());
-    ASSERT_TRUE(click_element("tool-rectangle")) << shown;
+    ASSERT_TRUE(click_element(test::sending("SelectAnnotationTool{tool=Rectangle}"))) << shown;
     const auto picture = bounds_of(test::of_kind("canvas"));
     ASSERT_TRUE(picture) << shown;
     const Point middle = picture->centre();

@@ -41,7 +41,7 @@ TEST_F(ConflictUnderX, KeepMyChangesKeepsTheAgentsTitleAndStatusWithTheUsersPrio
 
     // The agent's rewrite lands while the priority list is open; the pick follows at once,
     // before the watcher reports the file.
-    ASSERT_TRUE(click_element("priority-pick")) << shown;
+    ASSERT_TRUE(click_element(test::sending("ChangeItemPriority{"))) << shown;
     auto loaded = load_issue_file(file());
     ASSERT_TRUE(loaded) << loaded.error().display();
     Issue theirs = loaded->issue;

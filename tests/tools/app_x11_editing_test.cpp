@@ -35,7 +35,7 @@ TEST_F(EditingUnderX, ARowOpensInPlaceThenInTheEditorWhereATypedTitleIsSaved) {
         return t.find("value=\"Quay crane repair\"") != std::string::npos;
     })) << shown;
     // The title's own "Save", beside its field.
-    ASSERT_TRUE(click_element("Save", "title-row")) << shown;
+    ASSERT_TRUE(click_element(test::sending("SaveEditorTitle{"))) << shown;
     const auto file = data() / "default" / "issues" / "HL-1.yaml";
     std::string stored;
     EXPECT_TRUE(ui::qt::test::process_until([&] {

@@ -7,13 +7,10 @@
 #include <string>
 
 #include "app_under_x.hpp"
-#include "storage/item_files.hpp"
-#include "titled_item.hpp"
 
 namespace varnolith {
 namespace {
 
-using test::titled;
 using test::xdotool;
 
 // Any part of the printed tree, not only a text of its own.
@@ -36,9 +33,7 @@ class FocusUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
         test::AppUnderX::SetUp();
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
-        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+        ASSERT_NO_FATAL_FAILURE(save_crane_items());
     }
     bool keys(const QString& chord) { return xdotool({"key", "--delay", "20", chord}).has_value(); }
     bool type(const QString& text) {
@@ -107,7 +102,7 @@ TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
     ASSERT_TRUE(keys("ctrl+n"));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
         << shown;
-    ASSERT_TRUE(click_element("Enter title...")) << shown;
+    ASSERT_TRUE(click_element("Enter issue title...")) << shown;
     ASSERT_TRUE(type("Quay lights"));
     ASSERT_TRUE(keys("ctrl+r"));
     ASSERT_TRUE(keys("ctrl+r"));
@@ -127,11 +122,11 @@ TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
 TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
     const struct {
         const char* name;
-        const char* button;
+        const char* button;  // the message of the header's button that opens the menu
         const char* entry;  // a press only the open menu's entries send
     } menus[] = {
-        {"project", "Harbour Ledger", "-> OpenExistingProject"},
-        {"new", "+ New", "-> ShowCreateItemModal"},
+        {"project", "ToggleProjectMenu", "-> OpenExistingProject"},
+        {"new", "ToggleNewMenu", "-> ShowCreateItemModal"},
     };
     ASSERT_TRUE(start_shown()) << shown;
     for (const auto& m : menus) {
@@ -140,7 +135,7 @@ TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
         ASSERT_TRUE(dump_until([](const std::string& t) {
             return !contains(t, "No Terminal Selected");
         })) << shown;
-        ASSERT_TRUE(click_element(m.button)) << shown;
+        ASSERT_TRUE(click_element(test::sending(m.button))) << shown;
         ASSERT_TRUE(dump_until([&](const std::string& t) { return contains(t, m.entry); }))
             << shown;
         ASSERT_TRUE(keys("Escape"));

@@ -43,13 +43,6 @@ std::vector<std::string> window_changes(const std::string& tree) {
     return out;
 }
 
-// The offset of the scrollable with `id` the dump lists, as "x y".
-std::optional<std::string> offset_of(const std::string& tree, const std::string& id) {
-    const auto at = test::find_scroll(tree, id);
-    if (!at) return std::nullopt;
-    return std::to_string(at->x) + " " + std::to_string(at->y);
-}
-
 bool focused(const std::string& tree, const std::string& id) {
     return contains(tree, "\nfocus \"" + id + "\"\n");
 }
@@ -62,8 +55,6 @@ protected:
         return over && pointer(over->centre(), {"click", "--repeat", QString::number(clicks),
                                                 "--delay", "30", "5"});
     }
-    // A click beside a dialog's card, on its backdrop.
-    bool click_backdrop() { return click({12, 400}); }
     bool type(const char* text) { return xdotool({"type", "--delay", "20", text}).has_value(); }
 
     // Forty characters typed into the focused `editor` in four runs: before a notification,
@@ -95,18 +86,18 @@ protected:
                       const std::string& toast) {
         ASSERT_TRUE(wheel_down(id, clicks)) << shown;
         ASSERT_TRUE(dump_until([&](const std::string& t) {
-            const auto offset = offset_of(t, id);
-            return offset && *offset != "0 0";
+            const auto offset = test::find_scroll(t, id);
+            return offset && *offset != Point{0, 0};
         })) << shown;
-        const std::string scrolled = *offset_of(shown, id);
+        const auto scrolled = test::find_scroll(shown, id);
         act();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(dump_until([&](const std::string& t) { return test::shows(t, toast); }))
             << shown;
-        EXPECT_EQ(offset_of(shown, id), scrolled) << "with the notification";
+        EXPECT_EQ(test::find_scroll(shown, id), scrolled) << "with the notification";
         ASSERT_TRUE(dump_until([&](const std::string& t) { return !test::shows(t, toast); }))
             << shown;
-        EXPECT_EQ(offset_of(shown, id), scrolled) << "after it went";
+        EXPECT_EQ(scroll_of(id), scrolled) << "after it went";
     }
 
     // A shell in a new terminal of the Terminals view, focused.
@@ -182,7 +173,8 @@ TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
     ASSERT_NO_FATAL_FAILURE(open_list("Harbour crane repair"));
     ASSERT_TRUE(click_element("Harbour crane repair")) << shown;  // the row opens in place
     ASSERT_TRUE(click_element("\u2192 Agent")) << shown;
-    ASSERT_TRUE(click_element("Shell", "send-to-agent")) << shown;  // the terminal's entry
+    ASSERT_TRUE(click_element(test::sending("SelectSendTarget{")))
+        << shown;  // the terminal's entry
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Send to Terminal"); }))
         << shown;
     ASSERT_TRUE(click_element("Send to Terminal")) << shown;
@@ -276,7 +268,7 @@ TEST_F(KeepingUnderX, AScrolledItemEditorStaysWhereItWas) {
     // Scrolled to its end, where the Additional Details' "Save" stands at the right.
     keeps_offset(
         "offcanvas-content", 20,
-        [&] { ASSERT_TRUE(click_element("Save", "additional-details")) << shown; },
+        [&] { ASSERT_TRUE(click_element(test::sending("SaveAdditionalDetails{"))) << shown; },
         "Additional details saved");
 }
 

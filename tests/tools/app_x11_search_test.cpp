@@ -29,9 +29,7 @@ class ListUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
         test::AppUnderX::SetUp();
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
-        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+        ASSERT_NO_FATAL_FAILURE(save_crane_items());
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-4", "Dock lights"), {}));
     }
 };

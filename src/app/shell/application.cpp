@@ -66,7 +66,8 @@ std::shared_ptr<const CaptureBackend> capture_backend(const DisplayEnvironment& 
 // The tree the window shows, each element with the bounds it is drawn at.
 std::string dump_window(const ui::qt::Surface& surface) {
     if (!surface.root()) return {};
-    const ui::Size window{static_cast<float>(surface.width()), static_cast<float>(surface.height())};
+    const ui::Size window{static_cast<float>(surface.width()),
+                          static_cast<float>(surface.height())};
     return dump_view(surface.root()->node(), window, ui::qt::live_placement(surface));
 }
 

@@ -24,8 +24,8 @@ std::string line_of(const std::string& dump, const std::string& text) {
 }
 
 std::string bounds(int x, int y, QSize size) {
-    return "@" + std::to_string(x) + "," + std::to_string(y) + " " +
-           std::to_string(size.width()) + "x" + std::to_string(size.height());
+    return "@" + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(size.width()) +
+           "x" + std::to_string(size.height());
 }
 
 // A heading above a list of 200 rows, 30 high with 4 between them, built as they come near.
