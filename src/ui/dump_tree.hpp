@@ -42,7 +42,8 @@ struct Placement {
 // Texts are quoted. Controls that build their message from an input show the message their
 // current state would send: an input its value, a pick list its selection (else its first
 // option), a checkbox or toggler the flip of its state. Every row of a lazy column is built and
-// printed, not only those a viewport would show; responsive content is built at `window`.
+// printed, not only those a viewport would show; responsive content is built at `window`. With a
+// placement, rows and content the window built are printed as it holds them.
 std::string dump_tree(const Node& root, const DescribeMessage& describe, Size window,
                       const Placement* placement = nullptr);
 

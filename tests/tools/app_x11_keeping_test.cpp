@@ -58,7 +58,7 @@ protected:
     bool type(const char* text) { return xdotool({"type", "--delay", "20", text}).has_value(); }
 
     // Forty characters typed into the focused `editor` in four runs: before a notification,
-    // while it is shown, and after it went. `save` then writes the editor's text to `file`.
+    // while it is shown, and after it went. Its view's "Save" then writes the text to `file`.
     void types_through_a_notification(const std::string& editor, const fs::path& file) {
         const std::string before = test::file_text(file);
         ASSERT_TRUE(xdotool({"key", "ctrl+End"}));

@@ -20,7 +20,8 @@ namespace varnolith::shell {
 // The text of the view a window shows, for the checking hook.
 using DumpText = std::function<std::string(const ui::qt::Surface&)>;
 
-// With `dump`, each request of the checking hook writes `dump_text` of the state shown.
+// With `dump`, each request of the checking hook writes `dump_text` of the window, then what
+// its live widgets hold.
 template <class State, class M>
 int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size size,
         std::optional<DumpHook> dump = std::nullopt, DumpText dump_text = {}) {
