@@ -23,11 +23,12 @@
 #include "app/startup/capture_choice.hpp"
 #include "app/startup/startup_update.hpp"
 #include "app/tasks/project_tasks.hpp"
-#include "app/update/clock.hpp"
 #include "views/shell/dump_view.hpp"
 #include "platform/portal_capture.hpp"
 #include "platform/x11_capture.hpp"
 #include "ui/qt/fonts.hpp"
+#include "ui/qt/live_state.hpp"
+#include "ui/qt/node_widget.hpp"
 
 namespace varnolith::shell {
 namespace {
@@ -62,8 +63,12 @@ std::shared_ptr<const CaptureBackend> capture_backend(const DisplayEnvironment& 
     return nullptr;
 }
 
-std::string dump_shown(const App& app, ui::Size window) {
-    return dump_view(app_view_at(app, system_wall_clock().now()), window);
+// The tree the window shows, each element with the bounds it is drawn at.
+std::string dump_window(const ui::qt::Surface& surface) {
+    if (!surface.root()) return {};
+    const ui::Size window{static_cast<float>(surface.width()),
+                          static_cast<float>(surface.height())};
+    return dump_view(surface.root()->node(), window, ui::qt::live_placement(surface));
 }
 
 // Start-up offscreen until it settles, then the frame as PNG or the element tree as text.
@@ -79,11 +84,12 @@ int check_startup(App app, AppFunctions<App, Message> fns, const Options& option
         std::fflush(nullptr);
         std::_Exit(1);
     }
+    // Drawn in either mode: the dump gives the places the frame shows.
+    const QImage frame = host.window().frame();
     if (options.mode == Options::Mode::DumpView) {
-        std::cout << dump_view(app_view_at(host.state(), system_wall_clock().now())) << std::flush;
+        std::cout << dump_window(host.window().surface()) << std::flush;
         return 0;
     }
-    const QImage frame = host.window().frame();
     marks.mark("view");
     if (!frame.save(QString::fromStdString(options.screenshot.string()), "PNG"))
         return fail("could not write " + options.screenshot.string());
@@ -129,7 +135,7 @@ int run_application(const Options& options) {
     auto fns = app_functions(startup_update(std::move(choices), marks));
     if (options.mode == Options::Mode::Application)
         return run(std::move(app), std::move(fns), tasks::load_app_data_task(), options.size,
-                   std::move(dump), DumpText<App>(dump_shown));
+                   std::move(dump), dump_window);
     return check_startup(std::move(app), std::move(fns), options, marks);
 }
 

@@ -24,7 +24,8 @@ static_assert(std::size(kind_names) == std::size_t(Kind::Terminal) + 1,
 
 class Printer {
 public:
-    Printer(const DescribeMessage& describe, Size window) : describe_(describe), window_(window) {}
+    Printer(const DescribeMessage& describe, Size window, const Placement* placement)
+        : describe_(describe), window_(window), placement_(placement) {}
 
     void print(const Node& n, std::size_t depth) {
         out_.append(2 * depth, ' ');
@@ -34,6 +35,8 @@ public:
             out_ += n.id.view();
         }
         describe_props(n);
+        if (placement_ && placement_->bounds)
+            if (const auto at = placement_->bounds(n)) bounds(*at);
         out_ += '\n';
         for (const NodePtr& child : n.children) print(*child, depth + 1);
         print_built(n, depth + 1);
@@ -86,11 +89,19 @@ private:
     void print_built(const Node& n, std::size_t depth) {
         if (n.kind == Kind::LazyColumn) {
             const auto& lazy = n.get<LazyColumnProps>();
-            for (std::size_t row = 0; row < lazy.count; ++row)
-                print_subtree(lazy.build(row), depth);
+            for (std::size_t row = 0; row < lazy.count; ++row) {
+                NodePtr live = placement_ && placement_->row ? placement_->row(n, row) : nullptr;
+                print_subtree(live ? live : lazy.build(row), depth);
+            }
         } else if (n.kind == Kind::Responsive) {
-            print_subtree(n.get<ResponsiveProps>().build(window_), depth);
+            NodePtr live = placement_ && placement_->content ? placement_->content(n) : nullptr;
+            print_subtree(live ? live : n.get<ResponsiveProps>().build(window_), depth);
         }
+    }
+
+    void bounds(const PixelBounds& b) {
+        out_ += " @" + std::to_string(b.x) + ',' + std::to_string(b.y) + ' ' +
+                std::to_string(b.width) + 'x' + std::to_string(b.height);
     }
     void print_subtree(const NodePtr& built, std::size_t depth) {
         if (built) print(*built, depth);
@@ -200,13 +211,15 @@ private:
 
     const DescribeMessage& describe_;
     Size window_;
+    const Placement* placement_;
     std::string out_;
 };
 
 }  // namespace
 
-std::string dump_tree(const Node& root, const DescribeMessage& describe, Size window) {
-    Printer printer(describe, window);
+std::string dump_tree(const Node& root, const DescribeMessage& describe, Size window,
+                      const Placement* placement) {
+    Printer printer(describe, window, placement);
     printer.print(root, 0);
     return printer.take();
 }

@@ -128,63 +128,68 @@ inline const ui::Node* input_with_placeholder(const Tree& tree, std::string_view
     return nullptr;
 }
 
+// The message a control's handler gave, as the view's message type (the application's unless
+// a test names its own); none when it gave another.
+template <class M = Message>
+std::optional<M> as_message(const ui::AnyMessage& sent) {
+    const M* m = sent.get<M>();
+    return m ? std::optional<M>(*m) : std::nullopt;
+}
+
 // What pressing a button or mouse area sends; none when it is disabled.
-inline std::optional<Message> pressed(const ui::Node* control) {
+template <class M = Message>
+std::optional<M> pressed(const ui::Node* control) {
     if (!control) return std::nullopt;
     const ui::AnyMessage* any = nullptr;
     if (control->kind == ui::Kind::Button) any = &control->get<ui::ButtonProps>().on_press;
     if (control->kind == ui::Kind::MouseArea) any = &control->get<ui::MouseAreaProps>().on_press;
     if (!any) return std::nullopt;
-    const Message* m = any->get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
+    return as_message<M>(*any);
 }
 
 // What the button holding `text` sends.
-inline std::optional<Message> pressed(const Tree& tree, std::string_view text) {
-    return pressed(tree.button_with_text(text));
+template <class M = Message>
+std::optional<M> pressed(const Tree& tree, std::string_view text) {
+    return pressed<M>(tree.button_with_text(text));
 }
 
 // What typing so that a text input holds `text` sends; none when the input is read-only.
-inline std::optional<Message> typed(const ui::Node* input, std::string text) {
+template <class M = Message>
+std::optional<M> typed(const ui::Node* input, std::string text) {
     if (!input || input->kind != ui::Kind::TextInput) return std::nullopt;
     const auto& on_input = input->get<ui::TextInputProps>().on_input;
     if (!on_input) return std::nullopt;
-    const ui::AnyMessage sent = on_input(std::move(text));
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
+    return as_message<M>(on_input(std::move(text)));
 }
 
 // What an edit replacing a text editor's whole text with `text` sends.
-inline std::optional<Message> edited(const ui::Node* editor, std::string text) {
+template <class M = Message>
+std::optional<M> edited(const ui::Node* editor, std::string text) {
     if (!editor || editor->kind != ui::Kind::TextEditor) return std::nullopt;
     const auto& props = editor->get<ui::TextEditorProps>();
     if (!props.on_action) return std::nullopt;
-    const ui::AnyMessage sent =
-        props.on_action(ui::editor::Edit{0, props.content.text().size(), std::move(text)});
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
+    return as_message<M>(
+        props.on_action(ui::editor::Edit{0, props.content.text().size(), std::move(text)}));
 }
 
 // What flipping a checkbox or toggler to `value` sends; none when it is disabled.
-inline std::optional<Message> toggled(const ui::Node* control, bool value) {
+template <class M = Message>
+std::optional<M> toggled(const ui::Node* control, bool value) {
     if (!control) return std::nullopt;
     std::function<ui::AnyMessage(bool)> on_toggle;
     if (control->kind == ui::Kind::Checkbox) on_toggle = control->get<ui::CheckboxProps>().on_toggle;
     if (control->kind == ui::Kind::Toggler) on_toggle = control->get<ui::TogglerProps>().on_toggle;
     if (!on_toggle) return std::nullopt;
-    const ui::AnyMessage sent = on_toggle(value);
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
+    return as_message<M>(on_toggle(value));
 }
 
 // What choosing option `index` of a pick list sends; none when it is disabled.
-inline std::optional<Message> picked(const ui::Node* pick, std::size_t index) {
+template <class M = Message>
+std::optional<M> picked(const ui::Node* pick, std::size_t index) {
     if (!pick || pick->kind != ui::Kind::PickList) return std::nullopt;
     const auto& on_select = pick->get<ui::PickListProps>().on_select;
     if (!on_select) return std::nullopt;
-    const ui::AnyMessage sent = on_select(index);
-    const Message* m = sent.get<Message>();
-    return m ? std::optional<Message>(*m) : std::nullopt;
+    return as_message<M>(on_select(index));
 }
 
 }  // namespace varnolith::test

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "storage/app_data_store.hpp"
 #include "storage/project_creation.hpp"
 #include "temp_dir.hpp"
@@ -66,10 +71,27 @@ TEST_F(Home, AScreenshotIsOneFrameInTheChosenSizeAndTheme) {
     EXPECT_EQ(file.last_opened_project, project);
 }
 
-TEST_F(Home, TheElementTreeIsPrintedOnceSettled) {
-    const Finished run =
-        run_app({"--dump-view", "--project", QString::fromStdString(project.string())});
-    EXPECT_EQ(run.status, 0) << run.err;
+// Each element drawn carries its bounds as laid out in a window of the chosen size.
+TEST_F(Home, TheElementTreeIsPrintedOnceSettledWithItsBounds) {
+    const Finished run = run_app({"--dump-view", "--project",
+                                  QString::fromStdString(project.string()), "--size", "900x600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "stack @0,0 900x600");
+    // The header's tabs sit in its top strip, side by side.
+    const std::regex tab(R"re(\n *text "(List|Board)" @(-?\d+),(-?\d+) (\d+)x(\d+)\n)re");
+    std::vector<std::array<int, 4>> tabs;
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), tab);
+         it != std::sregex_iterator(); ++it)
+        tabs.push_back(
+            {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])});
+    ASSERT_EQ(tabs.size(), 2u) << run.out;
+    for (const auto& [x, y, width, height] : tabs) {
+        EXPECT_GT(width, 0);
+        EXPECT_GT(height, 0);
+        EXPECT_LT(y + height, 80);
+        EXPECT_LE(x + width, 900);
+    }
+    EXPECT_LT(tabs[0][0] + tabs[0][2], tabs[1][0]);
 }
 
 TEST(CheckingAids, WhatIsNotUnderstoodGetsTheUsageAndStatusTwo) {

@@ -11,12 +11,7 @@
 namespace varnolith {
 namespace {
 
-using test::Point;
 using test::shows;
-
-// Points in the window at its default size: the tab in the header's first row, and the first
-// list of the view's sidebar.
-constexpr Point agent_tasks_tab{921, 29}, first_list{110, 173};
 
 class AgentTasksUnderX : public test::AppUnderX {
 protected:
@@ -31,12 +26,12 @@ protected:
 TEST_F(AgentTasksUnderX, TheTabScansTheTaskFolderAndAListOpensOnTheBoard) {
     ASSERT_TRUE(start_shown()) << shown;
 
-    ASSERT_TRUE(click(agent_tasks_tab));
+    ASSERT_TRUE(click_element("Agent Tasks")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "Claude Code Tasks") && shows(tree, "Select a project to view tasks.");
     })) << shown;
 
-    ASSERT_TRUE(click(first_list));
+    ASSERT_TRUE(click_element(test::sending("OpenAgentTaskList{"))) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "2 tasks") && shows(tree, "Wire the watcher") &&
                shows(tree, "Write the docs");

@@ -16,15 +16,8 @@
 namespace varnolith {
 namespace {
 
-using test::Point;
 using test::shows;
 using test::titled;
-
-// Points in the window at its default size: the "Board" tab in the header; on the board, the
-// title of the first card of "To Do" and the empty body of "In Progress"; on the dashboard, the
-// line of the first project.
-constexpr Point board_tab{575, 29}, first_todo_title{400, 221}, empty_in_progress{740, 199},
-    first_project_line{600, 289};
 
 class BoardUnderX : public test::AppUnderX {
 protected:
@@ -50,16 +43,21 @@ TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
     ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
-    ASSERT_TRUE(click(board_tab));
+    ASSERT_TRUE(click_element("Board")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); }))
         << shown;
 
-    ASSERT_TRUE(pointer(first_todo_title, {"mousedown", "1"}));
+    // From the first card's title to the empty body of "In Progress", level with it.
+    const auto card = bounds_of("Crane job HL-1");
+    const auto heading = bounds_of("In Progress");
+    ASSERT_TRUE(card && heading) << shown;
+    const test::Point from = card->centre(), to{heading->centre().x, from.y};
+    ASSERT_TRUE(pointer(from, {"mousedown", "1"}));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return tree.find("DragOverItem") != std::string::npos;  // the zones of a drag
     })) << shown;
-    ASSERT_TRUE(pointer({600, 200}));
-    ASSERT_TRUE(pointer(empty_in_progress, {"mouseup", "1"}));
+    ASSERT_TRUE(pointer({(from.x + to.x) / 2, from.y}));
+    ASSERT_TRUE(pointer(to, {"mouseup", "1"}));
 
     EXPECT_TRUE(ui::qt::test::process_until([&] {
         return issue_file("HL-1").find("status: in-progress") != std::string::npos;
@@ -72,7 +70,7 @@ TEST_F(BoardUnderX, AClickOnAProjectLineOpensItsChannels) {
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "2 items | 1 channels") && !shows(tree, "2 items (2 pending)");
     })) << shown;
-    ASSERT_TRUE(click(first_project_line));
+    ASSERT_TRUE(click_element("2 items | 1 channels")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "Default") && shows(tree, "2 items (2 pending)");
     })) << shown;

@@ -24,16 +24,8 @@ namespace {
 using test::Point;
 using test::titled;
 
-// Where the window at its default size lays them out: the "List" tab, the issue's row and its
-// "View", the editor panel (whose content the wheel scrolls down to the attachments), "Capture"
-// and "Now" in its place, and the screen's row of the picker.
-constexpr Point first_row{220, 179}, view_button{1137, 226}, editor_panel{1000, 400},
-    capture_button{844, 176}, now_button{832, 176}, screen_row{600, 109};
-
-// In the annotator: the palette's fourth tool (the rectangle), the corners of a drag over the
-// picture, and "Save" at the toolbar's right end.
-constexpr Point rectangle_tool{30, 142}, drag_from{400, 300}, drag_to{600, 450},
-    save_button{1160, 777};
+// A drag over the middle of the annotator's picture, 200 by 150 pixels of the window.
+constexpr int drag_width = 200, drag_height = 150;
 
 // Red, the first colour, as the saved picture holds it.
 constexpr std::uint8_t red[] = {234, 61, 61, 255};
@@ -45,27 +37,22 @@ protected:
         ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
     }
 
-    bool dump_shows(const std::string& part) {
-        return dump_until(
-            [&](const std::string& tree) { return tree.find(part) != std::string::npos; });
-    }
-
     // From the list to the annotator holding the picture of the whole screen.
     void open_annotator() {
         ASSERT_TRUE(start_shown()) << shown;
-        ASSERT_TRUE(click(test::list_tab));
-        ASSERT_TRUE(dump_shows("text \"Harbour crane repair\"")) << shown;
-        ASSERT_TRUE(click(first_row));
-        ASSERT_TRUE(dump_shows("OpenItem{item_id=\"HL-1\"")) << shown;
-        ASSERT_TRUE(click(view_button));
+        ASSERT_NO_FATAL_FAILURE(open_in_editor("Harbour crane repair"));
         ASSERT_TRUE(dump_shows("OpenCapturePicker{item_id=\"HL-1\"}")) << shown;
-        ASSERT_TRUE(pointer(editor_panel, {"click", "--repeat", "12", "5"}));
-        ASSERT_TRUE(click(capture_button));
+        // The wheel scrolls the panel down to the attachments.
+        const auto panel = bounds_of("offcanvas-content");
+        ASSERT_TRUE(panel) << shown;
+        ASSERT_TRUE(pointer(panel->centre(), {"click", "--repeat", "12", "5"}));
+        const auto capture = still_bounds_of("Capture");
+        ASSERT_TRUE(capture) << shown;
+        ASSERT_TRUE(click(capture->centre()));
         ASSERT_TRUE(dump_shows("StartCapture{item_id=\"HL-1\", delay_seconds=0}")) << shown;
-        ASSERT_TRUE(click(now_button));
+        ASSERT_TRUE(click_element("Now")) << shown;
         ASSERT_TRUE(dump_shows("text \"Select Capture Target\"")) << shown;
-        ASSERT_TRUE(dump_shows("text \"screen - 1280x900\"")) << shown;
-        ASSERT_TRUE(click(screen_row));
+        ASSERT_TRUE(click_element("screen - 1280x900")) << shown;
         ASSERT_TRUE(dump_shows("-> SaveScreenshot")) << shown;
         ASSERT_TRUE(shown.find("canvas") != std::string::npos) << shown;
     }
@@ -93,11 +80,15 @@ std::vector<std::uint32_t> lines_with_run(const test::DecodedPng& png, const std
 
 TEST_F(CaptureUnderX, ACaptureWithARectangleDrawnIsSavedAsTheIssuesPng) {
     ASSERT_NO_FATAL_FAILURE(open_annotator());
-    ASSERT_TRUE(click(rectangle_tool));
+    ASSERT_TRUE(click_element(test::sending("SelectAnnotationTool{tool=Rectangle}"))) << shown;
+    const auto picture = bounds_of(test::of_kind("canvas"));
+    ASSERT_TRUE(picture) << shown;
+    const Point middle = picture->centre();
+    const Point drag_from{middle.x - drag_width / 2, middle.y - drag_height / 2};
     ASSERT_TRUE(pointer(drag_from, {"mousedown", "1"}));
-    ASSERT_TRUE(pointer({500, 380}));
-    ASSERT_TRUE(pointer(drag_to, {"mouseup", "1"}));
-    ASSERT_TRUE(click(save_button));
+    ASSERT_TRUE(pointer(middle));
+    ASSERT_TRUE(pointer({drag_from.x + drag_width, drag_from.y + drag_height}, {"mouseup", "1"}));
+    ASSERT_TRUE(click_element("Save")) << shown;
 
     const auto file = data() / "default" / "issues" / "HL-1.yaml";
     std::vector<Attachment> attachments;
@@ -124,8 +115,8 @@ TEST_F(CaptureUnderX, ACaptureWithARectangleDrawnIsSavedAsTheIssuesPng) {
     // about 257 by 193 pixels of the picture: three nested outlines, the outermost that size.
     const float zoom = std::min(1000.0f / 1280.0f, 700.0f / 900.0f);
     const auto span = [&](int drag) { return std::uint32_t(float(drag) / zoom); };
-    const std::uint32_t width = span(drag_to.x - drag_from.x);
-    const std::uint32_t height = span(drag_to.y - drag_from.y);
+    const std::uint32_t width = span(drag_width);
+    const std::uint32_t height = span(drag_height);
     const struct {
         const char* name;
         std::vector<std::uint32_t> lines;

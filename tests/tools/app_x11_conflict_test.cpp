@@ -18,11 +18,6 @@ namespace {
 using test::shows;
 using test::xdotool;
 
-using test::Point;
-constexpr Point row{400, 179}, view{1137, 226}, description_field{930, 300},
-    priority_list{858, 483};
-constexpr int keep_mine_x = 765;  // the dialog's height follows its lines: the y is searched
-
 class ConflictUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
@@ -36,17 +31,8 @@ protected:
 
 TEST_F(ConflictUnderX, KeepMyChangesKeepsTheAgentsTitleAndStatusWithTheUsersPriority) {
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Harbour crane repair"); }))
-        << shown;
-    ASSERT_TRUE(click(row));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "View"); })) << shown;
-    ASSERT_TRUE(click(view));
-    ASSERT_TRUE(dump_until([](const std::string& t) {
-        return t.find("placeholder=\"Enter description...\"") != std::string::npos;
-    })) << shown;
-
-    ASSERT_TRUE(click(description_field));
+    ASSERT_NO_FATAL_FAILURE(open_in_editor("Harbour crane repair"));
+    ASSERT_TRUE(click_element("Enter description...")) << shown;
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+End"}));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "needs parts"}));
     ASSERT_TRUE(dump_until([](const std::string& t) {
@@ -55,7 +41,7 @@ TEST_F(ConflictUnderX, KeepMyChangesKeepsTheAgentsTitleAndStatusWithTheUsersPrio
 
     // The agent's rewrite lands while the priority list is open; the pick follows at once,
     // before the watcher reports the file.
-    ASSERT_TRUE(click(priority_list));
+    ASSERT_TRUE(click_element(test::sending("ChangeItemPriority{"))) << shown;
     auto loaded = load_issue_file(file());
     ASSERT_TRUE(loaded) << loaded.error().display();
     Issue theirs = loaded->issue;
@@ -67,10 +53,7 @@ TEST_F(ConflictUnderX, KeepMyChangesKeepsTheAgentsTitleAndStatusWithTheUsersPrio
         return shows(t, "External Changes Detected");
     })) << shown;
 
-    for (int y = 485; y <= 565 && shows(shown, "External Changes Detected"); y += 10) {
-        ASSERT_TRUE(click({keep_mine_x, y}));
-        shown = dump();
-    }
+    ASSERT_TRUE(click_element("Keep My Changes")) << shown;
     std::string stored;
     EXPECT_TRUE(ui::qt::test::process_until([&] {
         const auto now = load_issue_file(file());

@@ -17,9 +17,6 @@ namespace {
 using test::shows;
 using test::xdotool;
 
-using test::Point;
-constexpr Point row{400, 179}, view{1137, 226}, title_field{900, 113}, title_save{1152, 113};
-
 class EditingUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
@@ -30,23 +27,15 @@ protected:
 
 TEST_F(EditingUnderX, ARowOpensInPlaceThenInTheEditorWhereATypedTitleIsSaved) {
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Harbour crane repair"); }))
-        << shown;
-    ASSERT_TRUE(click(row));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "View"); })) << shown;
-    ASSERT_TRUE(click(view));
-    ASSERT_TRUE(dump_until([](const std::string& t) {
-        return t.find("placeholder=\"Enter title...\"") != std::string::npos;
-    })) << shown;
-
-    ASSERT_TRUE(click(title_field));
+    ASSERT_NO_FATAL_FAILURE(open_in_editor("Harbour crane repair"));
+    ASSERT_TRUE(click_element("Enter title...")) << shown;
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "Quay crane repair"}));
     ASSERT_TRUE(dump_until([](const std::string& t) {
         return t.find("value=\"Quay crane repair\"") != std::string::npos;
     })) << shown;
-    ASSERT_TRUE(click(title_save));
+    // The title's own "Save", beside its field.
+    ASSERT_TRUE(click_element(test::sending("SaveEditorTitle{"))) << shown;
     const auto file = data() / "default" / "issues" / "HL-1.yaml";
     std::string stored;
     EXPECT_TRUE(ui::qt::test::process_until([&] {

@@ -12,12 +12,8 @@
 namespace varnolith {
 namespace {
 
-using test::Point;
 using test::shows;
 using test::xdotool;
-
-// At the window's default size: the button in the status bar, then the centred dialog.
-constexpr Point request_button{469, 776}, title_field{600, 325}, submit_button{760, 542};
 
 using FeedbackUnderX = test::AppUnderX;
 
@@ -29,15 +25,15 @@ TEST_F(FeedbackUnderX, RequestAFeatureSendsTheTypedTitleAndShowsTheAnswer) {
     ASSERT_TRUE(start_shown(env)) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Request a Feature"); }));
 
-    ASSERT_TRUE(click(request_button));
+    ASSERT_TRUE(click_element("Request a Feature")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "Feature Title"); }))
         << shown;
-    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(click_element("What feature would you like?")) << shown;
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "Saved filters"}));
     ASSERT_TRUE(dump_until([](const std::string& t) {
         return t.find("value=\"Saved filters\"") != std::string::npos;
     })) << shown;
-    ASSERT_TRUE(click(submit_button));
+    ASSERT_TRUE(click_element("Submit Request")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& t) {
         return shows(t, "Thanks!") && !shows(t, "Feature Title");
     })) << shown;

@@ -21,35 +21,29 @@ namespace fs = std::filesystem;
 using test::shows;
 using test::xdotool;
 
-// Points in the 1200 by 800 window: the tab in the header's first row, then the sidebar's
-// second and third tree rows (the project folder is the first), the editor and its "Save" button.
-using test::Point;
-constexpr Point files_tab{840, 29}, second_row{110, 241}, third_row{110, 268}, editor{700, 400},
-                save_button{1156, 141};
-
 class FilesUnderX : public test::AppUnderX {};
 
 TEST_F(FilesUnderX, AClickOpensAFileAndAKeyAndSaveReachTheDisk) {
     test::write_file(project / "notes.txt", "harbour notes");
     ASSERT_TRUE(start_shown()) << shown;
 
-    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(click_element("Files")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "harbour") && shows(tree, "notes.txt");
     })) << shown;
 
-    ASSERT_TRUE(click(second_row));
+    ASSERT_TRUE(click_element("notes.txt")) << shown;
     ASSERT_TRUE(dump_until([&](const std::string& tree) {
         return shows(tree, "Save") && shows(tree, (project / "notes.txt").string());
     })) << shown;
 
-    ASSERT_TRUE(click(editor));
+    ASSERT_TRUE(click_element("file-editor")) << shown;
     ASSERT_TRUE(xdotool({"key", "End"}));
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "!"}));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "notes.txt \u2022"); }))
         << shown;
 
-    ASSERT_TRUE(click(save_button));
+    ASSERT_TRUE(click_element("Save")) << shown;
     EXPECT_TRUE(ui::qt::test::process_until(
         [&] { return test::file_text(project / "notes.txt") == "harbour notes!"; }))
         << test::file_text(project / "notes.txt");
@@ -59,18 +53,18 @@ TEST_F(FilesUnderX, APipeAndADeviceShowWhyTheyAreNotReadAndTheWindowStillCloses)
     ASSERT_EQ(::mkfifo((project / "fifo.txt").c_str(), 0600), 0);  // nobody ever writes to it
     fs::create_symlink("/dev/zero", project / "zero.txt");           // never ends
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(click_element("Files")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "fifo.txt") && shows(tree, "zero.txt");
     })) << shown;
 
     const struct {
-        Point row;
+        const char* row;
         const char* kind;
-    } cases[] = {{second_row, "Named pipe"}, {third_row, "Character device"}};
+    } cases[] = {{"fifo.txt", "Named pipe"}, {"zero.txt", "Character device"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        ASSERT_TRUE(click(c.row));
+        ASSERT_TRUE(click_element(c.row)) << shown;
         EXPECT_TRUE(dump_until([&](const std::string& tree) {
             return shows(tree, c.kind) &&
                    shows(tree, "Not opened: only regular files are shown as text.");

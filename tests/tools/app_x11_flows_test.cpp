@@ -17,10 +17,6 @@ namespace {
 using test::shows;
 using test::xdotool;
 
-// Points in the window at its default size of 1200 by 800.
-using test::Point;
-constexpr Point flow_tab{631, 29}, new_flow{1134, 138}, name_field{600, 397}, save{742, 518};
-
 class FlowsUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
@@ -34,21 +30,21 @@ TEST_F(FlowsUnderX, NewFlowOpensTheDialogAndSaveWritesTheFlow) {
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Harbour Ledger"); }))
         << shown;
 
-    ASSERT_TRUE(click(flow_tab));
+    ASSERT_TRUE(click_element("Flow")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "1 items in flow") && shows(tree, "[HL-1]");
     })) << shown;
 
-    ASSERT_TRUE(click(new_flow));
+    ASSERT_TRUE(click_element("New Flow")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Create Flow"); }))
         << shown;
 
-    ASSERT_TRUE(click(name_field));
+    ASSERT_TRUE(click_element("Flow name...")) << shown;
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "Dock"}));
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return tree.find("text_input value=\"Dock\"") != std::string::npos;
     })) << shown;
-    ASSERT_TRUE(click(save));
+    ASSERT_TRUE(click_element("Save")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return !shows(tree, "Create Flow") && shows(tree, "[FLOW-001]") && shows(tree, "Dock");
     })) << shown;

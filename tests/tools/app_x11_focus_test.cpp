@@ -7,20 +7,11 @@
 #include <string>
 
 #include "app_under_x.hpp"
-#include "storage/item_files.hpp"
-#include "titled_item.hpp"
 
 namespace varnolith {
 namespace {
 
-using test::titled;
 using test::xdotool;
-
-// In the default 1200 by 800 window: the header's "Agents" tab, the terminal placeholder's
-// button and the new terminal form's name input (as the terminal test finds them).
-constexpr test::Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222};
-// The header's project name and its "+ New" button, each opening a menu.
-constexpr test::Point project_button{126, 29}, new_button{1155, 29};
 
 // Any part of the printed tree, not only a text of its own.
 bool contains(const std::string& tree, const std::string& part) {
@@ -42,9 +33,7 @@ class FocusUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
         test::AppUnderX::SetUp();
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
-        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+        ASSERT_NO_FATAL_FAILURE(save_crane_items());
     }
     bool keys(const QString& chord) { return xdotool({"key", "--delay", "20", chord}).has_value(); }
     bool type(const QString& text) {
@@ -56,15 +45,7 @@ TEST_F(FocusUnderX, ANewTerminalTakesTypedKeysWithoutAClick) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SHELL", "/bin/sh");
     ASSERT_TRUE(start_shown(env)) << shown;
-    ASSERT_TRUE(click(agents_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "No Terminal Selected"); }))
-        << shown;
-    ASSERT_TRUE(click(new_terminal_button));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\"New Terminal\""); }))
-        << shown;
-    ASSERT_TRUE(click(name_input));
-    ASSERT_TRUE(type("Shell"));
-    ASSERT_TRUE(keys("Return"));
+    ASSERT_NO_FATAL_FAILURE(open_terminal());
     ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, " screen=\"#"); }))
         << shown;
 
@@ -78,9 +59,7 @@ TEST_F(FocusUnderX, ANewTerminalTakesTypedKeysWithoutAClick) {
 // dialog, and the list behind is not filtered.
 TEST_F(FocusUnderX, TabInTheCreateDialogStaysInsideIt) {
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Ledger export"); }))
-        << shown;
+    ASSERT_NO_FATAL_FAILURE(open_list("Ledger export"));
     ASSERT_TRUE(keys("ctrl+n"));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
         << shown;
@@ -119,12 +98,11 @@ TEST_F(FocusUnderX, ThePaletteListsWhatIsTypedAndEnterOpensTheMarkedEntry) {
 // Two notifications while the create dialog is open leave its buttons free: a click on
 // "Create Issue" creates the issue.
 TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
-    constexpr test::Point title_field{600, 140}, create_button{769, 741};
     ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(keys("ctrl+n"));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
         << shown;
-    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(click_element("Enter issue title...")) << shown;
     ASSERT_TRUE(type("Quay lights"));
     ASSERT_TRUE(keys("ctrl+r"));
     ASSERT_TRUE(keys("ctrl+r"));
@@ -133,7 +111,7 @@ TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
         return first != std::string::npos &&
                t.find("text \"Project refreshed\"", first + 1) != std::string::npos;
     })) << shown;
-    ASSERT_TRUE(click(create_button));
+    ASSERT_TRUE(click_element("Create Issue")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& t) {
         return !test::shows(t, "Create Issue") && test::shows(t, "Issue created");
     })) << shown;
@@ -144,26 +122,26 @@ TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
 TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
     const struct {
         const char* name;
-        test::Point button;
+        const char* button;  // the message of the header's button that opens the menu
         const char* entry;  // a press only the open menu's entries send
     } menus[] = {
-        {"project", project_button, "-> OpenExistingProject"},
-        {"new", new_button, "-> ShowCreateItemModal"},
+        {"project", "ToggleProjectMenu", "-> OpenExistingProject"},
+        {"new", "ToggleNewMenu", "-> ShowCreateItemModal"},
     };
     ASSERT_TRUE(start_shown()) << shown;
     for (const auto& m : menus) {
         SCOPED_TRACE(m.name);
-        ASSERT_TRUE(click(test::list_tab));
+        ASSERT_TRUE(click_element("List")) << shown;
         ASSERT_TRUE(dump_until([](const std::string& t) {
             return !contains(t, "No Terminal Selected");
         })) << shown;
-        ASSERT_TRUE(click(m.button));
+        ASSERT_TRUE(click_element(test::sending(m.button))) << shown;
         ASSERT_TRUE(dump_until([&](const std::string& t) { return contains(t, m.entry); }))
             << shown;
         ASSERT_TRUE(keys("Escape"));
         EXPECT_TRUE(dump_until([&](const std::string& t) { return !contains(t, m.entry); }))
             << shown;
-        ASSERT_TRUE(click(agents_tab));
+        ASSERT_TRUE(click_element("Agents")) << shown;
         EXPECT_TRUE(dump_until([](const std::string& t) {
             return contains(t, "No Terminal Selected");
         })) << shown;

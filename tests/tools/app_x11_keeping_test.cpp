@@ -26,14 +26,6 @@ namespace fs = std::filesystem;
 using test::Point;
 using test::xdotool;
 
-// In the default 1200 by 800 window: the header's tabs, the Terminals view's placeholder button,
-// the form's name input, the terminal itself, and a point of a dialog's backdrop beside its card.
-constexpr Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222},
-    terminal_area{700, 400}, backdrop{12, 400};
-// The other tabs, the status bar's Settings, and the big editors of the file and note views.
-constexpr Point notes_tab{785, 29}, files_tab{840, 29}, settings_button{62, 776},
-    page_editor{700, 400};
-
 // Ctrl+R refreshes the project and says so, whatever has the keyboard focus.
 constexpr const char* refreshed = "Project refreshed";
 
@@ -51,29 +43,23 @@ std::vector<std::string> window_changes(const std::string& tree) {
     return out;
 }
 
-// The offset of the scrollable with `id` the dump lists, as "x y".
-std::optional<std::string> offset_of(const std::string& tree, const std::string& id) {
-    const std::string line = "\nscroll \"" + id + "\" ";
-    const auto at = tree.find(line);
-    if (at == std::string::npos) return std::nullopt;
-    const auto from = at + line.size();
-    return tree.substr(from, tree.find('\n', from) - from);
-}
-
 bool focused(const std::string& tree, const std::string& id) {
     return contains(tree, "\nfocus \"" + id + "\"\n");
 }
 
 class KeepingUnderX : public test::AppUnderX {
 protected:
-    bool wheel_down(Point at, int clicks) {
-        return pointer(at, {"click", "--repeat", QString::number(clicks), "--delay", "30", "5"});
+    // Wheel steps down over the middle of the element `key` names.
+    bool wheel_down(const std::string& key, int clicks) {
+        const auto over = bounds_of(key);
+        return over && pointer(over->centre(), {"click", "--repeat", QString::number(clicks),
+                                                "--delay", "30", "5"});
     }
     bool type(const char* text) { return xdotool({"type", "--delay", "20", text}).has_value(); }
 
     // Forty characters typed into the focused `editor` in four runs: before a notification,
-    // while it is shown, and after it went. `save` then writes the editor's text to `file`.
-    void types_through_a_notification(const std::string& editor, const fs::path& file, Point save) {
+    // while it is shown, and after it went. Its view's "Save" then writes the text to `file`.
+    void types_through_a_notification(const std::string& editor, const fs::path& file) {
         const std::string before = test::file_text(file);
         ASSERT_TRUE(xdotool({"key", "ctrl+End"}));
         ASSERT_TRUE(type("abcdefghij"));
@@ -87,31 +73,31 @@ protected:
         ASSERT_TRUE(type("uvwxyzABCD"));
         ASSERT_TRUE(xdotool({"key", "ctrl+r"}));
         ASSERT_TRUE(type("EFGHIJKLMN"));
-        ASSERT_TRUE(click(save));
+        ASSERT_TRUE(click_element("Save")) << shown;
         const std::string typed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
         EXPECT_TRUE(ui::qt::test::process_until([&] {
             return test::file_text(file) == before + typed;
         })) << test::file_text(file);
     }
 
-    // The scrollable `id`, scrolled down at `at`, keeps its offset while `act` saves a change
-    // that says `toast`, and after the notification went.
-    void keeps_offset(const std::string& id, Point at, int clicks, const std::function<void()>& act,
+    // The scrollable `id`, scrolled down by the wheel over it, keeps its offset while `act` saves
+    // a change that says `toast`, and after the notification went.
+    void keeps_offset(const std::string& id, int clicks, const std::function<void()>& act,
                       const std::string& toast) {
-        ASSERT_TRUE(wheel_down(at, clicks));
+        ASSERT_TRUE(wheel_down(id, clicks)) << shown;
         ASSERT_TRUE(dump_until([&](const std::string& t) {
-            const auto offset = offset_of(t, id);
-            return offset && *offset != "0 0";
+            const auto offset = test::find_scroll(t, id);
+            return offset && *offset != Point{0, 0};
         })) << shown;
-        const std::string scrolled = *offset_of(shown, id);
+        const auto scrolled = test::find_scroll(shown, id);
         act();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(dump_until([&](const std::string& t) { return test::shows(t, toast); }))
             << shown;
-        EXPECT_EQ(offset_of(shown, id), scrolled) << "with the notification";
+        EXPECT_EQ(test::find_scroll(shown, id), scrolled) << "with the notification";
         ASSERT_TRUE(dump_until([&](const std::string& t) { return !test::shows(t, toast); }))
             << shown;
-        EXPECT_EQ(offset_of(shown, id), scrolled) << "after it went";
+        EXPECT_EQ(scroll_of(id), scrolled) << "after it went";
     }
 
     // A shell in a new terminal of the Terminals view, focused.
@@ -119,20 +105,10 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SHELL", "/bin/sh");
         ASSERT_TRUE(start_shown(env)) << shown;
-        ASSERT_TRUE(click(agents_tab));
-        ASSERT_TRUE(dump_until([](const std::string& t) {
-            return contains(t, "No Terminal Selected");
-        })) << shown;
-        ASSERT_TRUE(click(new_terminal_button));
-        ASSERT_TRUE(dump_until([](const std::string& t) {
-            return contains(t, "\"New Terminal\"");
-        })) << shown;
-        ASSERT_TRUE(click(name_input));
-        ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
-        ASSERT_TRUE(xdotool({"key", "Return"}));
+        ASSERT_NO_FATAL_FAILURE(AppUnderX::open_terminal());
         ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, " screen=\"#"); }))
             << shown;
-        ASSERT_TRUE(click(terminal_area));
+        ASSERT_TRUE(click_element(test::of_kind("terminal"))) << shown;
     }
 
     // A foreground job in the terminal that prints the grid the pty reports on every SIGWINCH.
@@ -165,19 +141,19 @@ TEST_F(KeepingUnderX, ARunningTerminalSeesOnlyRealSizeChanges) {
     ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Suggestions"); }))
         << shown;
-    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(click_backdrop());
     ASSERT_TRUE(dump_until([](const std::string& t) { return !test::shows(t, "Suggestions"); }))
         << shown;
     ASSERT_TRUE(xdotool({"key", "ctrl+n"}));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "New Issue"); }))
         << shown;
-    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(click_backdrop());
     ASSERT_TRUE(dump_until([](const std::string& t) { return !test::shows(t, "New Issue"); }))
         << shown;
-    ASSERT_TRUE(click(test::list_tab));
+    ASSERT_TRUE(click_element("List")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, " screen=\""); }))
         << shown;
-    ASSERT_TRUE(click(agents_tab));
+    ASSERT_TRUE(click_element("Agents")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return contains(t, "\\narmed"); })) << shown;
     // The notification of the new terminal has gone too.
     ASSERT_TRUE(dump_until([](const std::string& t) { return !contains(t, "Terminal created"); }))
@@ -194,18 +170,14 @@ TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
     if (HasFatalFailure()) return;
     start_size_logger();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) {
-        return test::shows(t, "Harbour crane repair");
-    })) << shown;
-    ASSERT_TRUE(click({400, 179}));  // the row opens in place
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "View"); })) << shown;
-    ASSERT_TRUE(click({1062, 226}));  // its "-> Agent"
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Shell"); })) << shown;
-    ASSERT_TRUE(click({600, 427}));  // the terminal's entry
+    ASSERT_NO_FATAL_FAILURE(open_list("Harbour crane repair"));
+    ASSERT_TRUE(click_element("Harbour crane repair")) << shown;  // the row opens in place
+    ASSERT_TRUE(click_element("\u2192 Agent")) << shown;
+    ASSERT_TRUE(click_element(test::sending("SelectSendTarget{")))
+        << shown;  // the terminal's entry
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Send to Terminal"); }))
         << shown;
-    ASSERT_TRUE(click({750, 520}));
+    ASSERT_TRUE(click_element("Send to Terminal")) << shown;
     const auto whole_line = [](const std::string& t) {
         return contains(t, "\\nreview and implement task HL-1");
     };
@@ -217,11 +189,11 @@ TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
     ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Suggestions"); }))
         << shown;
-    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(click_backdrop());
     ASSERT_TRUE(xdotool({"key", "ctrl+n"}));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "New Issue"); }))
         << shown;
-    ASSERT_TRUE(click(backdrop));
+    ASSERT_TRUE(click_backdrop());
     ASSERT_TRUE(dump_until([](const std::string& t) {
         return !test::shows(t, "New Issue") && !test::shows(t, "Suggestions");
     })) << shown;
@@ -233,13 +205,10 @@ TEST_F(KeepingUnderX, SendToAgentShowsTheWholeLineInTheTerminal) {
 TEST_F(KeepingUnderX, EveryCharacterTypedIntoTheFileViewerArrives) {
     test::write_file(project / "notes.txt", "harbour notes");
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(files_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "notes.txt"); }))
-        << shown;
-    ASSERT_TRUE(click({110, 241}));  // the file's row, below the project folder's
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Save"); })) << shown;
-    ASSERT_TRUE(click(page_editor));
-    types_through_a_notification("file-editor", project / "notes.txt", {1156, 141});
+    ASSERT_TRUE(click_element("Files")) << shown;
+    ASSERT_TRUE(click_element("notes.txt")) << shown;
+    ASSERT_TRUE(click_element("file-editor")) << shown;
+    types_through_a_notification("file-editor", project / "notes.txt");
 }
 
 TEST_F(KeepingUnderX, EveryCharacterTypedIntoANoteArrives) {
@@ -247,28 +216,21 @@ TEST_F(KeepingUnderX, EveryCharacterTypedIntoANoteArrives) {
     fs::create_directories(notes);
     test::write_file(notes / "launch.md", "# Launch\n");
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(notes_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "launch.md"); }))
-        << shown;
-    ASSERT_TRUE(click({110, 234}));  // the note's row
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Edit"); })) << shown;
-    ASSERT_TRUE(click({1147, 143}));  // "Edit"
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Cancel"); })) << shown;
-    ASSERT_TRUE(click(page_editor));
-    types_through_a_notification("note-editor", notes / "launch.md", {1025, 143});
+    ASSERT_TRUE(click_element("Notes")) << shown;
+    ASSERT_TRUE(click_element("launch.md")) << shown;
+    ASSERT_TRUE(click_element("Edit")) << shown;
+    ASSERT_TRUE(click_element("note-editor")) << shown;
+    types_through_a_notification("note-editor", notes / "launch.md");
 }
 
 TEST_F(KeepingUnderX, AScrolledSettingsPageStaysWhereItWas) {
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(settings_button));
+    ASSERT_TRUE(click_element("Settings")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Danger Zone"); }))
         << shown;
     // Scrolled to its end, where "Add to .gitignore" stands right below the tabs.
     keeps_offset(
-        "settings-content", {600, 500}, 15,
-        [&] {
-            ASSERT_TRUE(click({1105, 272}));
-        },
+        "settings-content", 15, [&] { ASSERT_TRUE(click_element("Add to .gitignore")) << shown; },
         "Added .varnolith/ to .gitignore");
     EXPECT_EQ(test::file_text(project / ".gitignore").find(".varnolith/"), 0u);
 }
@@ -277,20 +239,20 @@ TEST_F(KeepingUnderX, AScrolledFilesTreeStaysWhereItWas) {
     for (int i = 100; i < 180; ++i)
         test::write_file(project / ("file" + std::to_string(i) + ".txt"), "harbour");
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(files_tab));
+    ASSERT_TRUE(click_element("Files")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "file100.txt"); }))
         << shown;
-    // Six wheel steps scroll the tree by 360 pixels, 25 to a row: file120 is then at 381.
+    // Six wheel steps scroll the tree by 360 pixels, 25 to a row: file120 is then in view.
     const std::string opened = (project / "file120.txt").string();
     keeps_offset(
-        "files-tree", {110, 500}, 6,
+        "files-tree", 6,
         [&] {
-            ASSERT_TRUE(click({102, 381}));
+            ASSERT_TRUE(click_element("file120.txt")) << shown;
             ASSERT_TRUE(dump_until([&](const std::string& t) { return test::shows(t, opened); }))
                 << shown;
-            ASSERT_TRUE(click(page_editor));
+            ASSERT_TRUE(click_element("file-editor")) << shown;
             ASSERT_TRUE(type("!"));
-            ASSERT_TRUE(click({1156, 141}));
+            ASSERT_TRUE(click_element("Save")) << shown;
         },
         "File saved");
     EXPECT_EQ(test::file_text(project / "file120.txt"), "harbour!");
@@ -299,22 +261,14 @@ TEST_F(KeepingUnderX, AScrolledFilesTreeStaysWhereItWas) {
 TEST_F(KeepingUnderX, AScrolledItemEditorStaysWhereItWas) {
     ASSERT_TRUE(save_issue(data(), test::titled<Issue>("HL-1", "Harbour crane repair"), {}));
     ASSERT_TRUE(start_shown()) << shown;
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& t) {
-        return test::shows(t, "Harbour crane repair");
-    })) << shown;
-    ASSERT_TRUE(click({400, 179}));  // the row opens in place
-    ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "View"); })) << shown;
-    ASSERT_TRUE(click({1137, 226}));
+    ASSERT_NO_FATAL_FAILURE(open_in_editor("Harbour crane repair"));
     ASSERT_TRUE(dump_until([](const std::string& t) {
         return test::shows(t, "Additional Details");
     })) << shown;
     // Scrolled to its end, where the Additional Details' "Save" stands at the right.
     keeps_offset(
-        "offcanvas-content", {900, 500}, 20,
-        [&] {
-            ASSERT_TRUE(click({1152, 214}));
-        },
+        "offcanvas-content", 20,
+        [&] { ASSERT_TRUE(click_element(test::sending("SaveAdditionalDetails{"))) << shown; },
         "Additional details saved");
 }
 

@@ -14,12 +14,7 @@ namespace varnolith {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Point;
 using test::shows;
-
-// Points in the window at its default size: the tab in the header's first row, and the first
-// row of the note tree below the sidebar's title and filter.
-constexpr Point notes_tab{785, 29}, first_tree_row{110, 234};
 
 class NotesUnderX : public test::AppUnderX {
 protected:
@@ -34,12 +29,12 @@ protected:
 TEST_F(NotesUnderX, TheTabListsTheNotesAndARowOpensOne) {
     ASSERT_TRUE(start_shown()) << shown;
 
-    ASSERT_TRUE(click(notes_tab));
+    ASSERT_TRUE(click_element("Notes")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "launch.md") && shows(tree, "Select a note");
     })) << shown;
 
-    ASSERT_TRUE(click(first_tree_row));
+    ASSERT_TRUE(click_element("launch.md")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return shows(tree, "launch") && shows(tree, "Launch") &&
                shows(tree, "Ship the harbour release.") && shows(tree, "Edit");

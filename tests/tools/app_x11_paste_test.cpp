@@ -24,7 +24,6 @@ namespace varnolith {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Point;
 using test::shows;
 using ui::qt::test::process_until;
 
@@ -67,28 +66,20 @@ protected:
     }
 };
 
-// Points in the window at its default size: the list row, the "View" button of the row it
-// expands, a spot of the editor panel with no editor under it, and "Paste" once the panel has
-// scrolled to its end.
-constexpr Point row{219, 179}, view_button{1137, 226}, panel_margin{668, 400},
-    paste_button{774, 174};
-
 TEST_F(PasteUnderX, APngOnTheClipboardIsPastedAsAnAttachmentOfTheSamePixels) {
     const QImage image = picture();
     own_clipboard_with(image);
     ASSERT_TRUE(start_shown()) << shown;
 
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& tree) {
-        return shows(tree, "Harbour crane repair");
-    })) << shown;
-    ASSERT_TRUE(click(row));
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "View"); })) << shown;
-    ASSERT_TRUE(click(view_button));
+    ASSERT_NO_FATAL_FAILURE(open_in_editor("Harbour crane repair"));
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "Paste"); })) << shown;
-    // The wheel takes the panel to its end; the click after it is handled after the scrolling.
-    ASSERT_TRUE(pointer(panel_margin, {"click", "--repeat", "30", "5"}));
-    ASSERT_TRUE(click(paste_button));
+    // The wheel, over the panel's left margin where no editor is, takes it to its end.
+    const auto panel = bounds_of("offcanvas-content");
+    ASSERT_TRUE(panel) << shown;
+    ASSERT_TRUE(pointer({panel->x + 4, panel->centre().y}, {"click", "--repeat", "30", "5"}));
+    const auto paste = still_bounds_of("Paste");
+    ASSERT_TRUE(paste) << shown;
+    ASSERT_TRUE(click(paste->centre()));
 
     // This process answers the application's request for the clipboard while it waits.
     const fs::path file = data() / "default" / "issues" / "HL-1.yaml";

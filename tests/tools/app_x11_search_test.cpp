@@ -23,19 +23,13 @@ using test::titled;
 using test::xdotool;
 using ui::qt::test::process_until;
 
-// Points in the window at its default size, where the header lays them out: the tabs stand
-// right-aligned in the first row, the search field starts the second.
 constexpr int window_width = 1200, window_height = 800;
-using test::Point;
-constexpr Point board_tab{575, 29}, search_field{160, 84};
 
 class ListUnderX : public test::AppUnderX {
 protected:
     void SetUp() override {
         test::AppUnderX::SetUp();
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-1", "Harbour crane repair"), {}));
-        ASSERT_TRUE(save_issue(data(), titled<Issue>("HL-2", "Ledger export"), {}));
-        ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
+        ASSERT_NO_FATAL_FAILURE(save_crane_items());
         ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-4", "Dock lights"), {}));
     }
 };
@@ -64,19 +58,17 @@ TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView
 
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
-    ASSERT_TRUE(click(test::list_tab));
-    ASSERT_TRUE(dump_until([](const std::string& tree) {
-        return shows_all(tree, matching) && shows_all(tree, others);
-    })) << shown;
+    ASSERT_NO_FATAL_FAILURE(open_list("Dock lights"));
+    ASSERT_TRUE(shows_all(shown, matching) && shows_all(shown, others)) << shown;
 
-    ASSERT_TRUE(click(search_field));
+    ASSERT_TRUE(click_element("Type to Search...")) << shown;
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "cr"}));
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         return tree.find("text_input value=\"cr\"") != std::string::npos &&
                shows_all(tree, matching) && shows_none(tree, others);
     })) << shown;
 
-    ASSERT_TRUE(click(board_tab));
+    ASSERT_TRUE(click_element("Board")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
         // The items have no status, so no column takes them.
         return shows(tree, "No items") && shows_none(tree, matching) && !shows(tree, "Group:");

@@ -23,11 +23,6 @@ namespace {
 
 using test::xdotool;
 
-// In the default 1200 by 800 window: the header's right-aligned tabs, the placeholder's button
-// at the centre of the area right of the 200 wide sidebar, the form's name input.
-constexpr test::Point agents_tab{1002, 29}, new_terminal_button{700, 468}, name_input{600, 222},
-    terminal_area{700, 400};
-
 // Any part of the printed tree, not only a text of its own.
 bool shows(const std::string& tree, const std::string& text) {
     return tree.find(text) != std::string::npos;
@@ -35,20 +30,12 @@ bool shows(const std::string& tree, const std::string& text) {
 
 class TerminalUnderX : public test::AppUnderX {
 protected:
-    // Opens the form from the placeholder and starts a terminal named "Shell".
+    // Starts the application with `env` and a terminal named "Shell" in it.
     void open_terminal(const QProcessEnvironment& env) {
         ASSERT_TRUE(start_shown(env)) << shown;
-        ASSERT_TRUE(click(agents_tab));
-        ASSERT_TRUE(dump_until([](const std::string& t) {
-            return shows(t, "No Terminal Selected");
-        })) << shown;
-        ASSERT_TRUE(click(new_terminal_button));
-        ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "\"New Terminal\""); }))
-            << shown;
-        ASSERT_TRUE(click(name_input));
-        ASSERT_TRUE(xdotool({"type", "--delay", "20", "Shell"}));
-        ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
+        ASSERT_NO_FATAL_FAILURE(AppUnderX::open_terminal());
     }
+    bool click_terminal() { return click_element(test::of_kind("terminal")); }
 };
 
 // Whether the process has ended: gone, or a zombie no one has reaped yet.
@@ -79,7 +66,7 @@ TEST_F(TerminalUnderX, ATerminalOpenedByClicksRunsWhatIsTypedIntoIt) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, " screen=\"#"); })) << shown;
 
-    ASSERT_TRUE(click(terminal_area));
+    ASSERT_TRUE(click_terminal()) << shown;
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "echo vn-$((6*7))"}));
     ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
     EXPECT_TRUE(dump_until([](const std::string& t) { return shows(t, "\\nvn-42\\n"); })) << shown;
@@ -107,7 +94,7 @@ TEST_F(TerminalUnderX, ANewTerminalsShellStartsAtTheGridShown) {
     ASSERT_TRUE(std::regex_search(shown, found, first_grid)) << shown;
     const std::string started_at = found[1];
     // The grid shown now, as the shell reads it at its prompt.
-    ASSERT_TRUE(click(terminal_area));
+    ASSERT_TRUE(click_terminal()) << shown;
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "stty size; echo sized"}));
     ASSERT_TRUE(xdotool({"key", "--delay", "20", "Return"}));
     ASSERT_TRUE(dump_until([](const std::string& t) { return shows(t, "\\nsized\\n"); })) << shown;

@@ -89,19 +89,16 @@ TEST_F(AppUnderX, CtrlShiftTThroughTheServerSwitchesTheTheme) {
 
 // Ctrl+K through the server opens the palette; a click on its backdrop closes it again.
 TEST_F(AppUnderX, CtrlKOpensThePaletteAndABackdropClickClosesIt) {
-    const auto window = start();
-    ASSERT_TRUE(window);
-    const QString id = QString::number(*window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", id}));
-    const QImage closed = middle(*window);
+    const auto started = start_with_hook();
+    ASSERT_TRUE(started);
+    window = QString::number(*started);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", window}));
+    const QImage closed = middle(*started);
 
     ASSERT_TRUE(xdotool({"key", "ctrl+k"}));
-    ASSERT_TRUE(process_until([&] { return middle(*window) != closed; }));
-    // At the left edge, half-way down: backdrop, beside the palette's card.
-    const int height = capture(*window).height();
-    ASSERT_TRUE(
-        xdotool({"mousemove", "--window", id, "12", QString::number(height / 2), "click", "1"}));
-    EXPECT_TRUE(process_until([&] { return middle(*window) == closed; }));
+    ASSERT_TRUE(process_until([&] { return middle(*started) != closed; }));
+    ASSERT_TRUE(click_backdrop()) << shown;
+    EXPECT_TRUE(process_until([&] { return middle(*started) == closed; }));
 }
 
 // Without a display to start on the process says why and ends with status 1, never aborting.

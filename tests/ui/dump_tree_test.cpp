@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,44 @@ TEST(DumpTree, BuildsResponsiveContentAtTheWindowSize) {
         return Tree(text(std::to_string(int(s.width)) + "x" + std::to_string(int(s.height))));
     });
     EXPECT_EQ(dump(tree, {640, 480}), "responsive\n  text \"640x480\"\n");
+}
+
+// A live window gives the bounds of what it draws and the rows and content it built; what it did
+// not build is printed as built afresh, without bounds.
+TEST(DumpTree, PrintsTheBoundsAndBuiltContentOfALiveWindow) {
+    const Tree tree = column<Sent>({
+        text("Title").id("title"),
+        lazy_column<Sent>(
+            3, [](std::size_t) { return 20.0f; },
+            [](std::size_t i) { return Tree(text("Row " + std::to_string(i))); }),
+        responsive<Sent>([](Size) { return Tree(text("fresh")); }),
+    });
+    const NodePtr live_row = text("Shown row").take();
+    const NodePtr live_content = text("shown content").take();
+    const Node* lazy = tree.node().children[1].get();
+    const Node* title = tree.node().children[0].get();
+
+    Placement placement;
+    placement.bounds = [&](const Node& n) -> std::optional<PixelBounds> {
+        if (&n == &tree.node()) return PixelBounds{0, 0, 1200, 800};
+        if (&n == title) return PixelBounds{16, -40, 120, 18};  // scrolled out above
+        if (&n == live_row.get()) return PixelBounds{16, 30, 300, 20};
+        return std::nullopt;
+    };
+    placement.row = [&](const Node& n, std::size_t row) {
+        return &n == lazy && row == 1 ? live_row : nullptr;
+    };
+    placement.content = [&](const Node&) { return live_content; };
+
+    EXPECT_EQ(dump_tree(tree.node(), describe_sent, {1200, 800}, &placement),
+              "column @0,0 1200x800\n"
+              "  text #title \"Title\" @16,-40 120x18\n"
+              "  lazy_column rows=3\n"
+              "    text \"Row 0\"\n"
+              "    text \"Shown row\" @16,30 300x20\n"
+              "    text \"Row 2\"\n"
+              "  responsive\n"
+              "    text \"shown content\"\n");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/test/query.hpp"
+#include "element_query.hpp"
 
 namespace varnolith::ui {
 namespace {
+
+namespace query = varnolith::test;
 
 struct Msg {
     std::string what;
@@ -23,21 +25,19 @@ Element<Msg> form(bool can_save, const std::string& title) {
     });
 }
 
+// Views are read as data in tests: what a control would send, with the view's own message type.
 TEST(ElementQueries, ReadTheMessagesWidgetsWouldSend) {
-    auto tree = form(true, "x");
-    auto save = test::find_button(tree, "Save");
-    ASSERT_TRUE(save);
-    EXPECT_EQ(save->on_press(), Msg{"save"});
-    const Node* input = test::find_id(tree.node(), "title");
+    const query::Tree tree(form(true, "x"));
+    EXPECT_EQ(query::pressed<Msg>(tree, "Save"), Msg{"save"});
+    const Node* input = tree.with_id("title");
     ASSERT_NE(input, nullptr);
-    EXPECT_EQ(test::input_message<Msg>(*input, "abc"), Msg{"title:abc"});
+    EXPECT_EQ(query::typed<Msg>(input, "abc"), Msg{"title:abc"});
 }
 
 TEST(ElementQueries, AButtonWithoutMessageIsDisabled) {
-    const auto tree = form(false, "");
-    auto save = test::find_button(tree, "Save");
-    ASSERT_TRUE(save);
-    EXPECT_FALSE(save->on_press().has_value());
+    const query::Tree tree(form(false, ""));
+    ASSERT_NE(tree.button_with_text("Save"), nullptr);
+    EXPECT_FALSE(query::pressed<Msg>(tree, "Save").has_value());
 }
 
 TEST(ElementValues, CopiesDoNotShareLaterChanges) {
@@ -85,7 +85,7 @@ TEST(PickListElement, ShowsASelectionThatIsNotAnOption) {
     const auto& props = list.node().get<PickListProps>();
     EXPECT_EQ(props.options, (std::vector<std::string>{"option 1", "option 2"}));
     EXPECT_EQ(props.selected, "option 7");
-    EXPECT_EQ(test::message<Msg>(props.on_select(1)), Msg{"2"});
+    EXPECT_EQ(query::picked<Msg>(&list.node(), 1), Msg{"2"});
 }
 
 // A braced list hands its children over to the parent; elements named outside it stay whole and

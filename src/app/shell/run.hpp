@@ -17,14 +17,14 @@
 
 namespace varnolith::shell {
 
-// The text of the view a state shows in a window of the given size, for the checking hook.
-template <class State>
-using DumpText = std::function<std::string(const State&, ui::Size)>;
+// The text of the view a window shows, for the checking hook.
+using DumpText = std::function<std::string(const ui::qt::Surface&)>;
 
-// With `dump`, each request of the checking hook writes `dump_text` of the state shown.
+// With `dump`, each request of the checking hook writes `dump_text` of the window, then what
+// its live widgets hold.
 template <class State, class M>
 int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size size,
-        std::optional<DumpHook> dump = std::nullopt, DumpText<State> dump_text = {}) {
+        std::optional<DumpHook> dump = std::nullopt, DumpText dump_text = {}) {
     ui::qt::install_font_fallbacks();
     // Every pass frees the last element tree and builds the next one of about the same size:
     // returning the freed heap to the kernel would only fault it back in on the next pass.
@@ -37,9 +37,7 @@ int run(State state, AppFunctions<State, M> fns, runtime::Task<M> boot, ui::Size
     if (dump && dump_text) {
         dumper.emplace(*dump->signal, dump->file, [&host, &dump_text] {
             const ui::qt::Surface& shown = host.window().surface();
-            return dump_text(host.state(), ui::Size{static_cast<float>(shown.width()),
-                                                    static_cast<float>(shown.height())}) +
-                   ui::qt::describe_live_state(shown);
+            return dump_text(shown) + ui::qt::describe_live_state(shown);
         });
     }
     return QApplication::exec();

@@ -12,7 +12,6 @@
 #include "views/header/header_queries.hpp"
 #include "storage/channel_form.hpp"
 #include "style_text.hpp"
-#include "ui/test/query.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -177,10 +176,10 @@ TEST(ChannelDialog, InputsSendTheWholeText) {
     EXPECT_EQ(inputs[0]->get<ui::TextInputProps>().value, "Web Team");
     EXPECT_EQ(inputs[1]->get<ui::TextInputProps>().placeholder, "Description...");
     EXPECT_EQ(inputs[1]->get<ui::TextInputProps>().value, "Front end");
-    const auto name = ui::test::input_message<Message>(*inputs[0], "Web");
+    const auto name = typed(inputs[0], "Web");
     ASSERT_TRUE(name && name->get_if<msg::ChannelNameChanged>());
     EXPECT_EQ(name->get_if<msg::ChannelNameChanged>()->text, "Web");
-    const auto description = ui::test::input_message<Message>(*inputs[1], "");
+    const auto description = typed(inputs[1], "");
     ASSERT_TRUE(description && description->get_if<msg::ChannelDescriptionChanged>());
     EXPECT_EQ(description->get_if<msg::ChannelDescriptionChanged>()->text, "");
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "element_query.hpp"
 #include "style_text.hpp"
-#include "ui/test/query.hpp"
 #include "ui/theme/theme.hpp"
 
 namespace varnolith {
@@ -31,9 +31,10 @@ TEST(StyledTextBlock, KeyCapThenFaintLabelAtOneSize) {
         const char* light;
         const char* dark;
     } texts[] = {{"Ctrl+K", "#111827", "#F9FAFB"}, {"Command Palette", "#9CA3AF", "#6B7280"}};
+    const test::Tree tree(hint);
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
-        const ui::Node* node = ui::test::find_text(row, t.text);
+        const ui::Node* node = tree.find_text(t.text);
         ASSERT_NE(node, nullptr);
         const auto& props = node->get<ui::TextProps>();
         EXPECT_EQ(props.size, 13);

@@ -11,7 +11,6 @@
 #include "views/header/header_fixture.hpp"
 #include "views/header/header_queries.hpp"
 #include "style_text.hpp"
-#include "ui/test/query.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -207,7 +206,7 @@ TEST(SearchFilterBar, SearchFieldAndMenuButtons) {
         EXPECT_EQ(search.get<ui::TextInputProps>().placeholder, "Type to Search...");
         EXPECT_EQ(search.get<ui::TextInputProps>().value, "crash");
         EXPECT_EQ(search.width, narrow ? ui::Fill : ui::Fixed(300));
-        EXPECT_EQ(ui::test::input_message<Message>(search, "crash!"),
+        EXPECT_EQ(typed(&search, "crash!"),
                   Message{msg::SearchQueryChanged{"crash!"}});
         EXPECT_EQ(pressed(tree, "Filter"), Message{msg::ToggleFilterMenu{}});
         EXPECT_EQ(pressed(tree, "Sort"), Message{msg::ToggleSortMenu{}});

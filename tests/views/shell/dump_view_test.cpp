@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,22 @@ TEST(DumpView, PrintsTheTreeWithItsMessages) {
               "NewItemPriorityChanged{priority=High}\n"
               "  button (disabled)\n"
               "    text \"Request a Feature\"\n");
+}
+
+// A window's dump: each line ends with the bounds the window gives, after its message.
+TEST(DumpView, EndsEachPlacedLineWithItsBounds) {
+    const auto view = small_view();
+    ui::Placement placement;
+    placement.bounds = [](const ui::Node& n) -> std::optional<ui::PixelBounds> {
+        if (n.id == "new-title") return ui::PixelBounds{24, 310, 300, 28};
+        return std::nullopt;
+    };
+    const std::string dump = dump_view(view.node(), {1200, 800}, placement);
+    EXPECT_NE(dump.find("\n  text_input #new-title value=\"Fix login\" placeholder=\"Title\" -> "
+                        "NewItemTitleChanged{title=\"Fix login\"} @24,310 300x28\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("\n  text \"Recent\"\n"), std::string::npos) << dump;
 }
 
 }  // namespace
