@@ -32,9 +32,9 @@ constexpr std::array<std::pair<SettingsTab, const char*>, 6> tab_labels{{
 }};
 constexpr std::size_t global_tab_count = 4;
 
-E tab_button(SettingsTab tab, const char* label, bool selected, bool global_tab, TextSize size) {
-    Message press = global_tab ? Message{msg::SelectGlobalSettingsTab{tab}}
-                               : Message{msg::SelectProjectSettingsTab{tab}};
+E tab_button(SettingsTab tab, const char* label, bool selected, bool global, TextSize size) {
+    Message press = global ? Message{msg::SelectGlobalSettingsTab{tab}}
+                           : Message{msg::SelectProjectSettingsTab{tab}};
     return ui::button<Message>(
                scaled_text(label, 12, size).style(ui::theme::tab_label_text_style(selected)))
         .padding(ui::Padding(8, 12))
