@@ -115,7 +115,8 @@ std::shared_ptr<const RgbaImage> gradient() {
 
 E drawing() {
     std::vector<Point> points;
-    for (int i = 0; i <= 12; ++i) points.push_back({10.0f + i * 15, 35 - 25 * std::sin(i / 2.0f)});
+    for (int i = 0; i <= 12; ++i)
+        points.push_back({10.0f + float(i) * 15, 35 - 25 * std::sin(float(i) / 2.0f)});
     std::vector<draw::Command> commands{
         draw::FillRect{{0, 0, 200, 70}, Color::from_hex(0x3B82F6, 0.08f), 6},
         draw::Polyline{points, Color::from_hex(0x3B82F6), 2},

@@ -198,7 +198,7 @@ TEST_F(LazyColumnTest, TheWheelBringsInRowsThatTakeThePointer) {
     for (int i = 0; i < 50; ++i) {
         QWheelEvent wheel(QPointF(at), QPointF(h.surface.mapToGlobal(at)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        wheel.setTimestamp(ulong(i + 1));
+        wheel.setTimestamp(quint64(i) + 1);
         QApplication::sendEvent(&h.surface, &wheel);
     }
     const float offset = scroll()->offset().y;
