@@ -1,4 +1,6 @@
 add_library(varnolith_warnings INTERFACE)
+# -Wshadow also sees the names files of one unity unit share; the conversion warnings keep each
+# narrowing and change of sign written out where it happens.
 target_compile_options(varnolith_warnings INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
                                                     -Woverloaded-virtual -Wconversion -Wsign-conversion)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
