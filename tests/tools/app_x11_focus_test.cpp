@@ -119,12 +119,12 @@ TEST_F(FocusUnderX, ThePaletteListsWhatIsTypedAndEnterOpensTheMarkedEntry) {
 // Two notifications while the create dialog is open leave its buttons free: a click on
 // "Create Issue" creates the issue.
 TEST_F(FocusUnderX, NotificationsLeaveTheDialogsButtonsFree) {
-    constexpr test::Point title_field{600, 140}, create_button{769, 741};
+    constexpr test::Point issue_title{600, 140}, create_button{769, 741};
     ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(keys("ctrl+n"));
     ASSERT_TRUE(dump_until([](const std::string& t) { return test::shows(t, "Create Issue"); }))
         << shown;
-    ASSERT_TRUE(click(title_field));
+    ASSERT_TRUE(click(issue_title));
     ASSERT_TRUE(type("Quay lights"));
     ASSERT_TRUE(keys("ctrl+r"));
     ASSERT_TRUE(keys("ctrl+r"));
