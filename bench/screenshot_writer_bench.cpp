@@ -48,7 +48,8 @@ std::vector<std::uint8_t> screen_pixels() {
 
 std::vector<AnnotationShape> ten_shapes() {
     std::vector<ImagePoint> stroke;
-    for (int i = 0; i < 400; ++i) stroke.push_back({1200.0f + i * 2.0f, 900.0f + (i % 40) * 3.0f});
+    for (int i = 0; i < 400; ++i)
+        stroke.push_back({1200.0f + float(i) * 2.0f, 900.0f + float(i % 40) * 3.0f});
     return {
         shape::Arrow{{100, 100}, {900, 600}, 3, 0},
         shape::Arrow{{3000, 2000}, {2500, 1500}, 3, 2},

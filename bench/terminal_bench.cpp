@@ -49,7 +49,7 @@ std::string coloured_text(std::size_t bytes) {
     std::string out;
     out.reserve(bytes + 256);
     for (std::size_t n = 0; out.size() < bytes; ++n) {
-        for (int w = 0; w < 12; ++w)
+        for (std::size_t w = 0; w < 12; ++w)
             out += "\x1b[" + std::string(w % 2 ? "1;" : "") + std::to_string(31 + (n + w) % 7) +
                    "mword" + std::to_string((n * 12 + w) % 1000) + "\x1b[0m ";
         out += "\r\n";

@@ -63,7 +63,12 @@ enum class GroupBy : std::uint8_t { Epic, Status, Priority, Sprint, None };
 inline constexpr std::string_view group_by_names[] = {"epic", "status", "priority", "sprint",
                                                       "none"};
 
+// g++ takes a scoped enumerator for a shadow of the namespace's name spelled alike (the state's
+// WorkItem, the update arms' Task), though it is only ever reached qualified.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class ItemTerminology : std::uint8_t { Issue, WorkItem, Task };
+#pragma GCC diagnostic pop
 inline constexpr std::string_view item_terminology_names[] = {"issue", "work_item", "task"};
 
 enum class ItemType : std::uint8_t { Epic, Issue, Bug };

@@ -203,7 +203,7 @@ void blend(RgbaCanvas c, std::int64_t x, std::int64_t y, Rgba8 colour, std::uint
     if (x < 0 || y < 0 || x >= c.width || y >= c.height) return;
     const float k = static_cast<float>(coverage) / 255.0f;
     std::uint8_t* p = c.pixels.data() + (y * c.width + x) * 4;
-    for (int ch = 0; ch < 4; ++ch) {
+    for (std::size_t ch = 0; ch < 4; ++ch) {
         const float target = ch == 3 ? 255.0f : static_cast<float>(colour[ch]);
         const float mixed = static_cast<float>(p[ch]) * (1.0f - k) + target * k;
         p[ch] = static_cast<std::uint8_t>(std::clamp(mixed, 0.0f, 255.0f));
@@ -263,10 +263,10 @@ void blur_columns(const std::vector<float>& in, std::vector<float>& out, std::in
         for (std::int64_t k = -r; k <= r; ++k) {
             const float* s = in.data() + std::clamp<std::int64_t>(y + k, 0, h - 1) * row;
             const float weight = kernel[static_cast<std::size_t>(k + r)];
-            for (std::int64_t i = 0; i < row; ++i) sum[i] += s[i] * weight;
+            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += s[i] * weight;
         }
         float* dst = out.data() + y * row;
-        for (std::int64_t i = 0; i < row; ++i) dst[i] = to_channel(sum[i]);
+        for (std::size_t i = 0; i < sum.size(); ++i) dst[i] = to_channel(sum[i]);
     }
 }
 
@@ -314,15 +314,20 @@ void blur_region(RgbaCanvas canvas, const shape::Blur& blur) {
 
     const std::int64_t w = x1 - x0, h = y1 - y0;
     std::vector<float> crop(static_cast<std::size_t>(w * h * 4)), pass(crop.size());
-    for (std::int64_t y = 0; y < h; ++y)
-        for (std::int64_t i = 0; i < w * 4; ++i)
-            crop[y * w * 4 + i] = canvas.pixels[((y0 + y) * canvas.width + x0) * 4 + i];
+    const std::int64_t row = w * 4, stride = std::int64_t{canvas.width} * 4;
+    std::uint8_t* const region = canvas.pixels.data() + (y0 * canvas.width + x0) * 4;
+    for (std::int64_t y = 0; y < h; ++y) {
+        const std::uint8_t* from = region + y * stride;
+        float* to = crop.data() + y * row;
+        for (std::int64_t i = 0; i < row; ++i) to[i] = from[i];
+    }
     blur_rows(crop, pass, w, h, kernel);
     blur_columns(pass, crop, w, h, kernel);
-    for (std::int64_t y = 0; y < h; ++y)
-        for (std::int64_t i = 0; i < w * 4; ++i)
-            canvas.pixels[((y0 + y) * canvas.width + x0) * 4 + i] =
-                static_cast<std::uint8_t>(crop[y * w * 4 + i]);
+    for (std::int64_t y = 0; y < h; ++y) {
+        const float* from = crop.data() + y * row;
+        std::uint8_t* to = region + y * stride;
+        for (std::int64_t i = 0; i < row; ++i) to[i] = static_cast<std::uint8_t>(from[i]);
+    }
 }
 
 void draw_annotation(RgbaCanvas canvas, const AnnotationShape& shape, const AnnotationFont* font) {

@@ -8,6 +8,10 @@
 
 namespace varnolith::ui {
 
+// g++ takes a scoped enumerator for a shadow of the namespace's name spelled alike (ui::End),
+// though it is only ever reached qualified.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class NamedKey {
     Escape,
     Enter,
@@ -24,6 +28,7 @@ enum class NamedKey {
     PageDown,
     Space
 };
+#pragma GCC diagnostic pop
 
 struct Key {
     std::optional<NamedKey> named;

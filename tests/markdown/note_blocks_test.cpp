@@ -75,7 +75,7 @@ TEST_P(NotePreviewBlocks, FoldTheMarkdownIntoPlainBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Markdown, NotePreviewBlocks, testing::ValuesIn(preview_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(DecodeEntity, LeavesAnUnknownNameAsWritten) {
     EXPECT_EQ(markdown::decode_entity("&nbsp;"), "\xC2\xA0");

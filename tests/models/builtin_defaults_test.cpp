@@ -90,7 +90,7 @@ TEST_P(DefaultCompleteStatus, FallsBackToTheFirstCompletedStatus) {
     EXPECT_EQ(default_complete_status(config), c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(BuiltinDefaults, DefaultCompleteStatus, testing::ValuesIn(complete_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(SetDefaultCompleteStatus, RefusesAStatusThatDoesNotComplete) {
     StatusConfig config{std::nullopt, default_statuses(), std::string("done")};

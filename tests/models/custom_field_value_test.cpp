@@ -106,7 +106,7 @@ TEST_P(CustomValue, RecognisesItsKindFromTheForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeserializeCustomFieldValue, CustomValue, testing::ValuesIn(value_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(DeserializeCustomFieldValue, HoldsTheKindsInDeclarationOrder) {
     EXPECT_EQ(CustomFieldValue::text("a").kind(), CustomFieldValue::Kind::Text);

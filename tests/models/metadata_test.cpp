@@ -59,7 +59,7 @@ TEST_P(DocumentHeader, ReadsItsThreeKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VisitMetadataHeader, DocumentHeader, testing::ValuesIn(header_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(DefaultMetadataHeader, IsVersionOneOfThisProgram) {
     const VarnolithMetadata h = default_metadata_header();

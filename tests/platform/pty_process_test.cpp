@@ -120,7 +120,8 @@ std::vector<Started> start_terminals(PtyTerminalComponent& component, const test
                                      int count) {
     std::vector<Started> started;
     for (int i = 0; i < count; ++i) {
-        const auto& c = ignoring_children[i % std::size(ignoring_children)];
+        const auto& c =
+            ignoring_children[static_cast<std::size_t>(i) % std::size(ignoring_children)];
         const std::filesystem::path pid_file = dir / ("pid" + std::to_string(i));
         std::string command = c.script;
         command.replace(command.find("\"$0\""), 4, "'" + pid_file.string() + "'");

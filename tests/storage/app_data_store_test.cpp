@@ -140,7 +140,7 @@ TEST_P(AppDataSetter, ChangesItsOwnPartOnly) {
     EXPECT_EQ(loaded(dir), expected);
 }
 INSTANTIATE_TEST_SUITE_P(AppDataStore, AppDataSetter, testing::ValuesIn(setter_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(AppDataSetters, TheFirstSetterCreatesTheFileAndAClearedProjectLeavesNoKey) {
     TempDir dir;

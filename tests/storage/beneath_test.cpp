@@ -153,8 +153,9 @@ TEST_P(Beneath, TheRootMayItselfBeALink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, Beneath, testing::Values(Resolver::Kernel, Resolver::Walk),
-                         [](const auto& info) {
-                             return std::string(info.param == Resolver::Kernel ? "Kernel" : "Walk");
+                         [](const auto& case_info) {
+                             return std::string(case_info.param == Resolver::Kernel ? "Kernel"
+                                                                                    : "Walk");
                          });
 
 TEST(RelativeBelow, OnlyPathsInsideTheRoot) {

@@ -34,7 +34,7 @@ TEST_P(SlugifyChannelName, KeepsLettersDigitsAndSingleHyphens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChannelForm, SlugifyChannelName, testing::ValuesIn(slug_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 Channel make_channel(std::string id, std::string name, std::string alias, std::string colour,
                      std::optional<std::string> description = std::nullopt) {

@@ -62,7 +62,7 @@ TEST_P(SaveItem, WritesTheChannelFolderOfTheItem) {
                     .starts_with("varnolith:\n  format_version: 1\n  generator: varnolith\n"));
 }
 INSTANTIATE_TEST_SUITE_P(ItemFiles, SaveItem, testing::ValuesIn(save_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(SaveItem, ReplacesTheFileWithAFreshHeaderAndReadsBack) {
     TempDir dir;

@@ -102,7 +102,7 @@ TEST_P(UntouchedFile, IsNeitherRewrittenNorBackedUp) {
     EXPECT_EQ(folder_names(file.parent_path()), std::vector<std::string>{GetParam().file_name});
 }
 INSTANTIATE_TEST_SUITE_P(MigrateItemFile, UntouchedFile, testing::ValuesIn(untouched_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(MigrateItemFile, AQuotedNumberIsTextAndIsMigrated) {
     TempDir dir;

@@ -38,7 +38,7 @@ TEST_P(PackIdRule, AcceptsOnlyAPlainFolderName) {
     EXPECT_EQ(outcome(validate_pack_id(GetParam().text)), GetParam().error);
 }
 INSTANTIATE_TEST_SUITE_P(KnowledgePacks, PackIdRule, testing::ValuesIn(pack_id_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(PackFileNameRule, RefusesEmptyNamesAndPathSteps) {
     const RuleCase cases[] = {

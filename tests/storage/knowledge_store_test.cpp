@@ -203,14 +203,17 @@ TEST_F(KnowledgeStore, APackOutsideItsMappedFolderIsRewrittenWhereItWasFound) {
     Channel web;
     web.id = "c1";
     web.alias = "web";
-    const std::vector<Channel> channels{web};
+    const std::vector<Channel> web_only{web};
     KnowledgePack pack = pack_named("p2", "Elsewhere");
     pack.channel_id = "c1";  // maps to "web", but the pack lies in "default"
     write_manifest(project(), "default", "p2",
                    "pack:\n  id: p2\n  name: Elsewhere\n  channel_id: c1\n  created_at: "
                    "2024-05-01T10:00:00Z\n  updated_at: 2024-05-01T10:00:00Z\nfiles: []\n");
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p2", "a.md", "A", channels, pack_edited)), "");
-    ASSERT_EQ(store_outcome(save_knowledge_pack(project(), pack, false, channels, pack_edited)), "");
+    ASSERT_EQ(
+        store_outcome(add_knowledge_text_file(project(), "p2", "a.md", "A", web_only, pack_edited)),
+        "");
+    ASSERT_EQ(store_outcome(save_knowledge_pack(project(), pack, false, web_only, pack_edited)),
+              "");
     EXPECT_FALSE(fs::exists(knowledge_root(project(), "web")));
     const KnowledgeManifest manifest = read_manifest(project(), "default", "p2");
     ASSERT_EQ(manifest.files.size(), 1u);

@@ -282,7 +282,7 @@ TEST(PurgeArchivedFiles, AnAliasLeavingTheDataFolderIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, LinkedFolder, testing::ValuesIn(linked_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

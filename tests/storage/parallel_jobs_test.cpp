@@ -32,7 +32,7 @@ TEST_P(Executor, RunsEveryIndexOnceAndReturnsWhenAllAreDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ParallelFor, Executor, testing::ValuesIn(executors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ParallelForSerial, RunsInIndexOrderOnTheCallersThread) {
     std::vector<std::size_t> order;

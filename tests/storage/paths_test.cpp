@@ -41,7 +41,7 @@ TEST_P(PlainComponent, AcceptsOnlyOneSafeName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PlainComponent, testing::ValuesIn(component_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(CheckPlainComponent, NamesWhatWasRefusedAndWhy) {
     auto refused = check_plain_component("../../etc", "Item id");

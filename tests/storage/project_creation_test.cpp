@@ -123,7 +123,7 @@ TEST_P(SuggestIdPrefix, FirstThreeLettersUpperCasedOrPQ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectCreation, SuggestIdPrefix, testing::ValuesIn(prefix_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct GitignoreCase {
     const char* name;
@@ -154,7 +154,7 @@ TEST_P(EnsureGitignoreEntry, AppendsTheLineOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectCreation, EnsureGitignoreEntry, testing::ValuesIn(gitignore_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(EnsureGitignoreEntry, UnreadableFileIsLeftAlone) {
     TempDir dir;

@@ -132,7 +132,7 @@ TEST_P(LabelsFileContent, AnExistingFileIsReadNeverTakenAsEmpty) {
     EXPECT_EQ(got.substr(0, GetParam().expected.size()), GetParam().expected) << got;
 }
 INSTANTIATE_TEST_SUITE_P(ListFiles, LabelsFileContent, testing::ValuesIn(label_file_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ProjectConfig, ReadsUpToTheSizeLimit) {
     TempDir dir;

@@ -246,8 +246,8 @@ TEST(LoadProjectData, ReadsTheSameWhateverRunsTheJobs) {
     const struct {
         const char* name;
         ParallelFor parallel_for;
-    } executors[] = {{"threads", parallel_for_on_threads}, {"reversed", parallel_for_reversed}};
-    for (const auto& e : executors) {
+    } runners[] = {{"threads", parallel_for_on_threads}, {"reversed", parallel_for_reversed}};
+    for (const auto& e : runners) {
         SCOPED_TRACE(e.name);
         const LoadOutcome other = load_mixed(p, e.parallel_for);
         EXPECT_TRUE(other.data == serial.data);

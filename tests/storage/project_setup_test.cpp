@@ -54,7 +54,7 @@ TEST_P(NewProjectFromFolder, NamesItAfterTheFolderAndRegistersIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectSetup, NewProjectFromFolder, testing::ValuesIn(folder_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(NewProject, AnExistingProjectIsOpenedUnderItsOwnName) {
     TempDir dir;

@@ -40,7 +40,7 @@ TEST_P(ProjectNameRule, TakesTheFirstNameLineOfTheProjectBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectSummary, ProjectNameRule, testing::ValuesIn(name_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 const TextCase status_cases[] = {
     {"plain", "issue:\n  workflow:\n    status: in-progress\n", "in-progress"},
@@ -58,7 +58,7 @@ TEST_P(PeekStatusLine, ReadsTheFirstStatusLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectSummary, PeekStatusLine, testing::ValuesIn(status_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ProjectNameFromPath, LastNormalComponentElseUnknown) {
     const std::pair<std::filesystem::path, std::string> cases[] = {

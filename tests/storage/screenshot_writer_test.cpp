@@ -28,7 +28,7 @@ struct Picture {
         : width(w), height(h), rgba(std::size_t{w} * h * 4, grey) {
         for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     }
-    std::uint8_t* at(std::int64_t x, std::int64_t y) { return &rgba[(y * width + x) * 4]; }
+    std::uint8_t* at(std::int64_t x, std::int64_t y) { return rgba.data() + (y * width + x) * 4; }
     void set(std::int64_t x, std::int64_t y, std::array<std::uint8_t, 4> c) {
         std::copy(c.begin(), c.end(), at(x, y));
     }

@@ -47,7 +47,7 @@ TEST_P(StorageErrorDisplay, IsTheVariantTemplateWithItsPayload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StorageError, StorageErrorDisplay, testing::ValuesIn(display_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -114,7 +114,7 @@ TEST_P(ScrollBarGeometry, PlacesRailsAndScrollers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScrollBars, ScrollBarGeometry, testing::ValuesIn(bars_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ScrollBarGeometry, ADraggedScrollerMapsToAClampedOffset) {
     const auto bar =

@@ -128,7 +128,7 @@ TEST_P(WrapLayout, PlacesChildrenLineByLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, WrapLayout, testing::ValuesIn(wrap_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::ui

@@ -110,7 +110,7 @@ E containers() {
 }
 
 E sample_button(const char* label, ButtonStyleFn style, bool live = true) {
-    auto b = button<M>(text(label).size(12)).padding(Padding(6, 12)).style(std::move(style));
+    auto b = ui::button<M>(text(label).size(12)).padding(Padding(6, 12)).style(std::move(style));
     if (live) b.on_press(msg::Saved{});
     return b;
 }

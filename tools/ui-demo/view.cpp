@@ -34,14 +34,14 @@ E header(const State& s) {
 }
 
 E buttons(const State& s) {
-    return row<M>({button<M>(text("Save")).on_press(msg::Saved{}),
-                   button<M>(text("Cancel"))
+    return row<M>({ui::button<M>(text("Save")).on_press(msg::Saved{}),
+                   ui::button<M>(text("Cancel"))
                        .style(theme::button::secondary)
                        .on_press(msg::DismissToast{}),
-                   button<M>(text("Delete"))
+                   ui::button<M>(text("Delete"))
                        .style(theme::button::danger)
                        .on_press(msg::DismissToast{}),
-                   button<M>(text("Disabled")),
+                   ui::button<M>(text("Disabled")),
                    text("saved " + std::to_string(s.saves) + "×").style(styles::muted)})
         .spacing(8)
         .align_y(Center);
@@ -115,7 +115,8 @@ std::shared_ptr<const RgbaImage> gradient() {
 
 E drawing() {
     std::vector<Point> points;
-    for (int i = 0; i <= 12; ++i) points.push_back({10.0f + i * 15, 35 - 25 * std::sin(i / 2.0f)});
+    for (int i = 0; i <= 12; ++i)
+        points.push_back({10.0f + float(i) * 15, 35 - 25 * std::sin(float(i) / 2.0f)});
     std::vector<draw::Command> commands{
         draw::FillRect{{0, 0, 200, 70}, Color::from_hex(0x3B82F6, 0.08f), 6},
         draw::Polyline{points, Color::from_hex(0x3B82F6), 2},
@@ -149,7 +150,7 @@ E toast_layer(const State& s) {
     if (!s.toast) return space(0, 0);
     auto card = container<M>(
                     row<M>({text("✓").size(14), text("Saved the item").size(13), horizontal_space(),
-                            button<M>(text("×").size(14))
+                            ui::button<M>(text("×").size(14))
                                 .padding(Padding(2, 8))
                                 .style(styles::toast_close)
                                 .on_press(msg::DismissToast{})})

@@ -27,13 +27,13 @@ Result<std::unique_ptr<DumpSignal>, std::string> DumpSignal::open() {
     const sigset_t set = usr1();
     sigset_t old;
     if (const int failed = pthread_sigmask(SIG_BLOCK, &set, &old); failed != 0)
-        return Unexpected(std::string("cannot block SIGUSR1: ") + std::strerror(failed));
+        return Unexpected{std::string("cannot block SIGUSR1: ") + std::strerror(failed)};
     const bool was_blocked = sigismember(&old, SIGUSR1) == 1;
     const int fd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (!was_blocked) pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-        return Unexpected(std::string("cannot read SIGUSR1: ") + std::strerror(error));
+        return Unexpected{std::string("cannot read SIGUSR1: ") + std::strerror(error)};
     }
     return std::unique_ptr<DumpSignal>(new DumpSignal(fd, was_blocked));
 }
@@ -57,7 +57,7 @@ Result<std::optional<DumpHook>, std::string> dump_hook_from_environment() {
     const char* file = std::getenv(dump_view_variable);
     if (file == nullptr || *file == '\0') return std::optional<DumpHook>();
     auto signal = DumpSignal::open();
-    if (!signal) return Unexpected(std::move(signal).error());
+    if (!signal) return Unexpected{std::move(signal).error()};
     return std::optional<DumpHook>(DumpHook{file, std::move(*signal)});
 }
 

@@ -88,14 +88,14 @@ ItemFields differing_fields(const WorkItem& a, const WorkItem& b) {
     return differing;
 }
 
-WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields fields) {
+WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields wanted) {
     WorkItem result = target;
     if (target.index() != source.index()) return result;
     std::visit(
         [&](auto& to_item) {
             const auto& from_item = std::get<std::decay_t<decltype(to_item)>>(source);
             for_each_field(to_item, from_item, [&](ItemFields bit, auto& to, const auto& from) {
-                if (fields & bit) to = from;
+                if (wanted & bit) to = from;
             });
         },
         result);

@@ -97,7 +97,8 @@ std::string excerpt(std::string_view characters) {
 
 std::string quote_string(std::string_view characters) {
     std::string out = "\"";
-    for (unsigned char c : characters) {
+    for (const char ch : characters) {
+        const auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

@@ -107,7 +107,7 @@ std::vector<std::uint32_t> code_points(std::string_view text) {
             continue;
         }
         std::uint32_t cp = len == 1 ? b : b & (0x7F >> len);
-        for (int k = 1; k < len; ++k)
+        for (std::size_t k = 1; k < static_cast<std::size_t>(len); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(cp);
         i += static_cast<std::size_t>(len);

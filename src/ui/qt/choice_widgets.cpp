@@ -134,7 +134,8 @@ void ChoiceWidget::paint_pick_list(QPainter& painter) {
                                     : theme::pick_list::standard(surface_.theme(), status);
     paint_box(painter, QRectF(rect()), s.background, s.border);
     const Padding& pad = node_->padding;
-    const QRectF inner(pad.left, pad.top, width() - pad.horizontal(), height() - pad.vertical());
+    const QRectF inner(pad.left, pad.top, float(width()) - pad.horizontal(),
+                       float(height()) - pad.vertical());
     painter.setPen(to_qcolor(readable(p.selected ? s.text_color : s.placeholder_color, *this,
                                       surface_.theme(), p.text_size, false)));
     // A choice longer than the box is cut with "…" before the handle, never under it.
@@ -159,7 +160,7 @@ void ChoiceWidget::paint_pick_list(QPainter& painter) {
 void ChoiceWidget::paint_toggle(QPainter& painter) {
     const ToggleParts t = toggle_parts(*node_);
     const float w = control_width(*node_, t.size);
-    const QRectF control(0, (height() - t.size) / 2.0, w, t.size);
+    const QRectF control(0, (float(height()) - t.size) / 2.0, w, t.size);
     std::optional<Color> label_color;
     if (kind() == Kind::Checkbox) {
         const CheckboxStatus status = !t.enabled  ? CheckboxStatus::Disabled
@@ -190,14 +191,14 @@ void ChoiceWidget::paint_toggle(QPainter& painter) {
             painter, control, s.background,
             Border{.color = s.background_border, .width = 1, .radius = Radius::all(t.size / 2)});
         const float knob = t.size - 4;
-        const float x = t.value ? control.right() - 2 - knob : control.left() + 2;
+        const qreal x = t.value ? control.right() - 2 - knob : control.left() + 2;
         painter.setPen(Qt::NoPen);
         painter.setBrush(to_qcolor(s.foreground));
         painter.drawEllipse(QRectF(x, control.top() + 2, knob, knob));
     }
     if (t.label.empty()) return;
     painter.setPen(to_qcolor(label_color.value_or(inherited_text_color(*this, surface_.theme()))));
-    draw_text_line(painter, QRectF(w + t.spacing, 0, width() - w - t.spacing, height()),
+    draw_text_line(painter, QRectF(w + t.spacing, 0, float(width()) - w - t.spacing, height()),
                    QString::fromStdString(t.label), make_font(Font{}, t.text_size));
 }
 

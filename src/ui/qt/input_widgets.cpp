@@ -226,7 +226,7 @@ Size InputWidget::measure(const layout::Limits& limits) {
             lines = std::max(1, static_cast<QTextEdit*>(native_)->document()->blockCount());
         }
     }
-    const Size content{0, std::ceil(lines * size * line_height) + node_->padding.vertical()};
+    const Size content{0, std::ceil(float(lines) * size * line_height) + node_->padding.vertical()};
     return layout::leaf(limits, node_->width, node_->height, content);
 }
 
@@ -234,7 +234,8 @@ void InputWidget::resizeEvent(QResizeEvent* event) {
     const Padding& p = node_->padding;
     if (!native_) return;
     native_->setGeometry(
-        QRectF(p.left, p.top, width() - p.horizontal(), height() - p.vertical()).toRect());
+        QRectF(p.left, p.top, float(width()) - p.horizontal(), float(height()) - p.vertical())
+            .toRect());
     // An editor is made at a default size and placed later: the view it scrolled to while that
     // small would leave its first line cut at the top.
     auto* edit = qobject_cast<QTextEdit*>(native_);
@@ -358,9 +359,10 @@ void InputWidget::report_edit(int from, int removed, int added) {
     const auto& on_action = node_->get<TextEditorProps>().on_action;
     const QString before = QString::fromStdString(shown_);
     const QString after = static_cast<QTextEdit*>(native_)->toPlainText();
-    editor::Edit edit{byte_offset(before, from),
-                      byte_offset(before, std::min<int>(from + removed, before.size())),
-                      after.mid(from, added).toStdString()};
+    editor::Edit edit{
+        byte_offset(before, from),
+        byte_offset(before, static_cast<int>(std::min<qsizetype>(from + removed, before.size()))),
+        after.mid(from, added).toStdString()};
     shown_ = after.toStdString();
     mark_layout_dirty();
     if (on_action) surface_.publish(on_action(EditorAction{std::move(edit)}));

@@ -20,7 +20,7 @@ Radius fit(const QRectF& r, Radius radius) {
 }
 
 // One box blur along a line of `n` alpha bytes `step` apart.
-void blur_line(uchar* first, qsizetype step, int n, int radius, std::vector<int>& line) {
+void blur_line(uchar* first, qsizetype step, int n, int radius, int* line) {
     for (int i = 0; i < n; ++i) line[i] = first[i * step];
     int sum = 0;
     const int window = 2 * radius + 1;
@@ -38,10 +38,10 @@ void blur_alpha(QImage& image, int radius) {
     const int w = image.width(), h = image.height();
     uchar* alpha = image.bits() + 3;
     const qsizetype stride = image.bytesPerLine();
-    std::vector<int> line(std::max(w, h));
+    std::vector<int> line(static_cast<std::size_t>(std::max(w, h)));
     for (int i = 0; i < 3; ++i) {
-        for (int y = 0; y < h; ++y) blur_line(alpha + y * stride, 4, w, radius, line);
-        for (int x = 0; x < w; ++x) blur_line(alpha + x * 4, stride, h, radius, line);
+        for (int y = 0; y < h; ++y) blur_line(alpha + y * stride, 4, w, radius, line.data());
+        for (int x = 0; x < w; ++x) blur_line(alpha + x * 4, stride, h, radius, line.data());
     }
 }
 

@@ -62,7 +62,7 @@ MenuStyle PickMenu::style() const {
 
 float PickMenu::border_width() const { return std::max(0.0f, style().border.width); }
 
-float PickMenu::rows_height() const { return std::max(0.0f, height() - 2 * border_width()); }
+float PickMenu::rows_height() const { return std::max(0.0f, float(height()) - 2 * border_width()); }
 
 void PickMenu::place() {
     const PickListProps& p = props_of(*owner_);
@@ -112,7 +112,7 @@ void PickMenu::close_menu() {
 
 std::optional<std::size_t> PickMenu::row_at(QPoint pos) const {
     const float y = float(pos.y()) - border_width() + scroll_;
-    if (y < 0 || pos.y() >= height() - border_width()) return std::nullopt;
+    if (y < 0 || float(pos.y()) >= float(height()) - border_width()) return std::nullopt;
     const auto row = std::size_t(y / row_height());
     return row < option_count() ? std::optional(row) : std::nullopt;
 }

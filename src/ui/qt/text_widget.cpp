@@ -244,13 +244,14 @@ Size TextWidget::measure(const layout::Limits& limits) {
             // of its own fonts: a fallback font's taller ones would push the baseline down.
             const qreal ascent = std::min(line.ascent(), ascent_);
             const qreal descent = std::min(line.descent(), descent_);
-            const qreal baseline = centred_baseline(ascent, descent, lines * line_px_, line_px_);
+            const qreal baseline =
+                centred_baseline(ascent, descent, float(lines) * line_px_, line_px_);
             line.setPosition(QPointF(0, baseline - line.ascent()));
             widest = std::max(widest, static_cast<float>(line.naturalTextWidth()));
             ++lines;
         }
         text_->endLayout();
-        natural_ = {std::ceil(widest), std::max(1, lines) * line_px_};
+        natural_ = {std::ceil(widest), float(std::max(1, lines)) * line_px_};
         wrap_width_ = width;
     }
     return layout::leaf(limits, node_->width, node_->height, natural_);

@@ -177,10 +177,10 @@ ContainerStyleFn pill_style(Color colour) { return colour_fill<10>(colour); }
 ContainerStyleFn rounded_colour_style(Color colour) { return colour_fill<12>(colour); }
 ContainerStyleFn agent_task_status_header_style(Color colour) { return colour_fill<8>(colour); }
 
-ContainerStyleFn tinted_zone_style(Color fill, Color border) {
-    return [fill, border](const Theme&) {
+ContainerStyleFn tinted_zone_style(Color fill, Color edge) {
+    return [fill, edge](const Theme&) {
         return ContainerStyle{.background = fill,
-                              .border = {.color = border, .width = 1, .radius = Radius::all(4)}};
+                              .border = {.color = edge, .width = 1, .radius = Radius::all(4)}};
     };
 }
 

@@ -86,7 +86,7 @@ ContainerStyleFn pill_style(Color colour);
 ContainerStyleFn rounded_colour_style(Color colour);
 // The head of an agent task board column, in its status's colour.
 ContainerStyleFn agent_task_status_header_style(Color colour);
-ContainerStyleFn tinted_zone_style(Color fill, Color border);
+ContainerStyleFn tinted_zone_style(Color fill, Color edge);
 ContainerStyleFn swatch_style(Color colour, bool selected);
 ContainerStyleFn swatch_outline_style(Color colour);
 // A channel's stored colour text, read on every draw; the primary role when it does not parse.

@@ -35,8 +35,8 @@ VARNOLITH_TEXT(toolkit_strong_background_text_style, black)
 
 #undef VARNOLITH_TEXT
 
-TextStyleFn contrast_text_style(Color background) {
-    const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
+TextStyleFn contrast_text_style(Color backdrop) {
+    const float luminance = 0.299f * backdrop.r + 0.587f * backdrop.g + 0.114f * backdrop.b;
     return coloured<TextStyle>(luminance > 0.5f ? Color::black() : Color::white());
 }
 

@@ -30,7 +30,7 @@ TextStyle toolkit_danger_text_style(const Theme& theme);
 TextStyle toolkit_strong_background_text_style(const Theme& theme);
 
 // Black on light colours, white on dark ones (luminance above 0.5 is light).
-TextStyleFn contrast_text_style(Color background);
+TextStyleFn contrast_text_style(Color backdrop);
 TextStyleFn choice_label_text_style(bool selected);
 TextStyleFn tab_label_text_style(bool selected);
 TextStyleFn toggle_state_text_style(bool on);

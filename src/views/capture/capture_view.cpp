@@ -72,7 +72,7 @@ std::string monitor_label(const CaptureMonitor& m) {
 
 std::size_t char_count(std::string_view text) {
     std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
 }
 

@@ -166,7 +166,7 @@ float arrow_right_width(TextSize size) { return straight_arrow_length(size) + 16
 float arrow_right_connector_width(TextSize size) { return straight_arrow_length(size) + 24; }
 
 float wrap_arrow_height(bool connector, TextSize size) {
-    const float row = text_size_scale(14, size) + 8 + (connector ? 8 : 0);
+    const float row = text_size_scale(14, size) + 8 + (connector ? 8.0f : 0.0f);
     return 2 * row;
 }
 

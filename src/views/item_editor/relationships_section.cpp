@@ -29,7 +29,6 @@ const ui::Padding pick_padding(4, 8);
 
 struct LinkTypeOption {
     LinkType value = LinkType::Other;
-    friend bool operator==(const LinkTypeOption&, const LinkTypeOption&) = default;
     friend std::string to_string(const LinkTypeOption& o) {
         return std::string(link_type_label(o.value));
     }

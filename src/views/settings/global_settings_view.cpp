@@ -21,7 +21,7 @@ namespace {
 
 using E = ui::Element<Message>;
 
-constexpr bool global = true;
+constexpr bool is_global = true;
 
 template <class Value>
 struct Choice {
@@ -151,7 +151,7 @@ E list_tab(std::string_view title, std::string_view add_text, Message add,
 E assignees_tab(const App& app) {
     std::vector<E> rows;
     for (const Assignee& a : app.global_assignees)
-        rows.push_back(assignee_settings_row(a, global, app.text_size));
+        rows.push_back(assignee_settings_row(a, is_global, app.text_size));
     return list_tab("Global Assignees", "Add Assignee", msg::OpenGlobalAssigneeModal{},
                     "These assignees are available to all projects that inherit global settings.",
                     std::move(rows), app.text_size);
@@ -160,7 +160,7 @@ E assignees_tab(const App& app) {
 E labels_tab(const App& app) {
     std::vector<E> rows;
     for (const Label& l : app.global_labels)
-        rows.push_back(label_settings_row(l, global, app.text_size));
+        rows.push_back(label_settings_row(l, is_global, app.text_size));
     return list_tab("Global Labels", "Add Label", msg::OpenGlobalLabelModal{},
                     "These labels are available to all projects that inherit global settings.",
                     std::move(rows), app.text_size);
@@ -170,12 +170,13 @@ E statuses_tab(const App& app) {
     const auto& statuses = app.global_statuses.statuses;
     std::vector<E> rows;
     for (std::size_t i = 0; i < statuses.size(); ++i)
-        rows.push_back(status_settings_row(statuses[i], global, app.text_size, i, statuses.size()));
+        rows.push_back(
+            status_settings_row(statuses[i], is_global, app.text_size, i, statuses.size()));
     return list_tab(
         "Global Statuses", "Add Status", msg::OpenGlobalStatusModal{},
         "Configure workflow statuses. Items move through these from left to right on the board.",
         std::move(rows), app.text_size,
-        default_complete_status_section(&app.global_statuses, global, app.text_size));
+        default_complete_status_section(&app.global_statuses, is_global, app.text_size));
 }
 
 E tab_content(const App& app) {
@@ -194,7 +195,7 @@ E tab_content(const App& app) {
 }  // namespace
 
 ui::Element<Message> global_settings_view(const App& app) {
-    return ui::column<Message>({settings_tabs(app.global_settings_tab, global, app.text_size),
+    return ui::column<Message>({settings_tabs(app.global_settings_tab, is_global, app.text_size),
                                 settings_scroll_area(tab_content(app))})
         .width(ui::Fill)
         .height(ui::Fill);

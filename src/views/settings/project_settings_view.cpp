@@ -17,7 +17,7 @@ namespace {
 
 using E = ui::Element<Message>;
 
-constexpr bool global = false;
+constexpr bool is_global = false;
 
 // With no project open every list counts as inherited.
 struct InheritFlags {
@@ -111,7 +111,7 @@ E assignees_tab(const App& app) {
                 size));
     } else {
         for (const Assignee& a : app.assignees)
-            entries.push_back(assignee_settings_row(a, global, size));
+            entries.push_back(assignee_settings_row(a, is_global, size));
     }
     return list_tab(std::move(tab), inherit, std::move(entries), size);
 }
@@ -136,7 +136,7 @@ E labels_tab(const App& app) {
                  ui::horizontal_space()},
                 size));
     } else {
-        for (const Label& l : app.labels) entries.push_back(label_settings_row(l, global, size));
+        for (const Label& l : app.labels) entries.push_back(label_settings_row(l, is_global, size));
     }
     return list_tab(std::move(tab), inherit, std::move(entries), size);
 }
@@ -173,9 +173,9 @@ E statuses_tab(const App& app) {
         const StatusConfig* own = own_statuses(app);
         const std::size_t count = own ? own->statuses.size() : 0;
         for (std::size_t i = 0; i < count; ++i)
-            entries.push_back(status_settings_row(own->statuses[i], global, size, i, count));
+            entries.push_back(status_settings_row(own->statuses[i], is_global, size, i, count));
         return list_tab(std::move(tab), inherit, std::move(entries), size,
-                        default_complete_status_section(own, global, size));
+                        default_complete_status_section(own, is_global, size));
     }
     return list_tab(std::move(tab), inherit, std::move(entries), size);
 }
@@ -200,8 +200,8 @@ E tab_content(const App& app) {
 }  // namespace
 
 ui::Element<Message> project_settings_view(const App& app) {
-    return ui::column<Message>(
-               {settings_tabs(app.project_settings_tab, global, app.text_size), tab_content(app)})
+    return ui::column<Message>({settings_tabs(app.project_settings_tab, is_global, app.text_size),
+                                tab_content(app)})
         .width(ui::Fill)
         .height(ui::Fill);
 }

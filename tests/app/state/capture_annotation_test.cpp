@@ -77,7 +77,7 @@ TEST_P(AnnotationDrawing, StoresOneShapeInImagePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CaptureAnnotation, AnnotationDrawing, testing::ValuesIn(draw_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(CaptureAnnotation, AShapeTakesTheColourAndWidthInEffectAtRelease) {
     CaptureSession session;

@@ -50,7 +50,7 @@ TEST_P(SaveOrderArrivals, WritesOnlyWhatNoLaterSaveOfItsKeyOvertook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveOrder, SaveOrderArrivals, testing::ValuesIn(order_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // Saves racing on several threads: whatever order they run in, the file ends with the value of
 // the save made last.

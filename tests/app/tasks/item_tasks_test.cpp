@@ -89,7 +89,7 @@ TEST_P(SaveItemTask, DoesNothingUntilRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemTasks, SaveItemTask, testing::ValuesIn(save_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::tasks

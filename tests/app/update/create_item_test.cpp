@@ -72,7 +72,7 @@ TEST_P(NewItemId, TakesTheNextNumberWritesProjectYamlAndTheFileAndClosesTheDialo
 }
 
 INSTANTIATE_TEST_SUITE_P(CreateItem, NewItemId, testing::ValuesIn(new_id_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(CreateItemTest, ABlankTitleDoesNothingAndNoProjectIsRefusedWithANotice) {
     type_item(ItemType::Issue, "   ");

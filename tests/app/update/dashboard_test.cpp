@@ -138,17 +138,17 @@ TEST(DashboardUpdate, AnAnswerOfAnEarlierLoadChangesNothing) {
     const auto alpha = summary_project(dir, "alpha", "Alpha");
     Driver d;
     d.app.projects = {{alpha, "Alpha"}};
-    std::vector<Message> earlier = answers_of(d, msg::OpenDashboard{});
-    std::vector<Message> later = answers_of(d, msg::RefreshDashboard{});
-    ASSERT_EQ(earlier.size(), 1u);
-    ASSERT_EQ(later.size(), 1u);
+    std::vector<Message> first = answers_of(d, msg::OpenDashboard{});
+    std::vector<Message> second = answers_of(d, msg::RefreshDashboard{});
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
 
-    d.run(std::move(earlier[0]));
+    d.run(std::move(first[0]));
     EXPECT_TRUE(d.app.dashboard_stats.empty());
     EXPECT_TRUE(d.app.dashboard_loading);
     EXPECT_FALSE(d.app.dashboard_refreshed_at);
 
-    d.run(std::move(later[0]));
+    d.run(std::move(second[0]));
     EXPECT_EQ(d.app.dashboard_stats.at(alpha).name, "Alpha");
     EXPECT_FALSE(d.app.dashboard_loading);
 }

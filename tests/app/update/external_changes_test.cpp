@@ -212,25 +212,25 @@ TEST_F(ExternalChangeTest, OurOwnWritesComingBackRaiseNothing) {
         std::function<void(Driver&)> write;
     } cases[] = {
         {"edit",
-         [](Driver& d) {
-             d.run(msg::AddItemLabel{"PRO-1", "ui"});
+         [](Driver& driver) {
+             driver.run(msg::AddItemLabel{"PRO-1", "ui"});
          }},
         {"status",
-         [](Driver& d) {
-             d.run(msg::ChangeItemStatus{"PRO-1", "review"});
+         [](Driver& driver) {
+             driver.run(msg::ChangeItemStatus{"PRO-1", "review"});
          }},
         {"inline status",
-         [](Driver& d) {
-             d.run(msg::SetItemStatus{"PRO-1", "review"});
+         [](Driver& driver) {
+             driver.run(msg::SetItemStatus{"PRO-1", "review"});
          }},
         {"drop",
-         [](Driver& d) {
-             d.run(msg::DragStart{"PRO-1", "board", 0});
-             d.run(msg::DragOverColumn{"todo"});
-             d.run(msg::DragDrop{});
+         [](Driver& driver) {
+             driver.run(msg::DragStart{"PRO-1", "board", 0});
+             driver.run(msg::DragOverColumn{"todo"});
+             driver.run(msg::DragDrop{});
          }},
-        {"delete", [](Driver& d) { d.run(msg::DeleteItemConfirmed{"PRO-1"}); }},
-        {"archive", [](Driver& d) { d.run(msg::ArchiveItemConfirmed{"PRO-1"}); }},
+        {"delete", [](Driver& driver) { driver.run(msg::DeleteItemConfirmed{"PRO-1"}); }},
+        {"archive", [](Driver& driver) { driver.run(msg::ArchiveItemConfirmed{"PRO-1"}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -184,7 +184,7 @@ TEST_P(FieldSetter, ChangesTheFirstKindFoundStampsAndWritesItAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemFields, FieldSetter, testing::ValuesIn(setter_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 using ItemFieldsTest = FieldChangeTest;
 

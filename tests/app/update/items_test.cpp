@@ -91,7 +91,7 @@ TEST_P(ItemSaved, AFailureIsNotifiedAndChangesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemsUpdate, ItemSaved, testing::ValuesIn(saved_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -16,14 +16,14 @@ TEST_F(ProjectFileWrites, EveryWriteKeepsCountersBumpedOnDisk) {
         std::function<void(Driver&)> change;
     } cases[] = {
         {"sort_preference",
-         [](Driver& d) { d.run(msg::SortPreferenceChanged{BacklogSortBy::Title}); }},
+         [](Driver& driver) { driver.run(msg::SortPreferenceChanged{BacklogSortBy::Title}); }},
         {"default_channel",
-         [](Driver& d) { d.run(msg::SetDefaultChannel{std::string("default")}); }},
+         [](Driver& driver) { driver.run(msg::SetDefaultChannel{std::string("default")}); }},
         {"new_flow",
-         [](Driver& d) {
-             d.run(msg::OpenFlowEditor{std::nullopt});
-             d.run(msg::FlowNameChanged{"Release"});
-             d.run(msg::SaveFlow{});
+         [](Driver& driver) {
+             driver.run(msg::OpenFlowEditor{std::nullopt});
+             driver.run(msg::FlowNameChanged{"Release"});
+             driver.run(msg::SaveFlow{});
          }},
     };
     for (const auto& c : cases) {

@@ -45,10 +45,10 @@ TEST_F(UserDetails, EachKeystrokeKeepsTheTextAndSavesBothInTheBackground) {
 }
 
 TEST_F(UserDetails, AnEarlierKeystrokesSaveThatLandsLastDoesNotWin) {
-    Task earlier = app_update(d.app, msg::UserNameChanged{"Mar"}, d.clock);
-    Task later = app_update(d.app, msg::UserNameChanged{"Mara"}, d.clock);
-    d.run_task(std::move(later));
-    d.run_task(std::move(earlier));
+    Task first = app_update(d.app, msg::UserNameChanged{"Mar"}, d.clock);
+    Task second = app_update(d.app, msg::UserNameChanged{"Mara"}, d.clock);
+    d.run_task(std::move(second));
+    d.run_task(std::move(first));
     EXPECT_EQ(stored().user_name, "Mara");
     EXPECT_TRUE(d.app.toasts.empty());
 }

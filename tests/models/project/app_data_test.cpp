@@ -121,7 +121,7 @@ TEST_P(AppDataDocument, ReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeserializeAppDataFile, AppDataDocument, testing::ValuesIn(app_data_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

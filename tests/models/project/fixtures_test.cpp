@@ -52,7 +52,7 @@ TEST_P(FullDocument, ReadsWholeAsItsGoldenDump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectDocuments, FullDocument, testing::ValuesIn(project_fixture_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -79,7 +79,7 @@ TEST_P(ManifestDocument, ReadsAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(DeserializeKnowledgeManifest, ManifestDocument,
                          testing::ValuesIn(manifest_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

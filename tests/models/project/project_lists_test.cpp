@@ -94,7 +94,7 @@ TEST_P(ProjectListDocument, ReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectLists, ProjectListDocument, testing::ValuesIn(list_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

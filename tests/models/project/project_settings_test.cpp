@@ -137,7 +137,7 @@ TEST_P(SettingsBlock, ReadsAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(DeserializeProjectSettings, SettingsBlock,
                          testing::ValuesIn(settings_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -77,7 +77,7 @@ TEST_P(ProjectDocument, ReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeserializeProjectFile, ProjectDocument, testing::ValuesIn(project_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

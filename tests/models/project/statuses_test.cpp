@@ -70,7 +70,7 @@ TEST_P(StatusDocument, ReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeserializeStatusConfig, StatusDocument, testing::ValuesIn(status_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

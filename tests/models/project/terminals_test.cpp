@@ -70,7 +70,7 @@ TEST_P(TerminalsDocument, ReadsAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(DeserializeProjectTerminalsFile, TerminalsDocument,
                          testing::ValuesIn(terminals_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 const OutcomeCase template_cases[] = {
     {"templates_empty_value", "templates:", "templates = []"},
@@ -112,7 +112,7 @@ TEST_P(TemplatesDocument, ReadsAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(DeserializeAgentTemplatesFile, TemplatesDocument,
                          testing::ValuesIn(template_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

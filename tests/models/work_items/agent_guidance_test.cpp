@@ -146,14 +146,14 @@ const BlockCase activity_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(DeserializeAiAgentSupport, BlockReading, testing::ValuesIn(support_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeVerification, BlockReading,
                          testing::ValuesIn(verification_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeAgentActivity, BlockReading, testing::ValuesIn(activity_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -174,16 +174,16 @@ const BlockCase recurrence_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(DeserializeSubtask, BlockReading,
                          testing::ValuesIn(subtask_and_time_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeComment, BlockReading, testing::ValuesIn(comment_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeHistoryEntry, BlockReading, testing::ValuesIn(history_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeRecurrence, BlockReading, testing::ValuesIn(recurrence_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

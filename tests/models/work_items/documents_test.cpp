@@ -250,28 +250,28 @@ TEST_P(DocumentWrapper, ReadsHeaderAndMainKey) {
     expect_outcome(read_document(GetParam().kind, GetParam().text), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(DeserializeIssueFile, DocumentWrapper, testing::ValuesIn(wrapper_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 class ItemRecord : public testing::TestWithParam<DocumentCase> {};
 TEST_P(ItemRecord, ReadsKeysAndDefaults) {
     expect_outcome(read_document(GetParam().kind, GetParam().text), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(DeserializeIssue, ItemRecord, testing::ValuesIn(item_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 class BugReport : public testing::TestWithParam<DocumentCase> {};
 TEST_P(BugReport, ReadsDetailsAndEnvironment) {
     expect_outcome(read_document(GetParam().kind, GetParam().text), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(DeserializeBugDetails, BugReport, testing::ValuesIn(bug_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 class FlowRecord : public testing::TestWithParam<DocumentCase> {};
 TEST_P(FlowRecord, ReadsItsNineKeys) {
     expect_outcome(read_document(GetParam().kind, GetParam().text), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(DeserializeFlow, FlowRecord, testing::ValuesIn(flow_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -124,19 +124,19 @@ const BlockCase link_and_attachment_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(DeserializeIssueRelationships, BlockReading,
                          testing::ValuesIn(relationship_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeRequirements, BlockReading,
                          testing::ValuesIn(requirement_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeAdditionalDetails, BlockReading,
                          testing::ValuesIn(details_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeExternalLink, BlockReading,
                          testing::ValuesIn(link_and_attachment_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -157,15 +157,15 @@ TEST_P(BlockReading, ReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeserializeWorkflow, BlockReading, testing::ValuesIn(workflow_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeScheduling, BlockReading,
                          testing::ValuesIn(people_and_scheduling_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(DeserializeTimestamps, BlockReading,
                          testing::ValuesIn(time_and_archive_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(DefaultStatusId, IsBacklog) { EXPECT_EQ(default_status_id(), "backlog"); }
 

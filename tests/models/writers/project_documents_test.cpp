@@ -289,7 +289,7 @@ TEST_P(ProjectDocumentFixtures, WriteWhatWasReadAndReadItBackEqual) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, ProjectDocumentFixtures,
                          testing::ValuesIn(project_writer_fixture_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

@@ -286,7 +286,7 @@ TEST_P(WorkItemDocumentFixtures, WriteWhatWasReadAndReadItBackEqual) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, WorkItemDocumentFixtures,
                          testing::ValuesIn(item_writer_fixture_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace varnolith::test

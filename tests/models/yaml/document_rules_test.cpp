@@ -64,7 +64,7 @@ TEST_P(DocumentErrors, ReportTheFirstProblemWithPathAndPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadYamlDocument, DocumentErrors, testing::ValuesIn(document_errors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct ReadCase {
     const char* name;
@@ -121,7 +121,7 @@ TEST_P(DocumentReads, ReadTheExpectedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadYamlDocument, DocumentReads, testing::ValuesIn(reads),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ReadYamlDocument, DumpOfAFullSampleIsStable) {
     const std::string text =

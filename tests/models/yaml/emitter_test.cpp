@@ -134,7 +134,7 @@ class TextRoundTrip : public testing::TestWithParam<TextCase> {};
 TEST_P(TextRoundTrip, ReadsBackExactlyInEveryPosition) { expect_round_trip(GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Emitter, TextRoundTrip, testing::ValuesIn(awkward_texts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(TextRoundTrip, PairsOfAwkwardPiecesReadBackExactly) {
     const std::string pieces[] = {"",  "a",  " ",  "\t", "\n", ":",  ": ", "#",  " #", "-",
@@ -196,7 +196,7 @@ TEST_P(TextForms, WritesTheReadableFormThatReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Emitter, TextForms, testing::ValuesIn(text_forms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(EmitterStructure, WritesBlockStyleWithEmptyCollectionsInline) {
     const std::string text = emitted([](Emitter& e) {

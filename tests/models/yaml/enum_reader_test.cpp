@@ -95,7 +95,7 @@ TEST_P(EnumReading, MatchesNamesExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnumReader, EnumReading, testing::ValuesIn(enum_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(EnumReader, LongNamesAreCutInMessages) {
     const std::string name(100'000, 'n');

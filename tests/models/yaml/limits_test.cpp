@@ -53,7 +53,9 @@ struct ResourceUse {
     static ResourceUse now() {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        const auto seconds = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+        };
         return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
     }
 };

@@ -140,7 +140,7 @@ TEST_P(ValueKinds, ReadOrNameWhatTheyFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ValueReaders, ValueKinds, testing::ValuesIn(kind_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ValueReaders, FoundPartEscapesControlCharacters) {
     EXPECT_EQ(read_error<Kinds>("flag: \"a\\\"b\\\\c\\n\\t\\r\\0\\x01\""),

@@ -67,7 +67,8 @@ TEST_F(EditorTest, LinesAreTheirLineHeightApartAlsoOnesTypedLater) {
         QTest::keyClicks(edit, "three");
         const std::vector<float> tops = block_tops();
         ASSERT_EQ(tops.size(), 3u);
-        for (std::size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], i * c.line_px, 0.5f);
+        for (std::size_t i = 0; i < tops.size(); ++i)
+            EXPECT_NEAR(tops[i], float(i) * c.line_px, 0.5f);
         h.show(text("reset"));
     }
 }
@@ -88,7 +89,7 @@ TEST_F(EditorTest, AnEditorOfItsTextsHeightCountsWrappedLines) {
         show(editor(c.text, 16, 1.3f));
         h.surface.relayout();
         // The editor is exactly as high as the text it shows, so nothing hides or scrolls.
-        EXPECT_GE(text_height(), c.min_lines * 20.8f - 0.5f);
+        EXPECT_GE(text_height(), float(c.min_lines) * 20.8f - 0.5f);
         EXPECT_EQ(widget->height(), int(std::ceil(text_height())) + 10);
         EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
         h.show(text("reset"));
@@ -264,7 +265,7 @@ TEST(EditorWheel, ANotchMovesTheSameDistanceAndFallsThroughToThePanel) {
             const QPointF local = target == &h.surface ? at : QPointF(target->mapFrom(&h.surface, at.toPoint()));
             QWheelEvent wheel(local, h.surface.mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
-            wheel.setTimestamp(ulong(i + 1));
+            wheel.setTimestamp(quint64(i) + 1);
             QApplication::sendEvent(target, &wheel);
         }
         EXPECT_FLOAT_EQ(panel->offset().y, c.panel);

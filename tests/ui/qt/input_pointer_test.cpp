@@ -29,7 +29,7 @@ constexpr const char* editor_text = "first line\nthe café menu";
 // One input of either kind with the state behind it: what the widget reports is kept as
 // pending messages and applied by `update`, which then runs a view pass as the run loop does.
 struct Form {
-    explicit Form(Field kind) : kind(kind) {
+    explicit Form(Field field) : kind(field) {
         show();
         auto* input = dynamic_cast<InputWidget*>(h.widget_with_id("field"));
         line = qobject_cast<QLineEdit*>(input->native());

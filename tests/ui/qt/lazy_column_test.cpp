@@ -150,12 +150,12 @@ TEST_F(LazyColumnTest, CallsTheBuilderOnlyForRowsComingIntoReach) {
     Shown rows = first_shown(10000);
     rows.version = 1;
     const auto builds = [&] { return std::exchange(*rows.builds, 0); };
-    struct Step {
+    struct Reach {
         const char* name;
         std::function<void()> act;
         int builds;
     };
-    const Step steps[] = {
+    const Reach steps[] = {
         {"first_frame", [&] { h.show(lazy_list(rows)); }, 18},
         {"same_version", [&] { h.show(lazy_list(rows)); }, 0},
         {"new_version", [&] { rows.version = 2, h.show(lazy_list(rows)); }, 18},
@@ -164,7 +164,7 @@ TEST_F(LazyColumnTest, CallsTheBuilderOnlyForRowsComingIntoReach) {
         // Every row in reach: the first ones are still within a viewport above.
         {"no_version", [&] { rows.version = 0, h.show(lazy_list(rows)); }, 21},
     };
-    for (const Step& s : steps) {
+    for (const Reach& s : steps) {
         SCOPED_TRACE(s.name);
         s.act();
         EXPECT_EQ(builds(), s.builds);
@@ -198,7 +198,7 @@ TEST_F(LazyColumnTest, TheWheelBringsInRowsThatTakeThePointer) {
     for (int i = 0; i < 50; ++i) {
         QWheelEvent wheel(QPointF(at), QPointF(h.surface.mapToGlobal(at)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        wheel.setTimestamp(ulong(i + 1));
+        wheel.setTimestamp(quint64(i) + 1);
         QApplication::sendEvent(&h.surface, &wheel);
     }
     const float offset = scroll()->offset().y;

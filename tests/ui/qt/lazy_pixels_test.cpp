@@ -29,7 +29,8 @@ El pixel_row(std::size_t i) {
                                  horizontal_space(),
                                  container<Msg>(text(i % 3 ? "issue" : "bug").size(10))
                                      .padding(Padding(2, 6))
-                                     .style(badge_style(Color::from_hex(0x3B82F6 + 40 * (i % 5))))})
+                                     .style(badge_style(Color::from_hex(
+                                         static_cast<std::uint32_t>(0x3B82F6 + 40 * (i % 5)))))})
                            .spacing(8)
                            .align_y(Center))
         .on_press(Msg{id})

@@ -101,7 +101,7 @@ TEST(Relayout, RowsBelowAGrowingRowMoveDownByItsGrowthAndThoseAboveStay) {
         if (i <= grown)
             EXPECT_EQ(now[i]->y(), was[i]->y());
         else
-            EXPECT_NEAR(now[i]->y(), was[i]->y() + growth, 1);  // positions are rounded
+            EXPECT_NEAR(now[i]->y(), float(was[i]->y()) + growth, 1);  // positions are rounded
     }
 }
 

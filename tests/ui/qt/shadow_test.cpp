@@ -68,7 +68,7 @@ TEST_P(ShadowPixels, EqualTheReferenceImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shadows, ShadowPixels, testing::ValuesIn(shadow_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // A window resize gives every card a new width: it must not blur every shadow anew.
 TEST(ShadowSource, BoxesThatDifferInLengthShareOneBlurredImage) {

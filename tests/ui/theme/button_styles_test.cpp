@@ -157,7 +157,7 @@ TEST_P(ButtonLooks, MatchTheCatalogue) {
     EXPECT_EQ(describe(c.style(Theme::of(c.theme), c.status)), c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonLooks, testing::ValuesIn(button_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct SelectCase {
     const char* name;
@@ -238,7 +238,7 @@ TEST_P(SelectableLooks, FollowTheirCapturedValues) {
     EXPECT_EQ(describe(c.style(theme, pressed)), c.pressed);
 }
 INSTANTIATE_TEST_SUITE_P(Buttons, SelectableLooks, testing::ValuesIn(select_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(SelectableLooks, ComparedValuesPickTheSelectedLook) {
     enum class View { List, Board };

@@ -89,7 +89,7 @@ TEST_P(ContainerLooks, MatchTheCatalogue) {
     EXPECT_EQ(describe(GetParam().style(Theme::of(GetParam().theme))), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Containers, ContainerLooks, testing::ValuesIn(look_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ContainerLooks, BareStylesDrawNothingInEitherTheme) {
     const struct {

@@ -111,7 +111,7 @@ TEST_P(HexText, RoundsEachComponentToTheNearestByte) {
     EXPECT_EQ(to_hex_text(Color{v, v, v, 0.3f}), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(ColorText, HexText, testing::ValuesIn(hex_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct ParseCase {
     const char* name;
@@ -143,7 +143,7 @@ TEST_P(ParseHexColour, ReadsOnlySixHexDigits) {
     EXPECT_EQ(colour->a, 1.0f);
 }
 INSTANTIATE_TEST_SUITE_P(ColorText, ParseHexColour, testing::ValuesIn(parse_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ColorText, ReadsComponentsAsBytesOver255) {
     const Color c = *try_parse_hex_colour("#61AFEF");

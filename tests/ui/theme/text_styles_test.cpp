@@ -64,7 +64,7 @@ TEST_P(FieldLooks, MatchTheCatalogue) {
     EXPECT_EQ(describe(c.style(Theme::of(c.theme), c.status)), c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(TextFields, FieldLooks, testing::ValuesIn(field_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // A style whose record is one colour (a text's or an icon's), in either theme.
 template <class Record>

@@ -160,7 +160,7 @@ TEST(DashboardView, TheHeaderShowsTheLoadOrWhenItEnded) {
         app.dashboard_loading = c.loading;
         app.dashboard_refreshed_at = c.refreshed;
         const Texts texts = shown(app);
-        EXPECT_EQ(Texts(texts.begin(), texts.begin() + c.header.size()), c.header);
+        EXPECT_EQ(Texts(texts.begin(), texts.begin() + std::ssize(c.header)), c.header);
     }
 }
 

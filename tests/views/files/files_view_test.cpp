@@ -52,7 +52,7 @@ App files_app(bool truncated = false) {
 std::vector<std::string> row_names(const App& app) {
     std::vector<std::string> names;
     for (const FileTreeRow& row : file_tree_rows(app))
-        names.push_back(std::string(row.depth * 2, ' ') + row.node->name);
+        names.push_back(std::string(static_cast<std::size_t>(row.depth) * 2, ' ') + row.node->name);
     return names;
 }
 

@@ -163,7 +163,7 @@ TEST_P(CollectFlowLanes, PlacesEveryItemByItsPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowLanes, CollectFlowLanes, testing::ValuesIn(lanes_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(CollectFlowLanesKeepsRecords, LanesCarryTheFlowAndTheWholeItem) {
     Flow flow = flow_of({"F1", 4});

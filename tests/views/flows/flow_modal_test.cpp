@@ -80,7 +80,7 @@ TEST(FlowModal, ShowsTheChannelByName) {
         const test::Tree tree(flow_modal(app_with_form(form_of("", c.channel))));
         const auto texts = tree.texts();
         const std::vector<std::string> after_title(texts.begin() + 1,
-                                                   texts.begin() + 1 + c.shown.size());
+                                                   texts.begin() + 1 + std::ssize(c.shown));
         EXPECT_EQ(after_title, c.shown);
         EXPECT_EQ(tree.has_text("Channel"), c.channel.has_value());
     }

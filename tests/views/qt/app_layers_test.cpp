@@ -37,14 +37,14 @@ std::vector<QPointer<ui::qt::NodeWidget>> page_widgets(const ui::qt::Surface& su
     return out;
 }
 
-// Widgets in `now` that `before` did not hold: those built since.
+// Widgets in `after` that `before` did not hold: those built since.
 std::size_t built_since(const std::vector<QPointer<ui::qt::NodeWidget>>& before,
-                        const std::vector<QPointer<ui::qt::NodeWidget>>& now) {
+                        const std::vector<QPointer<ui::qt::NodeWidget>>& after) {
     std::set<const ui::qt::NodeWidget*> known;
     for (const auto& w : before)
         if (w) known.insert(w.data());
     std::size_t fresh = 0;
-    for (const auto& w : now) fresh += !known.contains(w.data());
+    for (const auto& w : after) fresh += !known.contains(w.data());
     return fresh;
 }
 

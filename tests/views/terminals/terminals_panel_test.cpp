@@ -94,9 +94,9 @@ TEST(TerminalsPanel, TheScreenCarriesTheSessionAndReportsInputWithItsKey) {
     App app = panel_app();
     app.project_terminals[project].terminals[1].title = "vim notes.md";
     Tree tree(terminals_panel(app));
-    const auto terminals = tree.of_kind(ui::Kind::Terminal);
-    ASSERT_EQ(terminals.size(), 1u);
-    const ui::Node& screen = *terminals[0];
+    const auto screens = tree.of_kind(ui::Kind::Terminal);
+    ASSERT_EQ(screens.size(), 1u);
+    const ui::Node& screen = *screens[0];
     EXPECT_EQ(screen.id, "17");  // the widget's number, so focus can find it
     const auto& props = screen.get<ui::TerminalProps>();
     EXPECT_EQ(props.surface, app.terminal_sessions.at(TerminalKey{project, 4}));
