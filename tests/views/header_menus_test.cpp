@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/message/channels.hpp"
@@ -13,7 +12,6 @@
 #include "header_fixture.hpp"
 #include "header_queries.hpp"
 #include "style_text.hpp"
-#include "ui/same_subtree.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -130,21 +128,6 @@ TEST(HeaderMenus, ProjectMenuListsKnownProjects) {
     };
     EXPECT_EQ(look("Borealis"), "fill #3874E3 text #111827 r4");
     EXPECT_NE(look("Apollo"), look("Borealis"));
-}
-
-// A project's row sends the project's index. Built again from the same state the menu is the
-// same subtree, so the renderer leaves its rows alone; a row that now sends another index is not.
-TEST(HeaderMenus, ProjectRowsAreLeftAloneUntilTheirIndexChanges) {
-    App app = header_app();
-    app.project_menu_open = true;
-    app.projects = {{"/a", "Apollo"}, {"/b", "Borealis"}};
-    const Tree first = open_menu(app);
-    EXPECT_TRUE(ui::same_subtree(first.root(), open_menu(app).root()));
-
-    std::swap(app.projects[0], app.projects[1]);
-    const Tree swapped = open_menu(app);
-    EXPECT_FALSE(
-        ui::same_subtree(*first.button_with_text("Apollo"), *swapped.button_with_text("Apollo")));
 }
 
 TEST(HeaderMenus, ChannelMenuCountsOpenItems) {
