@@ -16,7 +16,9 @@ namespace {
 
 using namespace varnolith::ui;
 
-struct Msg {};
+struct Msg {
+    bool operator==(const Msg&) const = default;
+};
 
 // Paragraphs of about 90 characters: two lines each at the editor's width.
 std::string paragraphs(int count) {

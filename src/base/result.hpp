@@ -48,6 +48,8 @@ public:
         return has_value() ? value() : static_cast<T>(std::forward<U>(fallback));
     }
 
+    bool operator==(const Result&) const = default;
+
 private:
     std::variant<T, E> data_;
 };
@@ -68,6 +70,8 @@ public:
     E& error() & { return *error_; }
     const E& error() const& { return *error_; }
     E&& error() && { return std::move(*error_); }
+
+    bool operator==(const Result&) const = default;
 
 private:
     // Empty on success, so a success builds no error: checks on hot paths return these.

@@ -17,9 +17,9 @@ namespace varnolith::ui {
 
 namespace detail {
 // One per message type: its address tells the types apart, and it knows how to compare two
-// messages of the type when the type can be compared.
+// messages of the type.
 struct MessageType {
-    bool (*equal)(const void*, const void*) = nullptr;
+    bool (*equal)(const void*, const void*);
 };
 // Whether messages of type T can be compared. The standard containers declare == whatever their
 // elements are, so they are looked into.
@@ -34,17 +34,13 @@ struct comparable<std::vector<T, A>> : comparable<T> {};
 
 template <class M>
 bool equal_as(const void* a, const void* b) {
+    static_assert(comparable<M>::value,
+                  "an element's message type needs ==: the renderer leaves a subtree alone only "
+                  "while the messages it sends compare equal");
     return *static_cast<const M*>(a) == *static_cast<const M*>(b);
 }
 template <class M>
-constexpr MessageType message_type_of() {
-    if constexpr (comparable<M>::value)
-        return {&equal_as<M>};
-    else
-        return {};
-}
-template <class M>
-inline constexpr MessageType message_type = message_type_of<M>();
+inline constexpr MessageType message_type{&equal_as<M>};
 }  // namespace detail
 
 class AnyMessage {
@@ -66,13 +62,10 @@ public:
         return type_ == &detail::message_type<M> ? static_cast<const M*>(value_.get()) : nullptr;
     }
 
-    // Whether the message can be compared with another of its type (its type has ==).
-    bool comparable() const { return !value_ || type_->equal; }
-    // The same message: both empty, or of one type and equal. A message whose type cannot be
-    // compared is the same only as itself.
+    // The same message: both empty, or of one type and equal.
     bool same_as(const AnyMessage& other) const {
         if (value_ == other.value_) return true;
-        if (!value_ || !other.value_ || type_ != other.type_ || !type_->equal) return false;
+        if (!value_ || !other.value_ || type_ != other.type_) return false;
         return type_->equal(value_.get(), other.value_.get());
     }
     // Tells message types apart; null when empty.

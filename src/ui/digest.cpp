@@ -78,7 +78,7 @@ public:
     }
     // Messages are compared, not hashed: their type goes in, the mark says to compare them.
     std::uint64_t message(const AnyMessage& m) {
-        if (m.has_value()) marks |= m.comparable() ? digest_mark::messages : digest_mark::opaque;
+        if (m.has_value()) marks |= digest_mark::messages;
         return reinterpret_cast<std::uintptr_t>(m.type());
     }
 

@@ -14,10 +14,12 @@ namespace editor {
 struct Edit {
     std::size_t from = 0, to = 0;
     std::string text;
+    bool operator==(const Edit&) const = default;
 };
 // Move the cursor; a selection runs from `anchor` to `cursor`.
 struct Select {
     std::size_t anchor = 0, cursor = 0;
+    bool operator==(const Select&) const = default;
 };
 }  // namespace editor
 

@@ -2,8 +2,8 @@
 
 // Whether two element subtrees would show and lay out the same and send the same messages. The
 // renderer leaves such a subtree's live widgets untouched between passes. Decided on their
-// digests (ui/digest.hpp) and then their messages: a message whose type has no ==, a message
-// factory or a style function that cannot be compared makes a subtree count as different.
+// digests (ui/digest.hpp) and then their messages: a message factory or a style function that
+// cannot be compared makes a subtree count as different.
 
 #include <functional>
 

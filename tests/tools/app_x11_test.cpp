@@ -58,13 +58,13 @@ protected:
 };
 
 TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmptied) {
-    const auto window = start();
-    ASSERT_TRUE(window);
-    EXPECT_EQ(xdotool({"getwindowname", QString::number(*window)}), QString(app_title));
+    const auto xwindow = start();
+    ASSERT_TRUE(xwindow);
+    EXPECT_EQ(xdotool({"getwindowname", QString::number(*xwindow)}), QString(app_title));
 
     save_terminals();  // written again behind the running application
     ASSERT_EQ(saved_terminals().terminals.size(), 2u);
-    ASSERT_TRUE(test::request_close(*window));
+    ASSERT_TRUE(test::request_close(*xwindow));
     ASSERT_TRUE(app.waitForFinished(wait_ms));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
@@ -76,15 +76,15 @@ TEST_F(AppUnderX, TheTitleNamesTheProjectAndClosingExitsWithTheTerminalListsEmpt
 // Keys typed through the server reach the keyboard filter, even while the search field has the
 // focus: Ctrl+Shift+T switches the theme, until the next Ctrl+Shift+T.
 TEST_F(AppUnderX, CtrlShiftTThroughTheServerSwitchesTheTheme) {
-    const auto window = start();
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(*window)}));
-    const QImage first = middle(*window);
+    const auto xwindow = start();
+    ASSERT_TRUE(xwindow);
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(*xwindow)}));
+    const QImage first = middle(*xwindow);
 
     ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
-    ASSERT_TRUE(process_until([&] { return middle(*window) != first; }));
+    ASSERT_TRUE(process_until([&] { return middle(*xwindow) != first; }));
     ASSERT_TRUE(xdotool({"key", "ctrl+shift+t"}));
-    EXPECT_TRUE(process_until([&] { return middle(*window) == first; }));
+    EXPECT_TRUE(process_until([&] { return middle(*xwindow) == first; }));
 }
 
 // Ctrl+K through the server opens the palette; a click on its backdrop closes it again.

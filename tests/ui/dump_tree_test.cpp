@@ -15,6 +15,7 @@ namespace {
 
 struct Sent {
     std::string what;
+    bool operator==(const Sent&) const = default;
 };
 using Tree = Element<Sent>;
 

@@ -11,15 +11,9 @@ namespace {
 
 struct Msg {
     int row = 0;
+    bool operator==(const Msg&) const = default;
 };
 using E = Element<Msg>;
-
-// A message type with ==, as the application's may have.
-struct Cmp {
-    int row = 0;
-    friend bool operator==(const Cmp&, const Cmp&) = default;
-};
-using C = Element<Cmp>;
 
 ContainerStyle chip(const Theme&) { return {.background = Color::black()}; }
 ContainerStyle other_chip(const Theme&) { return {.background = Color::white()}; }
@@ -48,9 +42,6 @@ TEST(SameSubtree, OnlyComparableUnchangedSubtreesAreTheSame) {
         {"capturing_style", badge(captured), badge(captured), false},
         {"extra_child", column<Msg>({text("a")}), column<Msg>({text("a"), text("b")}), false},
         {"other_key", text("a").key("1"), text("a").key("2"), false},
-        // Whatever holds a message must get the message of this pass.
-        {"button", button<Msg>(text("a")).on_press(Msg{1}), button<Msg>(text("a")).on_press(Msg{1}),
-         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,27 +52,27 @@ TEST(SameSubtree, OnlyComparableUnchangedSubtreesAreTheSame) {
 TEST(SameSubtree, MessagesOfAComparableTypeAreComparedByValue) {
     struct Case {
         const char* name;
-        C a, b;
+        E a, b;
         bool same;
     };
     const auto row_button = [](int n, const std::string& label) {
-        return button<Cmp>(C(row<Cmp>({text(label), text("x")}))).on_press(Cmp{n});
+        return button<Msg>(E(row<Msg>({text(label), text("x")}))).on_press(Msg{n});
     };
     const auto area = [](int press) {
-        return mouse_area<Cmp>(C(text("a"))).on_press(Cmp{press}).on_exit(Cmp{0});
+        return mouse_area<Msg>(E(text("a"))).on_press(Msg{press}).on_exit(Msg{0});
     };
     const Case cases[] = {
         {"equal_buttons", row_button(1, "a"), row_button(1, "a"), true},
         {"other_message", row_button(1, "a"), row_button(2, "a"), false},
         {"other_label", row_button(1, "a"), row_button(1, "b"), false},
-        {"disabled_and_enabled", button<Cmp>(C(text("a"))), row_button(1, "a"), false},
-        {"messages_deep_inside", column<Cmp>({text("t"), row_button(1, "a")}),
-         column<Cmp>({text("t"), row_button(2, "a")}), false},
+        {"disabled_and_enabled", button<Msg>(E(text("a"))), row_button(1, "a"), false},
+        {"messages_deep_inside", column<Msg>({text("t"), row_button(1, "a")}),
+         column<Msg>({text("t"), row_button(2, "a")}), false},
         {"equal_mouse_areas", area(1), area(1), true},
         {"other_mouse_area_message", area(1), area(2), false},
         // A message factory cannot be compared.
-        {"on_move", mouse_area<Cmp>(C(text("a"))).on_move([](Point) { return Cmp{}; }),
-         mouse_area<Cmp>(C(text("a"))).on_move([](Point) { return Cmp{}; }), false},
+        {"on_move", mouse_area<Msg>(E(text("a"))).on_move([](Point) { return Msg{}; }),
+         mouse_area<Msg>(E(text("a"))).on_move([](Point) { return Msg{}; }), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

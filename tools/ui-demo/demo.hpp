@@ -17,38 +17,53 @@ namespace varnolith::demo {
 namespace msg {
 struct TitleChanged {
     std::string title;
+    bool operator==(const TitleChanged&) const = default;
 };
 struct NotesEdited {
     ui::EditorAction action;
+    bool operator==(const NotesEdited&) const = default;
 };
 struct PrioritySelected {
     std::string priority;
+    bool operator==(const PrioritySelected&) const = default;
 };
 struct DoneToggled {
     bool done;
+    bool operator==(const DoneToggled&) const = default;
 };
 struct DarkToggled {
     bool dark;
+    bool operator==(const DarkToggled&) const = default;
 };
-struct Saved {};
+struct Saved {
+    bool operator==(const Saved&) const = default;
+};
 struct ZoneEntered {
     std::string zone;
+    bool operator==(const ZoneEntered&) const = default;
 };
 struct ZoneLeft {
     std::string zone;
+    bool operator==(const ZoneLeft&) const = default;
 };
-struct DismissToast {};
+struct DismissToast {
+    bool operator==(const DismissToast&) const = default;
+};
 struct SummaryEdited {
     ui::EditorAction action;
+    bool operator==(const SummaryEdited&) const = default;
 };
 struct LabelAdded {
     std::string label;
+    bool operator==(const LabelAdded&) const = default;
 };
 struct LabelRemoved {
     std::string label;
+    bool operator==(const LabelRemoved&) const = default;
 };
 struct TemplateChosen {
     std::string name;
+    bool operator==(const TemplateChosen&) const = default;
 };
 }  // namespace msg
 

@@ -16,10 +16,18 @@
 namespace varnolith::msg {
 
 // --- Skill installation: each request asks first; the confirmation installs ---
-struct InstallClaudeSkillRequested {};
-struct InstallClaudeSkillConfirmed {};
-struct InstallCodexSkillRequested {};
-struct InstallCodexSkillConfirmed {};
+struct InstallClaudeSkillRequested {
+    bool operator==(const InstallClaudeSkillRequested&) const = default;
+};
+struct InstallClaudeSkillConfirmed {
+    bool operator==(const InstallClaudeSkillConfirmed&) const = default;
+};
+struct InstallCodexSkillRequested {
+    bool operator==(const InstallCodexSkillRequested&) const = default;
+};
+struct InstallCodexSkillConfirmed {
+    bool operator==(const InstallCodexSkillConfirmed&) const = default;
+};
 
 // --- Templates ---
 // The results of a background save or delete: none on success, else the error text.
@@ -31,14 +39,20 @@ struct AgentTemplateDeleted {
     std::optional<std::string> error;
     bool operator==(const AgentTemplateDeleted&) const = default;
 };
-struct ShowManageTemplates {};
-struct CloseManageTemplates {};
+struct ShowManageTemplates {
+    bool operator==(const ShowManageTemplates&) const = default;
+};
+struct CloseManageTemplates {
+    bool operator==(const CloseManageTemplates&) const = default;
+};
 // None adds a template; an id edits that template.
 struct EditAgentTemplate {
     std::optional<std::string> id;
     bool operator==(const EditAgentTemplate&) const = default;
 };
-struct CancelTemplateEdit {};
+struct CancelTemplateEdit {
+    bool operator==(const CancelTemplateEdit&) const = default;
+};
 struct TemplateNameChanged {
     std::string name;
     bool operator==(const TemplateNameChanged&) const = default;
@@ -55,16 +69,21 @@ struct TemplateCommandChanged {
     std::string command;
     bool operator==(const TemplateCommandChanged&) const = default;
 };
-struct SaveAgentTemplate {};
+struct SaveAgentTemplate {
+    bool operator==(const SaveAgentTemplate&) const = default;
+};
 struct DeleteAgentTemplate {
     std::string id;
     bool operator==(const DeleteAgentTemplate&) const = default;
 };
 
 // --- Agent task lists ---
-struct LoadAgentTasks {};
+struct LoadAgentTasks {
+    bool operator==(const LoadAgentTasks&) const = default;
+};
 struct AgentTasksLoaded {
     Result<std::vector<AgentTaskProject>, std::string> result;
+    bool operator==(const AgentTasksLoaded&) const = default;
 };
 struct OpenAgentTaskList {
     std::filesystem::path path;
@@ -74,6 +93,7 @@ struct OpenAgentTaskList {
 struct AgentTaskListLoaded {
     std::filesystem::path path;
     Result<std::vector<AgentTask>, std::string> result;
+    bool operator==(const AgentTaskListLoaded&) const = default;
 };
 struct AgentTasksDirChanged {
     std::filesystem::path path;  // not used: any change rereads

@@ -10,32 +10,46 @@ namespace varnolith::msg {
 
 struct ArchiveItemRequested {
     std::string item_id;
+    bool operator==(const ArchiveItemRequested&) const = default;
 };
 struct ArchiveItemConfirmed {
     std::string item_id;
+    bool operator==(const ArchiveItemConfirmed&) const = default;
 };
 struct MarkCompleteRequested {
     std::string item_id;
+    bool operator==(const MarkCompleteRequested&) const = default;
 };
 struct MarkCompleteConfirmed {
     std::string item_id;
+    bool operator==(const MarkCompleteConfirmed&) const = default;
 };
 // None clears the default.
 struct SetGlobalDefaultCompleteStatus {
     std::optional<std::string> status_id;
+    bool operator==(const SetGlobalDefaultCompleteStatus&) const = default;
 };
 struct SetProjectDefaultCompleteStatus {
     std::optional<std::string> status_id;
+    bool operator==(const SetProjectDefaultCompleteStatus&) const = default;
 };
 struct SetAutoArchiveOnComplete {
     bool enabled = false;
+    bool operator==(const SetAutoArchiveOnComplete&) const = default;
 };
 struct AutoArchiveDaysChanged {
     std::string text;
+    bool operator==(const AutoArchiveDaysChanged&) const = default;
 };
-struct PurgeArchivedRequested {};
-struct PurgeArchivedConfirmed {};
-struct RunAutoArchiveNow {};
+struct PurgeArchivedRequested {
+    bool operator==(const PurgeArchivedRequested&) const = default;
+};
+struct PurgeArchivedConfirmed {
+    bool operator==(const PurgeArchivedConfirmed&) const = default;
+};
+struct RunAutoArchiveNow {
+    bool operator==(const RunAutoArchiveNow&) const = default;
+};
 
 namespace archiving {
 using Any =

@@ -21,11 +21,13 @@ struct AddAttachment {
 struct AttachmentFilePicked {
     std::string item_id;
     std::optional<std::filesystem::path> path;
+    bool operator==(const AttachmentFilePicked&) const = default;
 };
 // The chosen file was copied into the item's folder (or why not, for the user).
 struct AttachmentFileCopied {
     std::string item_id;
     Result<Attachment, std::string> result;
+    bool operator==(const AttachmentFileCopied&) const = default;
 };
 struct RemoveAttachment {
     std::string item_id;
@@ -45,6 +47,7 @@ struct PasteImageAttachment {
 struct ClipboardImagePasted {
     std::string item_id;
     Result<Attachment, std::string> result;
+    bool operator==(const ClipboardImagePasted&) const = default;
 };
 
 namespace attachments {

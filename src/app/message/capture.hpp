@@ -27,7 +27,9 @@ struct OpenCapturePicker {
     std::string item_id;
     friend bool operator==(const OpenCapturePicker&, const OpenCapturePicker&) = default;
 };
-struct CancelCapturePicker {};
+struct CancelCapturePicker {
+    bool operator==(const CancelCapturePicker&) const = default;
+};
 // A delay chosen: a capture session opens for the item, counting down `delay_seconds` once a
 // target is chosen (none for 0).
 struct StartCapture {
@@ -48,21 +50,31 @@ struct SelectCaptureTarget {
     CaptureTarget target;
     friend bool operator==(const SelectCaptureTarget&, const SelectCaptureTarget&) = default;
 };
-struct CaptureCountdownTick {};
+struct CaptureCountdownTick {
+    bool operator==(const CaptureCountdownTick&) const = default;
+};
 // The capture layer has been off screen long enough for the window server to show what lies
 // under it: the picture is taken now.
-struct CaptureLayerHidden {};
+struct CaptureLayerHidden {
+    bool operator==(const CaptureLayerHidden&) const = default;
+};
 struct ScreenCaptured {
     Result<std::shared_ptr<const CapturedImage>, std::string> result;
+    bool operator==(const ScreenCaptured&) const = default;
 };
-struct CloseCapture {};
+struct CloseCapture {
+    bool operator==(const CloseCapture&) const = default;
+};
 
 // Save in the annotation toolbar, and its answer for the item the picture was taken for.
-struct SaveScreenshot {};
+struct SaveScreenshot {
+    bool operator==(const SaveScreenshot&) const = default;
+};
 struct ScreenshotSaved {
     std::uint64_t session = 0;  // the serial of the session that was saved
     std::string item_id;
     Result<Attachment, std::string> result;
+    bool operator==(const ScreenshotSaved&) const = default;
 };
 
 struct SelectAnnotationTool {
@@ -85,14 +97,22 @@ struct AnnotationTextChanged {
     std::string text;
     friend bool operator==(const AnnotationTextChanged&, const AnnotationTextChanged&) = default;
 };
-struct AddTextAnnotation {};
-struct CancelTextAnnotation {};
+struct AddTextAnnotation {
+    bool operator==(const AddTextAnnotation&) const = default;
+};
+struct CancelTextAnnotation {
+    bool operator==(const CancelTextAnnotation&) const = default;
+};
 struct SetAnnotationZoom {
     float zoom = 1;
     friend bool operator==(const SetAnnotationZoom&, const SetAnnotationZoom&) = default;
 };
-struct UndoAnnotation {};
-struct ClearAnnotations {};
+struct UndoAnnotation {
+    bool operator==(const UndoAnnotation&) const = default;
+};
+struct ClearAnnotations {
+    bool operator==(const ClearAnnotations&) const = default;
+};
 
 namespace capture {
 using Any = std::variant<WheelScrolled, OpenCapturePicker, CancelCapturePicker, StartCapture,

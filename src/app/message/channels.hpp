@@ -16,15 +16,20 @@ namespace varnolith::msg {
 
 struct ChannelsLoaded {
     Result<std::vector<Channel>, std::string> result;
+    bool operator==(const ChannelsLoaded&) const = default;
 };
 // The error text of a create or update, none on success.
 struct ChannelSaved {
     std::optional<std::string> error;
+    bool operator==(const ChannelSaved&) const = default;
 };
 struct ChannelDeleted {
     std::optional<std::string> error;
+    bool operator==(const ChannelDeleted&) const = default;
 };
-struct OpenChannelMenu {};
+struct OpenChannelMenu {
+    bool operator==(const OpenChannelMenu&) const = default;
+};
 // None: all channels.
 struct SelectChannel {
     std::optional<std::string> channel_id;
@@ -35,19 +40,25 @@ struct OpenChannelEditor {
     std::optional<std::string> channel_id;
     bool operator==(const OpenChannelEditor&) const = default;
 };
-struct CloseChannelEditor {};
+struct CloseChannelEditor {
+    bool operator==(const CloseChannelEditor&) const = default;
+};
 struct ChannelNameChanged {
     std::string text;
+    bool operator==(const ChannelNameChanged&) const = default;
 };
 struct ChannelDescriptionChanged {
     std::string text;
+    bool operator==(const ChannelDescriptionChanged&) const = default;
 };
 // "#RRGGBB"
 struct ChannelColourSelected {
     std::string colour;
     bool operator==(const ChannelColourSelected&) const = default;
 };
-struct SaveChannel {};
+struct SaveChannel {
+    bool operator==(const SaveChannel&) const = default;
+};
 // Asks first: the channel's folder goes with every item in it.
 struct DeleteChannelRequested {
     std::string channel_id;
@@ -65,14 +76,19 @@ struct SetDefaultChannel {
 // A pick-list choice that means nothing.
 struct IgnoredSelection {
     std::optional<std::string> text;
+    bool operator==(const IgnoredSelection&) const = default;
 };
-struct OpenManageChannels {};
+struct OpenManageChannels {
+    bool operator==(const OpenManageChannels&) const = default;
+};
 // None: a new flow.
 struct OpenFlowEditor {
     std::optional<std::string> flow_id;
     bool operator==(const OpenFlowEditor&) const = default;
 };
-struct CloseFlowEditor {};
+struct CloseFlowEditor {
+    bool operator==(const CloseFlowEditor&) const = default;
+};
 struct FlowNameChanged {
     std::string text;
     bool operator==(const FlowNameChanged&) const = default;
@@ -81,9 +97,12 @@ struct FlowDescriptionChanged {
     std::string text;
     bool operator==(const FlowDescriptionChanged&) const = default;
 };
-struct SaveFlow {};
+struct SaveFlow {
+    bool operator==(const SaveFlow&) const = default;
+};
 struct FlowSaved {
     Result<Flow, std::string> result;
+    bool operator==(const FlowSaved&) const = default;
 };
 // Asks first: the flow's items leave it.
 struct DeleteFlowRequested {
@@ -97,14 +116,17 @@ struct DeleteFlow {
 // The deleted flow's id, or the error text.
 struct FlowDeleted {
     Result<std::string, std::string> result;
+    bool operator==(const FlowDeleted&) const = default;
 };
 // No flow id takes the item out of its flow.
 struct AssignItemToFlow {
     std::string item_id;
     std::optional<std::string> flow_id;
+    bool operator==(const AssignItemToFlow&) const = default;
 };
 struct ItemAssignedToFlow {
     std::optional<std::string> error;
+    bool operator==(const ItemAssignedToFlow&) const = default;
 };
 
 namespace channels {

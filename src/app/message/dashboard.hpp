@@ -17,8 +17,12 @@ struct ProjectSummary;
 
 namespace varnolith::msg {
 
-struct OpenDashboard {};
-struct CloseDashboard {};
+struct OpenDashboard {
+    bool operator==(const OpenDashboard&) const = default;
+};
+struct CloseDashboard {
+    bool operator==(const CloseDashboard&) const = default;
+};
 // Shows or hides one project's channels.
 struct ToggleDashboardProject {
     std::filesystem::path path;
@@ -29,8 +33,11 @@ struct DashboardProjectLoaded {
     std::filesystem::path path;
     Result<std::shared_ptr<const ProjectSummary>, std::string> result;
     std::uint64_t generation = 0;
+    bool operator==(const DashboardProjectLoaded&) const = default;
 };
-struct RefreshDashboard {};
+struct RefreshDashboard {
+    bool operator==(const RefreshDashboard&) const = default;
+};
 struct OpenProjectFromDashboard {
     std::filesystem::path path;
     friend bool operator==(const OpenProjectFromDashboard&,

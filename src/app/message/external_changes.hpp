@@ -13,10 +13,18 @@ struct FilesChangedOnDisk {
     FileChange change;
     friend bool operator==(const FilesChangedOnDisk&, const FilesChangedOnDisk&) = default;
 };
-struct ReloadProject {};
-struct ConflictKeepMine {};
-struct ConflictUseExternal {};
-struct ConflictDismiss {};
+struct ReloadProject {
+    bool operator==(const ReloadProject&) const = default;
+};
+struct ConflictKeepMine {
+    bool operator==(const ConflictKeepMine&) const = default;
+};
+struct ConflictUseExternal {
+    bool operator==(const ConflictUseExternal&) const = default;
+};
+struct ConflictDismiss {
+    bool operator==(const ConflictDismiss&) const = default;
+};
 
 namespace external_changes {
 using Any = std::variant<FilesChangedOnDisk, ReloadProject, ConflictKeepMine, ConflictUseExternal,

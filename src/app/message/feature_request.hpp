@@ -10,8 +10,12 @@
 
 namespace varnolith::msg {
 
-struct OpenFeatureRequest {};
-struct CloseFeatureRequest {};
+struct OpenFeatureRequest {
+    bool operator==(const OpenFeatureRequest&) const = default;
+};
+struct CloseFeatureRequest {
+    bool operator==(const CloseFeatureRequest&) const = default;
+};
 struct FeatureRequestTitleChanged {
     std::string text;
     friend bool operator==(const FeatureRequestTitleChanged&,
@@ -19,8 +23,11 @@ struct FeatureRequestTitleChanged {
 };
 struct FeatureRequestDescriptionEdited {
     ui::EditorAction action;
+    bool operator==(const FeatureRequestDescriptionEdited&) const = default;
 };
-struct SubmitFeatureRequest {};
+struct SubmitFeatureRequest {
+    bool operator==(const SubmitFeatureRequest&) const = default;
+};
 // The answers carry the generation their request was started in: only the newest may change
 // the dialog.
 struct FeatureRequestSucceeded {

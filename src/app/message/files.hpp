@@ -15,13 +15,18 @@
 
 namespace varnolith::msg {
 
-struct LoadFileTree {};
-struct RefreshFileTree {};
+struct LoadFileTree {
+    bool operator==(const LoadFileTree&) const = default;
+};
+struct RefreshFileTree {
+    bool operator==(const RefreshFileTree&) const = default;
+};
 // The tree of `project` asked for as request `generation`; an older one is dropped.
 struct FileTreeLoaded {
     Result<std::shared_ptr<const FileTree>, std::string> result;
     std::filesystem::path project{};
     std::uint64_t generation = 0;
+    bool operator==(const FileTreeLoaded&) const = default;
 };
 struct FileFilterChanged {
     std::string text;
@@ -43,22 +48,28 @@ struct FileContentLoaded {
     std::filesystem::path path;
     std::uint64_t generation = 0;
     Result<std::string, std::string> result;
+    bool operator==(const FileContentLoaded&) const = default;
 };
 struct FileDetailsLoaded {
     std::filesystem::path path;
     std::uint64_t generation = 0;
     FileDetails details;
+    bool operator==(const FileDetailsLoaded&) const = default;
 };
 struct FileEditorEdited {
     ui::EditorAction action;
+    bool operator==(const FileEditorEdited&) const = default;
 };
-struct SaveFile {};
+struct SaveFile {
+    bool operator==(const SaveFile&) const = default;
+};
 // `text` is what was written: the saved state, whatever was typed meanwhile.
 struct FileSaved {
     std::filesystem::path path;
     std::uint64_t generation = 0;
     std::string text;
     std::optional<std::string> error;
+    bool operator==(const FileSaved&) const = default;
 };
 
 namespace files {

@@ -12,8 +12,12 @@
 
 namespace varnolith::msg {
 
-struct OpenSettings {};
-struct CloseSettings {};
+struct OpenSettings {
+    bool operator==(const OpenSettings&) const = default;
+};
+struct CloseSettings {
+    bool operator==(const CloseSettings&) const = default;
+};
 struct SelectSettingsScope {
     SettingsScope scope = SettingsScope::Global;
     bool operator==(const SelectSettingsScope&) const = default;
@@ -64,7 +68,9 @@ struct OpenGlobalAssigneeModal {
     std::optional<std::string> id;
     bool operator==(const OpenGlobalAssigneeModal&) const = default;
 };
-struct CloseGlobalAssigneeModal {};
+struct CloseGlobalAssigneeModal {
+    bool operator==(const CloseGlobalAssigneeModal&) const = default;
+};
 struct GlobalAssigneeNameChanged {
     std::string name;
     bool operator==(const GlobalAssigneeNameChanged&) const = default;
@@ -81,7 +87,9 @@ struct GlobalAssigneeTypeSelected {
     AssigneeType type = AssigneeType::Person;
     bool operator==(const GlobalAssigneeTypeSelected&) const = default;
 };
-struct SaveGlobalAssignee {};
+struct SaveGlobalAssignee {
+    bool operator==(const SaveGlobalAssignee&) const = default;
+};
 struct DeleteGlobalAssignee {
     std::string id;
     bool operator==(const DeleteGlobalAssignee&) const = default;
@@ -90,7 +98,9 @@ struct OpenGlobalLabelModal {
     std::optional<std::string> id;
     bool operator==(const OpenGlobalLabelModal&) const = default;
 };
-struct CloseGlobalLabelModal {};
+struct CloseGlobalLabelModal {
+    bool operator==(const CloseGlobalLabelModal&) const = default;
+};
 struct GlobalLabelNameChanged {
     std::string name;
     bool operator==(const GlobalLabelNameChanged&) const = default;
@@ -99,7 +109,9 @@ struct GlobalLabelColourChanged {
     std::string colour;
     bool operator==(const GlobalLabelColourChanged&) const = default;
 };
-struct SaveGlobalLabel {};
+struct SaveGlobalLabel {
+    bool operator==(const SaveGlobalLabel&) const = default;
+};
 struct DeleteGlobalLabel {
     std::string id;
     bool operator==(const DeleteGlobalLabel&) const = default;
@@ -108,7 +120,9 @@ struct OpenGlobalStatusModal {
     std::optional<std::string> id;
     bool operator==(const OpenGlobalStatusModal&) const = default;
 };
-struct CloseGlobalStatusModal {};
+struct CloseGlobalStatusModal {
+    bool operator==(const CloseGlobalStatusModal&) const = default;
+};
 struct GlobalStatusNameChanged {
     std::string name;
     bool operator==(const GlobalStatusNameChanged&) const = default;
@@ -121,7 +135,9 @@ struct GlobalStatusShowOnBoardToggled {
     bool show = true;
     bool operator==(const GlobalStatusShowOnBoardToggled&) const = default;
 };
-struct SaveGlobalStatus {};
+struct SaveGlobalStatus {
+    bool operator==(const SaveGlobalStatus&) const = default;
+};
 struct DeleteGlobalStatus {
     std::string id;
     bool operator==(const DeleteGlobalStatus&) const = default;
@@ -138,7 +154,9 @@ struct OpenProjectStatusModal {
     std::optional<std::string> id;
     bool operator==(const OpenProjectStatusModal&) const = default;
 };
-struct CloseProjectStatusModal {};
+struct CloseProjectStatusModal {
+    bool operator==(const CloseProjectStatusModal&) const = default;
+};
 struct ProjectStatusNameChanged {
     std::string name;
     bool operator==(const ProjectStatusNameChanged&) const = default;
@@ -151,7 +169,9 @@ struct ProjectStatusShowOnBoardToggled {
     bool show = true;
     bool operator==(const ProjectStatusShowOnBoardToggled&) const = default;
 };
-struct SaveProjectStatus {};
+struct SaveProjectStatus {
+    bool operator==(const SaveProjectStatus&) const = default;
+};
 struct DeleteProjectStatus {
     std::string id;
     bool operator==(const DeleteProjectStatus&) const = default;

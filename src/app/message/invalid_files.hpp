@@ -14,19 +14,29 @@ namespace varnolith::msg {
 // The path handled, or the error's display text.
 using FileResult = Result<std::filesystem::path, std::string>;
 
-struct ShowInvalidFiles {};
-struct CloseInvalidFiles {};
+struct ShowInvalidFiles {
+    bool operator==(const ShowInvalidFiles&) const = default;
+};
+struct CloseInvalidFiles {
+    bool operator==(const CloseInvalidFiles&) const = default;
+};
 struct EditInvalidFile {
     std::filesystem::path path;
     friend bool operator==(const EditInvalidFile&, const EditInvalidFile&) = default;
 };
-struct CancelInvalidFileEdit {};
+struct CancelInvalidFileEdit {
+    bool operator==(const CancelInvalidFileEdit&) const = default;
+};
 struct InvalidFileEdited {
     ui::EditorAction action;
+    bool operator==(const InvalidFileEdited&) const = default;
 };
-struct SaveInvalidFile {};
+struct SaveInvalidFile {
+    bool operator==(const SaveInvalidFile&) const = default;
+};
 struct InvalidFileSaved {
     FileResult result;
+    bool operator==(const InvalidFileSaved&) const = default;
 };
 struct ArchiveInvalidFile {
     std::filesystem::path path;
@@ -35,6 +45,7 @@ struct ArchiveInvalidFile {
 // On success the file's path before the move.
 struct InvalidFileArchived {
     FileResult result;
+    bool operator==(const InvalidFileArchived&) const = default;
 };
 // Asks first: confirming sends DeleteInvalidFile with the same path.
 struct DeleteInvalidFileRequested {
@@ -48,6 +59,7 @@ struct DeleteInvalidFile {
 };
 struct InvalidFileDeleted {
     FileResult result;
+    bool operator==(const InvalidFileDeleted&) const = default;
 };
 struct InvalidFileSelected {
     std::filesystem::path path;

@@ -14,11 +14,13 @@ namespace varnolith::msg {
 struct ChangeItemStatus {
     std::string item_id;
     std::string status;
+    bool operator==(const ChangeItemStatus&) const = default;
 };
 // The inline status change of the list and the board.
 struct SetItemStatus {
     std::string item_id;
     std::string status;
+    bool operator==(const SetItemStatus&) const = default;
 };
 struct DragStart {
     std::string item_id;
@@ -44,9 +46,15 @@ struct DragOverListGroup {
     GroupDropField field = GroupDropField::Priority;
     friend bool operator==(const DragOverListGroup&, const DragOverListGroup&) = default;
 };
-struct DragLeave {};
-struct DragDrop {};
-struct DragCancel {};
+struct DragLeave {
+    bool operator==(const DragLeave&) const = default;
+};
+struct DragDrop {
+    bool operator==(const DragDrop&) const = default;
+};
+struct DragCancel {
+    bool operator==(const DragCancel&) const = default;
+};
 
 namespace item_status {
 using Any = std::variant<ChangeItemStatus, SetItemStatus, DragStart, DragOverColumn, DragOverItem,

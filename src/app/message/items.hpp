@@ -17,14 +17,17 @@ namespace varnolith::msg {
 struct IssueSaved {
     Result<Issue, std::string> result;
     bool written = true;
+    bool operator==(const IssueSaved&) const = default;
 };
 struct EpicSaved {
     Result<Epic, std::string> result;
     bool written = true;
+    bool operator==(const EpicSaved&) const = default;
 };
 struct BugSaved {
     Result<Bug, std::string> result;
     bool written = true;
+    bool operator==(const BugSaved&) const = default;
 };
 
 namespace items {

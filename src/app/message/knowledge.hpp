@@ -19,9 +19,12 @@ struct KnowledgePacksLoaded {
     Result<std::vector<KnowledgeManifest>, std::string> result;
     std::filesystem::path project{};
     std::uint64_t generation = 0;
+    bool operator==(const KnowledgePacksLoaded&) const = default;
 };
 // Opens the open-file dialog of the Add File form.
-struct ChooseUploadFile {};
+struct ChooseUploadFile {
+    bool operator==(const ChooseUploadFile&) const = default;
+};
 // None when the dialog was cancelled.
 struct UploadFilePicked {
     std::optional<std::filesystem::path> path;
@@ -55,7 +58,9 @@ struct OpenKnowledgePackModal {
     std::optional<std::string> pack_id;
     bool operator==(const OpenKnowledgePackModal&) const = default;
 };
-struct CloseKnowledgePackModal {};
+struct CloseKnowledgePackModal {
+    bool operator==(const CloseKnowledgePackModal&) const = default;
+};
 struct KnowledgePackNameChanged {
     std::string text;
     bool operator==(const KnowledgePackNameChanged&) const = default;
@@ -68,7 +73,9 @@ struct KnowledgePackTagsChanged {
     std::string text;
     bool operator==(const KnowledgePackTagsChanged&) const = default;
 };
-struct SaveKnowledgePack {};
+struct SaveKnowledgePack {
+    bool operator==(const SaveKnowledgePack&) const = default;
+};
 // Asks first; confirming sends DeleteKnowledgePack.
 struct DeleteKnowledgePackRequested {
     std::string pack_id;
@@ -82,7 +89,9 @@ struct OpenKnowledgeUpload {
     std::string pack_id;
     bool operator==(const OpenKnowledgeUpload&) const = default;
 };
-struct CloseKnowledgeUpload {};
+struct CloseKnowledgeUpload {
+    bool operator==(const CloseKnowledgeUpload&) const = default;
+};
 struct UploadFileNameChanged {
     std::string text;
     bool operator==(const UploadFileNameChanged&) const = default;
@@ -91,8 +100,12 @@ struct UploadContentChanged {
     std::string text;
     bool operator==(const UploadContentChanged&) const = default;
 };
-struct ClearUploadFile {};
-struct SubmitKnowledgeUpload {};
+struct ClearUploadFile {
+    bool operator==(const ClearUploadFile&) const = default;
+};
+struct SubmitKnowledgeUpload {
+    bool operator==(const SubmitKnowledgeUpload&) const = default;
+};
 struct ViewKnowledgeFile {
     std::string pack_id;
     std::string file_id;

@@ -19,25 +19,18 @@ namespace msg::detail {
 // One per variant struct: its address tells the variants apart, and it knows how two values of
 // the struct compare.
 struct VariantType {
-    bool (*equal)(const void*, const void*) = nullptr;  // null: values never compare equal
+    bool (*equal)(const void*, const void*);
 };
 
 template <class V>
 bool equal_as(const void* a, const void* b) {
-    if constexpr (std::equality_comparable<V>)
-        return *static_cast<const V*>(a) == *static_cast<const V*>(b);
-    else
-        return true;  // no data: all alike
+    static_assert(std::equality_comparable<V>,
+                  "a message struct needs `bool operator==(const X&) const = default;`: views "
+                  "are left alone only while the messages they send compare equal");
+    return *static_cast<const V*>(a) == *static_cast<const V*>(b);
 }
 template <class V>
-constexpr VariantType variant_type_of() {
-    if constexpr (std::equality_comparable<V> || std::is_empty_v<V>)
-        return {&equal_as<V>};
-    else
-        return {};
-}
-template <class V>
-inline constexpr VariantType variant_type = variant_type_of<V>();
+inline constexpr VariantType variant_type{&equal_as<V>};
 
 template <class V>
 concept Variant = std::is_class_v<V> && !std::is_same_v<V, Message>;
@@ -67,13 +60,12 @@ public:
         return *value;
     }
 
-    // Lets the view toolkit leave a row alone when its messages did not change. Variants with
-    // == compare by value and those without data are all alike; any other variant is unlike
-    // every other message, so a row sending it is refreshed on each pass (never left stale).
+    // Lets the view toolkit leave a row alone when its messages did not change: every variant
+    // compares by value.
     friend bool operator==(const Message& a, const Message& b) {
         if (a.type_ != b.type_) return false;
         if (!a.value_ || !b.value_) return a.value_ == b.value_;  // moved from
-        return a.type_->equal && a.type_->equal(a.value_.get(), b.value_.get());
+        return a.type_->equal(a.value_.get(), b.value_.get());
     }
 
 private:

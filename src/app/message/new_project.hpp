@@ -11,8 +11,12 @@
 
 namespace varnolith::msg {
 
-struct OpenNewProjectForm {};
-struct CloseNewProjectDialog {};
+struct OpenNewProjectForm {
+    bool operator==(const OpenNewProjectForm&) const = default;
+};
+struct CloseNewProjectDialog {
+    bool operator==(const CloseNewProjectDialog&) const = default;
+};
 struct NewProjectNameChanged {
     std::string text;
     bool operator==(const NewProjectNameChanged&) const = default;
@@ -25,7 +29,9 @@ struct NewProjectDefaultViewSelected {
     ViewMode view = ViewMode::List;
     bool operator==(const NewProjectDefaultViewSelected&) const = default;
 };
-struct ChooseNewProjectFolder {};
+struct ChooseNewProjectFolder {
+    bool operator==(const ChooseNewProjectFolder&) const = default;
+};
 // None when the folder picker was cancelled.
 struct NewProjectFolderPicked {
     std::optional<std::filesystem::path> folder;
@@ -35,7 +41,9 @@ struct NewProjectGitignoreToggled {
     bool checked = false;
     bool operator==(const NewProjectGitignoreToggled&) const = default;
 };
-struct CreateProject {};
+struct CreateProject {
+    bool operator==(const CreateProject&) const = default;
+};
 
 namespace new_project {
 using Any =

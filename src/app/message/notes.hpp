@@ -19,12 +19,17 @@ namespace varnolith::msg {
 
 using NotePath = std::filesystem::path;
 
-struct RefreshNotes {};
-struct LoadNotes {};
+struct RefreshNotes {
+    bool operator==(const RefreshNotes&) const = default;
+};
+struct LoadNotes {
+    bool operator==(const LoadNotes&) const = default;
+};
 struct NotesLoaded {
     NotePath project;
     std::uint64_t request = 0;
     Result<std::shared_ptr<const NoteNode>, std::string> result;
+    bool operator==(const NotesLoaded&) const = default;
 };
 struct NotesFilterChanged {
     std::string text;
@@ -48,6 +53,7 @@ struct NoteContentLoaded {
     NotePath path;
     std::uint64_t request = 0;
     Result<std::string, std::string> result;
+    bool operator==(const NoteContentLoaded&) const = default;
 };
 
 struct OpenNewNoteDialog {
@@ -70,26 +76,41 @@ struct FolderRenameChanged {
     std::string name;
     bool operator==(const FolderRenameChanged&) const = default;
 };
-struct CloseNewNoteDialog {};
-struct CloseNewFolderDialog {};
-struct CreateNote {};
-struct CreateFolder {};
+struct CloseNewNoteDialog {
+    bool operator==(const CloseNewNoteDialog&) const = default;
+};
+struct CloseNewFolderDialog {
+    bool operator==(const CloseNewFolderDialog&) const = default;
+};
+struct CreateNote {
+    bool operator==(const CreateNote&) const = default;
+};
+struct CreateFolder {
+    bool operator==(const CreateFolder&) const = default;
+};
 struct NoteCreated {
     NotePath project;
     Result<NotePath, std::string> result;
+    bool operator==(const NoteCreated&) const = default;
 };
 struct FolderCreated {
     Result<NotePath, std::string> result;
+    bool operator==(const FolderCreated&) const = default;
 };
 struct OpenFolderDialog {
     NotePath path;
     bool operator==(const OpenFolderDialog&) const = default;
 };
-struct CloseFolderDialog {};
-struct RenameFolder {};
+struct CloseFolderDialog {
+    bool operator==(const CloseFolderDialog&) const = default;
+};
+struct RenameFolder {
+    bool operator==(const RenameFolder&) const = default;
+};
 struct FolderRenamed {
     NotePath source;
     Result<NotePath, std::string> result;
+    bool operator==(const FolderRenamed&) const = default;
 };
 struct DeleteFolderRequested {
     NotePath path;
@@ -104,8 +125,12 @@ struct NoteDragOver {
     NotePath path;
     bool operator==(const NoteDragOver&) const = default;
 };
-struct NoteDragLeave {};
-struct NoteDrop {};
+struct NoteDragLeave {
+    bool operator==(const NoteDragLeave&) const = default;
+};
+struct NoteDrop {
+    bool operator==(const NoteDrop&) const = default;
+};
 struct MoveNoteRequested {
     NotePath source;
     NotePath target;
@@ -119,13 +144,19 @@ struct MoveNoteConfirmed {
 struct NoteMoved {
     NotePath source;
     Result<NotePath, std::string> result;
+    bool operator==(const NoteMoved&) const = default;
 };
 
-struct ToggleNoteEditMode {};
+struct ToggleNoteEditMode {
+    bool operator==(const ToggleNoteEditMode&) const = default;
+};
 struct NoteEditorEdited {
     ui::EditorAction action;
+    bool operator==(const NoteEditorEdited&) const = default;
 };
-struct SaveNote {};
+struct SaveNote {
+    bool operator==(const SaveNote&) const = default;
+};
 // `text` is what the save wrote; the error is none on success.
 struct NoteSaved {
     NotePath project;
@@ -133,6 +164,7 @@ struct NoteSaved {
     std::uint64_t request = 0;
     std::string text;
     std::optional<std::string> error;
+    bool operator==(const NoteSaved&) const = default;
 };
 struct DeleteNoteRequested {
     NotePath path;
@@ -145,6 +177,7 @@ struct DeleteNotePathConfirmed {
 struct NoteDeleted {
     NotePath path;
     std::optional<std::string> error;
+    bool operator==(const NoteDeleted&) const = default;
 };
 
 namespace notes {

@@ -10,10 +10,16 @@
 
 namespace varnolith::msg {
 
-struct WizardNext {};
-struct WizardBack {};
+struct WizardNext {
+    bool operator==(const WizardNext&) const = default;
+};
+struct WizardBack {
+    bool operator==(const WizardBack&) const = default;
+};
 // Skips the remaining questions: nothing answered is recorded.
-struct WizardDismiss {};
+struct WizardDismiss {
+    bool operator==(const WizardDismiss&) const = default;
+};
 struct WizardThemeSelected {
     ThemeMode theme = ThemeMode::Light;
     bool operator==(const WizardThemeSelected&) const = default;
@@ -39,8 +45,12 @@ struct WizardGitignoreSelected {
     bool selected = false;
     bool operator==(const WizardGitignoreSelected&) const = default;
 };
-struct WizardFinish {};
-struct DismissGettingStarted {};
+struct WizardFinish {
+    bool operator==(const WizardFinish&) const = default;
+};
+struct DismissGettingStarted {
+    bool operator==(const DismissGettingStarted&) const = default;
+};
 // 0 created a project, 1 created a task, 2 visited the board, 3 visited the settings.
 struct MarkGettingStartedStep {
     std::uint8_t step = 0;
@@ -50,7 +60,9 @@ struct MarkHintSeen {
     std::string hint_id;
     bool operator==(const MarkHintSeen&) const = default;
 };
-struct MarkDefaultHintsSeen {};
+struct MarkDefaultHintsSeen {
+    bool operator==(const MarkDefaultHintsSeen&) const = default;
+};
 
 namespace onboarding {
 using Any = std::variant<WizardNext, WizardBack, WizardDismiss, WizardThemeSelected,

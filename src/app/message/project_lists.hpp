@@ -15,7 +15,9 @@ struct OpenProjectAssigneeModal {
     std::optional<std::string> id;
     bool operator==(const OpenProjectAssigneeModal&) const = default;
 };
-struct CloseProjectAssigneeModal {};
+struct CloseProjectAssigneeModal {
+    bool operator==(const CloseProjectAssigneeModal&) const = default;
+};
 struct ProjectAssigneeNameChanged {
     std::string name;
     bool operator==(const ProjectAssigneeNameChanged&) const = default;
@@ -36,7 +38,9 @@ struct ProjectAssigneeActiveToggled {
     bool active = true;
     bool operator==(const ProjectAssigneeActiveToggled&) const = default;
 };
-struct SaveProjectAssignee {};
+struct SaveProjectAssignee {
+    bool operator==(const SaveProjectAssignee&) const = default;
+};
 struct DeleteProjectAssigneeRequested {
     std::string id;
     bool operator==(const DeleteProjectAssigneeRequested&) const = default;
@@ -53,7 +57,9 @@ struct OpenProjectLabelModal {
     std::optional<std::string> id;
     bool operator==(const OpenProjectLabelModal&) const = default;
 };
-struct CloseProjectLabelModal {};
+struct CloseProjectLabelModal {
+    bool operator==(const CloseProjectLabelModal&) const = default;
+};
 struct ProjectLabelNameChanged {
     std::string name;
     bool operator==(const ProjectLabelNameChanged&) const = default;
@@ -67,7 +73,9 @@ struct ProjectLabelDescriptionChanged {
     std::string description;
     bool operator==(const ProjectLabelDescriptionChanged&) const = default;
 };
-struct SaveProjectLabel {};
+struct SaveProjectLabel {
+    bool operator==(const SaveProjectLabel&) const = default;
+};
 struct DeleteProjectLabelRequested {
     std::string id;
     bool operator==(const DeleteProjectLabelRequested&) const = default;
@@ -80,7 +88,9 @@ struct OpenSprintModal {
     std::optional<std::string> id;
     bool operator==(const OpenSprintModal&) const = default;
 };
-struct CloseSprintModal {};
+struct CloseSprintModal {
+    bool operator==(const CloseSprintModal&) const = default;
+};
 struct SprintNameChanged {
     std::string name;
     bool operator==(const SprintNameChanged&) const = default;
@@ -97,7 +107,9 @@ struct SprintActiveToggled {
     bool active = true;
     bool operator==(const SprintActiveToggled&) const = default;
 };
-struct SaveSprint {};
+struct SaveSprint {
+    bool operator==(const SaveSprint&) const = default;
+};
 struct DeleteSprintRequested {
     std::string id;
     bool operator==(const DeleteSprintRequested&) const = default;

@@ -23,13 +23,27 @@ struct ProjectNameEdited {
     std::string text;
     bool operator==(const ProjectNameEdited&) const = default;
 };
-struct SaveProjectName {};
-struct RemoveProjectRequested {};
-struct RemoveProjectConfirmed {};
-struct DeleteProjectDataRequested {};
-struct DeleteProjectDataConfirmed {};
-struct OpenProjectFolder {};
-struct AddHiddenFolderToGitignore {};
+struct SaveProjectName {
+    bool operator==(const SaveProjectName&) const = default;
+};
+struct RemoveProjectRequested {
+    bool operator==(const RemoveProjectRequested&) const = default;
+};
+struct RemoveProjectConfirmed {
+    bool operator==(const RemoveProjectConfirmed&) const = default;
+};
+struct DeleteProjectDataRequested {
+    bool operator==(const DeleteProjectDataRequested&) const = default;
+};
+struct DeleteProjectDataConfirmed {
+    bool operator==(const DeleteProjectDataConfirmed&) const = default;
+};
+struct OpenProjectFolder {
+    bool operator==(const OpenProjectFolder&) const = default;
+};
+struct AddHiddenFolderToGitignore {
+    bool operator==(const AddHiddenFolderToGitignore&) const = default;
+};
 // The error text, none when the line is in place.
 struct GitignoreUpdated {
     std::optional<std::string> error;
@@ -47,13 +61,19 @@ struct ProjectPrefixEdited {
     std::string text;
     bool operator==(const ProjectPrefixEdited&) const = default;
 };
-struct SaveProjectPrefix {};
+struct SaveProjectPrefix {
+    bool operator==(const SaveProjectPrefix&) const = default;
+};
 struct SetShowCompletedDays {
     std::uint32_t days = 0;
     bool operator==(const SetShowCompletedDays&) const = default;
 };
-struct CloseProjectNotFoundDialog {};
-struct RemoveMissingProject {};
+struct CloseProjectNotFoundDialog {
+    bool operator==(const CloseProjectNotFoundDialog&) const = default;
+};
+struct RemoveMissingProject {
+    bool operator==(const RemoveMissingProject&) const = default;
+};
 
 namespace project_settings {
 using Any = std::variant<ItemMenuClicked, ToggleListGroupCollapsed, ProjectNameEdited,

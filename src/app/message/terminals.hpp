@@ -22,9 +22,11 @@ namespace varnolith::msg {
 struct TerminalsLoaded {
     std::filesystem::path project;
     Result<ProjectTerminalsFile, std::string> result;
+    bool operator==(const TerminalsLoaded&) const = default;
 };
 struct AgentTemplatesLoaded {
     Result<std::vector<AgentTemplate>, std::string> result;
+    bool operator==(const AgentTemplatesLoaded&) const = default;
 };
 
 // An event of one running terminal: from its process side or from its widget.
@@ -33,8 +35,12 @@ struct TerminalEvent {
     varnolith::TerminalEvent event;
     bool operator==(const TerminalEvent&) const = default;
 };
-struct ShowNewTerminalForm {};
-struct CloseNewTerminalForm {};
+struct ShowNewTerminalForm {
+    bool operator==(const ShowNewTerminalForm&) const = default;
+};
+struct CloseNewTerminalForm {
+    bool operator==(const CloseNewTerminalForm&) const = default;
+};
 struct NewTerminalNameChanged {
     std::string name;
     bool operator==(const NewTerminalNameChanged&) const = default;
@@ -56,7 +62,9 @@ struct NewTerminalTemplateSelected {
     std::optional<std::string> template_id;
     bool operator==(const NewTerminalTemplateSelected&) const = default;
 };
-struct CreateTerminal {};
+struct CreateTerminal {
+    bool operator==(const CreateTerminal&) const = default;
+};
 struct SelectTerminal {
     std::uint64_t id;
     bool operator==(const SelectTerminal&) const = default;
@@ -65,8 +73,12 @@ struct CloseTerminal {
     std::uint64_t id;
     bool operator==(const CloseTerminal&) const = default;
 };
-struct CloseAllTerminalsRequested {};
-struct CloseAllTerminalsConfirmed {};
+struct CloseAllTerminalsRequested {
+    bool operator==(const CloseAllTerminalsRequested&) const = default;
+};
+struct CloseAllTerminalsConfirmed {
+    bool operator==(const CloseAllTerminalsConfirmed&) const = default;
+};
 struct TerminalsSaved {
     std::optional<std::string> error;
     bool operator==(const TerminalsSaved&) const = default;
@@ -87,13 +99,19 @@ struct SendToAgentRequested {
     std::string item_id;
     bool operator==(const SendToAgentRequested&) const = default;
 };
-struct CloseSendToAgent {};
+struct CloseSendToAgent {
+    bool operator==(const CloseSendToAgent&) const = default;
+};
 struct SelectSendTarget {
     std::uint64_t terminal_id;
     bool operator==(const SelectSendTarget&) const = default;
 };
-struct ConfirmSendToAgent {};
-struct SendToAgentBack {};
+struct ConfirmSendToAgent {
+    bool operator==(const ConfirmSendToAgent&) const = default;
+};
+struct SendToAgentBack {
+    bool operator==(const SendToAgentBack&) const = default;
+};
 // Writes the line into the terminal's input, after its widget took the focus.
 struct TypeCommandIntoTerminal {
     std::string text;

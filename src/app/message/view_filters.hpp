@@ -15,8 +15,12 @@ struct SelectViewTab {
     ActiveView view = ActiveView::List;
     bool operator==(const SelectViewTab&) const = default;
 };
-struct ToggleSplitView {};
-struct ToggleTerminalsSidebar {};
+struct ToggleSplitView {
+    bool operator==(const ToggleSplitView&) const = default;
+};
+struct ToggleTerminalsSidebar {
+    bool operator==(const ToggleTerminalsSidebar&) const = default;
+};
 struct SelectSplitPaneView {
     ActiveView view = ActiveView::List;
     bool operator==(const SelectSplitPaneView&) const = default;
@@ -25,29 +29,49 @@ struct SetCompletionFilter {
     CompletionFilter filter = CompletionFilter::Outstanding;
     bool operator==(const SetCompletionFilter&) const = default;
 };
-struct ToggleFlowOrientation {};
+struct ToggleFlowOrientation {
+    bool operator==(const ToggleFlowOrientation&) const = default;
+};
 // A channel or flow ID.
 struct ToggleFlowCollapsed {
     std::string id;
     bool operator==(const ToggleFlowCollapsed&) const = default;
 };
-struct ToggleOutOfFlowCollapsed {};
+struct ToggleOutOfFlowCollapsed {
+    bool operator==(const ToggleOutOfFlowCollapsed&) const = default;
+};
 struct ToggleItemRowMenu {
     std::string id;
     bool operator==(const ToggleItemRowMenu&) const = default;
 };
-struct CloseItemRowMenu {};
+struct CloseItemRowMenu {
+    bool operator==(const CloseItemRowMenu&) const = default;
+};
 struct SetGroupBy {
     GroupBy group_by = GroupBy::Epic;
     bool operator==(const SetGroupBy&) const = default;
 };
-struct ToggleProjectMenu {};
-struct ToggleNewMenu {};
-struct ToggleCompletionMenu {};
-struct ToggleGroupByMenu {};
-struct ToggleFilterMenu {};
-struct ToggleSortMenu {};
-struct CloseMenus {};
+struct ToggleProjectMenu {
+    bool operator==(const ToggleProjectMenu&) const = default;
+};
+struct ToggleNewMenu {
+    bool operator==(const ToggleNewMenu&) const = default;
+};
+struct ToggleCompletionMenu {
+    bool operator==(const ToggleCompletionMenu&) const = default;
+};
+struct ToggleGroupByMenu {
+    bool operator==(const ToggleGroupByMenu&) const = default;
+};
+struct ToggleFilterMenu {
+    bool operator==(const ToggleFilterMenu&) const = default;
+};
+struct ToggleSortMenu {
+    bool operator==(const ToggleSortMenu&) const = default;
+};
+struct CloseMenus {
+    bool operator==(const CloseMenus&) const = default;
+};
 // A label id.
 struct AddLabelFilter {
     std::string label;
@@ -81,7 +105,9 @@ struct RemoveEpicFilter {
     std::string epic;
     bool operator==(const RemoveEpicFilter&) const = default;
 };
-struct ClearAllFilters {};
+struct ClearAllFilters {
+    bool operator==(const ClearAllFilters&) const = default;
+};
 struct AddSortCriterion {
     SortField field = SortField::Id;
     bool operator==(const AddSortCriterion&) const = default;
@@ -94,7 +120,9 @@ struct ToggleSortDirection {
     SortField field = SortField::Id;
     bool operator==(const ToggleSortDirection&) const = default;
 };
-struct ClearSort {};
+struct ClearSort {
+    bool operator==(const ClearSort&) const = default;
+};
 
 namespace view_filters {
 using Any = std::variant<SelectViewTab, ToggleSplitView, ToggleTerminalsSidebar,

@@ -5,16 +5,24 @@
 
 namespace varnolith::msg {
 
-struct Noop {};
-struct Ignored {};
-struct NoopAlt {};
+struct Noop {
+    bool operator==(const Noop&) const = default;
+};
+struct Ignored {
+    bool operator==(const Ignored&) const = default;
+};
+struct NoopAlt {
+    bool operator==(const NoopAlt&) const = default;
+};
 // A resize reported by the window, in logical pixels.
 struct WindowResized {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     friend bool operator==(const WindowResized&, const WindowResized&) = default;
 };
-struct WindowCloseRequested {};
+struct WindowCloseRequested {
+    bool operator==(const WindowCloseRequested&) const = default;
+};
 
 namespace window {
 using Any = std::variant<Noop, Ignored, NoopAlt, WindowResized, WindowCloseRequested>;

@@ -25,6 +25,7 @@ namespace {
 
 struct Msg {
     std::string what;
+    bool operator==(const Msg&) const = default;
 };
 using Task = runtime::Task<Msg>;
 
@@ -125,6 +126,7 @@ TEST(ShellHost, AClickRunsUpdateTheViewTheTitleAndTheTaskThroughTheRealWindow) {
 // editor down by that many lines, through a task addressed to the editor's id.
 struct Edited {
     ui::EditorAction action;
+    bool operator==(const Edited&) const = default;
 };
 struct Notes {
     ui::EditorContent steps{"a\nb\nc\nd\ne\nf\ng\nh"};

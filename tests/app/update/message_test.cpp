@@ -13,7 +13,7 @@ namespace {
 
 // Rows of a view are left alone when their messages compare equal, so equality must never
 // call two different messages the same.
-TEST(MessageEquality, ComparesByValueWhereItCanAndOtherwiseNeverMatches) {
+TEST(MessageEquality, ComparesByValue) {
     struct Case {
         const char* name;
         Message a, b;
@@ -25,7 +25,9 @@ TEST(MessageEquality, ComparesByValueWhereItCanAndOtherwiseNeverMatches) {
         {"variants without data", msg::ExpireToasts{}, msg::ExpireToasts{}, true},
         {"other variant of the area", msg::ExpireToasts{}, msg::ToggleThemeMode{}, false},
         {"other area", msg::WindowResized{1, 2}, msg::DismissToast{1}, false},
-        {"data without ==", msg::ShowToast{"saved"}, msg::ShowToast{"saved"}, false},
+        {"equal text", msg::ShowToast{"saved"}, msg::ShowToast{"saved"}, true},
+        {"other text", msg::ShowToast{"saved"}, msg::ShowToast{"failed"}, false},
+        {"other level", msg::ShowToast{"saved"}, msg::ShowToast{"saved", ToastLevel::Error}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,7 +38,6 @@ TEST(MessageEquality, ComparesByValueWhereItCanAndOtherwiseNeverMatches) {
 
 TEST(MessageEquality, MessagesInTheViewTreeAreComparedNotTreatedAsOpaque) {
     const auto a = ui::AnyMessage::of(Message{msg::DismissToast{4}});
-    EXPECT_TRUE(a.comparable());
     EXPECT_TRUE(a.same_as(ui::AnyMessage::of(Message{msg::DismissToast{4}})));
     EXPECT_FALSE(a.same_as(ui::AnyMessage::of(Message{msg::DismissToast{5}})));
 }
@@ -64,7 +65,9 @@ TEST(MessageHandle, ApplyingACopyLeavesTheSharedPayloadWhole) {
     EXPECT_EQ(std::move(alone).take<msg::ShowToast>().text, "Moved");
 }
 
-struct Unlisted {};
+struct Unlisted {
+    bool operator==(const Unlisted&) const = default;
+};
 
 TEST(MessageHandleDeathTest, AVariantOfNoAreaStopsAtItsFirstDispatch) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -9,7 +9,9 @@
 namespace varnolith {
 namespace {
 
-struct NoMessage {};
+struct NoMessage {
+    bool operator==(const NoMessage&) const = default;
+};
 
 TEST(StyledTextBlock, KeyCapThenFaintLabelAtOneSize) {
     const ui::Element<NoMessage> hint =

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/message/project_opening.hpp"
+#include "ui/same_subtree.hpp"
 #include "views/shell/app_view.hpp"
 #include "views/shell/view_fixtures.hpp"
 
@@ -72,6 +74,20 @@ TEST(WelcomeScreen, ButtonsSendTheirMessages) {
         EXPECT_TRUE(svgs[0]->get<ui::SvgProps>().handle.data);
         EXPECT_TRUE(svgs[0]->get<ui::SvgProps>().handle.resource.empty());
     }
+}
+
+// A recent project's button sends the project's index. Built again from the same projects the
+// screen is the same subtree, so the renderer leaves it alone; a button that now sends another
+// index is not.
+TEST(WelcomeScreen, BuiltAgainItIsUnchangedUntilAButtonSendsAnotherIndex) {
+    auto projects = known_projects(2);
+    const test::Tree first(welcome_screen(projects));
+    EXPECT_TRUE(ui::same_subtree(first.root(), test::Tree(welcome_screen(projects)).root()));
+
+    std::swap(projects[0], projects[1]);
+    const test::Tree swapped(welcome_screen(projects));
+    EXPECT_FALSE(ui::same_subtree(*first.button_with_text("Project 0"),
+                                  *swapped.button_with_text("Project 0")));
 }
 
 TEST(WelcomeScreen, IsWhatTheRootShowsWithoutAProjectAndIgnoresTheTextSize) {

@@ -78,7 +78,9 @@ TEST(DescribeMessage, PrintsTheVariantAndItsPayload) {
     }
 }
 
-struct NotAnAreaMessage {};
+struct NotAnAreaMessage {
+    bool operator==(const NotAnAreaMessage&) const = default;
+};
 
 TEST(DescribeMessage, SaysSoForAStructOfNoArea) {
     EXPECT_EQ(describe(Message{NotAnAreaMessage{}}), "(unnamed message)");
