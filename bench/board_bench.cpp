@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     });
     // Each run moves on to the next zone, as the pointer does.
     std::int32_t zone = 0;
-    bench.step("drag over item",
-               [&] { (void)app_update(app, Message{msg::DragOverItem{"todo", zone++ % 4}}); });
+    bench.step("drag over item", [&] {
+        (void)app_update(app, Message{msg::DragOverItem{"todo", zone++ % 4}});
+    });
 
     std::printf("board, %zu issues, %zu bugs, %zu statuses, 1200x800, %s\n", app.issues.size(),
                 app.bugs.size(), app.global_statuses.statuses.size(),

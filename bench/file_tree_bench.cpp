@@ -36,8 +36,8 @@ public:
         root_ = ::mkdtemp(pattern.data());
         for (int g = 0; g < groups; ++g)
             for (int f = 0; f < folders_per_group; ++f) {
-                const fs::path folder = root_ / ("Group" + std::to_string(g)) /
-                                        ("module_" + std::to_string(f));
+                const fs::path folder =
+                    root_ / ("Group" + std::to_string(g)) / ("module_" + std::to_string(f));
                 fs::create_directories(folder);
                 for (int i = 0; i < files_per_folder; ++i)
                     std::ofstream(folder / ((i % 3 ? "File" : "note") + std::to_string(i) +

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     app.search_query.clear();
     bench.pass();
     QApplication::processEvents();
-    bench.step("one wheel step", [] {}, [&] { bench.surface.scroll_by(list_scroll_id, 0, 60); });
+    bench.step(
+        "one wheel step", [] {}, [&] { bench.surface.scroll_by(list_scroll_id, 0, 60); });
 
     std::printf("list view, %zu epics, %zu issues, %zu bugs, every group open, 1200x800, %s\n",
                 app.epics.size(), app.issues.size(), app.bugs.size(),

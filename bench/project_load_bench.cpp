@@ -91,8 +91,7 @@ private:
 };
 
 void report_cpu(benchmark::State& state, double total_ms) {
-    state.counters["cpu_all_ms"] =
-        benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_all_ms"] = benchmark::Counter(total_ms, benchmark::Counter::kAvgIterations);
 }
 
 // The floor: every item file read and parsed into libyaml events, nothing kept.
@@ -186,19 +185,20 @@ public:
         const double one = median(seconds_, "BM_FloorOneThread");
         const double all = median(seconds_, "BM_FloorAllThreads");
         if (load <= 0 || one <= 0 || all <= 0) return;
-        std::printf("medians: load_project_data %.1f ms (%.1f ms on one thread); floor of read() "
-                    "+ bare libyaml %.1f ms on one thread, %.1f ms on %u threads\n",
-                    load * 1e3, serial * 1e3, one * 1e3, all * 1e3,
-                    std::thread::hardware_concurrency());
-        std::printf("load / one-thread floor %.2f; load / %u-thread floor %.2f (target at most 2)\n",
-                    load / one, std::thread::hardware_concurrency(), load / all);
-        std::printf("CPU time of all threads: load_project_data %.1f ms (%.1f ms on one thread); "
-                    "floor %.1f ms on one thread, %.1f ms on %u threads\n",
-                    median(cpu_seconds_, "BM_LoadProjectData") * 1e3,
-                    median(cpu_seconds_, "BM_LoadProjectDataOneThread") * 1e3,
-                    median(cpu_seconds_, "BM_FloorOneThread") * 1e3,
-                    median(cpu_seconds_, "BM_FloorAllThreads") * 1e3,
-                    std::thread::hardware_concurrency());
+        std::printf(
+            "medians: load_project_data %.1f ms (%.1f ms on one thread); floor of read() "
+            "+ bare libyaml %.1f ms on one thread, %.1f ms on %u threads\n",
+            load * 1e3, serial * 1e3, one * 1e3, all * 1e3, std::thread::hardware_concurrency());
+        std::printf(
+            "load / one-thread floor %.2f; load / %u-thread floor %.2f (target at most 2)\n",
+            load / one, std::thread::hardware_concurrency(), load / all);
+        std::printf(
+            "CPU time of all threads: load_project_data %.1f ms (%.1f ms on one thread); "
+            "floor %.1f ms on one thread, %.1f ms on %u threads\n",
+            median(cpu_seconds_, "BM_LoadProjectData") * 1e3,
+            median(cpu_seconds_, "BM_LoadProjectDataOneThread") * 1e3,
+            median(cpu_seconds_, "BM_FloorOneThread") * 1e3,
+            median(cpu_seconds_, "BM_FloorAllThreads") * 1e3, std::thread::hardware_concurrency());
         std::printf("peak resident memory after every run: %.1f MiB (target at most 150 MB)\n",
                     peak_resident_mib());
     }
@@ -234,7 +234,8 @@ int main(int argc, char** argv) {
     std::printf("load average before: %s\n", load_average().c_str());
     const auto start = std::chrono::steady_clock::now();
     const bool whole = loads_whole(load_project_data(project().root()));
-    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> first =
+        std::chrono::steady_clock::now() - start;
     std::printf("first load in this process: %.1f ms%s, peak memory %.1f MiB\n", first.count(),
                 whole ? "" : " (did not load whole)", peak_resident_mib());
     RatioReporter reporter;

@@ -2,7 +2,6 @@
 // same text with libyaml alone (events only, nothing kept), so the reader's own cost shows as a
 // ratio. Not run by CI: `build/bench/reader_bench`.
 
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -129,8 +128,8 @@ public:
             std::printf(
                 "%s MiB issue, medians of %zu and %zu runs: reader %.1f ms, libyaml events "
                 "%.1f ms, ratio %.2f (target at most 2)\n",
-                size, reader->second.size(), events->second.size(), reader_s * 1e3,
-                events_s * 1e3, reader_s / events_s);
+                size, reader->second.size(), events->second.size(), reader_s * 1e3, events_s * 1e3,
+                reader_s / events_s);
         }
     }
 

@@ -136,7 +136,8 @@ class ViewBench {
 public:
     ViewBench(App loaded, View view) : app(std::move(loaded)), view_(std::move(view)) {
         show_empty(surface);
-        alone_ = time_first_build(surface, [this] { return view_(app); }, steps_);
+        alone_ = time_first_build(
+            surface, [this] { return view_(app); }, steps_);
     }
 
     // One pass of the view over the state as it stands.

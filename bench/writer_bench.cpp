@@ -29,18 +29,29 @@ IssueFile big_issue(int entries) {
     const Timestamp at = Timestamp::from_parts({2024, 2, 1}, 10, 30, 0, 0);
     for (int i = 0; i < entries; ++i) {
         const std::string n = std::to_string(i);
-        issue.comments.push_back({"c-" + n, "claude-code",
+        issue.comments.push_back({"c-" + n,
+                                  "claude-code",
                                   "Progress on step " + n +
                                       ": the watcher now debounces events per file.\n"
                                       "Next: the board reload path.\n",
-                                  at, std::nullopt, CommentType::ProgressUpdate,
-                                  CommentVisibility::Public, {{"+1", {"alice", "bob"}}},
+                                  at,
+                                  std::nullopt,
+                                  CommentType::ProgressUpdate,
+                                  CommentVisibility::Public,
+                                  {{"+1", {"alice", "bob"}}},
                                   {"alice"}});
-        issue.history.push_back({i, at, "alice",
+        issue.history.push_back({i,
+                                 at,
+                                 "alice",
                                  {{"workflow.status", YamlValue::plain_scalar("todo"),
                                    YamlValue::plain_scalar("in-progress")}}});
-        issue.agent_activity.push_back({at, "claude-code", AgentAction::Completed, "Step " + n,
-                                        42, {"src/commands/watcher.cpp"}, {}});
+        issue.agent_activity.push_back({at,
+                                        "claude-code",
+                                        AgentAction::Completed,
+                                        "Step " + n,
+                                        42,
+                                        {"src/commands/watcher.cpp"},
+                                        {}});
     }
     return file;
 }

@@ -46,19 +46,28 @@ void round_trip(std::string_view text) {
     auto again = read_as<T>(*first);
     if (!again) fail("the written text does not read back", *first, again.error().display());
     auto second = yaml::to_yaml_text(*again);
-    if (!second || *second != *first) fail("writing again changed the text", *first,
-                                           second ? *second : second.error().message);
+    if (!second || *second != *first)
+        fail("writing again changed the text", *first, second ? *second : second.error().message);
 }
 
 // In the order of the reader target's list, so its seeds pick the same kinds; the manifest has
 // no writer here.
 const std::vector<void (*)(std::string_view)>& kinds() {
     static const std::vector<void (*)(std::string_view)> all = {
-        &round_trip<YamlValue>,         &round_trip<VarnolithMetadata>, &round_trip<IssueFile>,
-        &round_trip<BugFile>,           &round_trip<EpicFile>,          &round_trip<FlowFile>,
-        &round_trip<ProjectFile>,       &round_trip<StatusConfig>,      &round_trip<LabelsFile>,
-        &round_trip<ChannelsFile>,      &round_trip<SprintsFile>,       &round_trip<AssigneesFile>,
-        &round_trip<ProjectTerminalsFile>, &round_trip<AgentTemplatesFile>,
+        &round_trip<YamlValue>,
+        &round_trip<VarnolithMetadata>,
+        &round_trip<IssueFile>,
+        &round_trip<BugFile>,
+        &round_trip<EpicFile>,
+        &round_trip<FlowFile>,
+        &round_trip<ProjectFile>,
+        &round_trip<StatusConfig>,
+        &round_trip<LabelsFile>,
+        &round_trip<ChannelsFile>,
+        &round_trip<SprintsFile>,
+        &round_trip<AssigneesFile>,
+        &round_trip<ProjectTerminalsFile>,
+        &round_trip<AgentTemplatesFile>,
         &round_trip<AppDataFile>,
     };
     return all;

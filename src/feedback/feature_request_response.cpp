@@ -52,7 +52,8 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& e) override {
         return fail(e.what());
     }
 
@@ -146,7 +147,8 @@ Result<FeatureRequestResponse, std::string> read_feature_request_response(std::s
     } catch (const std::exception& e) {
         return Unexpected{std::string(e.what())};
     }
-    if (!read) return Unexpected{reader.fault.empty() ? std::string("invalid reply") : reader.fault};
+    if (!read)
+        return Unexpected{reader.fault.empty() ? std::string("invalid reply") : reader.fault};
     return std::move(reader.response);
 }
 

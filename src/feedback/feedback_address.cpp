@@ -38,7 +38,7 @@ bool loopback_host(std::string host) {
 
 std::string feature_request_url(const std::optional<std::string>& configured_base) {
     std::string base(configured_base && !configured_base->empty() ? *configured_base
-                                                                   : default_feedback_base);
+                                                                  : default_feedback_base);
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base + std::string(feature_request_path);
 }

@@ -100,7 +100,8 @@ SubmitOutcome submit_feature_request(const FeatureRequest& request, const std::s
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {
         // Once the head is in, any failure (a stalled body included) is a broken reply.
-        if (reception.too_long || reception.head_done) return failed(std::string(invalid_reply_text));
+        if (reception.too_long || reception.head_done)
+            return failed(std::string(invalid_reply_text));
         if (code == CURLE_OPERATION_TIMEDOUT) return failed(std::string(timed_out_text));
         return network_error(error_text[0] ? error_text : curl_easy_strerror(code));
     }

@@ -6,8 +6,8 @@ namespace varnolith {
 namespace {
 
 const Status* find_status(const std::vector<Status>& statuses, std::string_view id) {
-    const auto it = std::find_if(statuses.begin(), statuses.end(),
-                                 [&](const Status& s) { return s.id == id; });
+    const auto it =
+        std::find_if(statuses.begin(), statuses.end(), [&](const Status& s) { return s.id == id; });
     return it == statuses.end() ? nullptr : &*it;
 }
 
@@ -49,9 +49,12 @@ std::vector<Label> default_label_set() {
         const char* colour;
     };
     static constexpr Builtin builtins[] = {
-        {"frontend", "Frontend", "#61AFEF"},         {"backend", "Backend", "#98C379"},
-        {"bug", "Bug", "#E06C75"},                   {"feature", "Feature", "#C678DD"},
-        {"documentation", "Documentation", "#E5C07B"}, {"refactor", "Refactor", "#D19A66"},
+        {"frontend", "Frontend", "#61AFEF"},
+        {"backend", "Backend", "#98C379"},
+        {"bug", "Bug", "#E06C75"},
+        {"feature", "Feature", "#C678DD"},
+        {"documentation", "Documentation", "#E5C07B"},
+        {"refactor", "Refactor", "#D19A66"},
     };
     std::vector<Label> out;
     out.reserve(std::size(builtins));
@@ -90,8 +93,8 @@ std::vector<Assignee> default_agent_assignees() {
 }
 
 Assignee new_assignee(std::string id, std::string name, std::string alias) {
-    return Assignee{std::move(id), std::move(name), AssigneeType::Person, std::nullopt,
-                    std::move(alias), true};
+    return Assignee{std::move(id), std::move(name),  AssigneeType::Person,
+                    std::nullopt,  std::move(alias), true};
 }
 
 Assignee assignee_with_initials(Assignee assignee, std::string initials) {
@@ -100,7 +103,8 @@ Assignee assignee_with_initials(Assignee assignee, std::string initials) {
 }
 
 void push_if_absent(std::vector<std::string>& texts, std::string text) {
-    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
+    if (std::find(texts.begin(), texts.end(), text) == texts.end())
+        texts.push_back(std::move(text));
 }
 
 }  // namespace varnolith

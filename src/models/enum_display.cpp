@@ -7,18 +7,17 @@ namespace {
 
 // Texts in declaration order, like the YAML names.
 constexpr std::string_view view_mode_texts[] = {
-    "List",  "Board", "Flow",  "Agent",           "Agent Tasks",
+    "List",      "Board", "Flow",  "Agent",           "Agent Tasks",
     "Knowledge", "Notes", "Files", "Manage Channels", "Dashboard"};
-constexpr std::string_view sort_field_texts[] = {"ID",       "Priority", "Status",
-                                                 "Effort",   "Assignee", "Created",
-                                                 "Title",    "Severity", "Due Date"};
+constexpr std::string_view sort_field_texts[] = {
+    "ID", "Priority", "Status", "Effort", "Assignee", "Created", "Title", "Severity", "Due Date"};
 constexpr std::string_view group_by_texts[] = {"Epic", "Status", "Priority", "Sprint", "None"};
 constexpr std::string_view completion_filter_texts[] = {"Outstanding", "Completed", "All"};
 constexpr std::string_view item_words[] = {"Issue", "Work Item", "Task"};
 constexpr std::string_view effort_texts[] = {"Small", "Medium", "Large"};
 constexpr std::string_view priority_texts[] = {"Low", "Medium", "High", "Critical"};
-constexpr std::string_view resolution_texts[] = {"Fixed",     "Won't Fix", "Duplicate",
-                                                 "Cannot Reproduce", "By Design", "Obsolete"};
+constexpr std::string_view resolution_texts[] = {
+    "Fixed", "Won't Fix", "Duplicate", "Cannot Reproduce", "By Design", "Obsolete"};
 constexpr std::string_view link_type_texts[] = {"Pull Request", "Design", "Documentation", "Other"};
 constexpr std::string_view link_type_short_texts[] = {"PR", "Design", "Docs", "Link"};
 

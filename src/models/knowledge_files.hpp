@@ -18,7 +18,6 @@ KnowledgeFile new_knowledge_file(std::string name, std::string filename, std::ui
 KnowledgeFile set_knowledge_file_mime_type(KnowledgeFile file, std::string mime_type);
 
 // Appends the record and moves the pack's `updated_at` to `now`.
-void add_knowledge_file_to_manifest(KnowledgeManifest& manifest, KnowledgeFile file,
-                                    Timestamp now);
+void add_knowledge_file_to_manifest(KnowledgeManifest& manifest, KnowledgeFile file, Timestamp now);
 
 }  // namespace varnolith

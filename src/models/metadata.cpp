@@ -1,6 +1,5 @@
 #include "models/metadata.hpp"
 
-
 namespace varnolith {
 
 std::string default_generator() { return "varnolith"; }
@@ -18,12 +17,12 @@ std::optional<std::string> default_project_url_value() { return default_project_
 const yaml::RecordReader<VarnolithMetadata>& metadata_record() {
     using M = VarnolithMetadata;
     static const yaml::RecordReader<M> reader(
-        "VarnolithMetadata", {
-                                 yaml::required<&M::format_version>("format_version"),
-                                 yaml::defaulted<&M::generator, default_generator>("generator"),
-                                 yaml::defaulted<&M::project_url, default_project_url_value>(
-                                     "project_url"),
-                             });
+        "VarnolithMetadata",
+        {
+            yaml::required<&M::format_version>("format_version"),
+            yaml::defaulted<&M::generator, default_generator>("generator"),
+            yaml::defaulted<&M::project_url, default_project_url_value>("project_url"),
+        });
     return reader;
 }
 

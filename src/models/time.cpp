@@ -14,7 +14,9 @@ int days_in_month(std::int64_t y, int m) {
     return m == 2 && is_leap(y) ? 29 : days[m - 1];
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 void skip_spaces(std::string_view& s) {
     while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -235,12 +237,18 @@ std::string Timestamp::to_rfc3339() const {
 
 std::string_view to_message(TimeParseError error) {
     switch (error) {
-    case TimeParseError::OutOfRange: return "input is out of range";
-    case TimeParseError::Impossible: return "no possible date and time matching input";
-    case TimeParseError::NotEnough: return "input is not enough for unique date and time";
-    case TimeParseError::Invalid: return "input contains invalid characters";
-    case TimeParseError::TooShort: return "premature end of input";
-    case TimeParseError::TooLong: return "trailing input";
+        case TimeParseError::OutOfRange:
+            return "input is out of range";
+        case TimeParseError::Impossible:
+            return "no possible date and time matching input";
+        case TimeParseError::NotEnough:
+            return "input is not enough for unique date and time";
+        case TimeParseError::Invalid:
+            return "input contains invalid characters";
+        case TimeParseError::TooShort:
+            return "premature end of input";
+        case TimeParseError::TooLong:
+            return "trailing input";
     }
     return "input contains invalid characters";
 }
@@ -261,8 +269,8 @@ Result<Timestamp, TimeParseError> parse_timestamp(std::string_view s) {
     if (!s.empty()) return Unexpected{TimeParseError::TooLong};
     if (*offset <= -86400 || *offset >= 86400) return Unexpected{TimeParseError::OutOfRange};
     if (auto valid = validate(*date); !valid) return Unexpected{valid.error()};
-    Timestamp t = Timestamp::from_parts(*date, clock->hour, clock->minute, clock->second,
-                                        clock->nanos);
+    Timestamp t =
+        Timestamp::from_parts(*date, clock->hour, clock->minute, clock->second, clock->nanos);
     t.seconds -= *offset;
     const std::int64_t year = t.date().year;
     if (year > max_year || year < -max_year) return Unexpected{TimeParseError::OutOfRange};

@@ -5,8 +5,8 @@
 #include "app/startup/window_title.hpp"
 #include "app/subscriptions/app_subscription.hpp"
 #include "app/update/clock.hpp"
-#include "views/shell/app_view.hpp"
 #include "models/local_date.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith {
 

@@ -15,20 +15,20 @@
 #include <string>
 #include <system_error>
 
-#include "program/display_probes.hpp"
 #include "app/shell/dump_on_signal.hpp"
 #include "app/shell/host.hpp"
 #include "app/shell/run.hpp"
-#include "program/app_functions.hpp"
 #include "app/startup/capture_choice.hpp"
 #include "app/startup/startup_update.hpp"
 #include "app/tasks/project_tasks.hpp"
-#include "views/shell/dump_view.hpp"
 #include "platform/portal_capture.hpp"
 #include "platform/x11_capture.hpp"
+#include "program/app_functions.hpp"
+#include "program/display_probes.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/live_state.hpp"
 #include "ui/qt/node_widget.hpp"
+#include "views/shell/dump_view.hpp"
 
 namespace varnolith::shell {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "program/application.hpp"
 #include "app/startup/options.hpp"
+#include "program/application.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -112,7 +112,8 @@ void AnnotationFont::render_line(std::string_view utf8, float size, std::int64_t
             const std::int64_t x0 = std::lround(pen) + slot->bitmap_left;
             const std::int64_t y0 = std::lround(baseline) - slot->bitmap_top;
             for (unsigned row = 0; row < bitmap.rows; ++row) {
-                const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+                const unsigned char* line =
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
                 for (unsigned col = 0; col < bitmap.width; ++col)
                     if (line[col] != 0) cover(x0 + col, y0 + row, line[col]);
             }

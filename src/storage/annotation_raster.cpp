@@ -70,8 +70,8 @@ void fill(RgbaCanvas c, std::int64_t x0, std::int64_t y0, std::int64_t w, std::i
         for (std::int64_t x = left; x < right; ++x) put(c, x, y, colour);
 }
 
-void rectangle_outline(RgbaCanvas c, std::int64_t x, std::int64_t y, std::int64_t w,
-                       std::int64_t h, Rgba8 colour) {
+void rectangle_outline(RgbaCanvas c, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
+                       Rgba8 colour) {
     const std::int64_t right = x + w - 1, bottom = y + h - 1;
     line(c, x, y, right, y, colour);
     line(c, x, bottom, right, bottom, colour);
@@ -156,7 +156,8 @@ void fill_ellipse(RgbaCanvas c, std::int64_t cx, std::int64_t cy, std::int64_t r
                   Rgba8 colour) {
     for (std::int64_t dy = -ry; dy <= ry; ++dy) {
         const double t = 1.0 - static_cast<double>(dy * dy) / static_cast<double>(ry * ry);
-        const auto half = static_cast<std::int64_t>(static_cast<double>(rx) * std::sqrt(std::max(t, 0.0)));
+        const auto half =
+            static_cast<std::int64_t>(static_cast<double>(rx) * std::sqrt(std::max(t, 0.0)));
         line(c, cx - half, cy + dy, cx + half, cy + dy, colour);
     }
 }
@@ -213,10 +214,10 @@ void blend(RgbaCanvas c, std::int64_t x, std::int64_t y, Rgba8 colour, std::uint
 void draw(RgbaCanvas c, const shape::Text& t, Rgba8 colour, const AnnotationFont* font) {
     const std::int64_t x = truncated(t.position.x), y = truncated(t.position.y);
     if (font) {
-        font->render_line(t.text, t.size, x, y, [&](std::int64_t px, std::int64_t py,
-                                                   std::uint8_t coverage) {
-            blend(c, px, py, colour, coverage);
-        });
+        font->render_line(t.text, t.size, x, y,
+                          [&](std::int64_t px, std::int64_t py, std::uint8_t coverage) {
+                              blend(c, px, py, colour, coverage);
+                          });
         return;
     }
     const std::int64_t step = truncated(0.6f * t.size);

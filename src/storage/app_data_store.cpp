@@ -136,10 +136,9 @@ Result<void, StorageError> set_recent_projects(std::vector<ProjectEntry> project
 Result<void, StorageError> add_recent_project(const std::filesystem::path& project,
                                               std::string name) {
     return update_app_data([&](AppDataFile& data) {
-        const bool listed = std::any_of(data.projects.begin(), data.projects.end(),
-                                        [&](const ProjectEntry& e) {
-                                            return same_project_path(e.path, project);
-                                        });
+        const bool listed =
+            std::any_of(data.projects.begin(), data.projects.end(),
+                        [&](const ProjectEntry& e) { return same_project_path(e.path, project); });
         if (listed) return false;
         data.projects.push_back(ProjectEntry{project, std::move(name)});
         return true;

@@ -91,7 +91,8 @@ Result<std::filesystem::path, StorageError> final_target(std::filesystem::path f
         if (ec) return Unexpected{StorageError::io(ec)};
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    return Unexpected{StorageError::io(std::make_error_code(std::errc::too_many_symbolic_link_levels))};
+    return Unexpected{
+        StorageError::io(std::make_error_code(std::errc::too_many_symbolic_link_levels))};
 }
 
 bool in_our_groups(gid_t group) {
@@ -116,7 +117,8 @@ Result<void, StorageError> rename_in_folders(int from_folder, const std::string&
     if (::renameat2(from_folder, from.c_str(), to_folder, to.c_str(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno != EINVAL && errno != ENOSYS) return Unexpected{StorageError::io(last_error())};
-    // File systems without no-replace renames: a hard link fails just as surely on an existing name.
+    // File systems without no-replace renames: a hard link fails just as surely on an existing
+    // name.
     if (::linkat(from_folder, from.c_str(), to_folder, to.c_str(), 0) != 0)
         return Unexpected{StorageError::io(last_error())};
     ::unlinkat(from_folder, from.c_str(), 0);
@@ -154,7 +156,8 @@ Result<void, StorageError> write_file_in_folder(int folder_fd, const std::string
 }
 
 bool is_temporary_file_name(std::string_view file_name) {
-    return file_name.starts_with('.') && file_name.find(temporary_file_marker) != std::string_view::npos;
+    return file_name.starts_with('.') &&
+           file_name.find(temporary_file_marker) != std::string_view::npos;
 }
 
 Result<void, StorageError> write_file_atomically(const std::filesystem::path& file,

@@ -14,7 +14,9 @@
 namespace varnolith {
 namespace {
 
-StorageError invalid_id(std::string text) { return StorageError::invalid_structure(std::move(text)); }
+StorageError invalid_id(std::string text) {
+    return StorageError::invalid_structure(std::move(text));
+}
 
 // The item's folder below the hidden folder, for an ID already checked.
 std::filesystem::path relative_folder(std::string_view item_id) {
@@ -25,8 +27,8 @@ std::filesystem::path relative_folder(std::string_view item_id) {
 
 StorageError item_id_null_byte_error() { return invalid_id("Item ID contains null byte"); }
 
-Result<std::filesystem::path, StorageError> attachments_dir(const std::filesystem::path& hidden_folder,
-                                                           std::string_view item_id) {
+Result<std::filesystem::path, StorageError> attachments_dir(
+    const std::filesystem::path& hidden_folder, std::string_view item_id) {
     if (item_id.empty()) return Unexpected{invalid_id("Item ID cannot be empty")};
     if (item_id.size() > max_item_id_bytes)
         return Unexpected{invalid_id("Item ID exceeds maximum length of " +
@@ -109,10 +111,12 @@ Result<std::filesystem::path, std::string> attachment_file_to_open(
     std::string_view file_name) {
     const auto folder = attachments_dir(hidden_folder, item_id);
     if (!folder) return Unexpected{"Invalid attachment: " + folder.error().display()};
-    if (!is_attachment_file_name(file_name)) return Unexpected{std::string("Attachment file not found")};
+    if (!is_attachment_file_name(file_name))
+        return Unexpected{std::string("Attachment file not found")};
     auto file = *folder / std::filesystem::path(std::string(file_name));
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return Unexpected{std::string("Attachment file not found")};
+    if (!std::filesystem::exists(file, ec))
+        return Unexpected{std::string("Attachment file not found")};
     return file;
 }
 
@@ -138,7 +142,8 @@ Result<Attachment, StorageError> store_png_attachment(const std::filesystem::pat
 Result<Attachment, StorageError> save_pasted_image(const std::filesystem::path& hidden_folder,
                                                    std::string_view item_id, std::uint32_t width,
                                                    std::uint32_t height,
-                                                   std::span<const std::uint8_t> rgba, Timestamp now) {
+                                                   std::span<const std::uint8_t> rgba,
+                                                   Timestamp now) {
     if (auto folder = attachments_dir(hidden_folder, item_id); !folder)
         return Unexpected{std::move(folder).error()};
     // Checked before anything is created: a short buffer leaves no trace.

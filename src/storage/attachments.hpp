@@ -23,8 +23,8 @@ inline constexpr std::uint32_t max_clipboard_image_side = 16'384;
 
 // The item's attachment folder; creates nothing. Refuses an ID that is empty, longer than 50
 // bytes, holds a path separator, "..", a NUL byte, or is otherwise not one plain name.
-Result<std::filesystem::path, StorageError> attachments_dir(const std::filesystem::path& hidden_folder,
-                                                           std::string_view item_id);
+Result<std::filesystem::path, StorageError> attachments_dir(
+    const std::filesystem::path& hidden_folder, std::string_view item_id);
 StorageError item_id_null_byte_error();
 
 // attachments_dir, created with its missing parents.
@@ -73,7 +73,8 @@ Result<Attachment, StorageError> store_png_attachment(const std::filesystem::pat
 Result<Attachment, StorageError> save_pasted_image(const std::filesystem::path& hidden_folder,
                                                    std::string_view item_id, std::uint32_t width,
                                                    std::uint32_t height,
-                                                   std::span<const std::uint8_t> rgba, Timestamp now);
+                                                   std::span<const std::uint8_t> rgba,
+                                                   Timestamp now);
 
 // Refuses a clipboard picture too large to decode: "Clipboard image too large".
 Result<void, std::string> check_clipboard_image_size(std::uint32_t width, std::uint32_t height);

@@ -116,9 +116,8 @@ Result<std::filesystem::path, StorageError> create_backup_copy(const std::filesy
     std::error_code ec;
     std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        return Unexpected{StorageError::backup_failed("failed to create backup at " +
-                                                      display_path(copy) + ": " +
-                                                      StorageError::io(ec).text)};
+        return Unexpected{StorageError::backup_failed(
+            "failed to create backup at " + display_path(copy) + ": " + StorageError::io(ec).text)};
     }
     return copy;
 }

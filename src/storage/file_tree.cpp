@@ -27,31 +27,120 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 12> skipped_names{
-    ".git", "dist", ".venv", ".idea", "build", ".next", ".nuxt", "target", ".vscode",
-    ".varnolith", "__pycache__", "node_modules"};
+    ".git",  "dist",   ".venv",   ".idea",      "build",       ".next",
+    ".nuxt", "target", ".vscode", ".varnolith", "__pycache__", "node_modules"};
 
-constexpr std::array<std::string_view, 96> text_extensions{
-    "txt", "md", "markdown", "rst", "text", "yaml", "yml", "toml", "json", "xml", "ini", "cfg",
-    "conf", "rs", "py", "js", "ts", "jsx", "tsx", "css", "scss", "sass", "less", "html", "htm",
-    "c", "cpp", "cc", "cxx", "h", "hpp", "hxx", "go", "java", "kt", "kts", "rb", "php", "swift",
-    "m", "mm", "scala", "clj", "cljs", "ex", "exs", "erl", "hrl", "hs", "lhs", "lua", "pl", "pm",
-    "r", "jl", "nim", "zig", "v", "d", "dart", "f", "f90", "f95", "sh", "bash", "zsh", "fish",
-    "ps1", "psm1", "bat", "cmd", "vue", "svelte", "astro", "njk", "hbs", "ejs", "pug", "jade",
-    "sql", "graphql", "gql", "prisma", "csv", "tsv", "log", "env", "gitignore", "dockerignore",
-    "editorconfig", "lock", "sum", "mod", "makefile", "cmake", "dockerfile"};
+constexpr std::array<std::string_view, 96> text_extensions{"txt",
+                                                           "md",
+                                                           "markdown",
+                                                           "rst",
+                                                           "text",
+                                                           "yaml",
+                                                           "yml",
+                                                           "toml",
+                                                           "json",
+                                                           "xml",
+                                                           "ini",
+                                                           "cfg",
+                                                           "conf",
+                                                           "rs",
+                                                           "py",
+                                                           "js",
+                                                           "ts",
+                                                           "jsx",
+                                                           "tsx",
+                                                           "css",
+                                                           "scss",
+                                                           "sass",
+                                                           "less",
+                                                           "html",
+                                                           "htm",
+                                                           "c",
+                                                           "cpp",
+                                                           "cc",
+                                                           "cxx",
+                                                           "h",
+                                                           "hpp",
+                                                           "hxx",
+                                                           "go",
+                                                           "java",
+                                                           "kt",
+                                                           "kts",
+                                                           "rb",
+                                                           "php",
+                                                           "swift",
+                                                           "m",
+                                                           "mm",
+                                                           "scala",
+                                                           "clj",
+                                                           "cljs",
+                                                           "ex",
+                                                           "exs",
+                                                           "erl",
+                                                           "hrl",
+                                                           "hs",
+                                                           "lhs",
+                                                           "lua",
+                                                           "pl",
+                                                           "pm",
+                                                           "r",
+                                                           "jl",
+                                                           "nim",
+                                                           "zig",
+                                                           "v",
+                                                           "d",
+                                                           "dart",
+                                                           "f",
+                                                           "f90",
+                                                           "f95",
+                                                           "sh",
+                                                           "bash",
+                                                           "zsh",
+                                                           "fish",
+                                                           "ps1",
+                                                           "psm1",
+                                                           "bat",
+                                                           "cmd",
+                                                           "vue",
+                                                           "svelte",
+                                                           "astro",
+                                                           "njk",
+                                                           "hbs",
+                                                           "ejs",
+                                                           "pug",
+                                                           "jade",
+                                                           "sql",
+                                                           "graphql",
+                                                           "gql",
+                                                           "prisma",
+                                                           "csv",
+                                                           "tsv",
+                                                           "log",
+                                                           "env",
+                                                           "gitignore",
+                                                           "dockerignore",
+                                                           "editorconfig",
+                                                           "lock",
+                                                           "sum",
+                                                           "mod",
+                                                           "makefile",
+                                                           "cmake",
+                                                           "dockerfile"};
 
 constexpr std::array<std::string_view, 20> text_names{
-    ".env", "readme", "gemfile", "license", "licence", "authors", "makefile", "rakefile",
-    "procfile", "brewfile", "changelog", "dockerfile", ".gitignore", ".env.local",
-    "contributors", ".dockerignore", ".editorconfig", ".gitattributes", ".env.production",
-    ".env.development"};
+    ".env",          "readme",        "gemfile",        "license",         "licence",
+    "authors",       "makefile",      "rakefile",       "procfile",        "brewfile",
+    "changelog",     "dockerfile",    ".gitignore",     ".env.local",      "contributors",
+    ".dockerignore", ".editorconfig", ".gitattributes", ".env.production", ".env.development"};
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& table, std::string_view text) {
     return std::find(table.begin(), table.end(), text) != table.end();
 }
 
-std::string system_text(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string system_text(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 std::string failed(const char* verb, const fs::path& path, int error) {
     return std::string("Failed to ") + verb + " " + display_path(path) + ": " + system_text(error);
@@ -256,8 +345,9 @@ Result<void, std::string> write_text_file(const fs::path& project, const fs::pat
         return Unexpected{"Failed to write " + display_path(path) + ": not inside the project"};
     auto written =
         write_file_beneath(project, *relative, text, WriteMode::Replace, MissingFolders::Fail);
-    if (!written) return Unexpected{"Failed to write " + display_path(path) + ": " +
-                                    written.error().display()};
+    if (!written)
+        return Unexpected{"Failed to write " + display_path(path) + ": " +
+                          written.error().display()};
     return {};
 }
 

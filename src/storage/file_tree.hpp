@@ -17,8 +17,8 @@
 namespace varnolith {
 
 struct FileNode {
-    std::string name;  // the entry's name with bytes that are not UTF-8 shown as U+FFFD
-    std::string key;   // `name` lower-cased: the sort and filter key
+    std::string name;            // the entry's name with bytes that are not UTF-8 shown as U+FFFD
+    std::string key;             // `name` lower-cased: the sort and filter key
     std::filesystem::path path;  // built from the raw entry name, so it opens what it names
     bool is_dir = false;         // following links: a link to a folder is a folder
     std::vector<FileNode> children;  // visible entries, folders first, then by `key`

@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> home_folder() {
 
 Result<std::filesystem::path, StorageError> app_data_dir() {
     const auto home = home_folder();
-    if (!home) return Unexpected{StorageError::invalid_structure("Could not determine home directory")};
+    if (!home)
+        return Unexpected{StorageError::invalid_structure("Could not determine home directory")};
     std::filesystem::path dir = *home / ".varnolith";
     std::error_code ec;
     const auto examined = std::filesystem::status(dir, ec);

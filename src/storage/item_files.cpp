@@ -69,8 +69,8 @@ Result<void, StorageError> save_item(const std::filesystem::path& data_folder, c
                                        ToYaml(document_of<Document, Member>(item)), mode);
     if (!saved && mode == WriteMode::CreateNew &&
         saved.error() == StorageError::io(std::make_error_code(std::errc::file_exists))) {
-        return Unexpected{StorageError::invalid_structure(std::string(kind.word) +
-                                                          " already exists: " + name)};
+        return Unexpected{
+            StorageError::invalid_structure(std::string(kind.word) + " already exists: " + name)};
     }
     return saved;
 }
@@ -135,8 +135,8 @@ Result<void, StorageError> save_issue(const std::filesystem::path& data_folder, 
 }
 Result<void, StorageError> save_bug(const std::filesystem::path& data_folder, const Bug& bug,
                                     std::span<const Channel> channels) {
-    return save_item<BugFile, &BugFile::bug, bug_file_to_yaml>(data_folder, bug, bug_kind,
-                                                               channels, WriteMode::Replace);
+    return save_item<BugFile, &BugFile::bug, bug_file_to_yaml>(data_folder, bug, bug_kind, channels,
+                                                               WriteMode::Replace);
 }
 Result<void, StorageError> save_epic(const std::filesystem::path& data_folder, const Epic& epic,
                                      std::span<const Channel> channels) {
@@ -151,13 +151,13 @@ Result<void, StorageError> save_new_issue(const std::filesystem::path& data_fold
 }
 Result<void, StorageError> save_new_bug(const std::filesystem::path& data_folder, const Bug& bug,
                                         std::span<const Channel> channels) {
-    return save_item<BugFile, &BugFile::bug, bug_file_to_yaml>(data_folder, bug, bug_kind,
-                                                               channels, WriteMode::CreateNew);
+    return save_item<BugFile, &BugFile::bug, bug_file_to_yaml>(data_folder, bug, bug_kind, channels,
+                                                               WriteMode::CreateNew);
 }
-Result<void, StorageError> save_new_epic(const std::filesystem::path& data_folder,
-                                         const Epic& epic, std::span<const Channel> channels) {
-    return save_item<EpicFile, &EpicFile::epic, epic_file_to_yaml>(
-        data_folder, epic, epic_kind, channels, WriteMode::CreateNew);
+Result<void, StorageError> save_new_epic(const std::filesystem::path& data_folder, const Epic& epic,
+                                         std::span<const Channel> channels) {
+    return save_item<EpicFile, &EpicFile::epic, epic_file_to_yaml>(data_folder, epic, epic_kind,
+                                                                   channels, WriteMode::CreateNew);
 }
 
 Result<void, StorageError> archive_issue(const std::filesystem::path& data_folder, Issue& issue,

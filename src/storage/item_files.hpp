@@ -36,8 +36,8 @@ Result<void, StorageError> save_new_issue(const std::filesystem::path& data_fold
                                           const Issue& issue, std::span<const Channel> channels);
 Result<void, StorageError> save_new_bug(const std::filesystem::path& data_folder, const Bug& bug,
                                         std::span<const Channel> channels);
-Result<void, StorageError> save_new_epic(const std::filesystem::path& data_folder,
-                                         const Epic& epic, std::span<const Channel> channels);
+Result<void, StorageError> save_new_epic(const std::filesystem::path& data_folder, const Epic& epic,
+                                         std::span<const Channel> channels);
 
 // Stamp the caller's record as archived at `moment`, write it to the archive folder of its own
 // channel (replacing an earlier archived copy) and remove the active file from the first channel

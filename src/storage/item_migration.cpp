@@ -33,13 +33,15 @@ struct ParsedItem {
 };
 
 std::optional<ParsedItem> parse_generic(std::string_view text) {
-    auto parsed = read_yaml_document(text, [](const yaml::Node& root) -> Result<ParsedItem, yaml::ReadError> {
-        auto value = yaml::read_yaml_value(root);
-        if (!value) return Unexpected{std::move(value).error()};
-        bool tagged = false;
-        for (const yaml::Event& event : root.state().doc().events) tagged |= event.tag_size != 0;
-        return ParsedItem{std::move(*value), tagged};
-    });
+    auto parsed =
+        read_yaml_document(text, [](const yaml::Node& root) -> Result<ParsedItem, yaml::ReadError> {
+            auto value = yaml::read_yaml_value(root);
+            if (!value) return Unexpected{std::move(value).error()};
+            bool tagged = false;
+            for (const yaml::Event& event : root.state().doc().events)
+                tagged |= event.tag_size != 0;
+            return ParsedItem{std::move(*value), tagged};
+        });
     if (!parsed) return std::nullopt;
     return std::move(*parsed);
 }
@@ -63,7 +65,8 @@ YamlValue* find_item(YamlValue& root) {
 
 bool is_plain_text(const YamlValue& value) {
     if (value.kind != YamlValue::Kind::Scalar) return false;
-    return !value.plain || yaml::classify_plain(value.characters).kind == yaml::PlainScalar::Kind::Text;
+    return !value.plain ||
+           yaml::classify_plain(value.characters).kind == yaml::PlainScalar::Kind::Text;
 }
 
 // Applies every known repair to the document; returns the descriptions of those made.

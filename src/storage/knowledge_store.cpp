@@ -75,15 +75,16 @@ KnowledgeResult store_new_file(const fs::path& project, const fs::path& relative
 Result<std::string, std::string> read_source(const fs::path& source) {
     std::error_code ec;
     if (fs::is_directory(source, ec))
-        return Unexpected{with_reason("Failed to copy file",
-                                      std::make_error_code(std::errc::is_a_directory))};
+        return Unexpected{
+            with_reason("Failed to copy file", std::make_error_code(std::errc::is_a_directory))};
     std::ifstream in(source, std::ios::binary);
     if (!in)
-        return Unexpected{with_reason("Failed to copy file",
-                                      std::error_code(errno, std::generic_category()))};
+        return Unexpected{
+            with_reason("Failed to copy file", std::error_code(errno, std::generic_category()))};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
-        return Unexpected{with_reason("Failed to copy file", std::make_error_code(std::errc::io_error))};
+        return Unexpected{
+            with_reason("Failed to copy file", std::make_error_code(std::errc::io_error))};
     return bytes;
 }
 
@@ -144,8 +145,8 @@ KnowledgeResult save_knowledge_pack(const fs::path& project, KnowledgePack pack,
             return write_manifest_in(project, stored.channel_folder, std::move(stored.manifest));
         }
     }
-    KnowledgeManifest fresh{.varnolith = default_metadata_header(), .pack = std::move(pack),
-                            .files = {}};
+    KnowledgeManifest fresh{
+        .varnolith = default_metadata_header(), .pack = std::move(pack), .files = {}};
     return write_pack_manifest(project, std::move(fresh), channels);
 }
 
@@ -211,9 +212,9 @@ KnowledgeResult import_knowledge_file(const fs::path& project, std::string_view 
     if (auto written = store_new_file(project, files / stored, *bytes, "Failed to copy file");
         !written)
         return written;
-    KnowledgeFile record = set_knowledge_file_mime_type(
-        new_knowledge_file(*source_name, stored, bytes->size(), now),
-        mime_type_for_extension(stored));
+    KnowledgeFile record =
+        set_knowledge_file_mime_type(new_knowledge_file(*source_name, stored, bytes->size(), now),
+                                     mime_type_for_extension(stored));
     add_knowledge_file_to_manifest(found->manifest, std::move(record), now);
     return write_manifest_in(project, found->channel_folder, std::move(found->manifest));
 }

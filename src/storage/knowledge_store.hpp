@@ -46,11 +46,10 @@ KnowledgeResult delete_knowledge_pack(const std::filesystem::path& project,
                                       std::string_view pack_id);
 KnowledgeResult add_knowledge_text_file(const std::filesystem::path& project,
                                         std::string_view pack_id, std::string name,
-                                        std::string_view content,
-                                        std::span<const Channel> channels, Timestamp now);
+                                        std::string_view content, std::span<const Channel> channels,
+                                        Timestamp now);
 KnowledgeResult import_knowledge_file(const std::filesystem::path& project,
-                                      std::string_view pack_id,
-                                      const std::filesystem::path& source,
+                                      std::string_view pack_id, const std::filesystem::path& source,
                                       std::span<const Channel> channels, Timestamp now);
 // An unknown file id rewrites the manifest unchanged; a stored file already gone is no error.
 KnowledgeResult remove_knowledge_file(const std::filesystem::path& project,

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> document_names = {
     "labels.yaml", "project.yaml", "sprints.yaml", "channels.yaml", "assignees.yaml"};
-constexpr std::array<std::string_view, 6> channel_markers = {"epics",     "issues", "bugs",
+constexpr std::array<std::string_view, 6> channel_markers = {"epics", "issues",    "bugs",
                                                              "flows", "knowledge", "notes"};
 constexpr std::array<std::string_view, 7> channel_subfolders = {
     "epics", "issues", "bugs", "flows", "knowledge", "notes", "attachments"};

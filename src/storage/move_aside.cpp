@@ -18,7 +18,8 @@ Result<std::filesystem::path, std::string> move_file_into_folder(
     const std::filesystem::path& root, const std::filesystem::path& file,
     const std::filesystem::path& folder) {
     const std::filesystem::path name = file.filename();
-    if (name.empty() || name == "." || name == "..") return Unexpected{std::string("Invalid file path")};
+    if (name.empty() || name == "." || name == "..")
+        return Unexpected{std::string("Invalid file path")};
     const auto from = relative_below(root, file);
     const auto into = relative_below(root, folder);
     if (!from || !into) return Unexpected{std::string("Invalid file path")};

@@ -21,7 +21,8 @@ constexpr int max_candidates = 10'000;
 std::error_code last_error() { return {errno, std::system_category()}; }
 
 const StorageError& name_taken() {
-    static const StorageError taken = StorageError::io(std::make_error_code(std::errc::file_exists));
+    static const StorageError taken =
+        StorageError::io(std::make_error_code(std::errc::file_exists));
     return taken;
 }
 
@@ -83,7 +84,8 @@ Result<std::string, StorageError> create_with_free_name(const std::filesystem::p
         const std::filesystem::path path = folder / candidate;
         std::error_code ec;
         // Skips the taken names cheaply; the exclusive create below still decides.
-        if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found &&
+        if (std::filesystem::symlink_status(path, ec).type() !=
+                std::filesystem::file_type::not_found &&
             !ec)
             continue;
         auto created = create(path);

@@ -198,10 +198,10 @@ Result<ProjectData, std::string> load_project_data(const fs::path& project,
     read_all(parallel_for, {&flows, &epics, &issues, &bugs});
 
     loaded.flows = collect_flows(std::move(flows), all_flows_listed, loaded.channels);
-    loaded.epics = collect_items(epic_kind, std::move(epics), loaded.channels,
-                                 loaded.invalid_files);
-    loaded.issues = collect_items(issue_kind, std::move(issues), loaded.channels,
-                                  loaded.invalid_files);
+    loaded.epics =
+        collect_items(epic_kind, std::move(epics), loaded.channels, loaded.invalid_files);
+    loaded.issues =
+        collect_items(issue_kind, std::move(issues), loaded.channels, loaded.invalid_files);
     loaded.bugs = collect_items(bug_kind, std::move(bugs), loaded.channels, loaded.invalid_files);
 
     loaded.assignees = or_empty(load_assignees(data));

@@ -27,7 +27,8 @@ Result<Attachment, StorageError> save_annotated_screenshot(
     if (auto ok = check_rgba_dimensions(width, height, rgba.size()); !ok)
         return Unexpected{std::move(ok).error()};
     const std::size_t size = static_cast<std::size_t>(*rgba_byte_count(width, height));
-    std::vector<std::uint8_t> pixels(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(size));
+    std::vector<std::uint8_t> pixels(rgba.begin(),
+                                     rgba.begin() + static_cast<std::ptrdiff_t>(size));
     const RgbaCanvas canvas{width, height, pixels};
     for (const AnnotationShape& shape : shapes) draw_annotation(canvas, shape, font);
     return store_png_attachment(hidden_folder, item_id, "capture", width, height, pixels,

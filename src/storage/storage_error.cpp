@@ -52,7 +52,9 @@ StorageError StorageError::io(std::error_code error) {
 StorageError StorageError::io_message(std::string message) {
     return make(Kind::Io, std::move(message));
 }
-StorageError StorageError::yaml(std::string message) { return make(Kind::Yaml, std::move(message)); }
+StorageError StorageError::yaml(std::string message) {
+    return make(Kind::Yaml, std::move(message));
+}
 StorageError StorageError::invalid_structure(std::string message) {
     return make(Kind::InvalidStructure, std::move(message));
 }
@@ -89,22 +91,32 @@ StorageError StorageError::atomic_write_failed(std::string message) {
 
 std::string StorageError::display() const {
     switch (kind) {
-    case Kind::PathNotFound: return "path not found: " + text;
-    case Kind::Io: return "I/O error: " + text;
-    case Kind::Yaml: return "YAML error: " + text;
-    case Kind::InvalidStructure: return "invalid project structure: " + text;
-    case Kind::NotADirectory: return "path is not a directory: " + text;
-    case Kind::PermissionDenied: return "permission denied: " + text;
-    case Kind::WatchFailed: return "file watch error: " + text;
-    case Kind::UnsupportedFormatVersion:
-        return "unsupported format version " + std::to_string(found) +
-               " (minimum supported: " + std::to_string(limit) + ")";
-    case Kind::FormatVersionTooNew:
-        return "format version " + std::to_string(found) + " is newer than supported (maximum: " +
-               std::to_string(limit) + ")";
-    case Kind::RoundTripFailed: return "round-trip verification failed: " + text;
-    case Kind::BackupFailed: return "backup creation failed: " + text;
-    case Kind::AtomicWriteFailed: return "atomic write failed: " + text;
+        case Kind::PathNotFound:
+            return "path not found: " + text;
+        case Kind::Io:
+            return "I/O error: " + text;
+        case Kind::Yaml:
+            return "YAML error: " + text;
+        case Kind::InvalidStructure:
+            return "invalid project structure: " + text;
+        case Kind::NotADirectory:
+            return "path is not a directory: " + text;
+        case Kind::PermissionDenied:
+            return "permission denied: " + text;
+        case Kind::WatchFailed:
+            return "file watch error: " + text;
+        case Kind::UnsupportedFormatVersion:
+            return "unsupported format version " + std::to_string(found) +
+                   " (minimum supported: " + std::to_string(limit) + ")";
+        case Kind::FormatVersionTooNew:
+            return "format version " + std::to_string(found) +
+                   " is newer than supported (maximum: " + std::to_string(limit) + ")";
+        case Kind::RoundTripFailed:
+            return "round-trip verification failed: " + text;
+        case Kind::BackupFailed:
+            return "backup creation failed: " + text;
+        case Kind::AtomicWriteFailed:
+            return "atomic write failed: " + text;
     }
     return text;
 }

@@ -31,15 +31,17 @@ float contrast(Color a, Color b) {
     return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
 }
 
-float legible_ratio(float size, bool bold) { return size >= 24 || (bold && size >= 18.66f) ? 3 : 4.5f; }
+float legible_ratio(float size, bool bold) {
+    return size >= 24 || (bold && size >= 18.66f) ? 3 : 4.5f;
+}
 
 Color legible(Color text, Color behind, float ratio) {
     const Color base = over(behind, Color::black());  // the backdrop is opaque
     const Color drawn = over(text, base);
     if (contrast(drawn, base) >= ratio) return drawn;
-    const Color towards =
-        contrast(Color::black(), base) >= contrast(Color::white(), base) ? Color::black()
-                                                                         : Color::white();
+    const Color towards = contrast(Color::black(), base) >= contrast(Color::white(), base)
+                              ? Color::black()
+                              : Color::white();
     // The least step towards black or white that reads: contrast grows along the way.
     float lo = 0, hi = 1;
     for (int i = 0; i < 16; ++i) {

@@ -33,7 +33,9 @@ std::uint64_t load4(const char* p) {
 std::uint64_t load_tail(const char* p, std::size_t n) {
     if (n >= 4) return load4(p) << 32 | load4(p + n - 4);
     if (n == 0) return 0;
-    const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+    const auto byte = [p](std::size_t i) {
+        return std::uint64_t(static_cast<unsigned char>(p[i]));
+    };
     return byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1);
 }
 
@@ -68,7 +70,8 @@ public:
     std::uint64_t function(const std::function<R(A...)>& f) {
         if (!f) return 0;
         using Plain = R (*)(A...);
-        if (const Plain* p = f.template target<Plain>()) return reinterpret_cast<std::uintptr_t>(*p);
+        if (const Plain* p = f.template target<Plain>())
+            return reinterpret_cast<std::uintptr_t>(*p);
         marks |= digest_mark::opaque;
         return 1;
     }

@@ -15,12 +15,11 @@ namespace varnolith::ui {
 namespace {
 
 constexpr std::string_view kind_names[] = {
-    "column",    "row",        "wrapping_row", "container",   "stack",      "text",
-    "rich_text", "button",     "text_input",   "text_editor", "pick_list",  "checkbox",
-    "toggler",   "scrollable", "tooltip",      "mouse_area",  "svg",        "image",
+    "column",    "row",        "wrapping_row", "container",   "stack",       "text",
+    "rich_text", "button",     "text_input",   "text_editor", "pick_list",   "checkbox",
+    "toggler",   "scrollable", "tooltip",      "mouse_area",  "svg",         "image",
     "canvas",    "space",      "rule",         "responsive",  "lazy_column", "terminal"};
-static_assert(std::size(kind_names) == std::size_t(Kind::Terminal) + 1,
-              "every kind has its name");
+static_assert(std::size(kind_names) == std::size_t(Kind::Terminal) + 1, "every kind has its name");
 
 class Printer {
 public:

@@ -63,9 +63,9 @@ struct WindowCloseRequested {};
 struct LeftButtonReleased {};
 }  // namespace event
 
-using Event = std::variant<event::KeyPressed, event::KeyReleased, event::WheelScrolled,
-                           event::WindowResized, event::WindowCloseRequested,
-                           event::LeftButtonReleased>;
+using Event =
+    std::variant<event::KeyPressed, event::KeyReleased, event::WheelScrolled, event::WindowResized,
+                 event::WindowCloseRequested, event::LeftButtonReleased>;
 
 enum class EventStatus { Ignored, Captured };
 

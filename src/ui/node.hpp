@@ -253,7 +253,8 @@ using Command = std::variant<FillRect, StrokeRect, Line, Circle, Polyline, Label
 }  // namespace draw
 
 struct CanvasProps {
-    std::vector<draw::Command> commands{};  // canvas coordinates, in order; strokes end flat, mitred
+    std::vector<draw::Command>
+        commands{};  // canvas coordinates, in order; strokes end flat, mitred
     std::function<AnyMessage(Point)> on_press{}, on_move{}, on_release{};
 };
 

@@ -19,8 +19,8 @@ public:
     static constexpr std::size_t inline_capacity = 30;
 
     TextContent() = default;
-    TextContent(std::string_view s) { assign(s); }                           // NOLINT: texts convert
-    TextContent(const char* s) : TextContent(std::string_view(s)) {}          // NOLINT
+    TextContent(std::string_view s) { assign(s); }                    // NOLINT: texts convert
+    TextContent(const char* s) : TextContent(std::string_view(s)) {}  // NOLINT
     TextContent(const std::string& s) : TextContent(std::string_view(s)) {}  // NOLINT
     TextContent(const TextContent& other) { assign(other.view()); }
     TextContent(TextContent&& other) noexcept { take(other); }
@@ -53,9 +53,9 @@ public:
         return a.view() == b.view();
     }
     template <class S>
-        requires(std::is_convertible_v<const S&, std::string_view> &&
-                 !std::is_same_v<S, TextContent>)
-    friend bool operator==(const TextContent& a, const S& b) {
+    requires(std::is_convertible_v<const S&, std::string_view> &&
+             !std::is_same_v<S, TextContent>) friend bool
+    operator==(const TextContent& a, const S& b) {
         return a.view() == std::string_view(b);
     }
 

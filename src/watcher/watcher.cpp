@@ -44,8 +44,8 @@ Result<FolderWatcher<Change>, StorageError> FolderWatcher<Change>::start(
     constexpr bool project = std::is_same_v<Change, FileChange>;
     const auto failed = [](const std::string& reason) {
         StorageError error = StorageError::watch_failed(reason);
-        tell<Change>("Failed to create file watcher: ", "Failed to create agent tasks watcher: ",
-                     error);
+        tell<Change>(
+            "Failed to create file watcher: ", "Failed to create agent tasks watcher: ", error);
         return Unexpected{std::move(error)};
     };
     auto events = make_channel<WatchEvent>();
@@ -66,15 +66,15 @@ Result<FolderWatcher<Change>, StorageError> FolderWatcher<Change>::start(
         return failed(std::string("cannot start the debounce thread: ") + e.what());
     }
 
-    auto notifier = FolderNotifier::watch(
-        folder, [sender = std::move(events.sender), folder](const FsNotification& notification) {
-            if (notification && notification->kind == FsEventKind::FolderGone) {
-                tell<Change>("File watcher stopped: ", "Agent tasks watcher stopped: ",
-                             StorageError::watch_failed(display_path(folder) +
-                                                        " was deleted or moved away"));
-            }
-            forward_fs_event_paths(sender, notification);
-        });
+    auto notifier = FolderNotifier::watch(folder, [sender = std::move(events.sender),
+                                                   folder](const FsNotification& notification) {
+        if (notification && notification->kind == FsEventKind::FolderGone) {
+            tell<Change>(
+                "File watcher stopped: ", "Agent tasks watcher stopped: ",
+                StorageError::watch_failed(display_path(folder) + " was deleted or moved away"));
+        }
+        forward_fs_event_paths(sender, notification);
+    });
     if (!notifier) {
         // The handler, and with it the event channel's only sender, is gone: the thread ends.
         debounce.join();

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "base/result.hpp"
+#include "storage/storage_error.hpp"
 #include "watcher/channel.hpp"
 #include "watcher/file_change.hpp"
 #include "watcher/folder_notifier.hpp"
-#include "storage/storage_error.hpp"
 
 namespace varnolith {
 

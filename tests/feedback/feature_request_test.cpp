@@ -14,24 +14,15 @@ TEST(FeatureRequestBody, KeysInOrderWithOptionalOnesLeftOutOnlyWhenEmpty) {
         std::string title, description, user_name, email;
         std::string json;
     } cases[] = {
-        {"everything",
-         " Dark mode ",
-         "  Please\n",
-         "Ada",
-         "ada@example.org",
-         R"({"title":" Dark mode ","description":"  Please\n","name":"Ada","email":"ada@example.org","platform":"linux","app_version":")" VARNOLITH_VERSION R"("})"},
-        {"blank_description_and_no_name",
-         "Dark mode",
-         " \n\t\n",
-         "",
-         "",
-         R"({"title":"Dark mode","email":"","platform":"linux","app_version":")" VARNOLITH_VERSION R"("})"},
-        {"empty_description",
-         "T",
-         "",
-         "Bo",
-         "b@x",
-         R"({"title":"T","name":"Bo","email":"b@x","platform":"linux","app_version":")" VARNOLITH_VERSION R"("})"},
+        {"everything", " Dark mode ", "  Please\n", "Ada", "ada@example.org",
+         R"({"title":" Dark mode ","description":"  Please\n","name":"Ada","email":"ada@example.org","platform":"linux","app_version":")" VARNOLITH_VERSION
+         R"("})"},
+        {"blank_description_and_no_name", "Dark mode", " \n\t\n", "", "",
+         R"({"title":"Dark mode","email":"","platform":"linux","app_version":")" VARNOLITH_VERSION
+         R"("})"},
+        {"empty_description", "T", "", "Bo", "b@x",
+         R"({"title":"T","name":"Bo","email":"b@x","platform":"linux","app_version":")" VARNOLITH_VERSION
+         R"("})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,19 +32,23 @@ TEST(FeedbackClient, RepliesAreJudgedByTheirBodyWhateverTheStatus) {
         std::string reply;
         SubmitOutcome outcome;
     } cases[] = {
-        {"accepted", http_reply(200, "OK", R"({"success":true,"message":"Thanks!"})"),
+        {"accepted",
+         http_reply(200, "OK", R"({"success":true,"message":"Thanks!"})"),
          {true, "Thanks!"}},
-        {"accepted_without_message", http_reply(201, "Created", R"({"success":true})"),
-         {true, ""}},
+        {"accepted_without_message", http_reply(201, "Created", R"({"success":true})"), {true, ""}},
         {"refused_with_error",
-         http_reply(400, "Bad Request", R"({"success":false,"message":"m","error":"Title too long"})"),
+         http_reply(400, "Bad Request",
+                    R"({"success":false,"message":"m","error":"Title too long"})"),
          {false, "Title too long"}},
-        {"refused_with_message_only", http_reply(200, "OK", R"({"message":"Later"})"),
+        {"refused_with_message_only",
+         http_reply(200, "OK", R"({"message":"Later"})"),
          {false, "Later"}},
         {"empty_body", http_reply(200, "OK", ""), {false, "Invalid response from server"}},
-        {"not_json", http_reply(502, "Bad Gateway", "<html/>"),
+        {"not_json",
+         http_reply(502, "Bad Gateway", "<html/>"),
          {false, "Invalid response from server"}},
-        {"too_long", http_reply(200, "OK", R"({"success":true})" + big),
+        {"too_long",
+         http_reply(200, "OK", R"({"success":true})" + big),
          {false, "Invalid response from server"}},
         {"redirect_not_followed",
          "HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n",
@@ -52,7 +56,8 @@ TEST(FeedbackClient, RepliesAreJudgedByTheirBodyWhateverTheStatus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({ScriptedReply{c.reply}, ScriptedReply{http_reply(200, "OK", "{}")}});
+        LoopbackHttpServer server(
+            {ScriptedReply{c.reply}, ScriptedReply{http_reply(200, "OK", "{}")}});
         EXPECT_EQ(submit_to(server), c.outcome);
         EXPECT_EQ(server.requests().size(), 1u);
     }
@@ -83,8 +88,8 @@ TEST(FeedbackClient, SilenceBeforeTheHeadIsATimeOutAndAStalledBodyABrokenReply) 
         EXPECT_EQ(submit_to(server, quick), (SubmitOutcome{false, "Request timed out"}));
     }
     {
-        LoopbackHttpServer server({ScriptedReply{
-            "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"success\":", true}});
+        LoopbackHttpServer server(
+            {ScriptedReply{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"success\":", true}});
         EXPECT_EQ(submit_to(server, quick), (SubmitOutcome{false, "Invalid response from server"}));
     }
 }
@@ -128,8 +133,8 @@ TEST(FeedbackClient, ARefusedConnectionIsANetworkErrorWithTheClientsText) {
         LoopbackHttpServer gone({});
         port = std::stoi(gone.base().substr(gone.base().rfind(':') + 1));
     }
-    const SubmitOutcome outcome = submit_feature_request(
-        request, "http://127.0.0.1:" + std::to_string(port) + "/api/");
+    const SubmitOutcome outcome =
+        submit_feature_request(request, "http://127.0.0.1:" + std::to_string(port) + "/api/");
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_TRUE(outcome.text.starts_with("Network error: ")) << outcome.text;
     EXPECT_GT(outcome.text.size(), std::string("Network error: ").size());

@@ -75,10 +75,18 @@ struct CompleteCase {
 
 const CompleteCase complete_cases[] = {
     {"builtin_without_choice", default_statuses(), std::nullopt, "done"},
-    {"completed_choice_wins", {status("done", true), status("shipped", true)}, "shipped", "shipped"},
-    {"choice_no_longer_completed", {status("review", false), status("done", true)}, "review", "done"},
+    {"completed_choice_wins",
+     {status("done", true), status("shipped", true)},
+     "shipped",
+     "shipped"},
+    {"choice_no_longer_completed",
+     {status("review", false), status("done", true)},
+     "review",
+     "done"},
     {"choice_names_no_status", {status("done", true)}, "gone", "done"},
-    {"nothing_completed", {status("todo", false), status("review", false)}, std::nullopt,
+    {"nothing_completed",
+     {status("todo", false), status("review", false)},
+     std::nullopt,
      std::nullopt},
     {"empty_list", {}, "done", std::nullopt},
 };

@@ -20,8 +20,8 @@ using Texts = std::vector<std::string>;
 
 TEST(EnumDisplay, EveryValueHasItsText) {
     EXPECT_EQ((all_texts<ViewMode>(view_mode_names, fmt_view_mode)),
-              (Texts{"List", "Board", "Flow", "Agent", "Agent Tasks", "Knowledge", "Notes",
-                     "Files", "Manage Channels", "Dashboard"}));
+              (Texts{"List", "Board", "Flow", "Agent", "Agent Tasks", "Knowledge", "Notes", "Files",
+                     "Manage Channels", "Dashboard"}));
     EXPECT_EQ((all_texts<SortField>(sort_field_names, fmt_sort_field)),
               (Texts{"ID", "Priority", "Status", "Effort", "Assignee", "Created", "Title",
                      "Severity", "Due Date"}));
@@ -35,9 +35,9 @@ TEST(EnumDisplay, EveryValueHasItsText) {
               (Texts{"Small", "Medium", "Large"}));
     EXPECT_EQ((all_texts<Priority>(priority_names, priority_label)),
               (Texts{"Low", "Medium", "High", "Critical"}));
-    EXPECT_EQ((all_texts<Resolution>(resolution_names, resolution_label)),
-              (Texts{"Fixed", "Won't Fix", "Duplicate", "Cannot Reproduce", "By Design",
-                     "Obsolete"}));
+    EXPECT_EQ(
+        (all_texts<Resolution>(resolution_names, resolution_label)),
+        (Texts{"Fixed", "Won't Fix", "Duplicate", "Cannot Reproduce", "By Design", "Obsolete"}));
     EXPECT_EQ((all_texts<LinkType>(link_type_names, link_type_label)),
               (Texts{"Pull Request", "Design", "Documentation", "Other"}));
     EXPECT_EQ((all_texts<LinkType>(link_type_names, link_type_short_label)),

@@ -12,9 +12,13 @@ struct TextCase {
 
 TEST(TextHelpers, InitialsTakeTheFirstCharacterOfTheFirstTwoWords) {
     const TextCase cases[] = {
-        {"Ada  Lovelace Byron", "AL"}, {"  \xc3\xa9mile zola ", "\xc3\xa9z"},
-        {"Claude", "C"},               {"   ", ""},
-        {"a\xe3\x80\x80" "b", "ab"},   // U+3000 ideographic space separates words
+        {"Ada  Lovelace Byron", "AL"},
+        {"  \xc3\xa9mile zola ", "\xc3\xa9z"},
+        {"Claude", "C"},
+        {"   ", ""},
+        {"a\xe3\x80\x80"
+         "b",
+         "ab"},  // U+3000 ideographic space separates words
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -25,9 +29,14 @@ TEST(TextHelpers, InitialsTakeTheFirstCharacterOfTheFirstTwoWords) {
 TEST(TextHelpers, LettersPrefixKeepsAlphabeticCharactersOnly) {
     const TextCase cases[] = {
         {"2nd Project", "ndP"},
-        {"\xc3\x9c" "ber App", "\xc3\x9c" "be"},
+        {"\xc3\x9c"
+         "ber App",
+         "\xc3\x9c"
+         "be"},
         {"12345", ""},
-        {"a\xc2\xa9" "b", "ab"},  // U+00A9 is never alphabetic
+        {"a\xc2\xa9"
+         "b",
+         "ab"},  // U+00A9 is never alphabetic
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -37,11 +46,7 @@ TEST(TextHelpers, LettersPrefixKeepsAlphabeticCharactersOnly) {
 
 TEST(TextHelpers, FirstCharsCountsCharactersNotBytes) {
     const TextCase cases[] = {
-        {"adam", "ad"},
-        {"A", "A"},
-        {"", ""},
-        {"\xc3\xa9mile", "\xc3\xa9m"},
-        {"a b", "a "},
+        {"adam", "ad"}, {"A", "A"}, {"", ""}, {"\xc3\xa9mile", "\xc3\xa9m"}, {"a b", "a "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -53,7 +58,10 @@ TEST(TextHelpers, LossyUtf8ReplacesOnlyMalformedSequences) {
     const TextCase cases[] = {
         {"/home/ann/app", "/home/ann/app"},
         {"/caf\xc3\xa9", "/caf\xc3\xa9"},
-        {"/a\xff" "b", "/a\xef\xbf\xbd" "b"},
+        {"/a\xff"
+         "b",
+         "/a\xef\xbf\xbd"
+         "b"},
         {"/cut\xc3", "/cut\xef\xbf\xbd"},
     };
     for (const auto& c : cases) {
@@ -76,8 +84,13 @@ TEST(TextHelpers, KeepAlphanumericDropsPunctuationAndSpaces) {
 }
 
 TEST(TextHelpers, CaseMappingIsFullUnicode) {
-    EXPECT_EQ(to_upper_unicode("stra\xc3\x9f" "e"), "STRASSE");
-    EXPECT_EQ(to_lower_unicode("\xc3\x9c" "BER"), "\xc3\xbc" "ber");
+    EXPECT_EQ(to_upper_unicode("stra\xc3\x9f"
+                               "e"),
+              "STRASSE");
+    EXPECT_EQ(to_lower_unicode("\xc3\x9c"
+                               "BER"),
+              "\xc3\xbc"
+              "ber");
     EXPECT_EQ(trim_unicode("\xc2\xa0 x y \n"), "x y");
     EXPECT_EQ(trim_unicode("   "), "");
     EXPECT_EQ(without_trailing_space("\xc2\xa0 x y \n\xe2\x80\x83"), "\xc2\xa0 x y");

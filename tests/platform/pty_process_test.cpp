@@ -75,9 +75,8 @@ TEST(PtyProcess, WhatIgnoresTheHangUpIsKilledAfterTheGrace) {
         }));
         pty->reset();  // the last owner goes, as when the terminal is closed
 
-        const bool done = wait_until([&] {
-            return c.own_child ? ::kill(pid, 0) != 0 && errno == ESRCH : ended(pid);
-        });
+        const bool done = wait_until(
+            [&] { return c.own_child ? ::kill(pid, 0) != 0 && errno == ESRCH : ended(pid); });
         if (!done) ::kill(pid, SIGKILL);  // leave nothing running behind a failure
         EXPECT_TRUE(done) << "process " << pid << " outlived its terminal";
     }

@@ -59,7 +59,8 @@ TEST(AgentTemplatesStore, ADamagedFileIsReportedAndKept) {
     auto changed = update_app_agent_templates(
         [](std::vector<AgentTemplate>&) { return Result<void, std::string>(); });
     ASSERT_FALSE(changed.has_value());
-    EXPECT_TRUE(changed.error().starts_with("YAML error: templates: invalid type: map")) << changed.error();
+    EXPECT_TRUE(changed.error().starts_with("YAML error: templates: invalid type: map"))
+        << changed.error();
     EXPECT_EQ(file_text(templates_yaml(dir)), "templates: {}\n");
 }
 

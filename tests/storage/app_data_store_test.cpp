@@ -18,8 +18,10 @@ namespace {
 
 using test::PrintTo;
 
-const std::filesystem::path project_fixtures = std::filesystem::path(VARNOLITH_FIXTURES) / "project";
-const std::filesystem::path storage_fixtures = std::filesystem::path(VARNOLITH_FIXTURES) / "storage";
+const std::filesystem::path project_fixtures =
+    std::filesystem::path(VARNOLITH_FIXTURES) / "project";
+const std::filesystem::path storage_fixtures =
+    std::filesystem::path(VARNOLITH_FIXTURES) / "storage";
 
 std::filesystem::path projects_yaml(const TempDir& dir) {
     return dir.home() / ".varnolith" / "projects.yaml";
@@ -106,7 +108,9 @@ const SetterCase setter_cases[] = {
     {"labels", [] { return set_global_labels(default_label_set()); },
      [](AppDataFile& d) { d.global_labels = default_label_set(); }},
     {"statuses",
-     [] { return set_global_statuses(StatusConfig{std::nullopt, default_statuses(), "done"}); },
+     [] {
+         return set_global_statuses(StatusConfig{std::nullopt, default_statuses(), "done"});
+     },
      [](AppDataFile& d) {
          d.global_statuses = StatusConfig{std::nullopt, default_statuses(), "done"};
      }},
@@ -121,10 +125,17 @@ const SetterCase setter_cases[] = {
      [](AppDataFile& d) { d.last_opened_project = "/srv/other"; }},
     {"last_opened_cleared", [] { return set_last_opened_project(std::nullopt); },
      [](AppDataFile& d) { d.last_opened_project.reset(); }},
-    {"recent_projects", [] { return set_recent_projects({{"/srv/x", "X"}}); },
-     [](AppDataFile& d) { d.projects = {{"/srv/x", "X"}}; }},
+    {"recent_projects",
+     [] {
+         return set_recent_projects({{"/srv/x", "X"}});
+     },
+     [](AppDataFile& d) {
+         d.projects = {{"/srv/x", "X"}};
+     }},
     {"add_new_project", [] { return add_recent_project("/srv/new", "New"); },
-     [](AppDataFile& d) { d.projects.push_back({"/srv/new", "New"}); }},
+     [](AppDataFile& d) {
+         d.projects.push_back({"/srv/new", "New"});
+     }},
     {"remove_project", [] { return remove_recent_project("/home/mara/src/harbour-ledger/"); },
      [](AppDataFile& d) { d.projects.erase(d.projects.begin()); }},
 };
@@ -145,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(AppDataStore, AppDataSetter, testing::ValuesIn(setter_c
 TEST(AppDataSetters, TheFirstSetterCreatesTheFileAndAClearedProjectLeavesNoKey) {
     TempDir dir;
     ASSERT_TRUE(set_last_opened_project("/srv/p").has_value());
-    EXPECT_NE(file_text(projects_yaml(dir)).find("last_opened_project: /srv/p\n"), std::string::npos);
+    EXPECT_NE(file_text(projects_yaml(dir)).find("last_opened_project: /srv/p\n"),
+              std::string::npos);
     ASSERT_TRUE(set_last_opened_project(std::nullopt).has_value());
     EXPECT_EQ(file_text(projects_yaml(dir)).find("last_opened_project"), std::string::npos);
 }
@@ -175,7 +187,8 @@ TEST(RecentProjects, AnEqualPathIsNotAddedTwice) {
 
 TEST(RecentProjects, RemovingAnUnlistedPathRewritesTheSameList) {
     TempDir dir;
-    ASSERT_TRUE(set_recent_projects({{"/srv/a", "A"}, {"/srv/b", "B"}, {"/srv/a/", "A again"}}).has_value());
+    ASSERT_TRUE(set_recent_projects({{"/srv/a", "A"}, {"/srv/b", "B"}, {"/srv/a/", "A again"}})
+                    .has_value());
     const std::string before = file_text(projects_yaml(dir));
     const ino_t written = inode_of(projects_yaml(dir));
     ASSERT_TRUE(remove_recent_project("/srv/c").has_value());
@@ -191,9 +204,9 @@ TEST(SameProjectPath, IgnoresRepeatedAndTrailingSeparatorsOnly) {
         const char* b;
         bool same;
     } cases[] = {
-        {"/srv/p", "/srv/p", true},    {"/srv/p", "/srv/p/", true},  {"/srv//p", "/srv/p", true},
-        {"/srv/./p", "/srv/p", true},  {"srv/p", "/srv/p", false},   {"/srv/p", "/srv/P", false},
-        {"/srv/p/..", "/srv", false},  {"./p", "p", false},          {"/srv/pa", "/srv/p", false},
+        {"/srv/p", "/srv/p", true},   {"/srv/p", "/srv/p/", true}, {"/srv//p", "/srv/p", true},
+        {"/srv/./p", "/srv/p", true}, {"srv/p", "/srv/p", false},  {"/srv/p", "/srv/P", false},
+        {"/srv/p/..", "/srv", false}, {"./p", "p", false},         {"/srv/pa", "/srv/p", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);

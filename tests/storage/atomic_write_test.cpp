@@ -100,15 +100,15 @@ TEST(WriteFileAtomically, CreateNewNeverFollowsALinkAtTheName) {
         std::filesystem::create_directories(dir / "project");
         std::filesystem::create_symlink(outside, dir / "project" / "ISS-7.yaml");
 
-        auto written = write_file_atomically(dir / "project" / "ISS-7.yaml", "ours",
-                                             WriteMode::CreateNew);
+        auto written =
+            write_file_atomically(dir / "project" / "ISS-7.yaml", "ours", WriteMode::CreateNew);
         ASSERT_FALSE(written.has_value());
         EXPECT_EQ(written.error().display(), "I/O error: File exists (os error 17)");
         EXPECT_TRUE(std::filesystem::is_symlink(dir / "project" / "ISS-7.yaml"));
         EXPECT_EQ(folder_names(dir / "project"), (std::vector<std::string>{"ISS-7.yaml"}));
-        EXPECT_EQ(folder_names(dir / "outside"),
-                  c.target_exists ? std::vector<std::string>{"ISS-7.yaml"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(folder_names(dir / "outside"), c.target_exists
+                                                     ? std::vector<std::string>{"ISS-7.yaml"}
+                                                     : std::vector<std::string>{});
         if (c.target_exists) {
             EXPECT_EQ(file_text(outside), "theirs");
         }
@@ -144,8 +144,8 @@ TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
     TempDir dir;
     const auto folder = dir / "locked";
     write_file(folder / "ISS-1.yaml", "old");
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     auto written = write_file_atomically(folder / "ISS-1.yaml", "new");
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     ASSERT_FALSE(written.has_value());

@@ -26,7 +26,8 @@ TEST(AttachmentsDir, ChecksTheItemIdBeforeItBecomesAPath) {
         {"plain", "ISSUE-12", nullptr},
         {"fifty_bytes", std::string(50, 'a'), nullptr},
         {"empty", "", "Item ID cannot be empty"},
-        {"fifty_one_bytes", std::string(51, 'a'), "Item ID exceeds maximum length of 50 characters"},
+        {"fifty_one_bytes", std::string(51, 'a'),
+         "Item ID exceeds maximum length of 50 characters"},
         {"slash", "a/b", "Item ID contains invalid path characters"},
         {"backslash", "a\\b", "Item ID contains invalid path characters"},
         {"two_dots", "a..b", "Item ID contains invalid path characters"},
@@ -48,7 +49,8 @@ TEST(AttachmentsDir, ChecksTheItemIdBeforeItBecomesAPath) {
         EXPECT_EQ(dir.error().kind, StorageError::Kind::InvalidStructure);
         EXPECT_EQ(dir.error().display(), "invalid project structure: "s + c.refusal);
     }
-    EXPECT_EQ(item_id_null_byte_error().display(), "invalid project structure: Item ID contains null byte");
+    EXPECT_EQ(item_id_null_byte_error().display(),
+              "invalid project structure: Item ID contains null byte");
 }
 
 TEST(NewFileNames, NumberTheStemWhenANameIsTaken) {
@@ -57,9 +59,8 @@ TEST(NewFileNames, NumberTheStemWhenANameIsTaken) {
         int n;
         const char* expected;
     } cases[] = {
-        {"shot.png", 1, "shot.png"},         {"shot.png", 2, "shot-2.png"},
-        {"a.tar.gz", 3, "a.tar-3.gz"},       {"notes", 2, "notes-2"},
-        {".env", 2, ".env-2"},
+        {"shot.png", 1, "shot.png"}, {"shot.png", 2, "shot-2.png"}, {"a.tar.gz", 3, "a.tar-3.gz"},
+        {"notes", 2, "notes-2"},     {".env", 2, ".env-2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::to_string(c.n));
@@ -85,8 +86,7 @@ TEST(NewFileNames, NumberedNamesFitTheNameLimit) {
     } cases[] = {
         {"ascii_at_limit", std::string(251, 'a') + ".png", 2, std::string(249, 'a') + "-2.png"},
         {"two_digit_number", std::string(251, 'a') + ".png", 12, std::string(248, 'a') + "-12.png"},
-        {"cut_between_characters", times(e_acute, 125) + ".png", 2,
-         times(e_acute, 124) + "-2.png"},
+        {"cut_between_characters", times(e_acute, 125) + ".png", 2, times(e_acute, 124) + "-2.png"},
         {"no_extension", std::string(255, 'b'), 2, std::string(253, 'b') + "-2"},
         {"extension_leaves_no_room", "a." + std::string(253, 'x'), 2,
          "a." + std::string(251, 'x') + "-2"},
@@ -173,15 +173,15 @@ TEST_F(AttachmentFiles, OpeningNeedsAValidIdAndAnExistingFile) {
     const auto found = attachment_file_to_open(hidden, "ISSUE-1", "a.png");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, folder / "a.png");
-    EXPECT_EQ(attachment_file_to_open(hidden, "ISSUE-1", "b.png").error(), "Attachment file not found");
+    EXPECT_EQ(attachment_file_to_open(hidden, "ISSUE-1", "b.png").error(),
+              "Attachment file not found");
     EXPECT_EQ(attachment_file_to_open(hidden, "", "a.png").error(),
               "Invalid attachment: invalid project structure: Item ID cannot be empty");
 }
 
 TEST_F(AttachmentFiles, APastedImageIsStoredAsAPngOfItsPixels) {
-    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128,
-                                              0, 0, 255, 0, 10, 20, 30, 40,
-                                              1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<std::uint8_t> pixels = {255, 0,  0,  255, 0, 255, 0, 128, 0, 0, 255, 0,
+                                              10,  20, 30, 40,  1, 2,   3, 4,   5, 6, 7,   8};
     auto first = save_pasted_image(hidden, "ISSUE-1", 2, 3, pixels, pasted_at);
     auto second = save_pasted_image(hidden, "ISSUE-1", 2, 3, pixels, pasted_at);
     ASSERT_TRUE(first.has_value()) << first.error().display();

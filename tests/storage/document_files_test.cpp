@@ -35,7 +35,8 @@ TEST(ReadDocumentText, NamesTheFailure) {
         std::filesystem::path file;
         std::string expected;
     } cases[] = {
-        {"missing", dir / "missing.yaml", "error: path not found: " + (dir / "missing.yaml").string()},
+        {"missing", dir / "missing.yaml",
+         "error: path not found: " + (dir / "missing.yaml").string()},
         {"not_utf8", dir / "latin1.yaml", "error: I/O error: stream did not contain valid UTF-8"},
         {"folder", dir / "folder.yaml", "error: I/O error: Is a directory (os error 21)"},
         // Refused without being opened: opening a pipe waits for a writer.
@@ -120,9 +121,9 @@ TEST(CreateBackupCopy, AFailureNamesTheCopy) {
     TempDir dir;
     auto copy = create_backup_copy(dir / "ISS-1.yaml");
     ASSERT_FALSE(copy.has_value());
-    EXPECT_EQ(copy.error().display(),
-              "backup creation failed: failed to create backup at " +
-                  (dir / "ISS-1.yaml.bak").string() + ": No such file or directory (os error 2)");
+    EXPECT_EQ(copy.error().display(), "backup creation failed: failed to create backup at " +
+                                          (dir / "ISS-1.yaml.bak").string() +
+                                          ": No such file or directory (os error 2)");
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST(FileTree, HidesToolFoldersAndSortsFoldersFirstWithoutCase) {
     for (const char* folder : {".git/objects", ".varnolith/default", "src/.cache", "Zeta", "alpha",
                                "Build", "node_modules/x"})
         fs::create_directories(p / folder);
-    for (const char* file : {".gitignore", "b.txt", "A", "a.txt", "build", "src/target",
-                             "src/.env", "src/main.rs"})
+    for (const char* file :
+         {".gitignore", "b.txt", "A", "a.txt", "build", "src/target", "src/.env", "src/main.rs"})
         write_file(p / file, "x");
     const FileTree tree = tree_of(p);
     EXPECT_EQ(tree.root.name, "project");
@@ -194,11 +194,11 @@ TEST(FileTree, TextFilesByExtensionOrWholeName) {
         const char* name;
         bool text;
     } cases[] = {
-        {"main.RS", true},        {"LICENSE", true},       {"Makefile", true},
-        {".gitignore", true},     {".env.production", true}, {"notes.Markdown", true},
-        {"README.md", true},      {".env.local", true},    {"photo.jpeg", false},
-        {"Makefile.bak", false},  {"data.bin", false},     {".bashrc", false},
-        {"notes.", false},        {"Dockerfile.prod", false}, {"archive", false},
+        {"main.RS", true},       {"LICENSE", true},          {"Makefile", true},
+        {".gitignore", true},    {".env.production", true},  {"notes.Markdown", true},
+        {"README.md", true},     {".env.local", true},       {"photo.jpeg", false},
+        {"Makefile.bak", false}, {"data.bin", false},        {".bashrc", false},
+        {"notes.", false},       {"Dockerfile.prod", false}, {"archive", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,8 +21,8 @@ Flow sample_flow(std::string channel_id) {
             .archived_at = std::nullopt};
 }
 
-const std::vector<Channel> flow_channels = {channel("default", "default"), channel("team", "team-a"),
-                                       channel("evil", "../outside")};
+const std::vector<Channel> flow_channels = {
+    channel("default", "default"), channel("team", "team-a"), channel("evil", "../outside")};
 
 TEST(SaveFlowFile, WritesAFreshHeaderAndOnlyThePresentOptionalKeys) {
     TempDir dir;
@@ -97,7 +97,8 @@ TEST(SaveFlowFile, RefusesNamesThatLeaveTheDataFolder) {
 TEST(SaveFlowFile, ANewFlowNeverReplacesAFileOfItsId) {
     TempDir dir;
     write_file(dir / "team-a" / "flows" / "FLOW-001.yaml", "made by hand\n");
-    auto saved = save_flow_file(dir.path(), sample_flow("team"), flow_channels, WriteMode::CreateNew);
+    auto saved =
+        save_flow_file(dir.path(), sample_flow("team"), flow_channels, WriteMode::CreateNew);
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().display(),
               "invalid project structure: flow already exists: FLOW-001.yaml");

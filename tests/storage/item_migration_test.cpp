@@ -50,7 +50,8 @@ TEST(MigrateItemFile, AnOldIssueIsRepairedAfterABackupAndThenLoads) {
     const std::string repaired = file_text(file);
     EXPECT_NE(repaired.find("  estimate: 3\n"), std::string::npos) << repaired;
     EXPECT_NE(repaired.find("  code: \"007\"\n"), std::string::npos) << repaired;
-    EXPECT_TRUE(repaired.starts_with("varnolith:\n  format_version: 1\n  generator: varnolith\nissue:\n"))
+    EXPECT_TRUE(
+        repaired.starts_with("varnolith:\n  format_version: 1\n  generator: varnolith\nissue:\n"))
         << repaired;
 }
 
@@ -147,11 +148,12 @@ TEST(MigrateItemFile, AFailedRewriteKeepsTheOldFileAndItsBackup) {
 }
 
 TEST(MakeInvalidItemFile, KeepsThePathKindAndTheErrorText) {
-    const auto invalid = make_invalid_item_file(
-        "/p/.varnolith/default/bugs/BUG-3.yaml", "bug",
-        StorageError::yaml("bug: missing field `title` at line 2 column 3"));
-    EXPECT_EQ(invalid, (InvalidItemFile{"/p/.varnolith/default/bugs/BUG-3.yaml", "bug",
-                                        "YAML error: bug: missing field `title` at line 2 column 3"}));
+    const auto invalid =
+        make_invalid_item_file("/p/.varnolith/default/bugs/BUG-3.yaml", "bug",
+                               StorageError::yaml("bug: missing field `title` at line 2 column 3"));
+    EXPECT_EQ(invalid,
+              (InvalidItemFile{"/p/.varnolith/default/bugs/BUG-3.yaml", "bug",
+                               "YAML error: bug: missing field `title` at line 2 column 3"}));
 }
 
 TEST(LoadItemFile, AnIdThatIsNoPlainNameIsRefused) {

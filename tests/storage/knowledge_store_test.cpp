@@ -41,10 +41,14 @@ TEST(KnowledgeNames, TypedNamesBecomeOneStoredName) {
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"  notes  ", "notes.txt"},      {"a/b:c", "a_b_c.txt"},
-        {"report.md", "report.md"},      {"plan 2.0 outline", "plan 2.0 outline"},
-        {"", ".txt"},                    {"   ", ".txt"},
-        {"q\"*<>?\\|", "q_______.txt"},  {"/abs", "_abs.txt"},
+        {"  notes  ", "notes.txt"},
+        {"a/b:c", "a_b_c.txt"},
+        {"report.md", "report.md"},
+        {"plan 2.0 outline", "plan 2.0 outline"},
+        {"", ".txt"},
+        {"   ", ".txt"},
+        {"q\"*<>?\\|", "q_______.txt"},
+        {"/abs", "_abs.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -57,9 +61,9 @@ TEST(KnowledgeNames, MediaTypeByLowerCasedExtension) {
         const char* name;
         const char* type;
     } cases[] = {
-        {"Diagram.PNG", "image/png"},     {"archive.tar.gz", "application/octet-stream"},
-        {"notes.md", "text/markdown"},    {"main.CPP", "text/x-c++"},
-        {"Makefile.txt", "text/plain"},   {"md", "text/markdown"},
+        {"Diagram.PNG", "image/png"},           {"archive.tar.gz", "application/octet-stream"},
+        {"notes.md", "text/markdown"},          {"main.CPP", "text/x-c++"},
+        {"Makefile.txt", "text/plain"},         {"md", "text/markdown"},
         {"noext.", "application/octet-stream"}, {"data.yml", "application/x-yaml"},
     };
     for (const auto& c : cases) {
@@ -78,7 +82,7 @@ class KnowledgeStore : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(store_outcome(save_knowledge_pack(project(), pack_named("p1", "Guides"), true, {},
-                                              pack_created)),
+                                                    pack_created)),
                   "");
     }
     const fs::path& project() const { return dir_.path(); }
@@ -97,7 +101,8 @@ TEST_F(KnowledgeStore, ANewPackHasAHeaderAndAnEmptyFileList) {
 }
 
 TEST_F(KnowledgeStore, AnEditedPackKeepsItsCreationTimeHeaderAndFiles) {
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p1", "notes.md", "hello", {}, pack_created)),
+    ASSERT_EQ(store_outcome(
+                  add_knowledge_text_file(project(), "p1", "notes.md", "hello", {}, pack_created)),
               "");
     const KnowledgeManifest before = read_manifest(project(), "default", "p1");
     KnowledgePack edited = pack_named("p1", "Renamed");
@@ -114,12 +119,15 @@ TEST_F(KnowledgeStore, AnEditedPackKeepsItsCreationTimeHeaderAndFiles) {
 }
 
 TEST_F(KnowledgeStore, AClashingStoredNameKeepsTheFirstFile) {
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p1", "notes.md", "first", {}, pack_created)),
+    ASSERT_EQ(store_outcome(
+                  add_knowledge_text_file(project(), "p1", "notes.md", "first", {}, pack_created)),
               "");
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p1", "notes.md", "second", {}, pack_edited)),
+    ASSERT_EQ(store_outcome(
+                  add_knowledge_text_file(project(), "p1", "notes.md", "second", {}, pack_edited)),
               "");
     write_file(dir_ / "src" / "notes.md", "third");
-    ASSERT_EQ(store_outcome(import_knowledge_file(project(), "p1", dir_ / "src" / "notes.md", {}, pack_edited)),
+    ASSERT_EQ(store_outcome(import_knowledge_file(project(), "p1", dir_ / "src" / "notes.md", {},
+                                                  pack_edited)),
               "");
     const KnowledgeManifest manifest = read_manifest(project(), "default", "p1");
     ASSERT_EQ(manifest.files.size(), 3u);
@@ -147,7 +155,7 @@ TEST_F(KnowledgeStore, ImportsKeepTheirNameAndGetATypeFromTheStoredName) {
         SCOPED_TRACE(c.source);
         write_file(dir_ / "src" / c.source, "12345");
         ASSERT_EQ(store_outcome(import_knowledge_file(project(), "p1", dir_ / "src" / c.source, {},
-                                                pack_edited)),
+                                                      pack_edited)),
                   "");
         const KnowledgeFile file = read_manifest(project(), "default", "p1").files.back();
         EXPECT_EQ(file.name, c.source);
@@ -172,7 +180,8 @@ TEST_F(KnowledgeStore, FailedImportsLeaveTheManifestAsItWas) {
     const KnowledgeManifest before = read_manifest(project(), "default", "p1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string error = store_outcome(import_knowledge_file(project(), "p1", c.source, {}, pack_edited));
+        const std::string error =
+            store_outcome(import_knowledge_file(project(), "p1", c.source, {}, pack_edited));
         EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << error;
         EXPECT_EQ(read_manifest(project(), "default", "p1"), before);
     }
@@ -183,11 +192,15 @@ TEST_F(KnowledgeStore, NamesNeverLeaveTheirFolder) {
     const std::string names[] = {"../x", "a/b", "/abs", std::string("x\0y", 3)};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(store_outcome(save_knowledge_pack(project(), pack_named(name, "X"), true, {}, pack_edited)),
+        EXPECT_EQ(store_outcome(
+                      save_knowledge_pack(project(), pack_named(name, "X"), true, {}, pack_edited)),
                   validate_pack_id(name).error());
         EXPECT_FALSE(store_outcome(delete_knowledge_pack(project(), name)).empty());
-        EXPECT_FALSE(store_outcome(add_knowledge_text_file(project(), name, "n.md", "", {}, pack_edited)).empty());
-        const KnowledgeResult added = add_knowledge_text_file(project(), "p1", name, "", {}, pack_edited);
+        EXPECT_FALSE(
+            store_outcome(add_knowledge_text_file(project(), name, "n.md", "", {}, pack_edited))
+                .empty());
+        const KnowledgeResult added =
+            add_knowledge_text_file(project(), "p1", name, "", {}, pack_edited);
         if (added) {
             const KnowledgeFile file = read_manifest(project(), "default", "p1").files.back();
             EXPECT_EQ(fs::path(file.filename).filename(), fs::path(file.filename));
@@ -222,16 +235,23 @@ TEST_F(KnowledgeStore, APackOutsideItsMappedFolderIsRewrittenWhereItWasFound) {
 }
 
 TEST_F(KnowledgeStore, RemovingAFile) {
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p1", "a.md", "A", {}, pack_created)), "");
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p1", "b.md", "B", {}, pack_created)), "");
+    ASSERT_EQ(
+        store_outcome(add_knowledge_text_file(project(), "p1", "a.md", "A", {}, pack_created)), "");
+    ASSERT_EQ(
+        store_outcome(add_knowledge_text_file(project(), "p1", "b.md", "B", {}, pack_created)), "");
     const KnowledgeManifest two = read_manifest(project(), "default", "p1");
 
-    ASSERT_EQ(store_outcome(remove_knowledge_file(project(), "p1", "no-such-id", {}, pack_edited)), "");
+    ASSERT_EQ(store_outcome(remove_knowledge_file(project(), "p1", "no-such-id", {}, pack_edited)),
+              "");
     EXPECT_EQ(read_manifest(project(), "default", "p1"), two);
 
     fs::remove(files_dir() / "b.md");  // already gone: no error, the record goes
-    ASSERT_EQ(store_outcome(remove_knowledge_file(project(), "p1", two.files[1].id, {}, pack_edited)), "");
-    ASSERT_EQ(store_outcome(remove_knowledge_file(project(), "p1", two.files[0].id, {}, pack_edited)), "");
+    ASSERT_EQ(
+        store_outcome(remove_knowledge_file(project(), "p1", two.files[1].id, {}, pack_edited)),
+        "");
+    ASSERT_EQ(
+        store_outcome(remove_knowledge_file(project(), "p1", two.files[0].id, {}, pack_edited)),
+        "");
     const KnowledgeManifest none = read_manifest(project(), "default", "p1");
     EXPECT_TRUE(none.files.empty());
     EXPECT_EQ(none.pack.updated_at, pack_edited);
@@ -247,9 +267,11 @@ TEST_F(KnowledgeStore, DeletingPacks) {
 }
 
 TEST_F(KnowledgeStore, SavingAPackWhoseManifestVanishedStartsItAgain) {
-    ASSERT_EQ(store_outcome(add_knowledge_text_file(project(), "p1", "a.md", "A", {}, pack_created)), "");
+    ASSERT_EQ(
+        store_outcome(add_knowledge_text_file(project(), "p1", "a.md", "A", {}, pack_created)), "");
     fs::remove(manifest_path(project(), "default", "p1"));
-    ASSERT_EQ(store_outcome(save_knowledge_pack(project(), pack_named("p1", "Again"), false, {}, pack_edited)),
+    ASSERT_EQ(store_outcome(save_knowledge_pack(project(), pack_named("p1", "Again"), false, {},
+                                                pack_edited)),
               "");
     EXPECT_TRUE(read_manifest(project(), "default", "p1").files.empty());
 }

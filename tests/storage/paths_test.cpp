@@ -87,8 +87,9 @@ TEST(FileNameOrDefault, LastNormalComponentElseFile) {
     const struct {
         std::filesystem::path path;
         std::string_view name;
-    } cases[] = {{"/a/notes/todo.md", "todo.md"}, {"/", "file"},        {"/a/..", "file"},
-                 {"/a/.", "file"},                  {"/a/\xff.md", "file"}, {"plain", "plain"}};
+    } cases[] = {
+        {"/a/notes/todo.md", "todo.md"}, {"/", "file"},     {"/a/..", "file"}, {"/a/.", "file"},
+        {"/a/\xff.md", "file"},          {"plain", "plain"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
         EXPECT_EQ(file_name_or_default(c.path), c.name);

@@ -49,8 +49,9 @@ TEST(ProjectConfig, SavingKeepsTheHeaderTheFileWasReadWith) {
     ASSERT_TRUE(save_project_config(data, *loaded).has_value());
 
     const std::string saved = file_text(data / "project.yaml");
-    EXPECT_TRUE(saved.starts_with("varnolith:\n  format_version: 7\n  generator: varnolith-nightly\n"
-                                  "  project_url: https://example.invalid/nightly\nproject:\n"))
+    EXPECT_TRUE(
+        saved.starts_with("varnolith:\n  format_version: 7\n  generator: varnolith-nightly\n"
+                          "  project_url: https://example.invalid/nightly\nproject:\n"))
         << saved;
     auto reloaded = load_project_config(data);
     ASSERT_TRUE(reloaded.has_value());
@@ -90,7 +91,8 @@ TEST(ListFiles, MissingFilesAreEmptyListsAndSavingCreatesThem) {
     const std::vector<Label> labels{{"ui", "UI", "#112233", std::nullopt},
                                     {"api", "API", "#445566", std::string("server side")}};
     const std::vector<Sprint> sprints{{"s1", "Sprint 1", Date{2024, 3, 1}, std::nullopt, false}};
-    const std::vector<Assignee> assignees{{"ana", "Ana", AssigneeType::Person, std::nullopt, "ana", true}};
+    const std::vector<Assignee> assignees{
+        {"ana", "Ana", AssigneeType::Person, std::nullopt, "ana", true}};
     ASSERT_TRUE(save_labels(data, labels).has_value());
     ASSERT_TRUE(save_sprints(data, sprints).has_value());
     ASSERT_TRUE(save_assignees(data, assignees).has_value());
@@ -118,8 +120,8 @@ const ListCase label_file_cases[] = {
     {"two_documents", "labels: []\n---\nlabels: []\n",
      "error: YAML error: deserializing from YAML containing more than one document is not "
      "supported"},
-    {"exactly_the_limit", padded("labels:\n- {id: a, name: A, colour: '#000000'}\n", max_document_bytes),
-     "ok 1"},
+    {"exactly_the_limit",
+     padded("labels:\n- {id: a, name: A, colour: '#000000'}\n", max_document_bytes), "ok 1"},
     {"one_byte_over", padded("labels: []\n", max_document_bytes + 1),
      "error: invalid project structure: File exceeds maximum size of 10485760 bytes"},
 };

@@ -176,7 +176,6 @@ TEST(LoadProjectData, OnlyProjectYamlKeepsTheProjectClosed) {
     EXPECT_EQ(missing.error(), "path not found: " + (p.data() / "project.yaml").string());
 }
 
-
 // Every index once, last first: a load that leaned on the order of its jobs would show it.
 void parallel_for_reversed(std::size_t count, const IndexedJob& job) {
     for (std::size_t i = count; i-- > 0;) job(i);
@@ -198,16 +197,16 @@ void write_mixed_channel_folders(const LoaderProject& p) {
         p.write(folder + "/bugs/BUG-" + number + ".yaml", item_text("bug", "BUG-" + number, extra));
         p.write(folder + "/epics/EPIC-" + number + ".yaml",
                 item_text("epic", "EPIC-" + number, extra));
-        if (n % 10 == 0) p.write(folder + "/flows/FLOW-" + number + ".yaml",
-                                 flow_text("FLOW-" + number, "Flow " + number, n % 20));
+        if (n % 10 == 0)
+            p.write(folder + "/flows/FLOW-" + number + ".yaml",
+                    flow_text("FLOW-" + number, "Flow " + number, n % 20));
     }
     p.write("orphan/issues/PQ-3.yaml", item_text("issue", "PQ-3"));
     p.write("backend/bugs/BUG-5.yaml", item_text("bug", "BUG-5"));
     p.write("default/issues/PQ-33.yaml", "issue:\n  id: PQ-33\n  title: [broken]\n");
     p.write("backend/bugs/BUG-22.yaml", "bug:\n  id: BUG-22\n");
     p.write("orphan/epics/EPIC-8.yaml", "epic: 7\n");
-    p.write("default/issues/PQ-42.yaml",
-            "issue:\n  id: PQ-42\n  title: [broken]\n" + old_details);
+    p.write("default/issues/PQ-42.yaml", "issue:\n  id: PQ-42\n  title: [broken]\n" + old_details);
     p.write("backend/flows/FLOW-99.yaml", "flow: [not a flow]\n");
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 const Timestamp saved_at{1'700'000'000, 0};  // 2023-11-14 22:13:20 UTC
 const char* const capture_name = "capture-20231114-221320.png";
-constexpr std::uint8_t red = 0;       // 234, 61, 61
+constexpr std::uint8_t red = 0;         // 234, 61, 61
 constexpr std::uint8_t near_black = 4;  // 25, 25, 25
 
 struct Picture {
@@ -140,7 +140,8 @@ TEST_F(Writer, AnArrowHasAThreeLineShaftAndWings22AndAHalfLongAtHalfARadian) {
     const double angle = std::numbers::pi, length = 22.5;
     int lowest = 100;
     for (double side : {-0.5, 0.5}) {
-        const double wx = 80 + length * std::cos(angle + side), wy = 50 + length * std::sin(angle + side);
+        const double wx = 80 + length * std::cos(angle + side),
+                     wy = 50 + length * std::sin(angle + side);
         EXPECT_EQ(out.at(static_cast<int>(wx), static_cast<int>(wy))[1], 61) << "wing end";
         lowest = std::min(lowest, static_cast<int>(wy));
     }
@@ -167,7 +168,8 @@ TEST_F(Writer, ABlurIsClippedToThePictureAndNotRenormalised) {
     } cases[] = {
         {"partly_outside", {shape::Blur{{-10, -10}, {20, 20}, 0.8f}}, pass(pass(200))},
         {"reversed_corners", {shape::Blur{{20, 20}, {-10, -10}, 0.8f}}, pass(pass(200))},
-        {"twice_over", {shape::Blur{{0, 0}, {20, 20}, 0.8f}, shape::Blur{{0, 0}, {20, 20}, 0.8f}},
+        {"twice_over",
+         {shape::Blur{{0, 0}, {20, 20}, 0.8f}, shape::Blur{{0, 0}, {20, 20}, 0.8f}},
          pass(pass(pass(pass(200))))},
         {"wholly_outside", {shape::Blur{{50, 50}, {60, 60}, 0.8f}}, 200},
     };
@@ -229,8 +231,8 @@ TEST_F(Writer, DejaVuTextAtSize16StandsOnTheAscentAndIsBlendedByCoverage) {
     const std::filesystem::path dejavu[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     const auto font = AnnotationFont::load_first(dejavu);
     ASSERT_NE(font, nullptr);
-    Picture out = save(Picture(60, 50, 255), {shape::Text{"H", {10.4f, 20.9f}, 16, near_black}},
-                       font.get());
+    Picture out =
+        save(Picture(60, 50, 255), {shape::Text{"H", {10.4f, 20.9f}, 16, near_black}}, font.get());
     const auto points = changed(out, 255);
     ASSERT_FALSE(points.empty());
     int top = 50, bottom = 0, left = 60, darkest = 255;
@@ -256,8 +258,8 @@ TEST_F(Writer, DejaVuTextAtSize16StandsOnTheAscentAndIsBlendedByCoverage) {
 
 TEST_F(Writer, AShortPixelBufferFailsAndWritesNoFile) {
     const std::vector<std::uint8_t> pixels(39'996);
-    const auto saved = save_annotated_screenshot(hidden, "BUG-3", 100, 100, pixels, {}, saved_at,
-                                                 nullptr);
+    const auto saved =
+        save_annotated_screenshot(hidden, "BUG-3", 100, 100, pixels, {}, saved_at, nullptr);
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().kind, StorageError::Kind::InvalidStructure);
     EXPECT_EQ(saved.error().display(), "invalid project structure: Invalid image data dimensions");
@@ -268,7 +270,8 @@ TEST_F(Writer, AShortPixelBufferFailsAndWritesNoFile) {
     ASSERT_FALSE(overflow.has_value());
     EXPECT_EQ(overflow.error().text, "Invalid image data dimensions");
 
-    const auto bad_id = save_annotated_screenshot(hidden, "../x", 1, 1, pixels, {}, saved_at, nullptr);
+    const auto bad_id =
+        save_annotated_screenshot(hidden, "../x", 1, 1, pixels, {}, saved_at, nullptr);
     ASSERT_FALSE(bad_id.has_value());
     EXPECT_EQ(bad_id.error().text, "Item ID contains invalid path characters");
 }

@@ -177,7 +177,8 @@ template <class M = Message>
 std::optional<M> toggled(const ui::Node* control, bool value) {
     if (!control) return std::nullopt;
     std::function<ui::AnyMessage(bool)> on_toggle;
-    if (control->kind == ui::Kind::Checkbox) on_toggle = control->get<ui::CheckboxProps>().on_toggle;
+    if (control->kind == ui::Kind::Checkbox)
+        on_toggle = control->get<ui::CheckboxProps>().on_toggle;
     if (control->kind == ui::Kind::Toggler) on_toggle = control->get<ui::TogglerProps>().on_toggle;
     if (!on_toggle) return std::nullopt;
     return as_message<M>(on_toggle(value));

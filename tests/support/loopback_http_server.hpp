@@ -22,8 +22,8 @@
 namespace varnolith::test {
 
 struct ScriptedReply {
-    std::string bytes;           // written as they stand: status line, headers, body
-    bool hold_open = false;      // after writing, keep the connection open and silent
+    std::string bytes;       // written as they stand: status line, headers, body
+    bool hold_open = false;  // after writing, keep the connection open and silent
 };
 
 inline std::string http_reply(int status, std::string_view reason, std::string_view body) {
@@ -42,7 +42,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        if (listener_ < 0 ||
+            ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
             ::listen(listener_, 4) != 0 ||
             ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             std::abort();

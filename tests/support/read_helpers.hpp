@@ -12,10 +12,8 @@ namespace varnolith::test {
 
 // Table rows print as their name in test listings; bring it in with `using test::PrintTo;`.
 template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // "ok\n" + dump, or "error: " + display text: one string to compare in a table.
 template <class T>

@@ -44,8 +44,7 @@ TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "All Projects"); }))
         << shown;
     ASSERT_TRUE(click_element("Board")) << shown;
-    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); }))
-        << shown;
+    ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); })) << shown;
 
     // From the first card's title to the empty body of "In Progress", level with it.
     const auto card = bounds_of("Crane job HL-1");

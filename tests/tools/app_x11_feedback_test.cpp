@@ -18,8 +18,8 @@ using test::xdotool;
 using FeedbackUnderX = test::AppUnderX;
 
 TEST_F(FeedbackUnderX, RequestAFeatureSendsTheTypedTitleAndShowsTheAnswer) {
-    test::LoopbackHttpServer service(
-        {test::ScriptedReply{test::http_reply(200, "OK", R"({"success":true,"message":"Thanks!"})")}});
+    test::LoopbackHttpServer service({test::ScriptedReply{
+        test::http_reply(200, "OK", R"({"success":true,"message":"Thanks!"})")}});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VARNOLITH_FEEDBACK_URL", QString::fromStdString(service.base()));
     ASSERT_TRUE(start_shown(env)) << shown;

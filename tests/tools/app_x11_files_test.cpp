@@ -44,14 +44,14 @@ TEST_F(FilesUnderX, AClickOpensAFileAndAKeyAndSaveReachTheDisk) {
         << shown;
 
     ASSERT_TRUE(click_element("Save")) << shown;
-    EXPECT_TRUE(ui::qt::test::process_until(
-        [&] { return test::file_text(project / "notes.txt") == "harbour notes!"; }))
-        << test::file_text(project / "notes.txt");
+    EXPECT_TRUE(ui::qt::test::process_until([&] {
+        return test::file_text(project / "notes.txt") == "harbour notes!";
+    })) << test::file_text(project / "notes.txt");
 }
 
 TEST_F(FilesUnderX, APipeAndADeviceShowWhyTheyAreNotReadAndTheWindowStillCloses) {
     ASSERT_EQ(::mkfifo((project / "fifo.txt").c_str(), 0600), 0);  // nobody ever writes to it
-    fs::create_symlink("/dev/zero", project / "zero.txt");           // never ends
+    fs::create_symlink("/dev/zero", project / "zero.txt");         // never ends
     ASSERT_TRUE(start_shown()) << shown;
     ASSERT_TRUE(click_element("Files")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) {

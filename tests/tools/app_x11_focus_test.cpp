@@ -36,9 +36,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(save_crane_items());
     }
     bool keys(const QString& chord) { return xdotool({"key", "--delay", "20", chord}).has_value(); }
-    bool type(const QString& text) {
-        return xdotool({"type", "--delay", "20", text}).has_value();
-    }
+    bool type(const QString& text) { return xdotool({"type", "--delay", "20", text}).has_value(); }
 };
 
 TEST_F(FocusUnderX, ANewTerminalTakesTypedKeysWithoutAClick) {
@@ -123,7 +121,7 @@ TEST_F(FocusUnderX, TheFirstClickAfterEscapeClosedAMenuIsNotLost) {
     const struct {
         const char* name;
         const char* button;  // the message of the header's button that opens the menu
-        const char* entry;  // a press only the open menu's entries send
+        const char* entry;   // a press only the open menu's entries send
     } menus[] = {
         {"project", "ToggleProjectMenu", "-> OpenExistingProject"},
         {"new", "ToggleNewMenu", "-> ShowCreateItemModal"},

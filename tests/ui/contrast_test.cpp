@@ -27,8 +27,7 @@ TEST(Legible, KeepsWhatReadsAndMovesTheRestJustFarEnough) {
         {"grey_on_dark_footer", Color::from_hex(0x6B7280), Color::from_hex(0x656666), 4.5f, false},
         {"white_on_amber_turns_dark", Color::white(), Color::from_hex(0xF59E0B), 4.5f, false},
         {"red_on_blue_button", Color::from_hex(0xE54D4D), Color::from_hex(0x3359DA), 4.5f, false},
-        {"translucent_dark_on_white", Color::black().with_alpha(0.3f), Color::white(), 4.5f,
-         false},
+        {"translucent_dark_on_white", Color::black().with_alpha(0.3f), Color::white(), 4.5f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

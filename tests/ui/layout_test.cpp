@@ -85,8 +85,8 @@ TEST(FlexLayout, LaterChildrenKeepTheirLeastWidth) {
         float name_width;
     };
     const Case cases[] = {
-        {"roomy", 1400, 400}, {"w1040", 1040, 400}, {"w1024", 1024, 400}, {"w1010", 1010, 386},
-        {"w1000", 1000, 376}, {"tight", 660, 36},
+        {"roomy", 1400, 400}, {"w1040", 1040, 400}, {"w1024", 1024, 400},
+        {"w1010", 1010, 386}, {"w1000", 1000, 376}, {"tight", 660, 36},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -85,13 +85,13 @@ TEST(SameSubtree, MessagesOfAComparableTypeAreComparedByValue) {
 TEST(SameSubtree, ANodeChangedAfterItsDigestWasTakenIsCompared) {
     auto label = text("a");
     const E shared_row = row<Msg>({label});  // takes the digest of the node `label` shares
-    label.size(30);                         // copy on write
+    label.size(30);                          // copy on write
     EXPECT_FALSE(same_subtree(shared_row.node(), E(row<Msg>({label})).node()));
 
     auto alone = text("a");
     const E before = text("a");
     EXPECT_TRUE(same_subtree(alone.node(), before.node()));  // both digests taken
-    alone.size(30);                                           // changed in place
+    alone.size(30);                                          // changed in place
     EXPECT_FALSE(same_subtree(alone.node(), before.node()));
 }
 

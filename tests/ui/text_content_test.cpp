@@ -9,8 +9,8 @@ namespace varnolith::ui {
 namespace {
 
 // Either side of the inline limit, and the empty text.
-const std::size_t sizes[] = {0, 1, 15, 16, TextContent::inline_capacity,
-                             TextContent::inline_capacity + 1, 300};
+const std::size_t sizes[] = {
+    0, 1, 15, 16, TextContent::inline_capacity, TextContent::inline_capacity + 1, 300};
 
 std::string sample(std::size_t n) {
     std::string s;

@@ -12,11 +12,11 @@ TEST(ElementQuery, ReadsTextsButtonsAndLazyRowsInTreeOrder) {
     auto rows = ui::lazy_column<Message>(
         3, [](std::size_t) { return 20.f; },
         [](std::size_t i) { return ui::Element<Message>(ui::text("row " + std::to_string(i))); });
-    ui::Element<Message> view = ui::column<Message>(
-        {ui::text("Title"),
-         ui::button<Message>(ui::row<Message>({ui::text("+"), ui::text("Add")}))
-             .on_press(msg::Noop{}),
-         ui::button<Message>(ui::text("Off")), std::move(rows)});
+    ui::Element<Message> view =
+        ui::column<Message>({ui::text("Title"),
+                             ui::button<Message>(ui::row<Message>({ui::text("+"), ui::text("Add")}))
+                                 .on_press(msg::Noop{}),
+                             ui::button<Message>(ui::text("Off")), std::move(rows)});
     test::Tree tree(view);
 
     EXPECT_EQ(tree.texts(),

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <tuple>
 #include <unordered_map>
-#include <string>
 #include <vector>
 
 #include "change_text.hpp"
@@ -163,9 +163,13 @@ TEST(DebounceProjectChanges, AnEndedWatchReportsWhatIsPendingOnTimeAndThenReturn
         std::vector<std::string> reports;  // "<moment> <change>"
         milliseconds ended_at;
     } cases[] = {
-        {"pending_paths", {{0ms, issue}, {250ms, bug}, {300ms, WatchEnded{}}},
-         {"500 IssueChanged PQ-12", "800 BugChanged PQ-3"}, 800ms},
-        {"nothing_pending", {{0ms, issue}, {600ms, WatchEnded{}}}, {"500 IssueChanged PQ-12"},
+        {"pending_paths",
+         {{0ms, issue}, {250ms, bug}, {300ms, WatchEnded{}}},
+         {"500 IssueChanged PQ-12", "800 BugChanged PQ-3"},
+         800ms},
+        {"nothing_pending",
+         {{0ms, issue}, {600ms, WatchEnded{}}},
+         {"500 IssueChanged PQ-12"},
          600ms},
     };
     for (const auto& c : cases) {

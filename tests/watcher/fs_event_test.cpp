@@ -27,8 +27,8 @@ TEST(ForwardFsEventPaths, SendsEveryPathOfChangesInOrder) {
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Modify, {"/d/c"}});
     forward_fs_event_paths(sender, FsEvent{FsEventKind::Remove, {"/d/a.yaml"}});
     forward_fs_event_paths(sender, FsEvent{FsEventKind::FolderGone, {"/d"}});
-    EXPECT_EQ(drain(receiver), (std::vector<std::string>{"/d/a.yaml", "/d/b.yaml", "/d/c",
-                                                         "/d/a.yaml", "(ended)"}));
+    EXPECT_EQ(drain(receiver),
+              (std::vector<std::string>{"/d/a.yaml", "/d/b.yaml", "/d/c", "/d/a.yaml", "(ended)"}));
 }
 
 TEST(ForwardFsEventPaths, DropsErrorsOtherKindsAndSaveTemporaries) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "change_text.hpp"
-#include "watcher/debounce.hpp"
 #include "temp_folder.hpp"
+#include "watcher/debounce.hpp"
 
 namespace varnolith {
 namespace {
@@ -274,8 +274,10 @@ TEST(Watcher, AWatchedFolderDeletedOrMovedAwayEndsTheWatcher) {
     } cases[] = {
         {"project_folder_deleted", true, false, {"IssueChanged PQ-1"}, "File watcher stopped: "},
         {"project_folder_moved", true, true, {}, "File watcher stopped: "},
-        {"agent_folder_deleted", false, false, {"default", "default/issues",
-                                                "default/issues/PQ-1.yaml"},
+        {"agent_folder_deleted",
+         false,
+         false,
+         {"default", "default/issues", "default/issues/PQ-1.yaml"},
          "Agent tasks watcher stopped: "},
     };
     for (const auto& c : cases) {
@@ -299,8 +301,8 @@ TEST(Watcher, AWatchedFolderDeletedOrMovedAwayEndsTheWatcher) {
                             : watch_and_act(AgentTasksWatcher::start(root));
         EXPECT_TRUE(outcome.second) << "still open";
         EXPECT_EQ(outcome.first, c.changes);
-        EXPECT_EQ(captured.text(), c.line + "file watch error: " + root.string() +
-                                       " was deleted or moved away\n");
+        EXPECT_EQ(captured.text(),
+                  c.line + "file watch error: " + root.string() + " was deleted or moved away\n");
     }
 }
 

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -27,8 +27,9 @@ App with_attachments(TextSize size) {
     issue.id = "ACME-21";
     issue.title = "Receipt totals round the wrong way";
     issue.workflow.status = "todo";
-    issue.attachments = {attached("paste-20261217-091502.png"), attached("capture-20261217-091544.png"),
-                         attached("rounding-trace.log"), attached("paste-20261217-091502-2.png"),
+    issue.attachments = {attached("paste-20261217-091502.png"),
+                         attached("capture-20261217-091544.png"), attached("rounding-trace.log"),
+                         attached("paste-20261217-091502-2.png"),
                          attached("customer receipt (scanned).pdf")};
     app.issues.push_back(std::move(issue));
     app.editing_item_id = "ACME-21";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -69,16 +69,17 @@ FileNode node(const std::filesystem::path& path, bool is_dir, std::vector<FileNo
 App files_app() {
     App app = workspace(ActiveView::Files);
     auto tree = std::make_shared<FileTree>();
-    tree->root = node(
-        project, true,
-        {node(project / "docs", true,
-              {node(project / "docs" / "api.md", false), node(project / "docs" / "setup.md", false)}),
-         node(project / "src", true,
-              {node(project / "src" / "cart", true), node(project / "src" / "main.rs", false),
-               node(project / "src" / "checkout.rs", false)}),
-         node(project / "tests", true), node(project / ".gitignore", false),
-         node(project / "Cargo.toml", false), node(project / "logo.png", false),
-         node(project / "README.md", false)});
+    tree->root =
+        node(project, true,
+             {node(project / "docs", true,
+                   {node(project / "docs" / "api.md", false),
+                    node(project / "docs" / "setup.md", false)}),
+              node(project / "src", true,
+                   {node(project / "src" / "cart", true), node(project / "src" / "main.rs", false),
+                    node(project / "src" / "checkout.rs", false)}),
+              node(project / "tests", true), node(project / ".gitignore", false),
+              node(project / "Cargo.toml", false), node(project / "logo.png", false),
+              node(project / "README.md", false)});
     app.file_tree = std::move(tree);
     app.expanded_file_folders = {project, project / "src"};
     return app;
@@ -98,7 +99,8 @@ Entry entry(std::string name, App (*base)(), Change change) {
 Entries content_entries() {
     return {
         entry("knowledge-pack", knowledge_app, [](App&) {}),
-        entry("knowledge-empty", +[] { return workspace(ActiveView::Knowledge); }, [](App&) {}),
+        entry(
+            "knowledge-empty", +[] { return workspace(ActiveView::Knowledge); }, [](App&) {}),
         entry("knowledge-pack-dialog", knowledge_app,
               [](App& app) {
                   open_edit_knowledge_pack_form(app.knowledge_pack_form, app.knowledge_packs[0]);
@@ -128,8 +130,7 @@ Entries content_entries() {
               [](App& app) {
                   app.open_file_path = project / "src" / "main.rs";
                   app.file_saved_text = "fn main() {\n    println!(\"shop\");\n}\n";
-                  app.file_editor =
-                      ui::EditorContent("fn main() {\n    println!(\"shop!\");\n}\n");
+                  app.file_editor = ui::EditorContent("fn main() {\n    println!(\"shop!\");\n}\n");
               }),
         entry("files-details", files_app,
               [](App& app) {

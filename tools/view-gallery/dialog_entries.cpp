@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "gallery.hpp"
-#include "views/palette/command_palette_view.hpp"
 #include "views/feature_request/feature_request_modal.hpp"
 #include "views/invalid_files/invalid_files_view.hpp"
+#include "views/palette/command_palette_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -85,10 +85,14 @@ Entries dialog_entries() {
          [] { return command_palette_view("", {}, TextSize::Medium); }},
         {"palette-recents",
          {1200, 800},
-         [recents] { return command_palette_view("", {recents, {}, 2}, TextSize::Medium); }},
+         [recents] {
+             return command_palette_view("", {recents, {}, 2}, TextSize::Medium);
+         }},
         {"palette-results",
          {1200, 800},
-         [recents] { return command_palette_view("s", {{}, recents, 1}, TextSize::Medium); }},
+         [recents] {
+             return command_palette_view("s", {{}, recents, 1}, TextSize::Medium);
+         }},
         {"palette-no-results",
          {1200, 800},
          [] { return command_palette_view("zzz", {}, TextSize::Medium); }},

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -51,8 +51,7 @@ App project() {
     app.project_path = "/home/dev/shop";
     app.active_view = ActiveView::List;
     app.assignees = {assignee("Dana Reyes", "dana"), assignee("Codex", "codex")};
-    app.labels = {label("frontend", "#3B82F6"), label("urgent", "#EF4444"),
-                  label("ux", "#10B981")};
+    app.labels = {label("frontend", "#3B82F6"), label("urgent", "#EF4444"), label("ux", "#10B981")};
     Sprint sprint;
     sprint.id = "s1";
     sprint.name = "Sprint 14";
@@ -127,37 +126,37 @@ Entries editor_entries() {
         editor_entry("editor-epic", "EPIC-3", as_is),
         editor_entry("editor-epic-links", "EPIC-3",
                      [](App& a) {
-                         a.epics[0].external_links = {
-                             {.link_type = LinkType::Documentation,
-                              .url = "https://docs.example.com/checkout",
-                              .title = std::nullopt}};
+                         a.epics[0].external_links = {{.link_type = LinkType::Documentation,
+                                                       .url = "https://docs.example.com/checkout",
+                                                       .title = std::nullopt}};
                          a.editor_relationships_open = true;
                      }),
         editor_entry("editor-issue", "ACME-12", as_is),
-        editor_entry("editor-issue-open", "ACME-12",
-                     [](App& a) {
-                         a.editor_relationships_open = true;
-                         a.editor_link_url = "https://";
-                     },
-                     1900),
-        editor_entry("editor-issue-agent", "ACME-12",
-                     [](App& a) {
-                         a.editor_ai_agent_open = true;
-                         a.editor_skills = {"rust", "testing"};
-                         a.capture_picker_item = "ACME-12";
-                     },
-                     2000),
-        editor_entry("editor-bug", "BUG-7",
-                     [all_open](App& a) {
-                         all_open(a);
-                         a.capture_countdown = CaptureCountdown{"BUG-7", 3};
-                     },
-                     2200),
-        editor_entry("editor-bug-collapsed", "BUG-7",
-                     [](App& a) {
-                         a.editor_supporting_info_open = false;
-                     },
-                     1100),
+        editor_entry(
+            "editor-issue-open", "ACME-12",
+            [](App& a) {
+                a.editor_relationships_open = true;
+                a.editor_link_url = "https://";
+            },
+            1900),
+        editor_entry(
+            "editor-issue-agent", "ACME-12",
+            [](App& a) {
+                a.editor_ai_agent_open = true;
+                a.editor_skills = {"rust", "testing"};
+                a.capture_picker_item = "ACME-12";
+            },
+            2000),
+        editor_entry(
+            "editor-bug", "BUG-7",
+            [all_open](App& a) {
+                all_open(a);
+                a.capture_countdown = CaptureCountdown{"BUG-7", 3};
+            },
+            2200),
+        editor_entry(
+            "editor-bug-collapsed", "BUG-7", [](App& a) { a.editor_supporting_info_open = false; },
+            1100),
         editor_entry("editor-split", "ACME-12",
                      [](App& a) {
                          a.split_screen_enabled = true;

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {

@@ -5,9 +5,9 @@
 #include "gallery.hpp"
 #include "storage/channel_form.hpp"
 #include "views/channels/channel_dialog.hpp"
+#include "views/channels/manage_channels_view.hpp"
 #include "views/header/header_menus.hpp"
 #include "views/header/header_view.hpp"
-#include "views/channels/manage_channels_view.hpp"
 #include "views/header/search_filter_bar.hpp"
 
 namespace varnolith::gallery {

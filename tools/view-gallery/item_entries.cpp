@@ -4,10 +4,10 @@
 
 #include "app/message/create_item.hpp"
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
-#include "views/shell/modal_frame.hpp"
 #include "gallery.hpp"
 #include "views/create_item/item_modal.hpp"
+#include "views/shell/app_view.hpp"
+#include "views/shell/modal_frame.hpp"
 
 namespace varnolith::gallery {
 namespace {

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -52,8 +52,7 @@ App lists_app() {
                           .end_date = Date{2025, 1, 20},
                           .active = true}};
     app.issues = {issue("ACME-12", "review", {"frontend"}, "a1"),
-                  issue("ACME-14", "todo", {"frontend"}, "a1"),
-                  issue("ACME-15", "done", {}, "a1")};
+                  issue("ACME-14", "todo", {"frontend"}, "a1"), issue("ACME-15", "done", {}, "a1")};
     return app;
 }
 
@@ -139,8 +138,7 @@ Entries list_dialog_entries() {
                   a.editing_global_assignee_id = "g1";
                   load_assignee_form(a.global_assignee_form, a.global_assignees[0]);
               }),
-        entry("assignee-global-new-blank",
-              [](App& a) { a.global_assignee_dialog_open = true; }),
+        entry("assignee-global-new-blank", [](App& a) { a.global_assignee_dialog_open = true; }),
         entry("sprint-new",
               [](App& a) {
                   a.sprint_dialog_open = true;

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/state/note_state.hpp"
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
 #include "storage/notes.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -51,8 +51,8 @@ Entries onboarding_entries() {
     };
     for (std::uint8_t step = 1; step <= wizard_last_step; ++step)
         entries.push_back(wizard_at("wizard-step-" + std::to_string(step), {.step = step}));
-    entries.push_back(wizard_at("wizard-step-3-days",
-                                {.step = 3, .archive_mode = ArchiveMode::AutoAfterDays}));
+    entries.push_back(
+        wizard_at("wizard-step-3-days", {.step = 3, .archive_mode = ArchiveMode::AutoAfterDays}));
     entries.push_back(wizard_at("wizard-step-2-no", {.step = 2, .use_default_assignees = false}));
     return entries;
 }

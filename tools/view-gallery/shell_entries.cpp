@@ -5,9 +5,9 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
 #include "gallery.hpp"
 #include "views/components/empty_state.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::gallery {
 namespace {
@@ -155,19 +155,19 @@ Entries shell_entries() {
                         [](App& a) {
                             a.create_item_open = true;
                             a.item_form.title = "Checkout total ignores discounts";
-                            a.toasts.push_back(toast_from_string(
-                                1, "Project loaded", ToastLevel::Success, Timestamp{}));
-                            a.toasts.push_back(toast_from_string(
-                                2, "2 files could not be read", ToastLevel::Warning, Timestamp{}));
+                            a.toasts.push_back(toast_from_string(1, "Project loaded",
+                                                                 ToastLevel::Success, Timestamp{}));
+                            a.toasts.push_back(toast_from_string(2, "2 files could not be read",
+                                                                 ToastLevel::Warning, Timestamp{}));
                         }),
         workspace_entry("toasts-beside-item-editor",
                         [](App& a) {
                             a.editing_item_id = "ACME-12";
-                            a.toasts.push_back(toast_from_string(
-                                1, "Label added", ToastLevel::Success, Timestamp{}));
-                            a.toasts.push_back(toast_from_string(
-                                2, "Failed to save issue: disk full", ToastLevel::Error,
-                                Timestamp{}));
+                            a.toasts.push_back(toast_from_string(1, "Label added",
+                                                                 ToastLevel::Success, Timestamp{}));
+                            a.toasts.push_back(toast_from_string(2,
+                                                                 "Failed to save issue: disk full",
+                                                                 ToastLevel::Error, Timestamp{}));
                         }),
         workspace_entry("modal-palette-results",
                         [](App& a) {

@@ -51,9 +51,9 @@ struct ClipboardImagePasted {
 };
 
 namespace attachments {
-using Any = std::variant<AddAttachment, AttachmentFilePicked, AttachmentFileCopied,
-                         RemoveAttachment, OpenAttachment, PasteImageAttachment,
-                         ClipboardImagePasted>;
+using Any =
+    std::variant<AddAttachment, AttachmentFilePicked, AttachmentFileCopied, RemoveAttachment,
+                 OpenAttachment, PasteImageAttachment, ClipboardImagePasted>;
 }
 
 }  // namespace varnolith::msg

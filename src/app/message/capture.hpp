@@ -115,12 +115,13 @@ struct ClearAnnotations {
 };
 
 namespace capture {
-using Any = std::variant<WheelScrolled, OpenCapturePicker, CancelCapturePicker, StartCapture,
-                         CaptureForItem, MonitorsListed, SelectCaptureTarget, CaptureCountdownTick,
-                         CaptureLayerHidden, ScreenCaptured, CloseCapture, SaveScreenshot, ScreenshotSaved,
-                         SelectAnnotationTool, SelectAnnotationColour, SetStrokeWidth,
-                         AnnotationCanvasEvent, AnnotationTextChanged, AddTextAnnotation,
-                         CancelTextAnnotation, SetAnnotationZoom, UndoAnnotation, ClearAnnotations>;
+using Any =
+    std::variant<WheelScrolled, OpenCapturePicker, CancelCapturePicker, StartCapture,
+                 CaptureForItem, MonitorsListed, SelectCaptureTarget, CaptureCountdownTick,
+                 CaptureLayerHidden, ScreenCaptured, CloseCapture, SaveScreenshot, ScreenshotSaved,
+                 SelectAnnotationTool, SelectAnnotationColour, SetStrokeWidth,
+                 AnnotationCanvasEvent, AnnotationTextChanged, AddTextAnnotation,
+                 CancelTextAnnotation, SetAnnotationZoom, UndoAnnotation, ClearAnnotations>;
 }
 
 }  // namespace varnolith::msg

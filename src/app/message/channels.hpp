@@ -130,13 +130,13 @@ struct ItemAssignedToFlow {
 };
 
 namespace channels {
-using Any = std::variant<
-    ChannelsLoaded, ChannelSaved, ChannelDeleted, OpenChannelMenu, SelectChannel, OpenChannelEditor,
-    CloseChannelEditor, ChannelNameChanged, ChannelDescriptionChanged, ChannelColourSelected,
-    SaveChannel, DeleteChannelRequested, DeleteChannel, SetDefaultChannel, IgnoredSelection,
-    OpenManageChannels, OpenFlowEditor, CloseFlowEditor, FlowNameChanged, FlowDescriptionChanged,
-    SaveFlow, FlowSaved, DeleteFlow, FlowDeleted, AssignItemToFlow, ItemAssignedToFlow,
-    DeleteFlowRequested>;
+using Any = std::variant<ChannelsLoaded, ChannelSaved, ChannelDeleted, OpenChannelMenu,
+                         SelectChannel, OpenChannelEditor, CloseChannelEditor, ChannelNameChanged,
+                         ChannelDescriptionChanged, ChannelColourSelected, SaveChannel,
+                         DeleteChannelRequested, DeleteChannel, SetDefaultChannel, IgnoredSelection,
+                         OpenManageChannels, OpenFlowEditor, CloseFlowEditor, FlowNameChanged,
+                         FlowDescriptionChanged, SaveFlow, FlowSaved, DeleteFlow, FlowDeleted,
+                         AssignItemToFlow, ItemAssignedToFlow, DeleteFlowRequested>;
 }
 
 }  // namespace varnolith::msg

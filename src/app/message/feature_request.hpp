@@ -33,7 +33,8 @@ struct SubmitFeatureRequest {
 struct FeatureRequestSucceeded {
     std::string text;
     std::uint64_t generation = 0;
-    friend bool operator==(const FeatureRequestSucceeded&, const FeatureRequestSucceeded&) = default;
+    friend bool operator==(const FeatureRequestSucceeded&,
+                           const FeatureRequestSucceeded&) = default;
 };
 struct FeatureRequestFailed {
     std::string text;

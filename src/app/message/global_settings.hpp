@@ -186,23 +186,20 @@ struct MoveProjectStatusDown {
 };
 
 namespace global_settings {
-using Any = std::variant<OpenSettings, CloseSettings, SelectSettingsScope,
-                         SelectProjectSettingsTab, SelectGlobalSettingsTab, SetTextSize,
-                         SetItemTerminology, UserNameChanged, UserEmailChanged,
-                         UserDetailsSaved, SetInheritAssignees, SetInheritLabels,
-                         SetInheritStatuses, OpenGlobalAssigneeModal, CloseGlobalAssigneeModal,
-                         GlobalAssigneeNameChanged, GlobalAssigneeInitialsChanged,
-                         GlobalAssigneeAliasChanged, GlobalAssigneeTypeSelected,
-                         SaveGlobalAssignee, DeleteGlobalAssignee, OpenGlobalLabelModal,
-                         CloseGlobalLabelModal, GlobalLabelNameChanged, GlobalLabelColourChanged,
-                         SaveGlobalLabel, DeleteGlobalLabel, OpenGlobalStatusModal,
-                         CloseGlobalStatusModal, GlobalStatusNameChanged,
-                         GlobalStatusCompletedToggled, GlobalStatusShowOnBoardToggled,
-                         SaveGlobalStatus, DeleteGlobalStatus, MoveGlobalStatusUp,
-                         MoveGlobalStatusDown, OpenProjectStatusModal, CloseProjectStatusModal,
-                         ProjectStatusNameChanged, ProjectStatusCompletedToggled,
-                         ProjectStatusShowOnBoardToggled, SaveProjectStatus, DeleteProjectStatus,
-                         MoveProjectStatusUp, MoveProjectStatusDown>;
+using Any = std::variant<
+    OpenSettings, CloseSettings, SelectSettingsScope, SelectProjectSettingsTab,
+    SelectGlobalSettingsTab, SetTextSize, SetItemTerminology, UserNameChanged, UserEmailChanged,
+    UserDetailsSaved, SetInheritAssignees, SetInheritLabels, SetInheritStatuses,
+    OpenGlobalAssigneeModal, CloseGlobalAssigneeModal, GlobalAssigneeNameChanged,
+    GlobalAssigneeInitialsChanged, GlobalAssigneeAliasChanged, GlobalAssigneeTypeSelected,
+    SaveGlobalAssignee, DeleteGlobalAssignee, OpenGlobalLabelModal, CloseGlobalLabelModal,
+    GlobalLabelNameChanged, GlobalLabelColourChanged, SaveGlobalLabel, DeleteGlobalLabel,
+    OpenGlobalStatusModal, CloseGlobalStatusModal, GlobalStatusNameChanged,
+    GlobalStatusCompletedToggled, GlobalStatusShowOnBoardToggled, SaveGlobalStatus,
+    DeleteGlobalStatus, MoveGlobalStatusUp, MoveGlobalStatusDown, OpenProjectStatusModal,
+    CloseProjectStatusModal, ProjectStatusNameChanged, ProjectStatusCompletedToggled,
+    ProjectStatusShowOnBoardToggled, SaveProjectStatus, DeleteProjectStatus, MoveProjectStatusUp,
+    MoveProjectStatusDown>;
 }
 
 }  // namespace varnolith::msg

@@ -124,15 +124,14 @@ struct DeleteKnowledgeFile {
 };
 
 namespace knowledge {
-using Any = std::variant<KnowledgePacksLoaded, ChooseUploadFile, UploadFilePicked,
-                         KnowledgePackSaved, KnowledgePackDeleted, KnowledgeFileAdded,
-                         KnowledgeFileDeleted, SelectKnowledgePack, OpenKnowledgePackModal,
-                         CloseKnowledgePackModal, KnowledgePackNameChanged,
-                         KnowledgePackDescriptionChanged, KnowledgePackTagsChanged,
-                         SaveKnowledgePack, DeleteKnowledgePackRequested, DeleteKnowledgePack,
-                         OpenKnowledgeUpload, CloseKnowledgeUpload, UploadFileNameChanged,
-                         UploadContentChanged, ClearUploadFile, SubmitKnowledgeUpload,
-                         ViewKnowledgeFile, DeleteKnowledgeFileRequested, DeleteKnowledgeFile>;
+using Any = std::variant<
+    KnowledgePacksLoaded, ChooseUploadFile, UploadFilePicked, KnowledgePackSaved,
+    KnowledgePackDeleted, KnowledgeFileAdded, KnowledgeFileDeleted, SelectKnowledgePack,
+    OpenKnowledgePackModal, CloseKnowledgePackModal, KnowledgePackNameChanged,
+    KnowledgePackDescriptionChanged, KnowledgePackTagsChanged, SaveKnowledgePack,
+    DeleteKnowledgePackRequested, DeleteKnowledgePack, OpenKnowledgeUpload, CloseKnowledgeUpload,
+    UploadFileNameChanged, UploadContentChanged, ClearUploadFile, SubmitKnowledgeUpload,
+    ViewKnowledgeFile, DeleteKnowledgeFileRequested, DeleteKnowledgeFile>;
 }
 
 }  // namespace varnolith::msg

@@ -40,8 +40,8 @@ concept Variant = std::is_class_v<V> && !std::is_same_v<V, Message>;
 class Message {
 public:
     template <class V>
-    requires msg::detail::Variant<std::decay_t<V>>
-    Message(V&& variant)  // NOLINT: every variant struct is a message
+    requires msg::detail::Variant<std::decay_t<V>> Message(
+        V&& variant)  // NOLINT: every variant struct is a message
         : type_(&msg::detail::variant_type<std::decay_t<V>>),
           value_(std::make_shared<std::decay_t<V>>(std::forward<V>(variant))) {}
 

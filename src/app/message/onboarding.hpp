@@ -65,11 +65,11 @@ struct MarkDefaultHintsSeen {
 };
 
 namespace onboarding {
-using Any = std::variant<WizardNext, WizardBack, WizardDismiss, WizardThemeSelected,
-                         WizardArchiveModeSelected, WizardArchiveDaysSelected,
-                         WizardAgentPresetsSelected, WizardDefaultLabelsSelected,
-                         WizardGitignoreSelected, WizardFinish, DismissGettingStarted,
-                         MarkGettingStartedStep, MarkHintSeen, MarkDefaultHintsSeen>;
+using Any =
+    std::variant<WizardNext, WizardBack, WizardDismiss, WizardThemeSelected,
+                 WizardArchiveModeSelected, WizardArchiveDaysSelected, WizardAgentPresetsSelected,
+                 WizardDefaultLabelsSelected, WizardGitignoreSelected, WizardFinish,
+                 DismissGettingStarted, MarkGettingStartedStep, MarkHintSeen, MarkDefaultHintsSeen>;
 }
 
 }  // namespace varnolith::msg

@@ -120,18 +120,17 @@ struct DeleteSprintConfirmed {
 };
 
 namespace project_lists {
-using Any = std::variant<OpenProjectAssigneeModal, CloseProjectAssigneeModal,
-                         ProjectAssigneeNameChanged, ProjectAssigneeTypeSelected,
-                         ProjectAssigneeInitialsChanged, ProjectAssigneeAliasChanged,
-                         ProjectAssigneeActiveToggled, SaveProjectAssignee,
-                         DeleteProjectAssigneeRequested, DeleteProjectAssigneeConfirmed,
-                         ToggleProjectAssigneeActive, OpenProjectLabelModal, CloseProjectLabelModal,
-                         ProjectLabelNameChanged, ProjectLabelColourChanged,
-                         ProjectLabelDescriptionChanged, SaveProjectLabel,
-                         DeleteProjectLabelRequested, DeleteProjectLabelConfirmed, OpenSprintModal,
-                         CloseSprintModal, SprintNameChanged, SprintStartDateChanged,
-                         SprintEndDateChanged, SprintActiveToggled, SaveSprint,
-                         DeleteSprintRequested, DeleteSprintConfirmed>;
+using Any =
+    std::variant<OpenProjectAssigneeModal, CloseProjectAssigneeModal, ProjectAssigneeNameChanged,
+                 ProjectAssigneeTypeSelected, ProjectAssigneeInitialsChanged,
+                 ProjectAssigneeAliasChanged, ProjectAssigneeActiveToggled, SaveProjectAssignee,
+                 DeleteProjectAssigneeRequested, DeleteProjectAssigneeConfirmed,
+                 ToggleProjectAssigneeActive, OpenProjectLabelModal, CloseProjectLabelModal,
+                 ProjectLabelNameChanged, ProjectLabelColourChanged, ProjectLabelDescriptionChanged,
+                 SaveProjectLabel, DeleteProjectLabelRequested, DeleteProjectLabelConfirmed,
+                 OpenSprintModal, CloseSprintModal, SprintNameChanged, SprintStartDateChanged,
+                 SprintEndDateChanged, SprintActiveToggled, SaveSprint, DeleteSprintRequested,
+                 DeleteSprintConfirmed>;
 }
 
 }  // namespace varnolith::msg

@@ -120,14 +120,14 @@ struct TypeCommandIntoTerminal {
 };
 
 namespace terminals {
-using Any = std::variant<TerminalsLoaded, AgentTemplatesLoaded, TerminalEvent, ShowNewTerminalForm,
-                         CloseNewTerminalForm, NewTerminalNameChanged, NewTerminalColourSelected,
-                         NewTerminalIconSelected, NewTerminalCommandChanged,
-                         NewTerminalTemplateSelected, CreateTerminal, SelectTerminal, CloseTerminal,
-                         CloseAllTerminalsRequested, CloseAllTerminalsConfirmed, TerminalsSaved,
-                         CopyTerminalCommand, TerminalCommandCopied, SendToAgentRequested,
-                         CloseSendToAgent, SelectSendTarget, ConfirmSendToAgent, SendToAgentBack,
-                         TypeCommandIntoTerminal>;
+using Any =
+    std::variant<TerminalsLoaded, AgentTemplatesLoaded, TerminalEvent, ShowNewTerminalForm,
+                 CloseNewTerminalForm, NewTerminalNameChanged, NewTerminalColourSelected,
+                 NewTerminalIconSelected, NewTerminalCommandChanged, NewTerminalTemplateSelected,
+                 CreateTerminal, SelectTerminal, CloseTerminal, CloseAllTerminalsRequested,
+                 CloseAllTerminalsConfirmed, TerminalsSaved, CopyTerminalCommand,
+                 TerminalCommandCopied, SendToAgentRequested, CloseSendToAgent, SelectSendTarget,
+                 ConfirmSendToAgent, SendToAgentBack, TypeCommandIntoTerminal>;
 }
 
 }  // namespace varnolith::msg

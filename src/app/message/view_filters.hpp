@@ -125,15 +125,15 @@ struct ClearSort {
 };
 
 namespace view_filters {
-using Any = std::variant<SelectViewTab, ToggleSplitView, ToggleTerminalsSidebar,
-                         SelectSplitPaneView, SetCompletionFilter, ToggleFlowOrientation,
-                         ToggleFlowCollapsed, ToggleOutOfFlowCollapsed, ToggleItemRowMenu,
-                         CloseItemRowMenu, SetGroupBy, ToggleProjectMenu, ToggleNewMenu,
-                         ToggleCompletionMenu, ToggleGroupByMenu, ToggleFilterMenu, ToggleSortMenu,
-                         CloseMenus, AddLabelFilter, RemoveLabelFilter, AddTypeFilter,
-                         RemoveTypeFilter, AddSprintFilter, RemoveSprintFilter, AddEpicFilter,
-                         RemoveEpicFilter, ClearAllFilters, AddSortCriterion, RemoveSortCriterion,
-                         ToggleSortDirection, ClearSort>;
+using Any =
+    std::variant<SelectViewTab, ToggleSplitView, ToggleTerminalsSidebar, SelectSplitPaneView,
+                 SetCompletionFilter, ToggleFlowOrientation, ToggleFlowCollapsed,
+                 ToggleOutOfFlowCollapsed, ToggleItemRowMenu, CloseItemRowMenu, SetGroupBy,
+                 ToggleProjectMenu, ToggleNewMenu, ToggleCompletionMenu, ToggleGroupByMenu,
+                 ToggleFilterMenu, ToggleSortMenu, CloseMenus, AddLabelFilter, RemoveLabelFilter,
+                 AddTypeFilter, RemoveTypeFilter, AddSprintFilter, RemoveSprintFilter,
+                 AddEpicFilter, RemoveEpicFilter, ClearAllFilters, AddSortCriterion,
+                 RemoveSortCriterion, ToggleSortDirection, ClearSort>;
 }
 
 }  // namespace varnolith::msg

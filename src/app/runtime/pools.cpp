@@ -58,8 +58,8 @@ BlockingPool::~BlockingPool() {
     std::unique_lock lock(shared_->mutex);
     shared_->stopping = true;
     shared_->ready.notify_all();
-    const bool done = shared_->finished.wait_for(lock, shutdown_grace_,
-                                                 [&] { return shared_->running == 0; });
+    const bool done =
+        shared_->finished.wait_for(lock, shutdown_grace_, [&] { return shared_->running == 0; });
     lock.unlock();
     for (auto& t : threads_) {
         if (done)

@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs tasks on the pools and keeps the subscriptions; everything they produce (messages and the
-// widget, window, dialog and clipboard actions only the main thread may perform) arrives through one queue in
-// arrival order, and the queue wakes the event loop.
+// widget, window, dialog and clipboard actions only the main thread may perform) arrives through
+// one queue in arrival order, and the queue wakes the event loop.
 
 #include <atomic>
 #include <memory>

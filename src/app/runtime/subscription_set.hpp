@@ -106,9 +106,9 @@ private:
             auto run = std::move(std::get<typename Subscription<M>::Stream>(value).run);
             auto credit = std::make_shared<StreamCredit>(stream_buffer);
             r.stream_ended = std::make_shared<std::atomic<bool>>(false);
-            r.stream = std::make_unique<std::jthread>(
-                [run = std::move(run), credit, deliver = deliver_,
-                 ended = r.stream_ended](std::stop_token stop) {
+            r.stream =
+                std::make_unique<std::jthread>([run = std::move(run), credit, deliver = deliver_,
+                                                ended = r.stream_ended](std::stop_token stop) {
                     StreamSink<M> sink(deliver, credit, stop);
                     run(sink);
                     ended->store(true);

@@ -82,7 +82,8 @@ private:
                     run_into(v.then(clipboard_image_), out);
                 } else if constexpr (std::is_same_v<V, typename T::Clipboard>) {
                     effects_.push_back(v.request);
-                    out.push_back(v.on_result(clipboard_ ? clipboard_(v.request) : ClipboardResult{}));
+                    out.push_back(
+                        v.on_result(clipboard_ ? clipboard_(v.request) : ClipboardResult{}));
                 } else {
                     effects_.push_back(std::move(v));
                 }

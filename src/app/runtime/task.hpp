@@ -20,7 +20,7 @@ namespace varnolith::runtime {
 struct WidgetOp {
     enum class Kind { FocusNext, FocusPrevious, Focus, ScrollBy, ScrollTo, ScrollLines };
     Kind kind = Kind::FocusNext;
-    std::string id{};      // Focus and scrolling: the widget's id
+    std::string id{};  // Focus and scrolling: the widget's id
     // ScrollBy: logical pixels; ScrollTo: the offset from the top-left; ScrollLines: `dy` lines of
     // a text editor
     float dx = 0, dy = 0;

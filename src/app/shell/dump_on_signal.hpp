@@ -50,8 +50,7 @@ Result<std::optional<DumpHook>, std::string> dump_hook_from_environment();
 // A failed write is reported on standard error; the application goes on.
 class DumpOnSignal {
 public:
-    DumpOnSignal(DumpSignal& signal, std::filesystem::path file,
-                 std::function<std::string()> text);
+    DumpOnSignal(DumpSignal& signal, std::filesystem::path file, std::function<std::string()> text);
 
 private:
     DumpSignal& signal_;

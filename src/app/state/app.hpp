@@ -297,7 +297,8 @@ struct App {
     std::unordered_map<std::filesystem::path, ProjectTerminals> project_terminals;
     std::unordered_map<TerminalKey, std::shared_ptr<TerminalSession>, TerminalKeyHash>
         terminal_sessions;
-    std::shared_ptr<TerminalComponent> terminal_component;  // none: the pty one, made when first used
+    std::shared_ptr<TerminalComponent>
+        terminal_component;  // none: the pty one, made when first used
     // Background saves of the terminal lists and of the user's details, kept in order per file.
     std::shared_ptr<SaveOrder> save_order = std::make_shared<SaveOrder>();
     std::unique_ptr<CaptureSession> capture;  // none: no capture is open

@@ -67,7 +67,7 @@ struct CaptureSession {
     std::optional<CaptureTarget> target;  // waiting for the countdown or the layer to go
     // The layer is off screen until the picture is taken, so the picture does not show it.
     bool grabbing = false;
-    std::shared_ptr<const CapturedImage> image;  // none until the picture arrives
+    std::shared_ptr<const CapturedImage> image;    // none until the picture arrives
     std::shared_ptr<const ui::RgbaImage> preview;  // the picture as the view shows it
 
     AnnotationTool tool = AnnotationTool::Select;

@@ -21,8 +21,8 @@ std::optional<std::string> save_status(std::vector<Status>& statuses, const Stat
     if (editing_id) {
         auto same = with_id(*editing_id);
         if (same != statuses.end())
-            *same = Status{*editing_id, form.name, form.is_completed, form.show_on_board,
-                           same->order};
+            *same =
+                Status{*editing_id, form.name, form.is_completed, form.show_on_board, same->order};
         return std::nullopt;
     }
     // Items hold status ids: an empty or shared one would name no status or two.
@@ -31,10 +31,12 @@ std::optional<std::string> save_status(std::vector<Status>& statuses, const Stat
     if (with_id(id) != statuses.end()) return "Status with ID '" + id + "' already exists";
     std::uint32_t order = 1;
     if (!statuses.empty())
-        order = std::max_element(statuses.begin(), statuses.end(), [](const auto& a, const auto& b) {
-                    return a.order < b.order;
-                })->order + 1;
-    statuses.push_back(Status{std::move(id), form.name, form.is_completed, form.show_on_board, order});
+        order = std::max_element(statuses.begin(), statuses.end(),
+                                 [](const auto& a, const auto& b) { return a.order < b.order; })
+                    ->order +
+                1;
+    statuses.push_back(
+        Status{std::move(id), form.name, form.is_completed, form.show_on_board, order});
     return std::nullopt;
 }
 
@@ -42,8 +44,8 @@ bool move_status(std::vector<Status>& statuses, std::string_view id, StatusMove 
     std::vector<Status> sorted = statuses;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Status& a, const Status& b) { return a.order < b.order; });
-    auto found = std::find_if(sorted.begin(), sorted.end(),
-                              [id](const Status& s) { return s.id == id; });
+    auto found =
+        std::find_if(sorted.begin(), sorted.end(), [id](const Status& s) { return s.id == id; });
     if (found == sorted.end()) return false;
     const auto at = static_cast<std::size_t>(found - sorted.begin());
     if (move == StatusMove::Up) {

@@ -10,8 +10,7 @@ constexpr float pixels_per_line = 20.0f;
 
 }  // namespace
 
-std::optional<Message> editor_wheel_scroll_message(const ui::Event& event,
-                                                   ui::EventStatus status) {
+std::optional<Message> editor_wheel_scroll_message(const ui::Event& event, ui::EventStatus status) {
     const auto* wheel = std::get_if<ui::event::WheelScrolled>(&event);
     if (!wheel || status == ui::EventStatus::Captured) return std::nullopt;
     const float pixels = wheel->in_lines ? wheel->dy * pixels_per_line : wheel->dy;

@@ -24,7 +24,8 @@ Task copy_attachment_task(std::filesystem::path hidden_folder, std::string item_
     return Task::blocking([hidden_folder = std::move(hidden_folder), item_id = std::move(item_id),
                            source = std::move(source), now]() -> Message {
         auto copied = copy_attachment_file(hidden_folder, item_id, source, now);
-        if (!copied) return msg::AttachmentFileCopied{item_id, Unexpected{copied.error().display()}};
+        if (!copied)
+            return msg::AttachmentFileCopied{item_id, Unexpected{copied.error().display()}};
         return msg::AttachmentFileCopied{item_id, std::move(*copied)};
     });
 }
@@ -58,15 +59,15 @@ Task paste_clipboard_image_task(std::filesystem::path hidden_folder, std::string
         }
         if (!image)
             return Task::done(msg::ClipboardImagePasted{item_id, Unexpected{image.error()}});
-        return Task::blocking([hidden_folder, item_id, now,
-                               image = std::move(*image)]() -> Message {
-            auto saved = save_pasted_image(hidden_folder, item_id, image.width, image.height,
-                                           image.rgba, now);
-            if (!saved)
-                return msg::ClipboardImagePasted{
-                    item_id, Unexpected{"Save failed: " + saved.error().display()}};
-            return msg::ClipboardImagePasted{item_id, std::move(*saved)};
-        });
+        return Task::blocking(
+            [hidden_folder, item_id, now, image = std::move(*image)]() -> Message {
+                auto saved = save_pasted_image(hidden_folder, item_id, image.width, image.height,
+                                               image.rgba, now);
+                if (!saved)
+                    return msg::ClipboardImagePasted{
+                        item_id, Unexpected{"Save failed: " + saved.error().display()}};
+                return msg::ClipboardImagePasted{item_id, std::move(*saved)};
+            });
     });
 }
 

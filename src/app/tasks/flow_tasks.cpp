@@ -58,8 +58,9 @@ Task save_items_task(std::filesystem::path data_folder, std::vector<Channel> cha
             [&] {
                 if (!ticket) return save_work_item(data_folder, channels, item);
                 Result<void, std::string> result;
-                ticket->order->write_if_latest(ticket->kind, work_item_id(item), ticket->ticket,
-                                               [&] { result = save_work_item(data_folder, channels, item); });
+                ticket->order->write_if_latest(
+                    ticket->kind, work_item_id(item), ticket->ticket,
+                    [&] { result = save_work_item(data_folder, channels, item); });
                 return result;
             },
             join_prefix);

@@ -23,8 +23,8 @@ Task save_task(std::filesystem::path data_folder, Item item, std::vector<Channel
                 Result<void, StorageError> saved;
                 auto write = [&] { saved = save(data_folder, item, channels); };
                 if (ticket)
-                    written = ticket->order->write_if_latest(ticket->kind, item.id,
-                                                             ticket->ticket, write);
+                    written = ticket->order->write_if_latest(ticket->kind, item.id, ticket->ticket,
+                                                             write);
                 else
                     write();
                 if (!saved) return Unexpected{saved.error().display()};

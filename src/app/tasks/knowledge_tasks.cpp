@@ -50,8 +50,7 @@ Task save_knowledge_pack_task(std::filesystem::path project, KnowledgePack pack,
         });
 }
 
-Task delete_knowledge_pack_task(std::filesystem::path project, std::string pack_id,
-                                PackLock lock) {
+Task delete_knowledge_pack_task(std::filesystem::path project, std::string pack_id, PackLock lock) {
     return pack_change<msg::KnowledgePackDeleted>(
         std::move(lock), [project = std::move(project), pack_id = std::move(pack_id)] {
             return delete_knowledge_pack(project, pack_id);
@@ -64,9 +63,8 @@ Task add_knowledge_text_file_task(std::filesystem::path project, std::string pac
     return pack_change<msg::KnowledgeFileAdded>(
         std::move(lock),
         [project = std::move(project), pack_id = std::move(pack_id), name = std::move(name),
-         content = std::move(content), channels = std::move(channels), now] {
-            return add_knowledge_text_file(project, pack_id, name, content, channels, now);
-        });
+         content = std::move(content), channels = std::move(channels),
+         now] { return add_knowledge_text_file(project, pack_id, name, content, channels, now); });
 }
 
 Task import_knowledge_file_task(std::filesystem::path project, std::string pack_id,
@@ -80,8 +78,8 @@ Task import_knowledge_file_task(std::filesystem::path project, std::string pack_
 }
 
 Task remove_knowledge_file_task(std::filesystem::path project, std::string pack_id,
-                                std::string file_id, std::vector<Channel> channels,
-                                Timestamp now, PackLock lock) {
+                                std::string file_id, std::vector<Channel> channels, Timestamp now,
+                                PackLock lock) {
     return pack_change<msg::KnowledgeFileDeleted>(
         std::move(lock), [project = std::move(project), pack_id = std::move(pack_id),
                           file_id = std::move(file_id), channels = std::move(channels), now] {

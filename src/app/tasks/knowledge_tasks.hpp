@@ -50,8 +50,7 @@ Task pick_upload_file_task();
 Task save_knowledge_pack_task(std::filesystem::path project, KnowledgePack pack, bool is_new,
                               std::vector<Channel> channels, Timestamp now, PackLock lock);
 // Answers msg::KnowledgePackDeleted.
-Task delete_knowledge_pack_task(std::filesystem::path project, std::string pack_id,
-                                PackLock lock);
+Task delete_knowledge_pack_task(std::filesystem::path project, std::string pack_id, PackLock lock);
 // Both answer msg::KnowledgeFileAdded.
 Task add_knowledge_text_file_task(std::filesystem::path project, std::string pack_id,
                                   std::string name, std::string content,
@@ -61,7 +60,7 @@ Task import_knowledge_file_task(std::filesystem::path project, std::string pack_
                                 Timestamp now, PackLock lock);
 // Answers msg::KnowledgeFileDeleted.
 Task remove_knowledge_file_task(std::filesystem::path project, std::string pack_id,
-                                std::string file_id, std::vector<Channel> channels,
-                                Timestamp now, PackLock lock);
+                                std::string file_id, std::vector<Channel> channels, Timestamp now,
+                                PackLock lock);
 
 }  // namespace varnolith::tasks

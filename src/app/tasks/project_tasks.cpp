@@ -14,7 +14,8 @@ namespace varnolith::tasks {
 
 Message project_loaded_message(std::filesystem::path folder, ProjectOpened opened) {
     if (!opened)
-        return Message{msg::ProjectLoaded{std::move(folder), Unexpected{std::move(opened.error())}}};
+        return Message{
+            msg::ProjectLoaded{std::move(folder), Unexpected{std::move(opened.error())}}};
     return Message{
         msg::ProjectLoaded{std::move(folder), std::make_shared<ProjectData>(std::move(*opened))}};
 }
@@ -50,8 +51,7 @@ Task load_app_data_task() {
     return Task::perform([] {
         auto loaded = load_app_data();
         if (!loaded) return Message{msg::AppDataLoaded{Unexpected{loaded.error().display()}}};
-        return Message{
-            msg::AppDataLoaded{std::make_shared<const AppDataFile>(std::move(*loaded))}};
+        return Message{msg::AppDataLoaded{std::make_shared<const AppDataFile>(std::move(*loaded))}};
     });
 }
 

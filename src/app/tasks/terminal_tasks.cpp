@@ -32,15 +32,15 @@ Task load_terminals(std::filesystem::path project) {
 
 Task save_terminals(std::filesystem::path project, ProjectTerminalsFile file,
                     std::shared_ptr<SaveOrder> order, std::uint64_t ticket) {
-    return Task::blocking([project = std::move(project), file = std::move(file),
-                           order = std::move(order), ticket] {
-        std::optional<std::string> error;
-        order->write_in_order(project, ticket, [&] {
-            auto saved = save_project_terminals(data_folder(project), file);
-            if (!saved) error = saved.error().display();
+    return Task::blocking(
+        [project = std::move(project), file = std::move(file), order = std::move(order), ticket] {
+            std::optional<std::string> error;
+            order->write_in_order(project, ticket, [&] {
+                auto saved = save_project_terminals(data_folder(project), file);
+                if (!saved) error = saved.error().display();
+            });
+            return Message{msg::TerminalsSaved{std::move(error)}};
         });
-        return Message{msg::TerminalsSaved{std::move(error)}};
-    });
 }
 
 Task load_agent_templates() {

@@ -10,9 +10,9 @@
 #include "app/tasks/terminal_tasks.hpp"
 #include "app/update/context.hpp"
 #include "models/text_helpers.hpp"
-#include "storage/agent_task_lists.hpp"
 #include "models/uuid.hpp"
 #include "storage/agent_skill.hpp"
+#include "storage/agent_task_lists.hpp"
 
 namespace varnolith::update {
 namespace {

@@ -18,6 +18,7 @@
 
 #include "app/message/agents.hpp"
 #include "app/message/archiving.hpp"
+#include "app/message/attachments.hpp"
 #include "app/message/capture.hpp"
 #include "app/message/channels.hpp"
 #include "app/message/create_item.hpp"
@@ -43,7 +44,6 @@
 #include "app/message/terminals.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/message/window.hpp"
-#include "app/message/attachments.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith {
@@ -83,33 +83,14 @@ template <class... Areas>
 struct AreaList {};
 
 // The areas in the order of the message index.
-using MessageAreas = AreaList<msg::window::Any,
-                              msg::project_opening::Any,
-                              msg::palette::Any,
-                              msg::items::Any,
-                              msg::create_item::Any,
-                              msg::item_fields::Any,
-                              msg::item_editor::Any,
-                              msg::capture::Any,
-                              msg::item_status::Any,
-                              msg::archiving::Any,
-                              msg::external_changes::Any,
-                              msg::new_project::Any,
-                              msg::notifications::Any,
-                              msg::project_settings::Any,
-                              msg::terminals::Any,
-                              msg::knowledge::Any,
-                              msg::channels::Any,
-                              msg::invalid_files::Any,
-                              msg::onboarding::Any,
-                              msg::dashboard::Any,
-                              msg::view_filters::Any,
-                              msg::project_lists::Any,
-                              msg::global_settings::Any,
-                              msg::feature_request::Any,
-                              msg::agents::Any,
-                              msg::attachments::Any,
-                              msg::files::Any,
-                              msg::notes::Any>;
+using MessageAreas =
+    AreaList<msg::window::Any, msg::project_opening::Any, msg::palette::Any, msg::items::Any,
+             msg::create_item::Any, msg::item_fields::Any, msg::item_editor::Any, msg::capture::Any,
+             msg::item_status::Any, msg::archiving::Any, msg::external_changes::Any,
+             msg::new_project::Any, msg::notifications::Any, msg::project_settings::Any,
+             msg::terminals::Any, msg::knowledge::Any, msg::channels::Any, msg::invalid_files::Any,
+             msg::onboarding::Any, msg::dashboard::Any, msg::view_filters::Any,
+             msg::project_lists::Any, msg::global_settings::Any, msg::feature_request::Any,
+             msg::agents::Any, msg::attachments::Any, msg::files::Any, msg::notes::Any>;
 
 }  // namespace varnolith

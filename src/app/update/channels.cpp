@@ -49,8 +49,9 @@ Task release_flow_items(App& app, const std::string& flow_id, Timestamp now) {
             if (item.scheduling.flow.id != flow_id) continue;
             item.scheduling.flow.id.reset();
             item.timestamps.updated_at = now;
-            saves.push_back(save_task(data, item, app.channels,
-                                      tasks::queue_item_write(app.item_write_order, kind, item.id)));
+            saves.push_back(
+                save_task(data, item, app.channels,
+                          tasks::queue_item_write(app.item_write_order, kind, item.id)));
         }
     };
     release(app.issues, tasks::save_issue_task, ItemType::Issue);

@@ -11,8 +11,8 @@ public:
         using namespace std::chrono;
         const auto since_epoch = system_clock::now().time_since_epoch();
         const auto secs = floor<seconds>(since_epoch);
-        return Timestamp{secs.count(),
-                         static_cast<std::uint32_t>(duration_cast<nanoseconds>(since_epoch - secs).count())};
+        return Timestamp{secs.count(), static_cast<std::uint32_t>(
+                                           duration_cast<nanoseconds>(since_epoch - secs).count())};
     }
 };
 

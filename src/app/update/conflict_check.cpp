@@ -201,13 +201,13 @@ void raise_conflict(App& app, const WorkItem& external, std::optional<WorkItem> 
 
 void raise_deleted_conflict(App& app, std::string item_id, std::string_view kind_word,
                             Timestamp now, std::optional<WorkItem> pending) {
-    app.conflict = ConflictState{
-        .item_id = std::move(item_id),
-        .changes = {"This " + std::string(kind_word) + " was deleted externally.",
-                    "Close to discard your changes."},
-        .external = std::nullopt,
-        .external_updated_at = now,
-        .pending = std::move(pending)};
+    app.conflict =
+        ConflictState{.item_id = std::move(item_id),
+                      .changes = {"This " + std::string(kind_word) + " was deleted externally.",
+                                  "Close to discard your changes."},
+                      .external = std::nullopt,
+                      .external_updated_at = now,
+                      .pending = std::move(pending)};
 }
 
 bool check_external_modification(App& app, std::string_view item_id,
@@ -236,8 +236,8 @@ bool check_external_modification(App& app, std::string_view item_id,
             WorkItem changed = *app.editor_base;
             if ((*change)(changed)) pending = std::move(changed);
         }
-        raise_deleted_conflict(app, std::string(item_id), known ? kind_word(*known) : "item",
-                               now, std::move(pending));
+        raise_deleted_conflict(app, std::string(item_id), known ? kind_word(*known) : "item", now,
+                               std::move(pending));
         return true;
     }
     app.conflict = ConflictState{.item_id = std::string(item_id),

@@ -13,7 +13,9 @@ struct UpdateContext {
     const WallClock& clock;
 
     // Applies a derived message within the same call (re-dispatch).
-    Task redispatch(App& app, Message message) const { return app_update(app, std::move(message), clock); }
+    Task redispatch(App& app, Message message) const {
+        return app_update(app, std::move(message), clock);
+    }
 };
 
 // Adds a notification: the counter goes up first, so ids start at 1.

@@ -78,8 +78,8 @@ bool editor_group_edited(const App& app, EditorGroup group) {
         case EditorGroup::Title:
             return trim_unicode(app.editor_title) != trim_unicode(work_item_title(base));
         case EditorGroup::Description: {
-            const std::string saved = std::visit(
-                [](const auto& i) { return i.description.value_or(""); }, base);
+            const std::string saved =
+                std::visit([](const auto& i) { return i.description.value_or(""); }, base);
             return without_trailing_space(editor_text(app.editor_description_editor)) !=
                    without_trailing_space(saved);
         }

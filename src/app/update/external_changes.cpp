@@ -1,3 +1,4 @@
+#include "app/message/external_changes.hpp"
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
 #include "app/update/context.hpp"
@@ -8,7 +9,6 @@
 #include "app/update/item_merge.hpp"
 #include "storage/beneath.hpp"
 #include "storage/paths.hpp"
-#include "app/message/external_changes.hpp"
 
 namespace varnolith::update {
 namespace {

@@ -199,9 +199,8 @@ Task save_item_description(App& app, const UpdateContext& ctx, const std::string
 namespace {
 
 // From the editor's inputs, as "Keep My Changes" puts them too.
-Task save_editor_group(App& app, const UpdateContext& ctx, const std::string& id,
-                       EditorGroup group, std::initializer_list<ItemType> order,
-                       std::string notice) {
+Task save_editor_group(App& app, const UpdateContext& ctx, const std::string& id, EditorGroup group,
+                       std::initializer_list<ItemType> order, std::string notice) {
     auto result = change_item(app, ctx, id, order, [&](auto& item) {
         put_editor_group(app, group, item);
         return true;

@@ -1,8 +1,8 @@
+#include "app/message/item_status.hpp"
 #include "app/state/app.hpp"
+#include "app/update/change_item_status.hpp"
 #include "app/update/context.hpp"
 #include "app/update/drops.hpp"
-#include "app/update/change_item_status.hpp"
-#include "app/message/item_status.hpp"
 
 namespace varnolith::update {
 namespace {

@@ -68,8 +68,7 @@ Task on(App& app, msg::KnowledgePackSaved m, const UpdateContext& ctx) {
 
 Task on(App& app, msg::KnowledgePackDeleted m, const UpdateContext& ctx) {
     if (!m.error) app.selected_knowledge_pack.reset();
-    return answer(app, ctx, m.error, "Knowledge pack deleted",
-                  "Failed to delete knowledge pack: ");
+    return answer(app, ctx, m.error, "Knowledge pack deleted", "Failed to delete knowledge pack: ");
 }
 
 Task on(App& app, msg::KnowledgeFileAdded m, const UpdateContext& ctx) {
@@ -116,8 +115,8 @@ Task on(App& app, msg::SaveKnowledgePack, const UpdateContext& ctx) {
     const bool is_new = !app.knowledge_pack_form.editing_id;
     reset_knowledge_pack_form(app.knowledge_pack_form);
     if (!app.project_path) return Task::none();
-    return tasks::save_knowledge_pack_task(*app.project_path, std::move(pack), is_new,
-                                           app.channels, ctx.clock.now(), app.knowledge_lock);
+    return tasks::save_knowledge_pack_task(*app.project_path, std::move(pack), is_new, app.channels,
+                                           ctx.clock.now(), app.knowledge_lock);
 }
 
 Task on(App& app, msg::DeleteKnowledgePackRequested m, const UpdateContext&) {
@@ -169,8 +168,8 @@ Task on(App& app, msg::SubmitKnowledgeUpload, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
     if (source)
         return tasks::import_knowledge_file_task(*app.project_path, std::move(pack_id),
-                                                 std::move(*source), app.channels,
-                                                 ctx.clock.now(), app.knowledge_lock);
+                                                 std::move(*source), app.channels, ctx.clock.now(),
+                                                 app.knowledge_lock);
     return tasks::add_knowledge_text_file_task(*app.project_path, std::move(pack_id),
                                                std::move(name), std::move(content), app.channels,
                                                ctx.clock.now(), app.knowledge_lock);
@@ -197,8 +196,8 @@ Task on(App& app, msg::DeleteKnowledgeFileRequested m, const UpdateContext&) {
 Task on(App& app, msg::DeleteKnowledgeFile m, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
     return tasks::remove_knowledge_file_task(*app.project_path, std::move(m.pack_id),
-                                             std::move(m.file_id), app.channels,
-                                             ctx.clock.now(), app.knowledge_lock);
+                                             std::move(m.file_id), app.channels, ctx.clock.now(),
+                                             app.knowledge_lock);
 }
 
 }  // namespace

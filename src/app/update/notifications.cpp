@@ -19,8 +19,9 @@ Task on(App& app, msg::DismissToast m, const UpdateContext&) {
 
 // Whole seconds of age, rounded toward zero; a toast from the future has a negative age.
 std::int64_t whole_seconds_between(const Timestamp& from, const Timestamp& to) {
-    const std::int64_t nanos = (to.seconds - from.seconds) * 1'000'000'000 +
-                               (static_cast<std::int64_t>(to.nanos) - static_cast<std::int64_t>(from.nanos));
+    const std::int64_t nanos =
+        (to.seconds - from.seconds) * 1'000'000'000 +
+        (static_cast<std::int64_t>(to.nanos) - static_cast<std::int64_t>(from.nanos));
     return nanos / 1'000'000'000;
 }
 

@@ -61,9 +61,9 @@ Task finish_after_save(App& app, const UpdateContext& ctx, Dialog dialog,
 }
 
 template <class Record>
-Task confirm_delete(App& app, std::vector<Record>& records, std::string_view id,
-                    std::string title, std::size_t used, std::string_view detail_before,
-                    std::string_view detail_after, Message follow_up) {
+Task confirm_delete(App& app, std::vector<Record>& records, std::string_view id, std::string title,
+                    std::size_t used, std::string_view detail_before, std::string_view detail_after,
+                    Message follow_up) {
     const Record* record = find_item(records, id);
     if (!record) return Task::none();
     std::string question = "Are you sure you want to delete \"" + record->name + "\"?";
@@ -194,10 +194,9 @@ Task on(App& app, msg::SaveProjectLabel, const UpdateContext& ctx) {
 }
 
 Task on(App& app, msg::DeleteProjectLabelRequested m, const UpdateContext&) {
-    return confirm_delete(app, app.labels, m.id, "Delete Label", items_labelled(app, m.id),
-                          "This label is used by ",
-                          " item(s). They will no longer have this label.",
-                          msg::DeleteProjectLabelConfirmed{m.id});
+    return confirm_delete(
+        app, app.labels, m.id, "Delete Label", items_labelled(app, m.id), "This label is used by ",
+        " item(s). They will no longer have this label.", msg::DeleteProjectLabelConfirmed{m.id});
 }
 
 Task on(App& app, msg::DeleteProjectLabelConfirmed m, const UpdateContext& ctx) {

@@ -170,7 +170,8 @@ Task on(App& app, msg::ProjectLoaded m, const UpdateContext& ctx) {
     tasks.push_back(tasks::save_last_opened_project_task(project.string()));
     tasks.push_back(tasks::load_app_data_task());
     tasks.push_back(reload_knowledge_packs(app));
-    if (shows_view(app, ActiveView::Files)) tasks.push_back(ctx.redispatch(app, msg::LoadFileTree{}));
+    if (shows_view(app, ActiveView::Files))
+        tasks.push_back(ctx.redispatch(app, msg::LoadFileTree{}));
     tasks.push_back(tasks::load_terminals(project));
     if (shows_view(app, ActiveView::Notes)) tasks.push_back(tasks::ready_task(msg::LoadNotes{}));
     return Task::batch(std::move(tasks));

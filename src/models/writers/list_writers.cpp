@@ -86,6 +86,8 @@ const yaml::RecordWriter<AssigneesFile>& assignees_file_writer() {
 yaml::YamlText labels_file_to_yaml(const LabelsFile& file) { return yaml::to_yaml_text(file); }
 yaml::YamlText channels_file_to_yaml(const ChannelsFile& file) { return yaml::to_yaml_text(file); }
 yaml::YamlText sprints_file_to_yaml(const SprintsFile& file) { return yaml::to_yaml_text(file); }
-yaml::YamlText assignees_file_to_yaml(const AssigneesFile& file) { return yaml::to_yaml_text(file); }
+yaml::YamlText assignees_file_to_yaml(const AssigneesFile& file) {
+    return yaml::to_yaml_text(file);
+}
 
 }  // namespace varnolith

@@ -31,11 +31,16 @@ ReadError parser_error(const yaml_parser_t& parser) {
 
 ScalarStyle to_style(yaml_scalar_style_t style) {
     switch (style) {
-    case YAML_SINGLE_QUOTED_SCALAR_STYLE: return ScalarStyle::SingleQuoted;
-    case YAML_DOUBLE_QUOTED_SCALAR_STYLE: return ScalarStyle::DoubleQuoted;
-    case YAML_LITERAL_SCALAR_STYLE: return ScalarStyle::Literal;
-    case YAML_FOLDED_SCALAR_STYLE: return ScalarStyle::Folded;
-    default: return ScalarStyle::Plain;
+        case YAML_SINGLE_QUOTED_SCALAR_STYLE:
+            return ScalarStyle::SingleQuoted;
+        case YAML_DOUBLE_QUOTED_SCALAR_STYLE:
+            return ScalarStyle::DoubleQuoted;
+        case YAML_LITERAL_SCALAR_STYLE:
+            return ScalarStyle::Literal;
+        case YAML_FOLDED_SCALAR_STYLE:
+            return ScalarStyle::Folded;
+        default:
+            return ScalarStyle::Plain;
     }
 }
 
@@ -80,14 +85,20 @@ public:
             ev.filled = true;
             const yaml_event_t& e = ev.event;
             switch (e.type) {
-            case YAML_STREAM_START_EVENT: break;
-            case YAML_STREAM_END_EVENT: stream_end = to_event_mark(e.start_mark); goto finished;
-            case YAML_DOCUMENT_START_EVENT: in_document = true; break;
-            case YAML_DOCUMENT_END_EVENT: goto document_done;
-            default:
-                if (!in_document) break;
-                root_seen = true;
-                if (!add(e)) return;
+                case YAML_STREAM_START_EVENT:
+                    break;
+                case YAML_STREAM_END_EVENT:
+                    stream_end = to_event_mark(e.start_mark);
+                    goto finished;
+                case YAML_DOCUMENT_START_EVENT:
+                    in_document = true;
+                    break;
+                case YAML_DOCUMENT_END_EVENT:
+                    goto document_done;
+                default:
+                    if (!in_document) break;
+                    root_seen = true;
+                    if (!add(e)) return;
             }
         }
     document_done:
@@ -113,52 +124,53 @@ private:
         const char* anchor = nullptr;
         const unsigned char* tag = nullptr;
         switch (e.type) {
-        case YAML_ALIAS_EVENT: {
-            out.kind = EventKind::Alias;
-            auto found = anchors_.find(reinterpret_cast<const char*>(e.data.alias.anchor));
-            if (found == anchors_.end()) {
-                stop(ReadError::document("unknown anchor", out.mark.mark()));
-                return false;
+            case YAML_ALIAS_EVENT: {
+                out.kind = EventKind::Alias;
+                auto found = anchors_.find(reinterpret_cast<const char*>(e.data.alias.anchor));
+                if (found == anchors_.end()) {
+                    stop(ReadError::document("unknown anchor", out.mark.mark()));
+                    return false;
+                }
+                out.next = found->second;
+                break;
             }
-            out.next = found->second;
-            break;
-        }
-        case YAML_SCALAR_EVENT:
-            out.kind = EventKind::Scalar;
-            out.style = to_style(e.data.scalar.style);
-            out.text_size = static_cast<std::uint32_t>(e.data.scalar.length);
-            doc_.text_store.append(reinterpret_cast<const char*>(e.data.scalar.value),
-                                   e.data.scalar.length);
-            out.next = index + 1;
-            anchor = reinterpret_cast<const char*>(e.data.scalar.anchor);
-            tag = e.data.scalar.tag;
-            break;
-        case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT:
-            out.kind = e.type == YAML_SEQUENCE_START_EVENT ? EventKind::SequenceStart
-                                                           : EventKind::MappingStart;
-            if (open_.size() >= static_cast<std::size_t>(nesting_limit)) {
-                stop(ReadError::document("recursion limit exceeded", out.mark.mark()));
-                return false;
-            }
-            open_.push_back(index);
-            if (e.type == YAML_SEQUENCE_START_EVENT) {
-                anchor = reinterpret_cast<const char*>(e.data.sequence_start.anchor);
-                tag = e.data.sequence_start.tag;
-            } else {
-                anchor = reinterpret_cast<const char*>(e.data.mapping_start.anchor);
-                tag = e.data.mapping_start.tag;
-            }
-            break;
-        case YAML_SEQUENCE_END_EVENT:
-        case YAML_MAPPING_END_EVENT:
-            out.kind = e.type == YAML_SEQUENCE_END_EVENT ? EventKind::SequenceEnd
-                                                         : EventKind::MappingEnd;
-            out.next = index + 1;
-            doc_.events[open_.back()].next = index + 1;
-            open_.pop_back();
-            break;
-        default: return true;
+            case YAML_SCALAR_EVENT:
+                out.kind = EventKind::Scalar;
+                out.style = to_style(e.data.scalar.style);
+                out.text_size = static_cast<std::uint32_t>(e.data.scalar.length);
+                doc_.text_store.append(reinterpret_cast<const char*>(e.data.scalar.value),
+                                       e.data.scalar.length);
+                out.next = index + 1;
+                anchor = reinterpret_cast<const char*>(e.data.scalar.anchor);
+                tag = e.data.scalar.tag;
+                break;
+            case YAML_SEQUENCE_START_EVENT:
+            case YAML_MAPPING_START_EVENT:
+                out.kind = e.type == YAML_SEQUENCE_START_EVENT ? EventKind::SequenceStart
+                                                               : EventKind::MappingStart;
+                if (open_.size() >= static_cast<std::size_t>(nesting_limit)) {
+                    stop(ReadError::document("recursion limit exceeded", out.mark.mark()));
+                    return false;
+                }
+                open_.push_back(index);
+                if (e.type == YAML_SEQUENCE_START_EVENT) {
+                    anchor = reinterpret_cast<const char*>(e.data.sequence_start.anchor);
+                    tag = e.data.sequence_start.tag;
+                } else {
+                    anchor = reinterpret_cast<const char*>(e.data.mapping_start.anchor);
+                    tag = e.data.mapping_start.tag;
+                }
+                break;
+            case YAML_SEQUENCE_END_EVENT:
+            case YAML_MAPPING_END_EVENT:
+                out.kind = e.type == YAML_SEQUENCE_END_EVENT ? EventKind::SequenceEnd
+                                                             : EventKind::MappingEnd;
+                out.next = index + 1;
+                doc_.events[open_.back()].next = index + 1;
+                open_.pop_back();
+                break;
+            default:
+                return true;
         }
         if (tag) {
             std::string_view t(reinterpret_cast<const char*>(tag));

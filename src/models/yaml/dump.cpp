@@ -34,21 +34,23 @@ std::string shortest(F value) {
 
 std::string inline_value(const YamlValue& v) {
     switch (v.kind) {
-    case YamlValue::Kind::Null: return "null";
-    case YamlValue::Kind::Scalar: return v.plain ? v.characters : dump_quoted(v.characters);
-    case YamlValue::Kind::Sequence: {
-        std::string s = "[";
-        for (std::size_t i = 0; i < v.items.size(); ++i)
-            s += (i ? ", " : "") + inline_value(v.items[i]);
-        return s + "]";
-    }
-    case YamlValue::Kind::Mapping: {
-        std::string s = "{";
-        for (std::size_t i = 0; i < v.entries.size(); ++i)
-            s += (i ? ", " : "") + inline_value(v.entries[i].key) + ": " +
-                 inline_value(v.entries[i].value);
-        return s + "}";
-    }
+        case YamlValue::Kind::Null:
+            return "null";
+        case YamlValue::Kind::Scalar:
+            return v.plain ? v.characters : dump_quoted(v.characters);
+        case YamlValue::Kind::Sequence: {
+            std::string s = "[";
+            for (std::size_t i = 0; i < v.items.size(); ++i)
+                s += (i ? ", " : "") + inline_value(v.items[i]);
+            return s + "]";
+        }
+        case YamlValue::Kind::Mapping: {
+            std::string s = "{";
+            for (std::size_t i = 0; i < v.entries.size(); ++i)
+                s += (i ? ", " : "") + inline_value(v.entries[i].key) + ": " +
+                     inline_value(v.entries[i].value);
+            return s + "}";
+        }
     }
     return "null";
 }

@@ -28,12 +28,12 @@ std::string dump_number(float value);
 template <class T>
 struct Dump;  // Dump<T>::dump(out, path, value)
 
-#define VARNOLITH_DUMP_AS(Type, expression)                                                   \
-    template <>                                                                               \
-    struct Dump<Type> {                                                                       \
-        static void dump(std::string& out, const std::string& path, const Type& v) {          \
-            dump_line(out, path, expression);                                                 \
-        }                                                                                     \
+#define VARNOLITH_DUMP_AS(Type, expression)                                          \
+    template <>                                                                      \
+    struct Dump<Type> {                                                              \
+        static void dump(std::string& out, const std::string& path, const Type& v) { \
+            dump_line(out, path, expression);                                        \
+        }                                                                            \
     }
 
 VARNOLITH_DUMP_AS(std::string, dump_quoted(v));
@@ -73,8 +73,7 @@ struct Dump<std::vector<T>> {
 
 template <class T>
 struct Dump<std::map<std::string, T>> {
-    static void dump(std::string& out, const std::string& path,
-                     const std::map<std::string, T>& v) {
+    static void dump(std::string& out, const std::string& path, const std::map<std::string, T>& v) {
         if (v.empty()) return dump_line(out, path, "{}");
         for (const auto& [key, value] : v) Dump<T>::dump(out, child_path(path, key), value);
     }

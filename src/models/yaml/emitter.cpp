@@ -57,7 +57,8 @@ std::string fractional(F value) {
     std::string text = shortest(value);
     if (text.find('e') == std::string::npos) {
         std::string scientific = shortest_scientific(value);
-        if (significant_digits(text) != significant_digits(scientific)) text = std::move(scientific);
+        if (significant_digits(text) != significant_digits(scientific))
+            text = std::move(scientific);
     }
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return plain_exponent(std::move(text));
@@ -120,14 +121,18 @@ void Emitter::write_text(std::string_view text, bool as_key, Quoting quoting) {
     if (quoting == Quoting::Plain && keeps_plain(text)) form = TextForm::Plain;
     if (quoting == Quoting::Quoted && form == TextForm::Plain) form = TextForm::DoubleQuoted;
     switch (form) {
-    case TextForm::Plain: out_ += text; break;
-    case TextForm::DoubleQuoted: append_double_quoted(out_, text); break;
-    case TextForm::Literal: {
-        const std::size_t indent = frames_.empty() ? 2 : frames_.back().indent + 2;
-        append_literal(out_, text, indent);
-        out_.pop_back();  // finish_scalar ends the line
-        break;
-    }
+        case TextForm::Plain:
+            out_ += text;
+            break;
+        case TextForm::DoubleQuoted:
+            append_double_quoted(out_, text);
+            break;
+        case TextForm::Literal: {
+            const std::size_t indent = frames_.empty() ? 2 : frames_.back().indent + 2;
+            append_literal(out_, text, indent);
+            out_.pop_back();  // finish_scalar ends the line
+            break;
+        }
     }
 }
 

@@ -48,7 +48,8 @@ Result<std::size_t, ReadError> read_enum_index(const Node& node,
     if (!i) return Unexpected{ReadError::unplaced(unknown_variant(name, names))};
     if (n.is_scalar()) {
         if (n.is_plain() && is_null_characters(n.characters())) return *i;
-        return Unexpected{n.error(invalid_value("string " + quote_string(excerpt(n.characters())), "null"))};
+        return Unexpected{
+            n.error(invalid_value("string " + quote_string(excerpt(n.characters())), "null"))};
     }
     return Unexpected{n.invalid_type("unit")};
 }

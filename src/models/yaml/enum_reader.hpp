@@ -33,17 +33,17 @@ Result<E, ReadError> read_enum(const Node& node, std::span<const std::string_vie
 // Gives an enumeration its Reader and its Dump from its names in declaration order:
 //   inline constexpr std::string_view priority_names[] = {"low", "medium", "high", "critical"};
 //   VARNOLITH_YAML_ENUM(varnolith::Priority, varnolith::priority_names);
-#define VARNOLITH_YAML_ENUM(Type, names)                                                       \
-    template <>                                                                                \
-    struct varnolith::yaml::Reader<Type> {                                                     \
-        static ::varnolith::Result<Type, ::varnolith::yaml::ReadError> read(                   \
-            const ::varnolith::yaml::Node& node) {                                             \
-            return ::varnolith::yaml::read_enum<Type>(node, names);                            \
-        }                                                                                      \
-    };                                                                                         \
-    template <>                                                                                \
-    struct varnolith::yaml::Dump<Type> {                                                       \
-        static void dump(std::string& out, const std::string& path, const Type& value) {       \
-            ::varnolith::yaml::dump_line(out, path, names[static_cast<std::size_t>(value)]);   \
-        }                                                                                      \
+#define VARNOLITH_YAML_ENUM(Type, names)                                                     \
+    template <>                                                                              \
+    struct varnolith::yaml::Reader<Type> {                                                   \
+        static ::varnolith::Result<Type, ::varnolith::yaml::ReadError> read(                 \
+            const ::varnolith::yaml::Node& node) {                                           \
+            return ::varnolith::yaml::read_enum<Type>(node, names);                          \
+        }                                                                                    \
+    };                                                                                       \
+    template <>                                                                              \
+    struct varnolith::yaml::Dump<Type> {                                                     \
+        static void dump(std::string& out, const std::string& path, const Type& value) {     \
+            ::varnolith::yaml::dump_line(out, path, names[static_cast<std::size_t>(value)]); \
+        }                                                                                    \
     }

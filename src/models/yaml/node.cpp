@@ -22,16 +22,15 @@ constexpr std::uint64_t max_replayed_events = 100'000;
 
 ReadState::ReadState(const ParsedDocument& doc)
     : doc_(doc),
-      event_budget_(std::min(100 * static_cast<std::uint64_t>(doc.events.size()),
-                             max_replayed_events)),
+      event_budget_(
+          std::min(100 * static_cast<std::uint64_t>(doc.events.size()), max_replayed_events)),
       // Replayed characters are bounded too: an anchored large text behind many aliases would
       // otherwise turn a small file into gigabytes.
       byte_budget_(16 * static_cast<std::uint64_t>(doc.text_store.size()) + (1u << 20)) {}
 
 Result<void, ReadError> ReadState::charge_alias(std::uint32_t anchored) {
     const Event& e = doc_.events[anchored];
-    const bool collection =
-        e.kind == EventKind::SequenceStart || e.kind == EventKind::MappingStart;
+    const bool collection = e.kind == EventKind::SequenceStart || e.kind == EventKind::MappingStart;
     events_used_ += 1 + (collection ? e.next - anchored : 1);
     bytes_used_ += doc_.node_text_bytes(anchored);
     if (events_used_ > event_budget_ || bytes_used_ > byte_budget_)
@@ -61,10 +60,14 @@ bool Node::is_null() const {
 
 std::string Node::found() const {
     switch (kind()) {
-    case EventKind::Scalar: return describe_scalar(characters(), is_plain());
-    case EventKind::SequenceStart: return "sequence";
-    case EventKind::MappingStart: return "map";
-    default: return "unit value";
+        case EventKind::Scalar:
+            return describe_scalar(characters(), is_plain());
+        case EventKind::SequenceStart:
+            return "sequence";
+        case EventKind::MappingStart:
+            return "map";
+        default:
+            return "unit value";
     }
 }
 

@@ -111,8 +111,8 @@ Result<void, ReadError> Node::for_each_pair(std::string_view key_kind, F&& f) co
         auto key = Node(*state_, pos, path_, depth_ - 1).resolve();
         if (!key) return Unexpected{std::move(key).error()};
         if (!key->is_scalar()) {
-            return Unexpected{ReadError::value(
-                yaml::invalid_type(key->found(), key_kind), path(), key->mark())};
+            return Unexpected{
+                ReadError::value(yaml::invalid_type(key->found(), key_kind), path(), key->mark())};
         }
         const std::uint32_t value_index = after(pos);
         if (auto ok = check_available(value_index); !ok) return ok;

@@ -17,33 +17,33 @@ std::string at(const Mark& mark) {
 std::string ReadError::display() const {
     std::string out;
     switch (kind) {
-    case Kind::Value:
-        if (!path.empty()) out += path + ": ";
-        out += message;
-        if (location && !is_origin(*location)) out += at(*location);
-        break;
-    case Kind::Document:
-        out = message;
-        if (location && !is_origin(*location)) out += at(*location);
-        break;
-    case Kind::Syntax:
-        out = message;
-        if (location) {
-            if (!is_origin(*location)) {
-                out += at(*location);
-            } else if (location->index != 0) {
-                out += " at position " + std::to_string(location->index);
+        case Kind::Value:
+            if (!path.empty()) out += path + ": ";
+            out += message;
+            if (location && !is_origin(*location)) out += at(*location);
+            break;
+        case Kind::Document:
+            out = message;
+            if (location && !is_origin(*location)) out += at(*location);
+            break;
+        case Kind::Syntax:
+            out = message;
+            if (location) {
+                if (!is_origin(*location)) {
+                    out += at(*location);
+                } else if (location->index != 0) {
+                    out += " at position " + std::to_string(location->index);
+                }
             }
-        }
-        if (context) {
-            out += ", " + *context;
-            const Mark problem = location.value_or(Mark{});
-            if (!is_origin(context_mark) &&
-                (context_mark.line != problem.line || context_mark.column != problem.column)) {
-                out += at(context_mark);
+            if (context) {
+                out += ", " + *context;
+                const Mark problem = location.value_or(Mark{});
+                if (!is_origin(context_mark) &&
+                    (context_mark.line != problem.line || context_mark.column != problem.column)) {
+                    out += at(context_mark);
+                }
             }
-        }
-        break;
+            break;
     }
     return out;
 }
@@ -100,20 +100,32 @@ std::string quote_string(std::string_view characters) {
     for (const char ch : characters) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\0': out += "\\0"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                char buf[12];
-                std::snprintf(buf, sizeof buf, "\\u{%x}", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[12];
+                    std::snprintf(buf, sizeof buf, "\\u{%x}", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
         }
     }
     out += '"';

@@ -5,16 +5,20 @@
 namespace varnolith::yaml {
 namespace {
 
-Result<void, ReadError> settle(const std::vector<FieldSpec>& fields,
-                               const std::vector<bool>& seen, void* record) {
+Result<void, ReadError> settle(const std::vector<FieldSpec>& fields, const std::vector<bool>& seen,
+                               void* record) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (seen[i]) continue;
         const FieldSpec& f = fields[i];
         switch (f.presence) {
-        case Presence::Required:
-            return Unexpected{ReadError::unplaced("missing field `" + std::string(f.key) + "`")};
-        case Presence::Optional: break;
-        case Presence::Defaulted: f.set_default(record); break;
+            case Presence::Required:
+                return Unexpected{
+                    ReadError::unplaced("missing field `" + std::string(f.key) + "`")};
+            case Presence::Optional:
+                break;
+            case Presence::Defaulted:
+                f.set_default(record);
+                break;
         }
     }
     return {};
@@ -47,7 +51,8 @@ Result<void, ReadError> read_record(const Node& node, std::string_view name,
     } else if (!n.is_empty_value()) {
         return Unexpected{n.invalid_type("struct " + std::string(name))};
     }
-    if (auto ok = settle(fields, seen, record); !ok) return Unexpected{n.place(std::move(ok).error())};
+    if (auto ok = settle(fields, seen, record); !ok)
+        return Unexpected{n.place(std::move(ok).error())};
     return {};
 }
 

@@ -133,19 +133,19 @@ FieldSpec defaulted(std::string_view key) {
 
 // Declares a record type's table: `table` is a function returning `const RecordReader<Type>&`.
 // Gives the type its Reader and its Dump.
-#define VARNOLITH_YAML_RECORD(Type, table)                                                     \
-    template <>                                                                                \
-    struct varnolith::yaml::Reader<Type> {                                                     \
-        static ::varnolith::Result<Type, ::varnolith::yaml::ReadError> read(                   \
-            const ::varnolith::yaml::Node& node) {                                             \
-            return table().read(node);                                                         \
-        }                                                                                      \
-    };                                                                                         \
-    template <>                                                                                \
-    struct varnolith::yaml::Dump<Type> {                                                       \
-        static void dump(std::string& out, const std::string& path, const Type& value) {       \
-            table().dump(out, path, value);                                                    \
-        }                                                                                      \
+#define VARNOLITH_YAML_RECORD(Type, table)                                               \
+    template <>                                                                          \
+    struct varnolith::yaml::Reader<Type> {                                               \
+        static ::varnolith::Result<Type, ::varnolith::yaml::ReadError> read(             \
+            const ::varnolith::yaml::Node& node) {                                       \
+            return table().read(node);                                                   \
+        }                                                                                \
+    };                                                                                   \
+    template <>                                                                          \
+    struct varnolith::yaml::Dump<Type> {                                                 \
+        static void dump(std::string& out, const std::string& path, const Type& value) { \
+            table().dump(out, path, value);                                              \
+        }                                                                                \
     }
 
 // A reader given as a function, for keys whose value needs more than its type says.

@@ -137,9 +137,11 @@ std::optional<double> parse_decimal(std::string_view s) {
     auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Rust rounds tiny values to zero and huge ones to infinity (which is then not a number).
-        long magnitude = first_nonzero == std::numeric_limits<long>::min()
-                             ? std::numeric_limits<long>::min()
-                             : (first_nonzero >= 0 ? static_cast<long>(int_digits) - 1 : first_nonzero) + exponent;
+        long magnitude =
+            first_nonzero == std::numeric_limits<long>::min()
+                ? std::numeric_limits<long>::min()
+                : (first_nonzero >= 0 ? static_cast<long>(int_digits) - 1 : first_nonzero) +
+                      exponent;
         if (magnitude > 0) return std::nullopt;
         value = 0;
     } else if (ec != std::errc() || ptr != body.data() + body.size()) {
@@ -186,14 +188,13 @@ PlainScalar classify_plain(std::string_view c) {
         out.kind = K::Null;
         return out;
     }
-    if (c == "true" || c == "True" || c == "TRUE" || c == "false" || c == "False" ||
-        c == "FALSE") {
+    if (c == "true" || c == "True" || c == "TRUE" || c == "false" || c == "False" || c == "FALSE") {
         out.kind = K::Bool;
         out.boolean = c[0] == 't' || c[0] == 'T';
         return out;
     }
-    const bool may_be_number = !c.empty() && (is_digit(c[0]) || c[0] == '+' || c[0] == '-' ||
-                                              c[0] == '.');
+    const bool may_be_number =
+        !c.empty() && (is_digit(c[0]) || c[0] == '+' || c[0] == '-' || c[0] == '.');
     if (!may_be_number) return out;
     out.prefixed = has_radix_prefix(c);
     if (auto n = parse_unsigned(c, std::numeric_limits<std::uint64_t>::max())) {
@@ -282,18 +283,25 @@ std::string describe_scalar(std::string_view characters, bool plain) {
     const PlainScalar s = classify_plain(characters);
     using K = PlainScalar::Kind;
     switch (s.kind) {
-    case K::Null: return "unit value";
-    case K::Bool: return s.boolean ? "boolean `true`" : "boolean `false`";
-    case K::Unsigned: return "integer `" + std::to_string(s.unsigned_value) + "`";
-    case K::Negative: return "integer `" + std::to_string(s.negative_value) + "`";
-    case K::Unsigned128: return "integer `" + uint128_to_string(s.unsigned128) + "` as u128";
-    case K::Negative128: return "integer `" + int128_to_string(s.negative128) + "` as i128";
-    case K::Float: {
-        std::string shown = display_double(s.number);
-        if (std::isfinite(s.number) && shown.find('.') == std::string::npos) shown += ".0";
-        return "floating point `" + excerpt(shown) + "`";
-    }
-    case K::Text: break;
+        case K::Null:
+            return "unit value";
+        case K::Bool:
+            return s.boolean ? "boolean `true`" : "boolean `false`";
+        case K::Unsigned:
+            return "integer `" + std::to_string(s.unsigned_value) + "`";
+        case K::Negative:
+            return "integer `" + std::to_string(s.negative_value) + "`";
+        case K::Unsigned128:
+            return "integer `" + uint128_to_string(s.unsigned128) + "` as u128";
+        case K::Negative128:
+            return "integer `" + int128_to_string(s.negative128) + "` as i128";
+        case K::Float: {
+            std::string shown = display_double(s.number);
+            if (std::isfinite(s.number) && shown.find('.') == std::string::npos) shown += ".0";
+            return "floating point `" + excerpt(shown) + "`";
+        }
+        case K::Text:
+            break;
     }
     return "string " + quote_string(excerpt(characters));
 }

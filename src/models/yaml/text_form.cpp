@@ -21,10 +21,14 @@ char32_t decode(std::string_view s, std::size_t i, std::size_t& length) {
     std::size_t n = 0;
     char32_t cp = 0;
     char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) n = 2, cp = b0 & 0x1F, min = 0x80;
-    else if ((b0 & 0xF0) == 0xE0) n = 3, cp = b0 & 0x0F, min = 0x800;
-    else if ((b0 & 0xF8) == 0xF0) n = 4, cp = b0 & 0x07, min = 0x10000;
-    else return 0;
+    if ((b0 & 0xE0) == 0xC0)
+        n = 2, cp = b0 & 0x1F, min = 0x80;
+    else if ((b0 & 0xF0) == 0xE0)
+        n = 3, cp = b0 & 0x0F, min = 0x800;
+    else if ((b0 & 0xF8) == 0xF0)
+        n = 4, cp = b0 & 0x07, min = 0x10000;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((byte(k) & 0xC0) != 0x80) return 0;
@@ -64,8 +68,8 @@ bool is_indicator(char c) {
 // them text.
 bool is_yaml11_word(std::string_view t) {
     constexpr std::array<std::string_view, 24> words = {
-        "y",  "Y",  "yes", "Yes", "YES",  "n",     "N",    "no",    "No",   "NO",    "on",   "On",
-        "ON", "off", "Off", "OFF", "<<",  "=",     "true", "True",  "TRUE", "false", "False", "FALSE"};
+        "y",  "Y",   "yes", "Yes", "YES", "n", "N",    "no",   "No",   "NO",    "on",    "On",
+        "ON", "off", "Off", "OFF", "<<",  "=", "true", "True", "TRUE", "false", "False", "FALSE"};
     return std::find(words.begin(), words.end(), t) != words.end();
 }
 
@@ -77,9 +81,10 @@ bool looks_numeric(std::string_view t) {
     if (body.size() > 1 && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
     if (body.size() > 1 && body[0] == '.') body.remove_prefix(1);
     if (body.empty() || !digit(body[0])) return false;
-    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X' || body[1] == 'o' ||
-                                              body[1] == 'b')) {
-        return body.substr(2).find_first_not_of("0123456789abcdefABCDEF_") == std::string_view::npos;
+    if (body.size() > 2 && body[0] == '0' &&
+        (body[1] == 'x' || body[1] == 'X' || body[1] == 'o' || body[1] == 'b')) {
+        return body.substr(2).find_first_not_of("0123456789abcdefABCDEF_") ==
+               std::string_view::npos;
     }
     return body.find_first_not_of("0123456789_.:+-eE") == std::string_view::npos;
 }
@@ -150,7 +155,8 @@ TextForm choose_text_form(std::string_view text, bool as_key) {
     // nothing but text unless they are one of the reserved words.
     const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (!text.empty() && letter(text[0]) && text.back() != ' ' &&
-        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./ ") ==
+        text.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./ ") ==
             std::string_view::npos) {
         const bool reserved = is_null_characters(text) || is_yaml11_word(text);
         return reserved ? TextForm::DoubleQuoted : TextForm::Plain;
@@ -169,18 +175,38 @@ void append_double_quoted(std::string& out, std::string_view text) {
     for_each_code_point(text, [&](char32_t c, std::size_t at) {
         const char* escape = nullptr;
         switch (c) {
-        case '"': escape = "\\\""; break;
-        case '\\': escape = "\\\\"; break;
-        case '\0': escape = "\\0"; break;
-        case '\t': escape = "\\t"; break;
-        case '\n': escape = "\\n"; break;
-        case '\r': escape = "\\r"; break;
-        case 0x1B: escape = "\\e"; break;
-        case 0x85: escape = "\\N"; break;
-        case 0x2028: escape = "\\L"; break;
-        case 0x2029: escape = "\\P"; break;
-        default:
-            if (is_printable(c)) return;
+            case '"':
+                escape = "\\\"";
+                break;
+            case '\\':
+                escape = "\\\\";
+                break;
+            case '\0':
+                escape = "\\0";
+                break;
+            case '\t':
+                escape = "\\t";
+                break;
+            case '\n':
+                escape = "\\n";
+                break;
+            case '\r':
+                escape = "\\r";
+                break;
+            case 0x1B:
+                escape = "\\e";
+                break;
+            case 0x85:
+                escape = "\\N";
+                break;
+            case 0x2028:
+                escape = "\\L";
+                break;
+            case 0x2029:
+                escape = "\\P";
+                break;
+            default:
+                if (is_printable(c)) return;
         }
         out.append(text.substr(copied, at - copied));
         std::size_t length = 0;

@@ -27,21 +27,25 @@ Result<T, ReadError> read_integer(const Node& node, std::string_view expected) {
         return Unexpected{n->error(invalid_value(found, expected))};
     };
     switch (s.kind) {
-    case K::Unsigned:
-        if (s.unsigned_value > static_cast<std::uint64_t>(L::max()))
-            return out_of_range("integer `" + std::to_string(s.unsigned_value) + "`");
-        return static_cast<T>(s.unsigned_value);
-    case K::Negative:
-        if (s.negative_value < static_cast<std::int64_t>(L::min()))
-            return out_of_range("integer `" + std::to_string(s.negative_value) + "`");
-        return static_cast<T>(s.negative_value);
-    case K::Unsigned128: return out_of_range("integer `" + uint128_to_string(s.unsigned128) + "` as u128");
-    case K::Negative128: return out_of_range("integer `" + int128_to_string(s.negative128) + "` as i128");
-    default: break;
+        case K::Unsigned:
+            if (s.unsigned_value > static_cast<std::uint64_t>(L::max()))
+                return out_of_range("integer `" + std::to_string(s.unsigned_value) + "`");
+            return static_cast<T>(s.unsigned_value);
+        case K::Negative:
+            if (s.negative_value < static_cast<std::int64_t>(L::min()))
+                return out_of_range("integer `" + std::to_string(s.negative_value) + "`");
+            return static_cast<T>(s.negative_value);
+        case K::Unsigned128:
+            return out_of_range("integer `" + uint128_to_string(s.unsigned128) + "` as u128");
+        case K::Negative128:
+            return out_of_range("integer `" + int128_to_string(s.negative128) + "` as i128");
+        default:
+            break;
     }
     if (auto digits = decimal_integer_text(n->characters())) {
         const bool negative = (*digits)[0] == '-';
-        return out_of_range("integer `" + excerpt(*digits) + (negative ? "` as i128" : "` as u128"));
+        return out_of_range("integer `" + excerpt(*digits) +
+                            (negative ? "` as i128" : "` as u128"));
     }
     return Unexpected{n->invalid_type(expected)};
 }
@@ -55,12 +59,18 @@ Result<double, ReadError> read_float(const Node& node, std::string_view expected
     // Only decimal integers are whole numbers here; 0x10 is refused as an integer.
     if (s.prefixed && s.kind != K::Text) return Unexpected{n->invalid_type(expected)};
     switch (s.kind) {
-    case K::Unsigned: return static_cast<double>(s.unsigned_value);
-    case K::Negative: return static_cast<double>(s.negative_value);
-    case K::Unsigned128: return static_cast<double>(s.unsigned128);
-    case K::Negative128: return static_cast<double>(s.negative128);
-    case K::Float: return s.number;
-    default: return Unexpected{n->invalid_type(expected)};
+        case K::Unsigned:
+            return static_cast<double>(s.unsigned_value);
+        case K::Negative:
+            return static_cast<double>(s.negative_value);
+        case K::Unsigned128:
+            return static_cast<double>(s.unsigned128);
+        case K::Negative128:
+            return static_cast<double>(s.negative128);
+        case K::Float:
+            return s.number;
+        default:
+            return Unexpected{n->invalid_type(expected)};
     }
 }
 

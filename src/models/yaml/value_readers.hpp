@@ -32,13 +32,13 @@ Result<Date, ReadError> read_date(const Node& node);
 template <class T>
 struct Reader;
 
-#define VARNOLITH_YAML_READER(Type, function)                                                    \
-    template <>                                                                                  \
-    struct varnolith::yaml::Reader<Type> {                                                       \
-        static ::varnolith::Result<Type, ::varnolith::yaml::ReadError> read(                     \
-            const ::varnolith::yaml::Node& node) {                                               \
-            return function(node);                                                               \
-        }                                                                                        \
+#define VARNOLITH_YAML_READER(Type, function)                                \
+    template <>                                                              \
+    struct varnolith::yaml::Reader<Type> {                                   \
+        static ::varnolith::Result<Type, ::varnolith::yaml::ReadError> read( \
+            const ::varnolith::yaml::Node& node) {                           \
+            return function(node);                                           \
+        }                                                                    \
     }
 
 template <class T, Result<T, ReadError> (*F)(const Node&)>
@@ -46,16 +46,26 @@ struct FunctionReader {
     static Result<T, ReadError> read(const Node& node) { return F(node); }
 };
 
-template <> struct Reader<std::string> : FunctionReader<std::string, read_text> {};
-template <> struct Reader<std::filesystem::path> : FunctionReader<std::filesystem::path, read_path> {};
-template <> struct Reader<bool> : FunctionReader<bool, read_bool> {};
-template <> struct Reader<std::uint32_t> : FunctionReader<std::uint32_t, read_u32> {};
-template <> struct Reader<std::uint64_t> : FunctionReader<std::uint64_t, read_u64> {};
-template <> struct Reader<std::int32_t> : FunctionReader<std::int32_t, read_i32> {};
-template <> struct Reader<double> : FunctionReader<double, read_f64> {};
-template <> struct Reader<float> : FunctionReader<float, read_f32> {};
-template <> struct Reader<Timestamp> : FunctionReader<Timestamp, read_timestamp> {};
-template <> struct Reader<Date> : FunctionReader<Date, read_date> {};
+template <>
+struct Reader<std::string> : FunctionReader<std::string, read_text> {};
+template <>
+struct Reader<std::filesystem::path> : FunctionReader<std::filesystem::path, read_path> {};
+template <>
+struct Reader<bool> : FunctionReader<bool, read_bool> {};
+template <>
+struct Reader<std::uint32_t> : FunctionReader<std::uint32_t, read_u32> {};
+template <>
+struct Reader<std::uint64_t> : FunctionReader<std::uint64_t, read_u64> {};
+template <>
+struct Reader<std::int32_t> : FunctionReader<std::int32_t, read_i32> {};
+template <>
+struct Reader<double> : FunctionReader<double, read_f64> {};
+template <>
+struct Reader<float> : FunctionReader<float, read_f32> {};
+template <>
+struct Reader<Timestamp> : FunctionReader<Timestamp, read_timestamp> {};
+template <>
+struct Reader<Date> : FunctionReader<Date, read_date> {};
 
 // Resolves `node` and checks that it is a sequence (or an empty value, which reads as none).
 // Returns the resolved node, or nullopt for an empty value.
@@ -89,8 +99,8 @@ Result<std::map<std::string, T>, ReadError> read_map(const Node& node) {
     if (!*opened) return out;
     const Node& map = **opened;
     auto ok = map.for_each_pair(
-        "a string", [&](std::string_view key, const Node&, const Node& value_node)
-                        -> Result<void, ReadError> {
+        "a string",
+        [&](std::string_view key, const Node&, const Node& value_node) -> Result<void, ReadError> {
             auto value = ValueReader::read(value_node);
             if (!value) return Unexpected{std::move(value).error()};
             out.insert_or_assign(std::string(key), std::move(*value));

@@ -28,72 +28,79 @@ bool fits_flow_plain(std::string_view text) {
 // A list or mapping in flow form, for keys that are collections.
 void append_flow(std::string& out, const YamlValue& v) {
     switch (v.kind) {
-    case YamlValue::Kind::Null: out += "null"; return;
-    case YamlValue::Kind::Scalar:
-        if (is_plain_null(v))
+        case YamlValue::Kind::Null:
             out += "null";
-        else if (v.plain && fits_flow_plain(v.characters))
-            out += v.characters;
-        else
-            append_double_quoted(out, v.characters);
-        return;
-    case YamlValue::Kind::Sequence:
-        out += '[';
-        for (std::size_t i = 0; i < v.items.size(); ++i) {
-            if (i) out += ", ";
-            append_flow(out, v.items[i]);
-        }
-        out += ']';
-        return;
-    case YamlValue::Kind::Mapping:
-        out += '{';
-        for (std::size_t i = 0; i < v.entries.size(); ++i) {
-            if (i) out += ", ";
-            out += "? ";
-            append_flow(out, v.entries[i].key);
-            out += " : ";
-            append_flow(out, v.entries[i].value);
-        }
-        out += '}';
-        return;
+            return;
+        case YamlValue::Kind::Scalar:
+            if (is_plain_null(v))
+                out += "null";
+            else if (v.plain && fits_flow_plain(v.characters))
+                out += v.characters;
+            else
+                append_double_quoted(out, v.characters);
+            return;
+        case YamlValue::Kind::Sequence:
+            out += '[';
+            for (std::size_t i = 0; i < v.items.size(); ++i) {
+                if (i) out += ", ";
+                append_flow(out, v.items[i]);
+            }
+            out += ']';
+            return;
+        case YamlValue::Kind::Mapping:
+            out += '{';
+            for (std::size_t i = 0; i < v.entries.size(); ++i) {
+                if (i) out += ", ";
+                out += "? ";
+                append_flow(out, v.entries[i].key);
+                out += " : ";
+                append_flow(out, v.entries[i].value);
+            }
+            out += '}';
+            return;
     }
 }
 
 }  // namespace
 
 void emit_yaml_value(Emitter& e, const YamlValue& value) {
-    const auto quoting = [](const YamlValue& v) { return v.plain ? Quoting::Plain : Quoting::Quoted; };
+    const auto quoting = [](const YamlValue& v) {
+        return v.plain ? Quoting::Plain : Quoting::Quoted;
+    };
     switch (value.kind) {
-    case YamlValue::Kind::Null: return e.null();
-    case YamlValue::Kind::Scalar:
-        if (is_plain_null(value)) return e.null();
-        return e.text(value.characters, quoting(value));
-    case YamlValue::Kind::Sequence:
-        e.begin_sequence();
-        for (const YamlValue& item : value.items) emit_yaml_value(e, item);
-        return e.end_sequence();
-    case YamlValue::Kind::Mapping:
-        e.begin_mapping();
-        for (const YamlEntry& entry : value.entries) {
-            switch (entry.key.kind) {
-            case YamlValue::Kind::Null: e.key("null", Quoting::Plain); break;
-            case YamlValue::Kind::Scalar:
-                if (is_plain_null(entry.key))
-                    e.key("null", Quoting::Plain);
-                else
-                    e.key(entry.key.characters, quoting(entry.key));
-                break;
-            case YamlValue::Kind::Sequence:
-            case YamlValue::Kind::Mapping: {
-                std::string flow;
-                append_flow(flow, entry.key);
-                e.complex_key(flow);
-                break;
+        case YamlValue::Kind::Null:
+            return e.null();
+        case YamlValue::Kind::Scalar:
+            if (is_plain_null(value)) return e.null();
+            return e.text(value.characters, quoting(value));
+        case YamlValue::Kind::Sequence:
+            e.begin_sequence();
+            for (const YamlValue& item : value.items) emit_yaml_value(e, item);
+            return e.end_sequence();
+        case YamlValue::Kind::Mapping:
+            e.begin_mapping();
+            for (const YamlEntry& entry : value.entries) {
+                switch (entry.key.kind) {
+                    case YamlValue::Kind::Null:
+                        e.key("null", Quoting::Plain);
+                        break;
+                    case YamlValue::Kind::Scalar:
+                        if (is_plain_null(entry.key))
+                            e.key("null", Quoting::Plain);
+                        else
+                            e.key(entry.key.characters, quoting(entry.key));
+                        break;
+                    case YamlValue::Kind::Sequence:
+                    case YamlValue::Kind::Mapping: {
+                        std::string flow;
+                        append_flow(flow, entry.key);
+                        e.complex_key(flow);
+                        break;
+                    }
+                }
+                emit_yaml_value(e, entry.value);
             }
-            }
-            emit_yaml_value(e, entry.value);
-        }
-        return e.end_mapping();
+            return e.end_mapping();
     }
 }
 

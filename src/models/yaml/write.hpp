@@ -35,10 +35,10 @@ namespace varnolith::yaml {
 template <class T, class = void>
 struct Emit;  // Emit<T>::emit(Emitter&, const T&)
 
-#define VARNOLITH_EMIT_AS(Type, call)                                                          \
-    template <>                                                                                \
-    struct Emit<Type> {                                                                        \
-        static void emit(Emitter& e, const Type& v) { call; }                                  \
+#define VARNOLITH_EMIT_AS(Type, call)                         \
+    template <>                                               \
+    struct Emit<Type> {                                       \
+        static void emit(Emitter& e, const Type& v) { call; } \
     }
 VARNOLITH_EMIT_AS(std::string, e.text(v));
 VARNOLITH_EMIT_AS(bool, e.boolean(v));
@@ -190,12 +190,12 @@ WriteField written_if(std::string_view key) {
 }
 
 // Declares a record type's writing table: `table` returns `const RecordWriter<Type>&`.
-#define VARNOLITH_YAML_WRITER(Type, table)                                                     \
-    template <>                                                                                \
-    struct varnolith::yaml::Emit<Type> {                                                       \
-        static void emit(::varnolith::yaml::Emitter& e, const Type& value) {                   \
-            table().emit(e, value);                                                            \
-        }                                                                                      \
+#define VARNOLITH_YAML_WRITER(Type, table)                                   \
+    template <>                                                              \
+    struct varnolith::yaml::Emit<Type> {                                     \
+        static void emit(::varnolith::yaml::Emitter& e, const Type& value) { \
+            table().emit(e, value);                                          \
+        }                                                                    \
     }
 
 // A document's text, or why it could not be written.

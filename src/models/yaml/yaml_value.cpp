@@ -30,37 +30,39 @@ Result<YamlValue, ReadError> read_yaml_value(const Node& node) {
     const Node& n = *resolved;
     YamlValue out;
     switch (n.kind()) {
-    case EventKind::Scalar:
-        if (n.is_null()) return out;
-        out.kind = YamlValue::Kind::Scalar;
-        out.characters = std::string(n.characters());
-        out.plain = n.is_plain();
-        return out;
-    case EventKind::SequenceStart: {
-        out.kind = YamlValue::Kind::Sequence;
-        auto ok = n.for_each_element([&](const Node& element) -> Result<void, ReadError> {
-            auto v = read_yaml_value(element);
-            if (!v) return Unexpected{std::move(v).error()};
-            out.items.push_back(std::move(*v));
-            return {};
-        });
-        if (!ok) return Unexpected{n.place(std::move(ok).error())};
-        return out;
-    }
-    case EventKind::MappingStart: {
-        out.kind = YamlValue::Kind::Mapping;
-        auto ok = n.for_each_node_pair([&](const Node& k, const Node& v) -> Result<void, ReadError> {
-            auto key = read_yaml_value(k);
-            if (!key) return Unexpected{std::move(key).error()};
-            auto value = read_yaml_value(v);
-            if (!value) return Unexpected{std::move(value).error()};
-            out.entries.push_back({std::move(*key), std::move(*value)});
-            return {};
-        });
-        if (!ok) return Unexpected{n.place(std::move(ok).error())};
-        return out;
-    }
-    default: return out;
+        case EventKind::Scalar:
+            if (n.is_null()) return out;
+            out.kind = YamlValue::Kind::Scalar;
+            out.characters = std::string(n.characters());
+            out.plain = n.is_plain();
+            return out;
+        case EventKind::SequenceStart: {
+            out.kind = YamlValue::Kind::Sequence;
+            auto ok = n.for_each_element([&](const Node& element) -> Result<void, ReadError> {
+                auto v = read_yaml_value(element);
+                if (!v) return Unexpected{std::move(v).error()};
+                out.items.push_back(std::move(*v));
+                return {};
+            });
+            if (!ok) return Unexpected{n.place(std::move(ok).error())};
+            return out;
+        }
+        case EventKind::MappingStart: {
+            out.kind = YamlValue::Kind::Mapping;
+            auto ok =
+                n.for_each_node_pair([&](const Node& k, const Node& v) -> Result<void, ReadError> {
+                    auto key = read_yaml_value(k);
+                    if (!key) return Unexpected{std::move(key).error()};
+                    auto value = read_yaml_value(v);
+                    if (!value) return Unexpected{std::move(value).error()};
+                    out.entries.push_back({std::move(*key), std::move(*value)});
+                    return {};
+                });
+            if (!ok) return Unexpected{n.place(std::move(ok).error())};
+            return out;
+        }
+        default:
+            return out;
     }
 }
 

@@ -15,10 +15,10 @@ struct YamlValue {
     enum class Kind { Null, Scalar, Sequence, Mapping };
 
     Kind kind = Kind::Null;
-    std::string characters;  // Scalar
-    bool plain = false;      // Scalar: written without quotes
-    std::vector<YamlValue> items;     // Sequence
-    std::vector<YamlEntry> entries;   // Mapping, in document order
+    std::string characters;          // Scalar
+    bool plain = false;              // Scalar: written without quotes
+    std::vector<YamlValue> items;    // Sequence
+    std::vector<YamlEntry> entries;  // Mapping, in document order
 
     static YamlValue null();
     static YamlValue text(std::string characters);

@@ -120,7 +120,7 @@ private:
 
     TerminalLaunch launch_;
     std::shared_ptr<ChildReaper> reaper_;  // shared with the component and every session
-    std::shared_ptr<PtyProcess> pty_;  // set once, on the main thread, under start_mutex_
+    std::shared_ptr<PtyProcess> pty_;      // set once, on the main thread, under start_mutex_
     TerminalScreen screen_;
     std::uint64_t widget_;
     std::string waiting_input_;  // typed or pasted before the process started

@@ -141,11 +141,11 @@ void ChoiceWidget::paint_pick_list(QPainter& painter) {
     // A choice longer than the box is cut with "…" before the handle, never under it.
     const QRectF text_box = inner.adjusted(0, 0, -handle_room(p.text_size), 0);
     const QFont font = make_font(Font{}, p.text_size);
-    draw_text_line(painter, text_box,
-                   QFontMetricsF(font).elidedText(
-                       QString::fromStdString(p.selected.value_or(p.placeholder)), Qt::ElideRight,
-                       text_box.width()),
-                   font);
+    draw_text_line(
+        painter, text_box,
+        QFontMetricsF(font).elidedText(QString::fromStdString(p.selected.value_or(p.placeholder)),
+                                       Qt::ElideRight, text_box.width()),
+        font);
     // The handle: a small downward triangle at the right.
     const float h = p.text_size * 0.3f;
     const QPointF c(inner.right() - p.text_size / 2, inner.center().y());

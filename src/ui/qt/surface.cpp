@@ -309,8 +309,7 @@ bool Surface::route_wheel(QWidget*, QWheelEvent* we) {
     // Every turn is routed here, also one Qt hands an editor: an editor under the pointer
     // scrolls by the same step as a panel, and what it cannot scroll goes to the panels around.
     const float scale = lines ? pixels_per_notch : 1;
-    const bool moved =
-        pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
+    const bool moved = pointer_->wheel(pos, float(-scroll.x()) * scale, float(-scroll.y()) * scale);
     emit_event(event::WheelScrolled{float(delta.x()), float(delta.y()), lines},
                moved ? EventStatus::Captured : EventStatus::Ignored);
     return true;

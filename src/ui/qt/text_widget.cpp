@@ -132,8 +132,9 @@ float TextWidget::measure_min_width() {
         case Wrapping::None:
             return 0;  // cut by what holds it
         case Wrapping::Ellipsis:
-            return std::min(whole_line(),
-                            float(std::ceil(QFontMetricsF(text_->font()).horizontalAdvance(ellipsis))));
+            return std::min(
+                whole_line(),
+                float(std::ceil(QFontMetricsF(text_->font()).horizontalAdvance(ellipsis))));
     }
     return 0;
 }
@@ -157,7 +158,8 @@ void TextWidget::enter() {
     const QSize window = surface_.size();
     QPoint at = mapTo(&surface_, QPoint(0, height() + 4));
     at.setX(std::clamp(at.x(), 0, std::max(0, window.width() - tip->width())));
-    if (at.y() + tip->height() > window.height()) at.setY(mapTo(&surface_, QPoint(0, 0)).y() - tip->height() - 4);
+    if (at.y() + tip->height() > window.height())
+        at.setY(mapTo(&surface_, QPoint(0, 0)).y() - tip->height() - 4);
     tip->move(at);
     tip->show();
     tip->raise();
@@ -281,9 +283,9 @@ void TextWidget::paintEvent(QPaintEvent*) {
             if (s.color) {
                 QTextLayout::FormatRange range;
                 range.start = at, range.length = length;
-                range.format.setForeground(to_qcolor(
-                    readable(*s.color, *this, surface_.theme(), s.size.value_or(p.size),
-                             s.font.value_or(p.font).bold)));
+                range.format.setForeground(
+                    to_qcolor(readable(*s.color, *this, surface_.theme(), s.size.value_or(p.size),
+                                       s.font.value_or(p.font).bold)));
                 colours.push_back(range);
             }
             at += length;

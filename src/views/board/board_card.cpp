@@ -49,10 +49,10 @@ bool shows_chips(const BoardCard& card, const BoardCardContext& c) {
 }
 
 El top_row(const BoardCard& card, const BoardCardContext& c, const Sizes& s) {
-    return ui::row<Message>({one_line("●", s.s10).color(kind_colour(card.kind)),
-                             item_kind_badge(card.kind, c.terminology),
-                             one_line("[" + card.id + "]", s.s11)
-                                 .style(ui::theme::muted_text_style)})
+    return ui::row<Message>(
+               {one_line("●", s.s10).color(kind_colour(card.kind)),
+                item_kind_badge(card.kind, c.terminology),
+                one_line("[" + card.id + "]", s.s11).style(ui::theme::muted_text_style)})
         .spacing(4)
         .align_y(ui::Center);
 }
@@ -64,9 +64,10 @@ El clipped(El content) {
 El priority_chip(const BoardCard& card, const Sizes& s) {
     if (!card.priority) return ui::space(0, 0);
     ItemLook look = priority_look(*card.priority);
-    auto chip = ui::container<Message>(one_line(look.text, s.s10).style(ui::theme::white_text_style))
-                    .padding(ui::Padding(2, 6))
-                    .style(ui::theme::colour_chip_style(look.colour));
+    auto chip =
+        ui::container<Message>(one_line(look.text, s.s10).style(ui::theme::white_text_style))
+            .padding(ui::Padding(2, 6))
+            .style(ui::theme::colour_chip_style(look.colour));
     return ui::tooltip<Message>(std::move(chip), ui::text("Priority: " + look.text),
                                 ui::TooltipPosition::Top)
         .gap(0)
@@ -100,11 +101,11 @@ El avatar(const BoardCard& card, const BoardCardContext& c, const Sizes& s) {
 }
 
 El bottom_row(const BoardCard& card, const BoardCardContext& c, const Sizes& s) {
-    return ui::row<Message>({due_date_badge(card.due_date, c.today),
-                             card.kind == ItemType::Issue ? effort_badge(card.effort)
-                                                          : no_effort_badge(),
-                             priority_chip(card, s), ui::horizontal_space(),
-                             view_button(card, s), avatar(card, c, s)})
+    return ui::row<Message>(
+               {due_date_badge(card.due_date, c.today),
+                card.kind == ItemType::Issue ? effort_badge(card.effort) : no_effort_badge(),
+                priority_chip(card, s), ui::horizontal_space(), view_button(card, s),
+                avatar(card, c, s)})
         .spacing(6)
         .align_y(ui::Center);
 }
@@ -121,18 +122,17 @@ const Assignee* board_card_assignee(const BoardCard& card, const std::vector<Ass
 El board_card(const BoardCard& card, std::int32_t index, const BoardCardContext& c) {
     const Sizes s(c.text_size);
     std::optional<std::string> progress = board_progress_text(card);
-    auto lines =
-        ui::column<Message>(
-            {top_row(card, c, s),
-             clipped(one_line(card.title, s.s13)
-                         .font(ui::Font::bold_sans())
-                         .style(ui::theme::body_text_style)),
-             clipped(one_line(progress.value_or(""), s.s11)
-                         .font(ui::Font{.italic = true})
-                         .style(ui::theme::faint_text_style)),
-             label_chips(card.labels, c.labels, chips_shown), bottom_row(card, c, s)})
-            .spacing(line_spacing)
-            .padding(card_padding);
+    auto lines = ui::column<Message>({top_row(card, c, s),
+                                      clipped(one_line(card.title, s.s13)
+                                                  .font(ui::Font::bold_sans())
+                                                  .style(ui::theme::body_text_style)),
+                                      clipped(one_line(progress.value_or(""), s.s11)
+                                                  .font(ui::Font{.italic = true})
+                                                  .style(ui::theme::faint_text_style)),
+                                      label_chips(card.labels, c.labels, chips_shown),
+                                      bottom_row(card, c, s)})
+                     .spacing(line_spacing)
+                     .padding(card_padding);
     const bool dragged = c.dragged_id == card.id;
     // The panel fills the wrapper and is drawn over it: while dragged it draws nothing, so that
     // the wrapper's dragged look shows.
@@ -155,9 +155,9 @@ float board_card_height(const BoardCard& card, const BoardCardContext& c) {
     const float top = std::max({line(s.s10), line(badge_text), line(s.s11)});
     const float chips = shows_chips(card, c) ? line(chip_text) + 2 : 0;
     const float effort = line(chip_text) + (card.kind == ItemType::Issue && card.effort ? 4 : 0);
-    const float bottom = std::max({card.due_date ? line(badge_text) : 0, effort,
-                                   card.priority ? line(s.s10) + 4 : 0, line(s.s11) + 4,
-                                   board_card_assignee(card, c.assignees) ? avatar_size : 0});
+    const float bottom =
+        std::max({card.due_date ? line(badge_text) : 0, effort, card.priority ? line(s.s10) + 4 : 0,
+                  line(s.s11) + 4, board_card_assignee(card, c.assignees) ? avatar_size : 0});
     const float lines = top + line(s.s13) + line(s.s11) + chips + bottom + 4 * line_spacing;
     return std::ceil(lines + card_padding.vertical());
 }

@@ -76,8 +76,7 @@ BoardCard card_of(const Item& item, ItemType kind) {
 
 template <class Item>
 void collect(const std::vector<Item>& items, ItemType kind, const Status& status,
-             const BoardFilter& filter,
-             std::vector<std::pair<std::uint32_t, BoardCard>>& out) {
+             const BoardFilter& filter, std::vector<std::pair<std::uint32_t, BoardCard>>& out) {
     for (const Item& item : items) {
         if (item.workflow.status != status.id) continue;
         if (!filter.passes(item.title, kind, item.labels, item.relationships.sprint_id,

@@ -14,8 +14,8 @@
 #include "ui/theme/text_styles.hpp"
 #include "views/board/board_card.hpp"
 #include "views/board/board_cards.hpp"
-#include "views/components/scaled_text.hpp"
 #include "views/components/empty_state.hpp"
+#include "views/components/scaled_text.hpp"
 
 namespace varnolith {
 namespace {
@@ -93,19 +93,19 @@ El column_header(const Status& status, std::size_t count, TextSize size) {
 El column_body(std::shared_ptr<const ColumnRows> rows, TextSize size) {
     if (!rows->cards.empty()) {
         const std::size_t count = rows->count();
-        return ui::scrollable<Message>(
-                   ui::lazy_column<Message>(
-                       count, [rows](std::size_t i) { return rows->height(i); },
-                       [rows](std::size_t i) { return rows->element(i); })
-                       .spacing(card_spacing)
-                       .padding(8))
+        return ui::scrollable<Message>(ui::lazy_column<Message>(
+                                           count, [rows](std::size_t i) { return rows->height(i); },
+                                           [rows](std::size_t i) { return rows->element(i); })
+                                           .spacing(card_spacing)
+                                           .padding(8))
             .width(ui::Fill);
     }
     if (rows->drag)
         return ui::container<Message>(board_column_drop_zone(rows->status, 0, rows->drag))
             .width(ui::Fill)
             .height(empty_drop_height);
-    return ui::container<Message>(scaled_text("No items", 12, size).style(ui::theme::faint_text_style))
+    return ui::container<Message>(
+               scaled_text("No items", 12, size).style(ui::theme::faint_text_style))
         .width(ui::Fill)
         .padding(16)
         .center_x();
@@ -143,8 +143,8 @@ El board_column(const App& app, const Status& status, TextSize text_size,
     rows->context = card_context(app, text_size, drag, today);
     rows->drag = drag;
     const std::size_t count = rows->cards.size();
-    auto content =
-        ui::column<Message>({column_header(status, count, text_size), column_body(rows, text_size)});
+    auto content = ui::column<Message>(
+        {column_header(status, count, text_size), column_body(rows, text_size)});
     return ui::container<Message>(ui::mouse_area<Message>(std::move(content))
                                       .on_enter(msg::DragOverColumn{status.id})
                                       .on_exit(msg::DragLeave{})

@@ -74,10 +74,10 @@ E form_column(const App& app) {
     const TextSize size = app.text_size;
     return ui::column<Message>(
                {scaled_text(form.editing_id ? "Edit Channel" : "Create Channel", 20, size),
-                labelled_field("Name",
-                               form_text_input<msg::ChannelNameChanged>("Channel name...",
-                                                                        form.name, size),
-                               size),
+                labelled_field(
+                    "Name",
+                    form_text_input<msg::ChannelNameChanged>("Channel name...", form.name, size),
+                    size),
                 labelled_field(
                     "Alias (folder name)",
                     scaled_text(alias_line(form), 12, size).style(ui::theme::muted_text_style),

@@ -18,7 +18,8 @@ ui::Element<Message> closing_card_layer(ui::Element<Message> content, float widt
 ui::Element<Message> closing_card_layer(ui::Element<Message> content, float width,
                                         std::optional<float> max_height, Message close,
                                         ui::ContainerStyleFn card_style) {
-    auto card = ui::container<Message>(std::move(content)).width(width).style(std::move(card_style));
+    auto card =
+        ui::container<Message>(std::move(content)).width(width).style(std::move(card_style));
     if (max_height) card.max_height(*max_height);
     auto backdrop = ui::container<Message>(std::move(card))
                         .width(ui::Fill)
@@ -39,10 +40,10 @@ ui::Element<Message> dialog_head(std::string title, const char* close_mark, Mess
     auto close_button = ui::button<Message>(scaled_text(close_mark, 14, size))
                             .padding(ui::Padding(4, 8))
                             .on_press(std::move(close));
-    return ui::container<Message>(ui::row<Message>({scaled_text(std::move(title), 20, size),
-                                                    ui::horizontal_space(),
-                                                    std::move(close_button)})
-                                      .align_y(ui::Center))
+    return ui::container<Message>(
+               ui::row<Message>({scaled_text(std::move(title), 20, size), ui::horizontal_space(),
+                                 std::move(close_button)})
+                   .align_y(ui::Center))
         .width(ui::Fill)
         .padding(ui::Padding(16, 20))
         .style(ui::theme::transparent_style);
@@ -64,8 +65,8 @@ ui::Element<Message> form_dialog_foot(std::optional<Message> remove,
     const bool editing = remove.has_value();
     std::vector<ui::Element<Message>> items;
     if (remove)
-        items.push_back(foot_button(scaled_text("Delete", 14, size).style(ui::theme::error_text_style),
-                                    std::move(remove)));
+        items.push_back(foot_button(
+            scaled_text("Delete", 14, size).style(ui::theme::error_text_style), std::move(remove)));
     if (note) items.push_back(std::move(*note));
     items.push_back(ui::horizontal_space());
     items.push_back(foot_button(scaled_text("Cancel", 14, size), std::move(close)));

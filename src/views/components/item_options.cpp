@@ -55,9 +55,7 @@ std::string to_string(const PriorityOption& o) { return std::string(priority_lab
 std::string to_string(const EffortOption& o) {
     return o.value ? std::string(effort_label(o.value)) : "No Effort";
 }
-std::string to_string(const ResolutionOption& o) {
-    return std::string(resolution_label(o.value));
-}
+std::string to_string(const ResolutionOption& o) { return std::string(resolution_label(o.value)); }
 
 std::vector<PriorityOption> priority_options() {
     return none_then_all<PriorityOption>(priority_names);

@@ -20,7 +20,8 @@ float text_size_factor(TextSize size) {
 
 std::uint16_t text_size_scale(std::uint16_t base, TextSize size) {
     // Float on purpose: 13 x 1.15 must land on 14.95 as the sizes were chosen, not on a double.
-    return static_cast<std::uint16_t>(std::lround(static_cast<float>(base) * text_size_factor(size)));
+    return static_cast<std::uint16_t>(
+        std::lround(static_cast<float>(base) * text_size_factor(size)));
 }
 
 std::uint16_t text_size_step(std::uint16_t first, std::uint16_t step, TextSize size) {

@@ -63,11 +63,10 @@ El totals(const App& app) {
         completed += summary.completed;
     }
     const TextSize size = app.text_size;
-    return ui::row<Message>(
-               {dashboard_tab("Projects", app.projects.size(), std::nullopt, size),
-                dashboard_tab("Channels", channels, std::nullopt, size),
-                dashboard_tab("Outstanding", pending, outstanding_colour, size),
-                dashboard_tab("Completed", completed, completed_colour, size)})
+    return ui::row<Message>({dashboard_tab("Projects", app.projects.size(), std::nullopt, size),
+                             dashboard_tab("Channels", channels, std::nullopt, size),
+                             dashboard_tab("Outstanding", pending, outstanding_colour, size),
+                             dashboard_tab("Completed", completed, completed_colour, size)})
         .spacing(16);
 }
 
@@ -80,16 +79,16 @@ El badge(std::string text, TextSize size, ui::TextStyleFn text_style,
 
 El project_line(const ProjectEntry& project, const ProjectSummary& summary, bool expanded,
                 TextSize size) {
-    auto line = ui::row<Message>(
-                    {icon(expanded ? icons::chevron_down() : icons::chevron_right(), 16),
-                     scaled_text(summary.name, 14, size), ui::horizontal_space(),
-                     scaled_text(count_text(summary.total_items, " items | ") +
-                                     count_text(summary.channel_count, " channels"),
-                                 12, size)
-                         .style(ui::theme::muted_text_style)})
-                    .padding(ui::Padding(12, 16))
-                    .spacing(12)
-                    .align_y(ui::Center);
+    auto line =
+        ui::row<Message>({icon(expanded ? icons::chevron_down() : icons::chevron_right(), 16),
+                          scaled_text(summary.name, 14, size), ui::horizontal_space(),
+                          scaled_text(count_text(summary.total_items, " items | ") +
+                                          count_text(summary.channel_count, " channels"),
+                                      12, size)
+                              .style(ui::theme::muted_text_style)})
+            .padding(ui::Padding(12, 16))
+            .spacing(12)
+            .align_y(ui::Center);
     // Review items count as pending too; the review badge comes first.
     line.push(summary.review ? badge(count_text(summary.review, " review"), size,
                                      ui::theme::accent_text_style, ui::theme::info_tint_style)
@@ -105,8 +104,8 @@ El project_line(const ProjectEntry& project, const ProjectSummary& summary, bool
 }
 
 El channel_line(const ProjectEntry& project, const ChannelSummary& channel, TextSize size) {
-    std::string counts = count_text(channel.total_items, " items (") +
-                         count_text(channel.pending, " pending");
+    std::string counts =
+        count_text(channel.total_items, " items (") + count_text(channel.pending, " pending");
     if (channel.review) counts += ", " + count_text(channel.review, " review");
     counts += ")";
     const std::string kinds = count_text(channel.epics, " epics, ") +
@@ -162,8 +161,9 @@ El dashboard_tab(std::string label, std::size_t count, std::optional<ui::Color> 
     auto number = scaled_text(std::to_string(count), 16, size);
     if (colour) number.color(*colour);
     return ui::container<Message>(
-               ui::column<Message>({std::move(number), scaled_text(std::move(label), 12, size)
-                                                           .style(ui::theme::muted_text_style)})
+               ui::column<Message>(
+                   {std::move(number),
+                    scaled_text(std::move(label), 12, size).style(ui::theme::muted_text_style)})
                    .spacing(4)
                    .width(ui::Fill)
                    .align_x(ui::Center))

@@ -69,12 +69,11 @@ E error_box(const std::string& error, TextSize size) {
 }
 
 E buttons(const FeatureRequestForm& form, bool can_submit, TextSize size) {
-    auto submit =
-        ui::button<Message>(scaled_text(form.submitting ? "Submitting..." : "Submit Request", 14,
-                                        size)
-                                .style(ui::theme::white_text_style))
-            .padding(ui::Padding(10, 20))
-            .style(ui::theme::submit_request_button_style(can_submit));
+    auto submit = ui::button<Message>(
+                      scaled_text(form.submitting ? "Submitting..." : "Submit Request", 14, size)
+                          .style(ui::theme::white_text_style))
+                      .padding(ui::Padding(10, 20))
+                      .style(ui::theme::submit_request_button_style(can_submit));
     if (can_submit) submit.on_press(msg::SubmitFeatureRequest{});
     return ui::row<Message>({ui::horizontal_space(),
                              ui::button<Message>(scaled_text("Cancel", 14, size))
@@ -92,15 +91,15 @@ E feature_request_modal(const FeatureRequestForm& form, const ui::EditorContent&
                         TextSize size) {
     if (!form.visible) return ui::space(ui::Fixed(0), ui::Fixed(0));
     const bool blank = trim_unicode(form.title).empty();
-    auto fields = ui::column<Message>({title_block(form, blank, size),
-                                       description_block(description, size)})
-                      .spacing(16);
+    auto fields =
+        ui::column<Message>({title_block(form, blank, size), description_block(description, size)})
+            .spacing(16);
     if (form.error) fields.push(error_box(*form.error, size));
-    auto card = ui::container<Message>(ui::column<Message>({header(size), std::move(fields),
-                                                            buttons(form, !blank && !form.submitting,
-                                                                    size)})
-                                           .padding(24)
-                                           .spacing(20))
+    auto card = ui::container<Message>(
+                    ui::column<Message>({header(size), std::move(fields),
+                                         buttons(form, !blank && !form.submitting, size)})
+                        .padding(24)
+                        .spacing(20))
                     .width(ui::Fixed(500))
                     .style(ui::theme::large_modal_card_style);
     return ui::container<Message>(std::move(card))

@@ -24,8 +24,7 @@ namespace {
 using E = ui::Element<Message>;
 
 // Why a pipe or a device shows no text: reading one may wait or run on without end.
-constexpr const char* special_file_reason =
-    "Not opened: only regular files are shown as text.";
+constexpr const char* special_file_reason = "Not opened: only regular files are shown as text.";
 
 E centred(E content) {
     return ui::container<Message>(std::move(content))
@@ -66,11 +65,12 @@ E open_text_file(const App& app, const std::filesystem::path& path) {
     const bool modified = file_has_unsaved_changes(app);
     std::string name = shown_name(path);
     if (modified) name += " \u2022";
-    E head = ui::row<Message>({heading_icon(icons::file_page(), size),
-                               scaled_text(std::move(name), 20, size).style(ui::theme::body_text_style),
-                               ui::horizontal_space(), save_button(app, modified)})
-                 .spacing(8)
-                 .align_y(ui::Center);
+    E head =
+        ui::row<Message>({heading_icon(icons::file_page(), size),
+                          scaled_text(std::move(name), 20, size).style(ui::theme::body_text_style),
+                          ui::horizontal_space(), save_button(app, modified)})
+            .spacing(8)
+            .align_y(ui::Center);
     E editor = ui::text_editor<Message>(app.file_editor)
                    .size(text_size_scale(13, size))
                    .padding(12)
@@ -116,7 +116,8 @@ E path_details(const App& app, const std::filesystem::path& path) {
     rows.push_back(std::move(first));
     rows.push_back(detail_line("Modified:", local_minute_text(details.modified), size));
     if (special)
-        rows.push_back(scaled_text(special_file_reason, 14, size).style(ui::theme::muted_text_style));
+        rows.push_back(
+            scaled_text(special_file_reason, 14, size).style(ui::theme::muted_text_style));
     E lines = ui::container<Message>(ui::column<Message>(std::move(rows)).spacing(8))
                   .padding(ui::Padding(16, 0));
     return ui::column<Message>(
@@ -131,14 +132,14 @@ E pane_content(const App& app) {
     const TextSize size = app.text_size;
     if (!app.open_file_path) {
         const float side = 48;
-        return centred(
-            ui::column<Message>(
-                {ui::svg(icons::folder_open()).width(side).height(side).style(
-                     ui::theme::faint_icon_style),
-                 scaled_text("Select a file to view details", 14, size)
-                     .style(ui::theme::faint_text_style)})
-                .spacing(16)
-                .align_x(ui::Center));
+        return centred(ui::column<Message>({ui::svg(icons::folder_open())
+                                                .width(side)
+                                                .height(side)
+                                                .style(ui::theme::faint_icon_style),
+                                            scaled_text("Select a file to view details", 14, size)
+                                                .style(ui::theme::faint_text_style)})
+                           .spacing(16)
+                           .align_x(ui::Center));
     }
     if (app.file_loading)
         return centred(scaled_text("Loading file...", 14, size).style(ui::theme::faint_text_style));

@@ -48,8 +48,8 @@ struct TreeRows {
 
     E element(std::size_t i) const {
         if (i == rows.size())
-            return ui::container<Message>(
-                       scaled_text("More entries not shown", 12, size).style(ui::theme::faint_text_style))
+            return ui::container<Message>(scaled_text("More entries not shown", 12, size)
+                                              .style(ui::theme::faint_text_style))
                 .height(ui::Fixed(height))
                 .center_y()
                 .padding(ui::Padding(0, 8));
@@ -57,22 +57,20 @@ struct TreeRows {
         const FileNode& node = *row.node;
         // A linked folder is listed, never entered: no arrow, and where it leads, muted.
         const bool opens = node.is_dir && !node.link_target;
-        E chevron = opens ? E(ui::svg(row.expanded ? icons::chevron_down()
-                                                         : icons::chevron_right())
-                                        .width(icon_size)
-                                        .height(icon_size)
-                                        .style(ui::theme::faint_icon_style))
-                                : E(ui::space(ui::Fixed(icon_size), ui::Fixed(icon_size)));
-        const ui::SvgHandle& icon = !node.is_dir     ? icons::file_page()
+        E chevron = opens ? E(ui::svg(row.expanded ? icons::chevron_down() : icons::chevron_right())
+                                  .width(icon_size)
+                                  .height(icon_size)
+                                  .style(ui::theme::faint_icon_style))
+                          : E(ui::space(ui::Fixed(icon_size), ui::Fixed(icon_size)));
+        const ui::SvgHandle& icon = !node.is_dir            ? icons::file_page()
                                     : row.expanded && opens ? icons::folder_open()
                                                             : icons::folder_closed();
-        std::vector<E> parts{ui::space(ui::Fixed(float(row.depth) * 16), ui::Shrink),
-                             std::move(chevron),
-                             ui::svg(icon).width(icon_size).height(icon_size).style(
-                                 ui::theme::muted_icon_style),
-                             scaled_text(node.name, 12, size)
-                                 .style(ui::theme::body_text_style)
-                                 .wrapping(ui::Wrapping::None)};
+        std::vector<E> parts{
+            ui::space(ui::Fixed(float(row.depth) * 16), ui::Shrink), std::move(chevron),
+            ui::svg(icon).width(icon_size).height(icon_size).style(ui::theme::muted_icon_style),
+            scaled_text(node.name, 12, size)
+                .style(ui::theme::body_text_style)
+                .wrapping(ui::Wrapping::None)};
         if (node.link_target)
             parts.push_back(scaled_text("→ " + *node.link_target, 12, size)
                                 .style(ui::theme::faint_text_style)
@@ -95,7 +93,8 @@ E tree_body(const App& app) {
     rows->rows = file_tree_rows(app);
     rows->size = app.text_size;
     rows->truncated = app.file_tree->truncated;
-    const float line = std::ceil(float(text_size_scale(12, app.text_size)) * ui::default_line_height);
+    const float line =
+        std::ceil(float(text_size_scale(12, app.text_size)) * ui::default_line_height);
     rows->height = 2 * row_padding + std::max(icon_size, line);
     const std::size_t count = rows->count();
     auto lazy = ui::lazy_column<Message>(
@@ -116,13 +115,15 @@ E sidebar_body(const App& app) {
     if (app.file_tree_loading)
         return padded(scaled_text("Loading...", 12, size).style(ui::theme::faint_text_style));
     if (app.file_tree_error)
-        return padded(scaled_text(*app.file_tree_error, 12, size).style(ui::theme::danger_text_style));
+        return padded(
+            scaled_text(*app.file_tree_error, 12, size).style(ui::theme::danger_text_style));
     if (app.file_tree) return tree_body(app);
-    return padded(ui::column<Message>(
-                      {scaled_text("No project loaded.", 12, size).style(ui::theme::faint_text_style),
-                       scaled_text("Open a project to view files.", 12, size)
-                           .style(ui::theme::faint_text_style)})
-                      .spacing(4));
+    return padded(
+        ui::column<Message>(
+            {scaled_text("No project loaded.", 12, size).style(ui::theme::faint_text_style),
+             scaled_text("Open a project to view files.", 12, size)
+                 .style(ui::theme::faint_text_style)})
+            .spacing(4));
 }
 
 E sidebar(const App& app) {
@@ -138,15 +139,15 @@ E sidebar(const App& app) {
                                ui::horizontal_space(), std::move(refresh)})
                  .align_y(ui::Center)
                  .padding(12);
-    E filter = ui::container<Message>(
-                   ui::text_input<Message>("Filter files...", app.file_filter)
-                       .size(text_size_scale(12, size))
-                       .padding(8)
-                       .style(ui::theme::sidebar_filter_input_style)
-                       .on_input([](std::string text) {
-                           return Message{msg::FileFilterChanged{std::move(text)}};
-                       }))
-                   .padding(ui::Padding(8, 12));
+    E filter =
+        ui::container<Message>(ui::text_input<Message>("Filter files...", app.file_filter)
+                                   .size(text_size_scale(12, size))
+                                   .padding(8)
+                                   .style(ui::theme::sidebar_filter_input_style)
+                                   .on_input([](std::string text) {
+                                       return Message{msg::FileFilterChanged{std::move(text)}};
+                                   }))
+            .padding(ui::Padding(8, 12));
     return ui::container<Message>(
                ui::column<Message>({std::move(head), std::move(filter), sidebar_body(app)}))
         .width(ui::Fixed(280))

@@ -174,14 +174,15 @@ private:
 // Where each row of a run's cards begins: at most `per_row` cards a row, fewer in the first row
 // and in the last when the "Start" area or the "End" area with its arrow would not fit beside
 // them. Rows are counted with the drag-time arrows, so they stay put when a drag starts.
-std::vector<std::size_t> run_row_starts(std::size_t n, std::size_t per_row, float width,
-                                        bool lane, TextSize size) {
+std::vector<std::size_t> run_row_starts(std::size_t n, std::size_t per_row, float width, bool lane,
+                                        TextSize size) {
     const float room = width - 2 * side_padding;
     const float connector = arrow_right_connector_width(size);
     auto row_width = [&](std::size_t first, std::size_t k) {
         float w = float(k) * flow_card_width + float(k - 1) * connector;
         if (first == 0) w += insert_zone_width(size) + arrow_right_width(size);
-        if (first + k == n) w += lane ? arrow_right_width(size) + append_zone_width(size) : connector;
+        if (first + k == n)
+            w += lane ? arrow_right_width(size) + append_zone_width(size) : connector;
         return w;
     };
     std::vector<std::size_t> starts;
@@ -337,7 +338,8 @@ ui::Element<Message> flow_lanes_horizontal(std::shared_ptr<const FlowLaneInputs>
             });
         }
     };
-    p.all([&](const Run& run) { horizontal_run(p, run, per_row, width); }, outside_cards, 12, false);
+    p.all([&](const Run& run) { horizontal_run(p, run, per_row, width); }, outside_cards, 12,
+          false);
     return std::move(p).column();
 }
 

@@ -11,8 +11,8 @@
 #include "app/state/app.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
-#include "views/components/text_sizes.hpp"
 #include "views/components/empty_state.hpp"
+#include "views/components/text_sizes.hpp"
 #include "views/flows/flow_layouts.hpp"
 #include "views/flows/flow_selection.hpp"
 

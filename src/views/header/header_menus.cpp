@@ -62,12 +62,12 @@ E project_menu(const App& app) {
 }
 
 E channel_row(const Channel& channel, std::optional<std::size_t> count, const App& app) {
-    std::vector<E> content{ui::container<Message>(ui::space(ui::Fixed(8), ui::Fixed(8)))
-                               .width(ui::Fixed(8))
-                               .height(ui::Fixed(8))
-                               .style(ui::theme::channel_dot_style(channel.colour)),
-                           scaled_text(channel.name, 13, app.text_size)
-                               .wrapping(ui::Wrapping::Ellipsis)};
+    std::vector<E> content{
+        ui::container<Message>(ui::space(ui::Fixed(8), ui::Fixed(8)))
+            .width(ui::Fixed(8))
+            .height(ui::Fixed(8))
+            .style(ui::theme::channel_dot_style(channel.colour)),
+        scaled_text(channel.name, 13, app.text_size).wrapping(ui::Wrapping::Ellipsis)};
     if (count) {
         content.push_back(ui::horizontal_space());
         content.push_back(scaled_text("(" + std::to_string(*count) + ")", 10, app.text_size)

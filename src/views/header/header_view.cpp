@@ -94,8 +94,7 @@ E project_button(const App& app) {
     return text_row_button(
         {scaled_text(std::move(name), 14, app.text_size).wrapping(ui::Wrapping::Ellipsis),
          scaled_text("▾", 10, app.text_size)},
-        8,
-        ui::Padding(8, 12), ui::theme::menu_item_button_style, msg::ToggleProjectMenu{});
+        8, ui::Padding(8, 12), ui::theme::menu_item_button_style, msg::ToggleProjectMenu{});
 }
 
 E channel_selector(const App& app) {

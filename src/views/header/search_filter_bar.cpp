@@ -81,11 +81,10 @@ E sort_chip(const SortCriterion& criterion) {
     const ChipLook look = coloured_look(sort_chip_colour);
     std::string label = std::string(fmt_sort_field(criterion.field)) +
                         (criterion.direction == SortDirection::Ascending ? " ↑" : " ↓");
-    auto toggle =
-        ui::button<Message>(chip_label(std::move(label)).style(look.text))
-            .padding(ui::Padding(0, 2))
-            .style(look.remove)
-            .on_press(msg::ToggleSortDirection{criterion.field});
+    auto toggle = ui::button<Message>(chip_label(std::move(label)).style(look.text))
+                      .padding(ui::Padding(0, 2))
+                      .style(look.remove)
+                      .on_press(msg::ToggleSortDirection{criterion.field});
     return ui::container<Message>(
                centred_row({std::move(toggle),
                             remove_button(look, msg::RemoveSortCriterion{criterion.field})},

@@ -21,8 +21,9 @@ namespace {
 // Black, as on the strong background it was chosen for; black on the dark card could not be
 // read, so the dark theme takes the card's own text colour.
 ui::TextStyle footer_text_style(const ui::Theme& theme) {
-    return theme.kind == ui::ThemeKind::Dark ? ui::theme::toolkit_text_style(theme)
-                                             : ui::theme::toolkit_strong_background_text_style(theme);
+    return theme.kind == ui::ThemeKind::Dark
+               ? ui::theme::toolkit_text_style(theme)
+               : ui::theme::toolkit_strong_background_text_style(theme);
 }
 
 using El = ui::Element<Message>;

@@ -55,8 +55,8 @@ ui::Element<Message> ai_agent_section(const App& app, const std::string& item_id
                                outlined_save_button(msg::SaveAiAgentSupport{item_id}, size)}),
              field_title("Prompt Context", size),
              block_editor<msg::EditorSupportingInfoEdited>(
-                 app.editor_supporting_info_editor, "Additional instructions for AI agents...",
-                 100, ui::theme::form_input_style, size),
+                 app.editor_supporting_info_editor, "Additional instructions for AI agents...", 100,
+                 ui::theme::form_input_style, size),
              field_title("Recommended Skills", size), skills_row(app),
              field_title("Implementation Notes", size),
              block_editor<msg::EditorAgentNotesEdited>(app.editor_agent_notes_editor,

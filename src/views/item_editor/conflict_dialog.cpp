@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/message/external_changes.hpp"
-#include "views/shell/modal_frame.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/scaled_text.hpp"
+#include "views/shell/modal_frame.hpp"
 
 namespace varnolith {
 namespace {

@@ -36,9 +36,9 @@ bool is_completed_status(std::string_view status) {
 template <class Option, class Send>
 E triage_column(const char* title, std::vector<Option> options, Option selected, Send send,
                 TextSize size) {
-    return ui::column<Message>({field_title(title, size),
-                                field_pick_list(std::move(options), std::move(selected),
-                                                std::move(send), 13, pick_padding, size)})
+    return ui::column<Message>(
+               {field_title(title, size), field_pick_list(std::move(options), std::move(selected),
+                                                          std::move(send), 13, pick_padding, size)})
         .spacing(4);
 }
 
@@ -74,10 +74,10 @@ ui::Element<Message> editor_description_block(const App& app, const std::string&
     if (!app.editor_description_editor.text().empty())
         description = editor_text(app.editor_description_editor);
     return ui::column<Message>(
-               {ui::row<Message>({field_title("Description", size), ui::horizontal_space(),
-                                  outlined_save_button(
-                                      msg::SaveEditorDescription{item_id, std::move(description)},
-                                      size)}),
+               {ui::row<Message>(
+                    {field_title("Description", size), ui::horizontal_space(),
+                     outlined_save_button(
+                         msg::SaveEditorDescription{item_id, std::move(description)}, size)}),
                 item_editor_parts::block_editor<msg::EditorDescriptionEdited>(
                     app.editor_description_editor, "Enter description...", 220,
                     ui::theme::form_input_style, size)})

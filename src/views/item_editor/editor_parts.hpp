@@ -47,8 +47,8 @@ E block_editor(const ui::EditorContent& content, std::string placeholder, float 
 
 // A pick list in the toolkit's own look at its natural width, without a placeholder.
 template <class T, class F>
-E field_pick_list(std::vector<T> options, std::optional<std::type_identity_t<T>> selected, F on_select,
-                  std::uint16_t base, ui::Padding padding, TextSize size) {
+E field_pick_list(std::vector<T> options, std::optional<std::type_identity_t<T>> selected,
+                  F on_select, std::uint16_t base, ui::Padding padding, TextSize size) {
     return ui::pick_list<Message>(std::move(options), selected, std::move(on_select))
         .text_size(text_size_scale(base, size))
         .padding(padding);

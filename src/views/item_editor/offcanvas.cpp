@@ -46,10 +46,10 @@ E band(E content) {
 
 E header(const WorkItem& item, TextSize size) {
     const KindBadge& badge = kind_badges[static_cast<std::size_t>(work_item_type(item))];
-    auto kind = ui::container<Message>(
-                    scaled_text(badge.text, 11, size).style(ui::theme::white_text_style))
-                    .padding(ui::Padding(3, 8))
-                    .style(ui::theme::rounded_fill_style(ui::Color::from_hex(badge.colour)));
+    auto kind =
+        ui::container<Message>(scaled_text(badge.text, 11, size).style(ui::theme::white_text_style))
+            .padding(ui::Padding(3, 8))
+            .style(ui::theme::rounded_fill_style(ui::Color::from_hex(badge.colour)));
     auto close =
         ui::button<Message>(scaled_text("\u00D7", 16, size).style(ui::theme::muted_text_style))
             .padding(ui::Padding(4, 10))
@@ -121,9 +121,8 @@ E footer(const std::string& id, TextSize size) {
 }  // namespace
 
 ui::Element<Message> item_editor(const App& app, const WorkItem& item) {
-    return ui::column<Message>(
-               {header(item, app.text_size), body(app, item),
-                footer(work_item_id(item), app.text_size)})
+    return ui::column<Message>({header(item, app.text_size), body(app, item),
+                                footer(work_item_id(item), app.text_size)})
         .width(ui::Fill)
         .height(ui::Fill);
 }
@@ -143,9 +142,10 @@ ui::Element<Message> offcanvas_view(const App& app, const WorkItem& item, bool s
                      .width(ui::Fixed(panel_width))
                      .height(ui::Fill)
                      .style(ui::theme::drawer_style);
-    return ui::stack<Message>(
-        {std::move(backdrop),
-         ui::container<Message>(std::move(panel)).width(ui::Fill).height(ui::Fill).align_x(ui::End)});
+    return ui::stack<Message>({std::move(backdrop), ui::container<Message>(std::move(panel))
+                                                        .width(ui::Fill)
+                                                        .height(ui::Fill)
+                                                        .align_x(ui::End)});
 }
 
 }  // namespace varnolith

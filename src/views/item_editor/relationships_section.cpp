@@ -60,12 +60,12 @@ E dependency_group(const DependencyList& list, const std::string& item_id,
     if (!list.ids.empty()) {
         std::vector<E> row;
         for (const std::string& other : list.ids)
-            row.push_back(ui::row<Message>(
-                              {scaled_text(item_reference_text(other, app.issues, app.bugs), 13,
-                                           size)
-                                   .style(ui::theme::body_text_style),
-                               remove_mark(list.remove(item_id, other), size)})
-                              .spacing(4));
+            row.push_back(
+                ui::row<Message>(
+                    {scaled_text(item_reference_text(other, app.issues, app.bugs), 13, size)
+                         .style(ui::theme::body_text_style),
+                     remove_mark(list.remove(item_id, other), size)})
+                    .spacing(4));
         entries = ui::row<Message>(std::move(row)).spacing(8).wrap();
     }
     std::vector<RelatedItemOption> options{RelatedItemOption{}};
@@ -143,10 +143,8 @@ E link_input(const char* placeholder, const std::string& value, TextSize size) {
 
 E add_link_form(const App& app, const std::string& item_id) {
     const TextSize size = app.text_size;
-    const std::vector<LinkTypeOption> types = {{LinkType::Other},
-                                               {LinkType::PullRequest},
-                                               {LinkType::Design},
-                                               {LinkType::Documentation}};
+    const std::vector<LinkTypeOption> types = {
+        {LinkType::Other}, {LinkType::PullRequest}, {LinkType::Design}, {LinkType::Documentation}};
     std::optional<Message> add;
     if (!trim_unicode(app.editor_link_url).empty()) add = msg::AddExternalLink{item_id};
     auto add_button =
@@ -158,12 +156,12 @@ E add_link_form(const App& app, const std::string& item_id) {
                {ui::row<Message>(
                     {field_pick_list(
                          types, LinkTypeOption{app.editor_link_type},
-                         [](const LinkTypeOption& o) { return msg::LinkTypeSelected{o.value}; },
-                         13, pick_padding, size),
+                         [](const LinkTypeOption& o) { return msg::LinkTypeSelected{o.value}; }, 13,
+                         pick_padding, size),
                      link_input<msg::LinkUrlChanged>("URL...", app.editor_link_url, size)})
                     .spacing(6),
-                ui::row<Message>({link_input<msg::LinkTitleChanged>(
-                                      "Title (optional)...", app.editor_link_title, size),
+                ui::row<Message>({link_input<msg::LinkTitleChanged>("Title (optional)...",
+                                                                    app.editor_link_title, size),
                                   std::move(add_button)})
                     .spacing(6)})
         .spacing(6);

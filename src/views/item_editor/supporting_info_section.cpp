@@ -60,14 +60,14 @@ E environment_block(const App& app, const std::string& item_id) {
                                                         ui::horizontal_space(), std::move(save)})})
                      .spacing(8);
     for (const EnvironmentField& f : environment_fields)
-        block.push(ui::column<Message>(
-                       {scaled_text(f.label, 11, size).style(ui::theme::faint_text_style),
-                        ui::text_input<Message>(f.placeholder, app.*f.value)
-                            .size(text_size_scale(13, size))
-                            .padding(ui::Padding(8, 10))
-                            .style(ui::theme::editor_field_style)
-                            .on_input(f.changed)})
-                       .spacing(2));
+        block.push(
+            ui::column<Message>({scaled_text(f.label, 11, size).style(ui::theme::faint_text_style),
+                                 ui::text_input<Message>(f.placeholder, app.*f.value)
+                                     .size(text_size_scale(13, size))
+                                     .padding(ui::Padding(8, 10))
+                                     .style(ui::theme::editor_field_style)
+                                     .on_input(f.changed)})
+                .spacing(2));
     return block;
 }
 
@@ -84,7 +84,8 @@ struct CaptureDelay {
     const char* label;
     std::uint32_t seconds;
 };
-constexpr CaptureDelay capture_delays[] = {{"Now", 0}, {"2s", 2}, {"3s", 3}, {"5s", 5}, {"10s", 10}};
+constexpr CaptureDelay capture_delays[] = {
+    {"Now", 0}, {"2s", 2}, {"3s", 3}, {"5s", 5}, {"10s", 10}};
 
 // The name opens the file; "×" removes it.
 E attachment_chip(const Attachment& attachment, const std::string& item_id, TextSize size) {
@@ -111,7 +112,8 @@ void push_capture_control(std::vector<E>& row, const App& app, const std::string
     }
     if (app.capture_picker_item == item_id) {
         for (const auto& [label, seconds] : capture_delays)
-            row.push_back(small_button(scaled_text(label, 13, size), ui::theme::primary_button_style,
+            row.push_back(small_button(scaled_text(label, 13, size),
+                                       ui::theme::primary_button_style,
                                        msg::StartCapture{item_id, seconds}));
         row.push_back(small_button(scaled_text("\u00D7", 13, size),
                                    ui::theme::rounded_muted_outline_button_style,
@@ -152,11 +154,11 @@ E additional_details_block(const App& app, const std::string& item_id) {
                {ui::row<Message>({field_title("Additional Details", size), ui::horizontal_space(),
                                   outlined_save_button(msg::SaveAdditionalDetails{item_id}, size)}),
                 field_title("User Journeys", size),
-                details_editor<msg::EditorUserJourneysEdited>(
-                    app.editor_user_journeys_editor, "Describe user journeys...", size),
+                details_editor<msg::EditorUserJourneysEdited>(app.editor_user_journeys_editor,
+                                                              "Describe user journeys...", size),
                 field_title("Key Requirements", size),
-                details_editor<msg::EditorKeyRequirementsEdited>(
-                    app.editor_key_requirements_editor, "List key requirements...", size),
+                details_editor<msg::EditorKeyRequirementsEdited>(app.editor_key_requirements_editor,
+                                                                 "List key requirements...", size),
                 field_title("Notes", size),
                 details_editor<msg::EditorNotesEdited>(app.editor_notes_editor,
                                                        "Additional notes...", size)})
@@ -164,12 +166,11 @@ E additional_details_block(const App& app, const std::string& item_id) {
 }
 
 E completion_requirements_block(const App& app) {
-    return ui::column<Message>(
-               {field_title("Completion Requirements", app.text_size, 14),
-                block_editor<msg::EditorCompletionRequirementsEdited>(
-                    app.editor_completion_requirements_editor,
-                    "Define requirements agents should verify before completing...", 80,
-                    ui::theme::editor_field_style, app.text_size)})
+    return ui::column<Message>({field_title("Completion Requirements", app.text_size, 14),
+                                block_editor<msg::EditorCompletionRequirementsEdited>(
+                                    app.editor_completion_requirements_editor,
+                                    "Define requirements agents should verify before completing...",
+                                    80, ui::theme::editor_field_style, app.text_size)})
         .spacing(4);
 }
 

@@ -24,11 +24,11 @@ E label(const char* text, TextSize size) {
 
 template <class Changed>
 E field(const char* name, const char* placeholder, const std::string& value, TextSize size) {
-    return ui::column<Message>(
-               {label(name, size),
-                ui::text_input<Message>(placeholder, value)
-                    .size(text_size_scale(14, size))
-                    .on_input([](std::string text) { return Message{Changed{std::move(text)}}; })})
+    return ui::column<Message>({label(name, size), ui::text_input<Message>(placeholder, value)
+                                                       .size(text_size_scale(14, size))
+                                                       .on_input([](std::string text) {
+                                                           return Message{Changed{std::move(text)}};
+                                                       })})
         .spacing(4);
 }
 
@@ -41,11 +41,11 @@ E form_button(const char* text, ui::ButtonStyleFn style, std::optional<Message> 
 }
 
 E buttons(Message cancel, const char* primary, std::optional<Message> submit, TextSize size) {
-    return ui::row<Message>({ui::horizontal_space(),
-                             form_button("Cancel", ui::theme::outline_button_style,
-                                         std::move(cancel), size),
-                             form_button(primary, ui::theme::dialog_primary_button_style,
-                                         std::move(submit), size)})
+    return ui::row<Message>(
+               {ui::horizontal_space(),
+                form_button("Cancel", ui::theme::outline_button_style, std::move(cancel), size),
+                form_button(primary, ui::theme::dialog_primary_button_style, std::move(submit),
+                            size)})
         .spacing(8);
 }
 
@@ -77,12 +77,11 @@ E typed_file_body(const KnowledgeFileForm& form, TextSize size) {
                     .spacing(12)
                     .align_y(ui::Center)
                     .padding(ui::Padding(8, 0));
-    return ui::column<Message>(
-               {std::move(upload), std::move(divider),
-                field<msg::UploadFileNameChanged>("File Name", "e.g., api-reference.md",
-                                                  form.file_name, size),
-                field<msg::UploadContentChanged>("Content", "Enter file content...", form.content,
-                                                 size)})
+    return ui::column<Message>({std::move(upload), std::move(divider),
+                                field<msg::UploadFileNameChanged>(
+                                    "File Name", "e.g., api-reference.md", form.file_name, size),
+                                field<msg::UploadContentChanged>("Content", "Enter file content...",
+                                                                 form.content, size)})
         .spacing(12);
 }
 
@@ -94,10 +93,10 @@ E chosen_file_body(const KnowledgeFileForm& form, TextSize size) {
                  .style(ui::theme::muted_box_style);
     return ui::column<Message>(
                {label("Selected File", size),
-                ui::row<Message>({std::move(name),
-                                  form_button("Clear", ui::theme::outline_button_style,
-                                              Message{msg::ClearUploadFile{}}, size,
-                                              ui::Padding(8, 12))})
+                ui::row<Message>(
+                    {std::move(name),
+                     form_button("Clear", ui::theme::outline_button_style,
+                                 Message{msg::ClearUploadFile{}}, size, ui::Padding(8, 12))})
                     .spacing(8)
                     .align_y(ui::Center)})
         .spacing(4);
@@ -110,15 +109,14 @@ ui::Element<Message> knowledge_pack_modal_view(const App& app) {
     const TextSize size = app.text_size;
     std::optional<Message> save;
     if (!trim_unicode(form.name).empty()) save = msg::SaveKnowledgePack{};
-    return layer(
-        {title(form.editing_id ? "Edit Knowledge Pack" : "Create Knowledge Pack", size),
-         field<msg::KnowledgePackNameChanged>("Name", "Pack name...", form.name, size),
-         field<msg::KnowledgePackDescriptionChanged>("Description", "Optional description...",
-                                                     form.description, size),
-         field<msg::KnowledgePackTagsChanged>("Tags (comma-separated)",
-                                              "e.g., api, docs, reference", form.tags_text, size),
-         buttons(msg::CloseKnowledgePackModal{}, "Save", std::move(save), size)},
-        400, msg::CloseKnowledgePackModal{});
+    return layer({title(form.editing_id ? "Edit Knowledge Pack" : "Create Knowledge Pack", size),
+                  field<msg::KnowledgePackNameChanged>("Name", "Pack name...", form.name, size),
+                  field<msg::KnowledgePackDescriptionChanged>(
+                      "Description", "Optional description...", form.description, size),
+                  field<msg::KnowledgePackTagsChanged>(
+                      "Tags (comma-separated)", "e.g., api, docs, reference", form.tags_text, size),
+                  buttons(msg::CloseKnowledgePackModal{}, "Save", std::move(save), size)},
+                 400, msg::CloseKnowledgePackModal{});
 }
 
 ui::Element<Message> knowledge_file_modal_view(const App& app) {

@@ -42,16 +42,16 @@ E sidebar(const App& app) {
                 .padding(ui::Padding(4, 8))
                 .style(ui::theme::list_row_style(false))
                 .on_press(msg::OpenKnowledgePackModal{});
-    E head = ui::row<Message>({scaled_text("Knowledge Packs", 16, size)
-                                   .style(ui::theme::body_text_style),
-                               ui::horizontal_space(), std::move(add)})
+    E head = ui::row<Message>(
+                 {scaled_text("Knowledge Packs", 16, size).style(ui::theme::body_text_style),
+                  ui::horizontal_space(), std::move(add)})
                  .align_y(ui::Center)
                  .padding(12);
     E body = [&]() -> E {
         if (app.knowledge_packs.empty())
-            return ui::container<Message>(scaled_text("No knowledge packs.\nClick + to create one.",
-                                                      12, size)
-                                              .style(ui::theme::faint_text_style))
+            return ui::container<Message>(
+                       scaled_text("No knowledge packs.\nClick + to create one.", 12, size)
+                           .style(ui::theme::faint_text_style))
                 .width(ui::Fill)
                 .center_x()
                 .padding(16);
@@ -96,8 +96,7 @@ E file_row(const std::string& pack_id, const KnowledgeFile& file, TextSize size)
                  small_button("View", ui::theme::list_row_style(false),
                               msg::ViewKnowledgeFile{pack_id, file.id}, size, padding),
                  small_button("Delete", ui::theme::delete_text_button_style,
-                              msg::DeleteKnowledgeFileRequested{pack_id, file.id}, size,
-                              padding)})
+                              msg::DeleteKnowledgeFileRequested{pack_id, file.id}, size, padding)})
                 .spacing(8)
                 .align_y(ui::Center);
     return ui::container<Message>(std::move(row))
@@ -111,20 +110,21 @@ E pack_detail(const KnowledgeManifest& manifest, TextSize size) {
     const ui::Padding button_padding(6, 12);
     std::vector<E> parts;
     parts.push_back(
-        ui::row<Message>({scaled_text(pack.name, 20, size).style(ui::theme::body_text_style),
-                          ui::horizontal_space(),
-                          small_button("Edit", ui::theme::outline_button_style,
-                                       msg::OpenKnowledgePackModal{pack.id}, size, button_padding),
-                          small_button("Delete", ui::theme::delete_outline_button_style,
-                                       msg::DeleteKnowledgePackRequested{pack.id}, size,
-                                       button_padding)})
+        ui::row<Message>(
+            {scaled_text(pack.name, 20, size).style(ui::theme::body_text_style),
+             ui::horizontal_space(),
+             small_button("Edit", ui::theme::outline_button_style,
+                          msg::OpenKnowledgePackModal{pack.id}, size, button_padding),
+             small_button("Delete", ui::theme::delete_outline_button_style,
+                          msg::DeleteKnowledgePackRequested{pack.id}, size, button_padding)})
             .spacing(8)
             .align_y(ui::Center)
             .padding(ui::Padding(16, 20)));
     if (pack.description)
-        parts.push_back(ui::container<Message>(scaled_text(*pack.description, 14, size)
-                                                   .style(ui::theme::muted_text_style))
-                            .padding(ui::Padding(0, 20)));
+        parts.push_back(
+            ui::container<Message>(
+                scaled_text(*pack.description, 14, size).style(ui::theme::muted_text_style))
+                .padding(ui::Padding(0, 20)));
     if (!pack.tags.empty()) {
         std::vector<E> chips;
         for (const std::string& tag : pack.tags)
@@ -143,14 +143,16 @@ E pack_detail(const KnowledgeManifest& manifest, TextSize size) {
             .align_y(ui::Center)
             .padding(ui::Padding(16, 20)));
     if (manifest.files.empty()) {
-        parts.push_back(ui::container<Message>(
-                            scaled_text("No files in this pack yet.\nClick 'Add File' to add content.",
-                                        12, size)
-                                .style(ui::theme::faint_text_style))
-                            .padding(ui::Padding(16, 20)));
+        parts.push_back(
+            ui::container<Message>(
+                scaled_text("No files in this pack yet.\nClick 'Add File' to add content.", 12,
+                            size)
+                    .style(ui::theme::faint_text_style))
+                .padding(ui::Padding(16, 20)));
     } else {
         std::vector<E> rows;
-        for (const KnowledgeFile& file : manifest.files) rows.push_back(file_row(pack.id, file, size));
+        for (const KnowledgeFile& file : manifest.files)
+            rows.push_back(file_row(pack.id, file, size));
         parts.push_back(
             ui::column<Message>(std::move(rows)).spacing(4).padding(ui::Padding(0, 20)));
     }

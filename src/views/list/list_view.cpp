@@ -10,8 +10,8 @@
 #include "app/state/app.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
-#include "views/components/text_sizes.hpp"
 #include "views/components/empty_state.hpp"
+#include "views/components/text_sizes.hpp"
 #include "views/list/list_rows.hpp"
 
 namespace varnolith {

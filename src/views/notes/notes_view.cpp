@@ -204,10 +204,10 @@ E tree_list(const App& app) {
                                                              shared->dragging);
                                          }))
                  .height(ui::Fill);
-    E root = app.dragged_note ? root_row(app.notes_tree->path,
-                                         app.note_drop_target == app.notes_tree->path,
-                                         app.text_size)
-                              : E(ui::space(ui::Fill, ui::Fixed(root_row_height(app.text_size))));
+    E root = app.dragged_note
+                 ? root_row(app.notes_tree->path, app.note_drop_target == app.notes_tree->path,
+                            app.text_size)
+                 : E(ui::space(ui::Fill, ui::Fixed(root_row_height(app.text_size))));
     return ui::column<Message>({std::move(root), std::move(list)}).height(ui::Fill);
 }
 

@@ -56,10 +56,11 @@ template <std::size_t N>
 E chip_box(const std::array<Chip, N>& chips, TextSize size) {
     std::vector<E> row;
     for (const Chip& chip : chips)
-        row.push_back(ui::container<Message>(
-                          scaled_text(std::string(chip.name), 12, size).style(ui::theme::white_text_style))
-                          .padding(ui::Padding(4, 10))
-                          .style(ui::theme::rounded_colour_style(wizard_hex_colour(chip.colour))));
+        row.push_back(
+            ui::container<Message>(
+                scaled_text(std::string(chip.name), 12, size).style(ui::theme::white_text_style))
+                .padding(ui::Padding(4, 10))
+                .style(ui::theme::rounded_colour_style(wizard_hex_colour(chip.colour))));
     // Six labels are wider than the card: they go on as many lines as they need.
     return ui::container<Message>(ui::row<Message>(std::move(row)).spacing(6).wrap())
         .padding(ui::Padding(12, 16))
@@ -69,11 +70,12 @@ E chip_box(const std::array<Chip, N>& chips, TextSize size) {
 E day_buttons(const WizardState& wizard, TextSize size) {
     std::vector<E> row;
     for (std::uint32_t days : archive_day_choices)
-        row.push_back(ui::button<Message>(scaled_text(std::to_string(days), 14, size)
-                                              .style(ui::theme::toolkit_text_style))
-                          .padding(ui::Padding(6, 12))
-                          .style(ui::theme::wizard_chip_style(days == wizard.archive_days))
-                          .on_press(msg::WizardArchiveDaysSelected{static_cast<std::int32_t>(days)}));
+        row.push_back(
+            ui::button<Message>(
+                scaled_text(std::to_string(days), 14, size).style(ui::theme::toolkit_text_style))
+                .padding(ui::Padding(6, 12))
+                .style(ui::theme::wizard_chip_style(days == wizard.archive_days))
+                .on_press(msg::WizardArchiveDaysSelected{static_cast<std::int32_t>(days)}));
     return ui::container<Message>(ui::row<Message>(std::move(row)).spacing(8))
         .padding(ui::Padding(8, 24));
 }
@@ -124,17 +126,19 @@ Step step_of(const WizardState& w, TextSize size) {
                     w.use_default_assignees ? chip_box(agent_chips, size) : nothing()};
         case 3: {
             const auto mode = [&w](ArchiveMode m, const char* title, const char* subtitle) {
-                return Card{title, subtitle, w.archive_mode == m, msg::WizardArchiveModeSelected{m}};
+                return Card{title, subtitle, w.archive_mode == m,
+                            msg::WizardArchiveModeSelected{m}};
             };
-            return {"How should completed items be archived?",
-                    "Archived items move out of your active backlog.",
-                    {mode(ArchiveMode::Manual, "Manual (Recommended)",
-                          "Archive items yourself when you're ready"),
-                     mode(ArchiveMode::OnCompletion, "When completed",
-                          "Archive immediately when marked as done"),
-                     mode(ArchiveMode::AutoAfterDays, "After a number of days",
-                          "Archive automatically after completion")},
-                    w.archive_mode == ArchiveMode::AutoAfterDays ? day_buttons(w, size) : nothing()};
+            return {
+                "How should completed items be archived?",
+                "Archived items move out of your active backlog.",
+                {mode(ArchiveMode::Manual, "Manual (Recommended)",
+                      "Archive items yourself when you're ready"),
+                 mode(ArchiveMode::OnCompletion, "When completed",
+                      "Archive immediately when marked as done"),
+                 mode(ArchiveMode::AutoAfterDays, "After a number of days",
+                      "Archive automatically after completion")},
+                w.archive_mode == ArchiveMode::AutoAfterDays ? day_buttons(w, size) : nothing()};
         }
         case 4:
             return {"Create default labels?",
@@ -211,17 +215,15 @@ E footer_button(const char* text, ui::Padding padding, ui::ButtonStyleFn style, 
         .on_press(std::move(message));
 }
 
-E placeholder() {
-    return ui::button<Message>(ui::text("")).style(ui::theme::bare_button_style);
-}
+E placeholder() { return ui::button<Message>(ui::text("")).style(ui::theme::bare_button_style); }
 
 E footer(const WizardState& wizard, TextSize size) {
     const bool first = wizard.step <= 1;
     const bool last = wizard.step >= wizard_last_step;
-    E leading = first ? footer_button("Skip Setup", ui::Padding(10, 16),
-                                      ui::theme::wizard_back_button_style,
-                                      msg::WizardDismiss{}, size)
-                      : placeholder();
+    E leading = first
+                    ? footer_button("Skip Setup", ui::Padding(10, 16),
+                                    ui::theme::wizard_back_button_style, msg::WizardDismiss{}, size)
+                    : placeholder();
     E back = first ? placeholder()
                    : footer_button("Back", ui::Padding(10, 20),
                                    ui::theme::wizard_outline_button_style, msg::WizardBack{}, size);
@@ -239,12 +241,11 @@ E footer(const WizardState& wizard, TextSize size) {
 ui::Element<Message> wizard_option_card(std::string title, std::string subtitle, bool selected,
                                         Message message, std::uint16_t title_size,
                                         std::uint16_t subtitle_size) {
-    E texts = ui::column<Message>(
-                  {ui::text(std::move(title)).size(title_size).style(ui::theme::toolkit_text_style),
-                   ui::text(std::move(subtitle))
-                       .size(subtitle_size)
-                       .style(ui::theme::hint_text_style)})
-                  .spacing(2);
+    E texts =
+        ui::column<Message>(
+            {ui::text(std::move(title)).size(title_size).style(ui::theme::toolkit_text_style),
+             ui::text(std::move(subtitle)).size(subtitle_size).style(ui::theme::hint_text_style)})
+            .spacing(2);
     return ui::button<Message>(
                ui::row<Message>({radio_mark(selected, title_size), std::move(texts)})
                    .spacing(12)
@@ -256,13 +257,14 @@ ui::Element<Message> wizard_option_card(std::string title, std::string subtitle,
 }
 
 ui::Element<Message> onboarding_wizard_view(const WizardState& wizard, TextSize size) {
-    auto card = ui::container<Message>(
-                    ui::column<Message>({header(wizard, size), ui::space(ui::Shrink, ui::Fixed(24)),
-                                         content(wizard, size), ui::space(ui::Shrink, ui::Fixed(24)),
-                                         footer(wizard, size)})
-                        .width(ui::Fixed(500))
-                        .padding(32))
-                    .style(ui::theme::large_modal_card_style);
+    auto card =
+        ui::container<Message>(
+            ui::column<Message>({header(wizard, size), ui::space(ui::Shrink, ui::Fixed(24)),
+                                 content(wizard, size), ui::space(ui::Shrink, ui::Fixed(24)),
+                                 footer(wizard, size)})
+                .width(ui::Fixed(500))
+                .padding(32))
+            .style(ui::theme::large_modal_card_style);
     // The backdrop draws, so presses stop there: only the wizard's own buttons answer.
     E backdrop = ui::container<Message>(ui::space(ui::Fill, ui::Fill))
                      .width(ui::Fill)

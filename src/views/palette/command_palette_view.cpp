@@ -87,13 +87,13 @@ El item_entry(const WorkItem& item, Message message, bool selected, TextSize t) 
 }
 
 // What the query found, in place of the suggestions: a press opens the item as Enter would.
-void push_results(std::vector<El>& parts, std::span<const WorkItem> results,
-                  std::size_t selection, TextSize t) {
+void push_results(std::vector<El>& parts, std::span<const WorkItem> results, std::size_t selection,
+                  TextSize t) {
     if (results.empty()) {
-        parts.push_back(
-            ui::container<Message>(scaled_text("No matching items", 13, t, ui::theme::muted_text_style))
-                .width(ui::Fill)
-                .padding(ui::Padding(16, 16)));
+        parts.push_back(ui::container<Message>(
+                            scaled_text("No matching items", 13, t, ui::theme::muted_text_style))
+                            .width(ui::Fill)
+                            .padding(ui::Padding(16, 16)));
         return;
     }
     const std::size_t first = selection < results_shown ? 0 : selection + 1 - results_shown;
@@ -144,8 +144,8 @@ void push_suggestions(std::vector<El>& parts, std::span<const WorkItem> recent,
     parts.push_back(heading("Recent", t));
     const std::size_t shown = std::min(recent.size(), recent_shown);
     for (std::size_t i = 0; i < shown; ++i)
-        parts.push_back(item_entry(recent[i], msg::ItemClicked{work_item_id(recent[i])},
-                                   i == selection, t));
+        parts.push_back(
+            item_entry(recent[i], msg::ItemClicked{work_item_id(recent[i])}, i == selection, t));
 }
 
 El panel(const std::string& query, const PaletteEntries& entries, TextSize t) {
@@ -168,8 +168,8 @@ El panel(const std::string& query, const PaletteEntries& entries, TextSize t) {
 
 }  // namespace
 
-ui::Element<Message> command_palette_view(const std::string& query,
-                                          const PaletteEntries& entries, TextSize text_size) {
+ui::Element<Message> command_palette_view(const std::string& query, const PaletteEntries& entries,
+                                          TextSize text_size) {
     auto backdrop = ui::button<Message>(ui::text("").size(1))
                         .width(ui::Fill)
                         .height(ui::Fill)

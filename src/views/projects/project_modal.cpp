@@ -1,5 +1,5 @@
-#include "views/components/dialog_frame.hpp"
 #include "views/projects/project_modal.hpp"
+#include "views/components/dialog_frame.hpp"
 
 #include <array>
 #include <cstddef>
@@ -62,11 +62,11 @@ E text_field(const char* placeholder, const std::string& value, TextSize size) {
 
 E header(TextSize size) {
     return ui::container<Message>(
-               ui::row<Message>({scaled_text("New Project", 20, size)
-                                     .style(ui::theme::body_text_style),
-                                 ui::horizontal_space(),
-                                 standard_button("x", 14, ui::Padding(4, 8), size,
-                                                 Message{msg::CloseNewProjectDialog{}})})
+               ui::row<Message>(
+                   {scaled_text("New Project", 20, size).style(ui::theme::body_text_style),
+                    ui::horizontal_space(),
+                    standard_button("x", 14, ui::Padding(4, 8), size,
+                                    Message{msg::CloseNewProjectDialog{}})})
                    .padding(ui::Padding(16, 20))
                    .align_y(ui::Center))
         .width(ui::Fill)
@@ -76,10 +76,11 @@ E header(TextSize size) {
 E name_section(const ProjectModalState& form, TextSize size) {
     std::optional<const char*> error;
     if (trim_unicode(form.name).empty()) error = "Project name is required";
-    return section({label("Project Name", size),
-                    text_field<msg::NewProjectNameChanged>("Enter project name...", form.name, size),
-                    error_line(error, size)},
-                   4);
+    return section(
+        {label("Project Name", size),
+         text_field<msg::NewProjectNameChanged>("Enter project name...", form.name, size),
+         error_line(error, size)},
+        4);
 }
 
 E prefix_section(const ProjectModalState& form, TextSize size) {
@@ -94,21 +95,23 @@ E prefix_section(const ProjectModalState& form, TextSize size) {
 E default_view_section(const ProjectModalState& form, TextSize size) {
     std::vector<std::string> options;
     for (ViewMode view : default_views) options.emplace_back(fmt_view_mode(view));
-    auto picker = ui::pick_list<Message>(
-                      std::move(options), std::optional(std::string(fmt_view_mode(form.default_view))),
-                      [](const std::string& chosen) {
-                          ViewMode view = ViewMode::List;
-                          for (ViewMode v : default_views)
-                              if (fmt_view_mode(v) == chosen) view = v;
-                          return Message{msg::NewProjectDefaultViewSelected{view}};
-                      })
-                      .text_size(text_size_scale(13, size))
-                      .padding(ui::Padding(8, 10));
+    auto picker =
+        ui::pick_list<Message>(std::move(options),
+                               std::optional(std::string(fmt_view_mode(form.default_view))),
+                               [](const std::string& chosen) {
+                                   ViewMode view = ViewMode::List;
+                                   for (ViewMode v : default_views)
+                                       if (fmt_view_mode(v) == chosen) view = v;
+                                   return Message{msg::NewProjectDefaultViewSelected{view}};
+                               })
+            .text_size(text_size_scale(13, size))
+            .padding(ui::Padding(8, 10));
     return section({label("Default View", size), std::move(picker)}, 6);
 }
 
 E folder_text(const ProjectModalState& form, TextSize size) {
-    if (!form.folder) return scaled_text("No folder selected", 13, size).style(ui::theme::faint_text_style);
+    if (!form.folder)
+        return scaled_text("No folder selected", 13, size).style(ui::theme::faint_text_style);
     return scaled_text(shortened_folder_text(display_path(*form.folder)), 13, size)
         .style(ui::theme::success_text_style);
 }
@@ -145,11 +148,11 @@ E git_section(const ProjectModalState& form, TextSize size) {
 // Shown for any typed name, even blanks: the preview tells where, not whether.
 E preview_section(const ProjectModalState& form, TextSize size) {
     if (!form.folder || form.name.empty()) return nothing();
-    return section({scaled_text("Preview", 13, size).style(ui::theme::toolkit_text_style),
-                    scaled_text("A .varnolith/ folder will be created in the selected location.",
-                                12, size)
-                        .style(ui::theme::muted_text_style)},
-                   4);
+    return section(
+        {scaled_text("Preview", 13, size).style(ui::theme::toolkit_text_style),
+         scaled_text("A .varnolith/ folder will be created in the selected location.", 12, size)
+             .style(ui::theme::muted_text_style)},
+        4);
 }
 
 E body(const ProjectModalState& form, TextSize size) {

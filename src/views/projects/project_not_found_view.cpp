@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/message/project_settings.hpp"
-#include "views/shell/modal_frame.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/scaled_text.hpp"
+#include "views/shell/modal_frame.hpp"
 
 namespace varnolith {
 namespace {

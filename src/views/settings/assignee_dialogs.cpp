@@ -38,14 +38,14 @@ struct AssigneeDialog {
     std::function<Message(std::string)> alias_changed;
     std::function<Message(std::string)> initials_changed;
     std::function<Message(std::string)> remove;
-    std::size_t open_items = 0;     // project: the edited assignee's unfinished items
+    std::size_t open_items = 0;       // project: the edited assignee's unfinished items
     bool duplicate_initials = false;  // global: another assignee shows the same initials
 };
 
 bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool blank(std::string_view text) { return trim_unicode(text).empty(); }
@@ -65,7 +65,8 @@ E input(std::string placeholder, const std::string& value,
 }
 
 E type_picker(const AssigneeDialog& dialog, TextSize size) {
-    const std::string selected(dialog.form.type == AssigneeType::AiAgent ? agent_text : person_text);
+    const std::string selected(dialog.form.type == AssigneeType::AiAgent ? agent_text
+                                                                         : person_text);
     return ui::pick_list<Message>(
                std::vector<std::string>{std::string(person_text), std::string(agent_text)},
                std::optional<std::string>(selected),
@@ -85,10 +86,9 @@ E body(const AssigneeDialog& dialog, TextSize size) {
 
     AssigneeForm derived = form;
     derived.initials.clear();
-    std::vector<E> initials_part{
-        heading("Initials", dialog.initials_hint, size),
-        input("Auto: " + assignee_form_initials(derived), form.initials, dialog.initials_changed,
-              size)};
+    std::vector<E> initials_part{heading("Initials", dialog.initials_hint, size),
+                                 input("Auto: " + assignee_form_initials(derived), form.initials,
+                                       dialog.initials_changed, size)};
     if (!dialog.project) {
         if (dialog.duplicate_initials)
             initials_part.push_back(field_error("These initials are already in use", size));
@@ -117,19 +117,19 @@ E foot(const AssigneeDialog& dialog, TextSize size) {
     if (dialog.editing) {
         remove = dialog.remove(*dialog.editing);
         if (dialog.open_items > 0)
-            open_items =
-                scaled_text("Has " + std::to_string(dialog.open_items) + " active task(s)", 11, size)
-                    .style(ui::theme::caution_text_style);
+            open_items = scaled_text("Has " + std::to_string(dialog.open_items) + " active task(s)",
+                                     11, size)
+                             .style(ui::theme::caution_text_style);
     }
     std::optional<Message> save;
     if (!blank(dialog.form.name) && !dialog.duplicate_initials) save = dialog.save;
-    return form_dialog_foot(std::move(remove), std::move(open_items), dialog.close,
-                            std::move(save), size);
+    return form_dialog_foot(std::move(remove), std::move(open_items), dialog.close, std::move(save),
+                            size);
 }
 
 E assignee_column(const AssigneeDialog& dialog, TextSize size) {
-    return ui::column<Message>(
-        {dialog_head(dialog.title, "x", dialog.close, size), body(dialog, size), foot(dialog, size)});
+    return ui::column<Message>({dialog_head(dialog.title, "x", dialog.close, size),
+                                body(dialog, size), foot(dialog, size)});
 }
 
 // Counted by fixed status ids, not by the statuses' completion flags.
@@ -166,12 +166,12 @@ ui::Element<Message> assignee_modal_view(const App& app) {
         .close = msg::CloseProjectAssigneeModal{},
         .save = msg::SaveProjectAssignee{},
         .name_changed = [](std::string s) { return Message{msg::ProjectAssigneeNameChanged{s}}; },
-        .type_selected = [](AssigneeType t) { return Message{msg::ProjectAssigneeTypeSelected{t}}; },
+        .type_selected =
+            [](AssigneeType t) { return Message{msg::ProjectAssigneeTypeSelected{t}}; },
         .alias_changed = [](std::string s) { return Message{msg::ProjectAssigneeAliasChanged{s}}; },
         .initials_changed =
             [](std::string s) { return Message{msg::ProjectAssigneeInitialsChanged{s}}; },
-        .remove =
-            [](std::string id) { return Message{msg::DeleteProjectAssigneeRequested{id}}; }};
+        .remove = [](std::string id) { return Message{msg::DeleteProjectAssigneeRequested{id}}; }};
     if (app.editing_assignee_id) dialog.open_items = open_items(app, *app.editing_assignee_id);
     return assignee_column(dialog, app.text_size);
 }

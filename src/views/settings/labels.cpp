@@ -35,7 +35,7 @@ struct LabelDialog {
     Message close;
     Message save;
     std::function<Message(std::string)> remove;
-    std::size_t used_by = 0;                 // items carrying the edited label
+    std::size_t used_by = 0;                  // items carrying the edited label
     std::optional<std::string> name_taken{};  // why a new label's id cannot be had
     bool id_free = true;
 };
@@ -69,10 +69,11 @@ E swatch_grid(const LabelDialog& dialog, TextSize size) {
 }
 
 E colour_section(const LabelDialog& dialog, TextSize size) {
-    auto preview = ui::container<Message>(ui::space(ui::Fixed(0), ui::Fixed(0)))
-                       .width(ui::Fixed(24))
-                       .height(ui::Fixed(24))
-                       .style(ui::theme::swatch_outline_style(labels_hex_colour(dialog.form.colour)));
+    auto preview =
+        ui::container<Message>(ui::space(ui::Fixed(0), ui::Fixed(0)))
+            .width(ui::Fixed(24))
+            .height(ui::Fixed(24))
+            .style(ui::theme::swatch_outline_style(labels_hex_colour(dialog.form.colour)));
     E custom = ui::row<Message>({scaled_text("Custom hex:", 13, size),
                                  ui::text_input<Message>("#RRGGBB", dialog.form.colour)
                                      .size(text_size_scale(13, size))
@@ -104,9 +105,9 @@ E name_section(const LabelDialog& dialog, TextSize size) {
 
 E description_section(const LabelForm& form, TextSize size) {
     return ui::column<Message>(
-               {ui::row<Message>({scaled_text("Description", 13, size),
-                                  scaled_text("(optional)", 12, size)
-                                      .style(ui::theme::hint_text_style)})
+               {ui::row<Message>(
+                    {scaled_text("Description", 13, size),
+                     scaled_text("(optional)", 12, size).style(ui::theme::hint_text_style)})
                     .spacing(6),
                 ui::text_input<Message>("When to use this label...", form.description)
                     .size(text_size_scale(14, size))
@@ -172,7 +173,8 @@ ui::Color labels_hex_colour(std::string_view text) {
     if (text.size() != 6) return ui::Color{0.5f, 0.5f, 0.5f, 1};
     float channel[3];
     for (std::size_t i = 0; i < 3; ++i)
-        channel[i] = static_cast<float>(ui::read_hex_pair(text.substr(2 * i, 2)).value_or(128)) / 255;
+        channel[i] =
+            static_cast<float>(ui::read_hex_pair(text.substr(2 * i, 2)).value_or(128)) / 255;
     return ui::Color{channel[0], channel[1], channel[2], 1};
 }
 

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/message/global_settings.hpp"
-#include "views/settings/global_settings_view.hpp"
-#include "views/settings/project_settings_view.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/choice_button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/scaled_text.hpp"
+#include "views/settings/global_settings_view.hpp"
+#include "views/settings/project_settings_view.hpp"
 
 namespace varnolith {
 namespace {

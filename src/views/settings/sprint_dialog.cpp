@@ -34,15 +34,16 @@ E heading(const char* label, TextSize size) {
 template <class Changed>
 E date_section(const char* label, const char* placeholder, const std::string& value,
                TextSize size) {
-    std::vector<E> parts{heading(label, size), field<Changed>(placeholder, value, size),
-                         scaled_text("Format: YYYY-MM-DD", 11, size)
-                             .style(ui::theme::faint_text_style)};
-    if (!sprint_date_is_valid(value)) parts.push_back(field_error("Invalid date (YYYY-MM-DD)", size));
+    std::vector<E> parts{
+        heading(label, size), field<Changed>(placeholder, value, size),
+        scaled_text("Format: YYYY-MM-DD", 11, size).style(ui::theme::faint_text_style)};
+    if (!sprint_date_is_valid(value))
+        parts.push_back(field_error("Invalid date (YYYY-MM-DD)", size));
     return ui::column<Message>(std::move(parts)).spacing(4);
 }
 
 E sprint_button(const char* label, ui::ButtonStyleFn style, std::optional<Message> press,
-              TextSize size) {
+                TextSize size) {
     return ui::button<Message>(scaled_text(label, 14, size))
         .padding(ui::Padding(8, 16))
         .style(std::move(style))
@@ -56,15 +57,14 @@ E foot(const App& app) {
     if (valid) save = msg::SaveSprint{};
     std::vector<E> buttons{
         sprint_button("Cancel", ui::theme::secondary_button_style, Message{msg::CloseSprintModal{}},
-                    size),
+                      size),
         sprint_button(app.editing_sprint_id ? "Save" : "Create",
-                    ui::theme::toggle_primary_button_style(valid), std::move(save), size)};
+                      ui::theme::toggle_primary_button_style(valid), std::move(save), size)};
     if (app.editing_sprint_id)
-        buttons.push_back(
-            ui::row<Message>({ui::space(ui::Fixed(8), ui::Shrink),
-                              sprint_button("Delete", ui::theme::delete_button_style,
-                                          Message{msg::DeleteSprintRequested{*app.editing_sprint_id}},
-                                          size)}));
+        buttons.push_back(ui::row<Message>(
+            {ui::space(ui::Fixed(8), ui::Shrink),
+             sprint_button("Delete", ui::theme::delete_button_style,
+                           Message{msg::DeleteSprintRequested{*app.editing_sprint_id}}, size)}));
     return ui::row<Message>(std::move(buttons)).spacing(12).align_y(ui::Center);
 }
 
@@ -77,9 +77,9 @@ ui::Element<Message> sprint_modal_view(const App& app) {
                      .padding(ui::Padding(4, 8))
                      .style(ui::theme::ghost_button_style)
                      .on_press(msg::CloseSprintModal{});
-    E head = ui::row<Message>({scaled_text(app.editing_sprint_id ? "Edit Sprint" : "New Sprint",
-                                           20, size),
-                               ui::horizontal_space(), std::move(close)})
+    E head = ui::row<Message>(
+                 {scaled_text(app.editing_sprint_id ? "Edit Sprint" : "New Sprint", 20, size),
+                  ui::horizontal_space(), std::move(close)})
                  .align_y(ui::Center);
     E column =
         ui::column<Message>(

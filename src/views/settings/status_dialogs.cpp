@@ -95,26 +95,25 @@ E status_dialog(const StatusDialog& dialog, TextSize size) {
                                    .style(ui::theme::body_text_style),
                                ui::horizontal_space(), std::move(close)})
                  .align_y(ui::Center);
-    std::vector<E> name{
-        scaled_text("Name", 12, size).style(ui::theme::muted_text_style),
-        ui::text_input<Message>("Status name", dialog.form.name)
-            .size(text_size_scale(14, size))
-            .padding(10)
-            .style(ui::theme::status_input_style)
-            .on_input(dialog.name_changed)};
+    std::vector<E> name{scaled_text("Name", 12, size).style(ui::theme::muted_text_style),
+                        ui::text_input<Message>("Status name", dialog.form.name)
+                            .size(text_size_scale(14, size))
+                            .padding(10)
+                            .style(ui::theme::status_input_style)
+                            .on_input(dialog.name_changed)};
     if (refusal && !refusal->empty()) name.push_back(field_error(*refusal, size));
-    E card = ui::container<Message>(
-                 ui::column<Message>(
-                     {std::move(head), ui::column<Message>(std::move(name)).spacing(4),
-                      check("Mark items as complete", dialog.form.is_completed,
-                            dialog.completed_toggled, size),
-                      check("Show as board column", dialog.form.show_on_board,
-                            dialog.show_on_board_toggled, size),
-                      buttons(dialog, !refusal, size)})
-                     .spacing(16))
-                 .width(400)
-                 .padding(24)
-                 .style(ui::theme::status_modal_style);
+    E card =
+        ui::container<Message>(
+            ui::column<Message>({std::move(head), ui::column<Message>(std::move(name)).spacing(4),
+                                 check("Mark items as complete", dialog.form.is_completed,
+                                       dialog.completed_toggled, size),
+                                 check("Show as board column", dialog.form.show_on_board,
+                                       dialog.show_on_board_toggled, size),
+                                 buttons(dialog, !refusal, size)})
+                .spacing(16))
+            .width(400)
+            .padding(24)
+            .style(ui::theme::status_modal_style);
     // The backdrop draws, so presses stop there; it closes nothing.
     E backdrop = ui::container<Message>(ui::space(ui::Fill, ui::Fill))
                      .width(ui::Fill)
@@ -144,9 +143,9 @@ ui::Element<Message> global_status_modal_view(const App& app) {
 
 ui::Element<Message> project_status_modal_view(const App& app) {
     // Until the project keeps a list of its own, its first save starts from the global one.
-    const std::vector<Status>& statuses =
-        app.project && app.project->settings.statuses ? app.project->settings.statuses->statuses
-                                                      : app.global_statuses.statuses;
+    const std::vector<Status>& statuses = app.project && app.project->settings.statuses
+                                              ? app.project->settings.statuses->statuses
+                                              : app.global_statuses.statuses;
     return status_dialog(
         StatusDialog{
             .form = app.status_form,

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "app/message/notifications.hpp"
-#include "views/shell/modal_frame.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/choice_button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/scaled_text.hpp"
+#include "views/shell/modal_frame.hpp"
 
 namespace varnolith {
 namespace {

@@ -7,23 +7,23 @@
 #include "app/message/create_item.hpp"
 #include "app/message/project_lists.hpp"
 #include "app/state/capture_session.hpp"
-#include "views/shell/modal_frame.hpp"
-#include "views/create_item/item_modal.hpp"
 #include "views/agents/manage_templates_view.hpp"
 #include "views/agents/template_edit_modal.hpp"
-#include "views/settings/assignee_dialogs.hpp"
 #include "views/capture/capture_view.hpp"
 #include "views/channels/channel_dialog.hpp"
-#include "views/palette/command_palette_view.hpp"
+#include "views/create_item/item_modal.hpp"
 #include "views/feature_request/feature_request_modal.hpp"
 #include "views/flows/flow_modal.hpp"
 #include "views/invalid_files/invalid_files_view.hpp"
 #include "views/knowledge/knowledge_dialogs.hpp"
-#include "views/settings/labels.hpp"
 #include "views/notes/note_dialogs.hpp"
+#include "views/palette/command_palette_view.hpp"
 #include "views/projects/project_modal.hpp"
+#include "views/settings/assignee_dialogs.hpp"
+#include "views/settings/labels.hpp"
 #include "views/settings/sprint_dialog.hpp"
 #include "views/settings/status_dialogs.hpp"
+#include "views/shell/modal_frame.hpp"
 #include "views/terminals/new_terminal_modal.hpp"
 #include "views/terminals/send_to_agent_modal.hpp"
 
@@ -118,8 +118,7 @@ constexpr std::array<Modal, 24> modals{{
 }  // namespace
 
 bool modal_shown(const App& app) {
-    return std::any_of(modals.begin(), modals.end(),
-                       [&](const Modal& m) { return m.open(app); });
+    return std::any_of(modals.begin(), modals.end(), [&](const Modal& m) { return m.open(app); });
 }
 
 std::optional<ui::Element<Message>> modal_layer(const App& app) {

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "views/shell/confirm_dialog_view.hpp"
 #include "views/item_editor/conflict_dialog.hpp"
 #include "views/onboarding/getting_started_checklist.hpp"
+#include "views/onboarding/wizard.hpp"
+#include "views/projects/project_not_found_view.hpp"
+#include "views/shell/confirm_dialog_view.hpp"
 #include "views/shell/layer_slots.hpp"
 #include "views/shell/modal_layer.hpp"
-#include "views/projects/project_not_found_view.hpp"
 #include "views/shell/toast_stack.hpp"
-#include "views/onboarding/wizard.hpp"
 
 namespace varnolith {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "views/item_editor/offcanvas.hpp"
 #include "views/list/list_view.hpp"
-#include "views/terminals/terminals_panel.hpp"
 #include "views/shell/workspace_view.hpp"
+#include "views/terminals/terminals_panel.hpp"
 
 namespace varnolith {
 namespace {
@@ -26,8 +26,8 @@ ui::Element<Message> pane(ui::Element<Message> content) {
 }  // namespace
 
 ui::Element<Message> split_screen(const App& app, Date today, Timestamp now) {
-    return ui::row<Message>({pane(left_pane(app, today, now)), ui::vertical_rule(1),
-                             pane(terminals_panel(app))})
+    return ui::row<Message>(
+               {pane(left_pane(app, today, now)), ui::vertical_rule(1), pane(terminals_panel(app))})
         .width(ui::Fill)
         .height(ui::Fill);
 }

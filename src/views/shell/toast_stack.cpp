@@ -5,12 +5,12 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
-#include "views/shell/modal_layer.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "ui/theme/theme.hpp"
 #include "views/components/scaled_text.hpp"
+#include "views/shell/modal_layer.hpp"
 
 namespace varnolith {
 namespace {

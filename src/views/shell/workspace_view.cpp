@@ -4,11 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "views/shell/layer_slots.hpp"
-#include "views/shell/narrow_layout.hpp"
-#include "views/settings/settings_page.hpp"
-#include "views/shell/split_screen.hpp"
-#include "views/shell/status_bar.hpp"
+#include "ui/theme/container_styles.hpp"
 #include "views/agents/agent_tasks_view.hpp"
 #include "views/board/board_view.hpp"
 #include "views/channels/manage_channels_view.hpp"
@@ -22,16 +18,21 @@
 #include "views/knowledge/knowledge_view.hpp"
 #include "views/list/list_view.hpp"
 #include "views/notes/notes_view.hpp"
+#include "views/settings/settings_page.hpp"
+#include "views/shell/layer_slots.hpp"
+#include "views/shell/narrow_layout.hpp"
+#include "views/shell/split_screen.hpp"
+#include "views/shell/status_bar.hpp"
 #include "views/terminals/terminals_panel.hpp"
-#include "ui/theme/container_styles.hpp"
 
 namespace varnolith {
 namespace {
 
 ui::Element<Message> header_area(const App& app) {
     const bool narrow = is_narrow_workspace(app.window_width, app.split_screen_enabled);
-    return ui::container<Message>(ui::column<Message>({header_view(app, narrow),
-                                                       search_filter_bar(app, app.text_size, narrow)}))
+    return ui::container<Message>(
+               ui::column<Message>(
+                   {header_view(app, narrow), search_filter_bar(app, app.text_size, narrow)}))
         .width(ui::Fill)
         .style(ui::theme::side_panel_style);
 }

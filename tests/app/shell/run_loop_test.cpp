@@ -62,8 +62,7 @@ struct Loop {
                      });
                  if (m == "copy")
                      return Task::clipboard(
-                         runtime::ClipboardRequest{.text = "line"},
-                         [](runtime::ClipboardResult r) {
+                         runtime::ClipboardRequest{.text = "line"}, [](runtime::ClipboardResult r) {
                              return std::string(r.error == runtime::ClipboardResult::Error::None
                                                     ? "copied"
                                                     : "not copied");

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/runtime/subscription_set.hpp"
+#include "delivered.hpp"
+#include "process_threads.hpp"
 #include "watcher/change_text.hpp"
 #include "watcher/temp_folder.hpp"
 #include "watcher/watcher.hpp"
-#include "delivered.hpp"
-#include "process_threads.hpp"
 
 namespace varnolith {
 namespace {

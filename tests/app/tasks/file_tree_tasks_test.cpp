@@ -28,8 +28,8 @@ TEST(FileTreeTasks, EachAnswersOnceAlsoWhenItsWorkFails) {
         tasks::write_file_task(dir.path(), dir / "none" / "x.txt", "x", 3));
     ASSERT_TRUE(saved && saved->error);
     EXPECT_EQ(saved->text, "x");
-    const auto read = answer_from<Task::Blocking, msg::FileDetailsLoaded>(
-        tasks::open_file_task(dir / "p", 2));
+    const auto read =
+        answer_from<Task::Blocking, msg::FileDetailsLoaded>(tasks::open_file_task(dir / "p", 2));
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->details.is_regular);
 }

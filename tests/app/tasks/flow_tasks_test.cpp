@@ -1,5 +1,5 @@
-#include "app/message/channels.hpp"
 #include "app/tasks/flow_tasks.hpp"
+#include "app/message/channels.hpp"
 #include "channel_helpers.hpp"
 
 #include <gtest/gtest.h>

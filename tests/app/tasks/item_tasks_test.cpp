@@ -1,5 +1,5 @@
-#include "app/message/items.hpp"
 #include "app/tasks/item_tasks.hpp"
+#include "app/message/items.hpp"
 #include "channel_helpers.hpp"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "app/message/knowledge.hpp"
 #include "app/runtime/sync_runner.hpp"
 #include "knowledge_fixtures.hpp"
-#include "task_answer.hpp"
 #include "storage/storage_error.hpp"
+#include "task_answer.hpp"
 #include "temp_dir.hpp"
 
 namespace varnolith::tasks {
@@ -110,8 +110,9 @@ TEST(PackChangeTasks, EachAnswersOnceWithItsMessage) {
         std::optional<std::string> error;
     } added[] = {
         {"typed", add_knowledge_text_file_task(project, "p1", "a.md", "A", {}, now, lock), {}},
-        {"imported", import_knowledge_file_task(project, "p1", dir / "src" / "Makefile", {}, now,
-                                                lock), {}},
+        {"imported",
+         import_knowledge_file_task(project, "p1", dir / "src" / "Makefile", {}, now, lock),
+         {}},
         {"unknown_pack", add_knowledge_text_file_task(project, "p9", "a.md", "", {}, now, lock),
          "Knowledge pack not found"},
     };
@@ -131,9 +132,8 @@ TEST(PackChangeTasks, EachAnswersOnceWithItsMessage) {
     EXPECT_EQ(deleted->error, "Invalid characters in knowledge pack ID");
 
     auto thrown = test::answer_from<Task::Blocking, msg::KnowledgePackSaved>(
-        pack_change<msg::KnowledgePackSaved>(lock, []() -> Result<void, std::string> {
-            throw std::runtime_error("boom");
-        }));
+        pack_change<msg::KnowledgePackSaved>(
+            lock, []() -> Result<void, std::string> { throw std::runtime_error("boom"); }));
     ASSERT_TRUE(thrown);
     EXPECT_EQ(thrown->error, "Task error: boom");
     EXPECT_TRUE(lock->try_lock());  // released also after a throw

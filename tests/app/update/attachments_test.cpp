@@ -78,7 +78,8 @@ TEST_F(AttachmentsUpdate, AChosenFileIsCopiedAndRecordedOnTheIssueOrBugOnly) {
         expected.original_path = (dir / "in" / "report.txt").string();
         expected.added_at = later;
         EXPECT_EQ(records(c.id), std::vector<Attachment>{expected});
-        const auto saved = c.id == "PRO-1" ? read_issue(c.id).attachments : read_bug(c.id).attachments;
+        const auto saved =
+            c.id == "PRO-1" ? read_issue(c.id).attachments : read_bug(c.id).attachments;
         EXPECT_EQ(saved, std::vector<Attachment>{expected});
         EXPECT_EQ(toast_texts(), std::vector<std::string>{"Attachment added"});
         EXPECT_EQ(d.app.toasts.back().level, ToastLevel::Success);
@@ -104,7 +105,8 @@ TEST_F(AttachmentsUpdate, ALongestNameAttachedTwiceIsShortenedForItsNumber) {
     d.run(msg::AttachmentFilePicked{"PRO-1", source(name, "first")});
     d.run(msg::AttachmentFilePicked{"PRO-1", source(name, "second")});
     const std::string numbered = std::string(249, 'n') + "-2.log";
-    ASSERT_EQ(records("PRO-1").size(), 2u) << (d.app.toasts.empty() ? "" : d.app.toasts.back().text);
+    ASSERT_EQ(records("PRO-1").size(), 2u)
+        << (d.app.toasts.empty() ? "" : d.app.toasts.back().text);
     EXPECT_EQ(records("PRO-1")[0].filename, name);
     EXPECT_EQ(records("PRO-1")[1].filename, numbered);
     EXPECT_EQ(file_text(folder("PRO-1") / name), "first");
@@ -146,8 +148,8 @@ TEST_F(AttachmentsUpdate, CancellingOrNoProjectChangesNothing) {
     close_project();
     d.run(msg::AddAttachment{"PRO-1"});
     EXPECT_EQ(d.runner.effects().size(), 2u);  // shown without a project too
-    EXPECT_TRUE(app_update(d.app, msg::AttachmentFilePicked{"PRO-1", source("a.png")}, d.clock)
-                    .is_none());
+    EXPECT_TRUE(
+        app_update(d.app, msg::AttachmentFilePicked{"PRO-1", source("a.png")}, d.clock).is_none());
     EXPECT_TRUE(app_update(d.app, msg::PasteImageAttachment{"PRO-1"}, d.clock).is_none());
     d.run(msg::RemoveAttachment{"PRO-1", "a.png"});
     d.run(msg::OpenAttachment{"PRO-1", "a.png"});
@@ -169,7 +171,8 @@ TEST_F(AttachmentsUpdate, RemovingDropsEveryRecordOfTheNameAndTheFolderOnceEmpty
     d.run(msg::RemoveAttachment{"PRO-1", "b.png"});
     EXPECT_TRUE(records("PRO-1").empty());
     EXPECT_FALSE(fs::exists(folder("PRO-1")));
-    EXPECT_EQ(toast_texts(), (std::vector<std::string>{"Attachment removed", "Attachment removed"}));
+    EXPECT_EQ(toast_texts(),
+              (std::vector<std::string>{"Attachment removed", "Attachment removed"}));
 }
 
 TEST_F(AttachmentsUpdate, RemovingARecordWhoseFileIsGoneOrOutsideDropsOnlyTheRecord) {
@@ -182,7 +185,8 @@ TEST_F(AttachmentsUpdate, RemovingARecordWhoseFileIsGoneOrOutsideDropsOnlyTheRec
 
     EXPECT_TRUE(records("PRO-2").empty());
     EXPECT_EQ(file_text(data / "project.yaml"), project_text);
-    EXPECT_EQ(toast_texts(), (std::vector<std::string>{"Attachment removed", "Attachment removed"}));
+    EXPECT_EQ(toast_texts(),
+              (std::vector<std::string>{"Attachment removed", "Attachment removed"}));
 }
 
 // The item's folder is a link to a folder outside the project: removing deletes nothing there
@@ -210,8 +214,9 @@ TEST_F(AttachmentsUpdate, ALinkedItemFolderIsNeverWrittenOrRemovedThrough) {
 TEST_F(AttachmentsUpdate, OpeningHandsAnExistingFileToTheOpenerAndNamesWhatIsWrongOtherwise) {
     write_file(folder("PRO-1") / "a.png", "a");
     write_file(data / "project.yaml.png", "outside");
-    EXPECT_NE(app_update(d.app, msg::OpenAttachment{"PRO-1", "a.png"}, d.clock).as<Task::Blocking>(),
-              nullptr);
+    EXPECT_NE(
+        app_update(d.app, msg::OpenAttachment{"PRO-1", "a.png"}, d.clock).as<Task::Blocking>(),
+        nullptr);
     EXPECT_TRUE(d.app.toasts.empty());
 
     const struct {
@@ -248,12 +253,12 @@ TEST(OpenAttachmentTask, PassesTheFileAsOneArgumentAndReportsAFailedOpener) {
         SCOPED_TRACE(c.name);
         std::vector<std::vector<std::string>> runs;
         runtime::SyncRunner<Message> runner;
-        const auto answers = runner.run(tasks::open_attachment_task(
-            "/p/.varnolith/attachments/PRO-1/my shot.png",
-            [&](const std::vector<std::string>& argv) {
-                runs.push_back(argv);
-                return c.outcome;
-            }));
+        const auto answers =
+            runner.run(tasks::open_attachment_task("/p/.varnolith/attachments/PRO-1/my shot.png",
+                                                   [&](const std::vector<std::string>& argv) {
+                                                       runs.push_back(argv);
+                                                       return c.outcome;
+                                                   }));
         EXPECT_EQ(runs, (std::vector<std::vector<std::string>>{
                             {"xdg-open", "/p/.varnolith/attachments/PRO-1/my shot.png"}}));
         ASSERT_EQ(answers.size(), 1u);
@@ -306,8 +311,7 @@ TEST_F(AttachmentsUpdate, PastingFailuresAreShownAsTheyAre) {
         {"short_buffer", "PRO-1", runtime::ClipboardImage{2, 2, std::vector<std::uint8_t>(15)},
          "Save failed: invalid project structure: Invalid image data dimensions", false},
         {"bad_id", "..", runtime::ClipboardImage{1, 1, std::vector<std::uint8_t>(4)},
-         "Save failed: invalid project structure: Item ID contains invalid path characters",
-         false},
+         "Save failed: invalid project structure: Item ID contains invalid path characters", false},
         {"epic", "PRO-3", runtime::ClipboardImage{1, 1, std::vector<std::uint8_t>(4)}, nullptr,
          true},
     };
@@ -316,8 +320,8 @@ TEST_F(AttachmentsUpdate, PastingFailuresAreShownAsTheyAre) {
         d.app.toasts.clear();
         d.runner.set_clipboard_image(c.clipboard);
         d.run(msg::PasteImageAttachment{c.id});
-        EXPECT_EQ(toast_texts(), c.toast ? std::vector<std::string>{c.toast}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(toast_texts(),
+                  c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
         EXPECT_TRUE(records("PRO-1").empty());
         EXPECT_EQ(fs::exists(folder(c.id) / "paste-20231114-221500.png"), c.file_written);
     }

@@ -9,10 +9,10 @@
 #include "app/message/capture.hpp"
 #include "app/state/capture_session.hpp"
 #include "app/subscriptions/app_subscription.hpp"
-#include "views/shell/app_view.hpp"
 #include "element_query.hpp"
 #include "fake_capture_backend.hpp"
 #include "items_fixture.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::test {
 namespace {

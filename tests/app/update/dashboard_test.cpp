@@ -159,7 +159,8 @@ TEST(DashboardUpdate, APathListedTwiceIsAwaitedOnce) {
     const auto beta = summary_project(dir, "beta", "Beta");
     Driver d;
     // The second entry spells the same folder differently.
-    d.app.projects = {{alpha, "Alpha"}, {beta, "Beta"}, {dir.path().string() + "//alpha", "Alpha again"}};
+    d.app.projects = {
+        {alpha, "Alpha"}, {beta, "Beta"}, {dir.path().string() + "//alpha", "Alpha again"}};
     std::vector<Message> answers = answers_of(d, msg::OpenDashboard{});
     ASSERT_EQ(answers.size(), 3u);
 

@@ -116,7 +116,8 @@ TEST_F(ExternalChangeTest, AnEqualUpdatedAtIsSilentAndTheNextSaveAsksWhenAnEditM
         std::vector<std::string> lines;  // empty: the save goes through
     } cases[] = {
         {"no edit", std::nullopt, {}},
-        {"unsaved title", "Mine edited",
+        {"unsaved title",
+         "Mine edited",
          {"Title: \"Mine edited\" \u2192 \"Theirs\"", "Priority: High \u2192 None"}},
     };
     for (const auto& c : cases) {

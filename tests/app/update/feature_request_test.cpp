@@ -58,8 +58,8 @@ TEST_F(FeatureRequestTest, ASuccessClosesTheDialogWithTheServicesMessage) {
 }
 
 TEST_F(FeatureRequestTest, ARefusalStaysInTheDialogAndReopeningStartsEmpty) {
-    LoopbackHttpServer server({ScriptedReply{http_reply(
-        400, "Bad Request", R"({"success":false,"error":"Title too long"})")}});
+    LoopbackHttpServer server({ScriptedReply{
+        http_reply(400, "Bad Request", R"({"success":false,"error":"Title too long"})")}});
     const ServiceAt service(server);
     fill("Dark mode");
     d.run(msg::SubmitFeatureRequest{});

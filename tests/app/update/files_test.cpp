@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "app/message/files.hpp"
+#include "app/message/notifications.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/view_filters.hpp"
-#include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
 #include "file_helpers.hpp"
 #include "storage/project_creation.hpp"

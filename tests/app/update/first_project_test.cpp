@@ -40,12 +40,12 @@ TEST_F(FirstProject, TheWizardsAnswersCarryThroughTheDialogIntoTheNewProject) {
 
     d.run_task(tasks::load_app_data_task());
     ASSERT_TRUE(d.app.onboarding_wizard);
-    for (Message m : std::vector<Message>{
-             msg::WizardThemeSelected{ThemeMode::Dark}, msg::WizardNext{},
-             msg::WizardAgentPresetsSelected{false}, msg::WizardNext{},
-             msg::WizardArchiveModeSelected{ArchiveMode::AutoAfterDays},
-             msg::WizardArchiveDaysSelected{30}, msg::WizardNext{}, msg::WizardNext{},
-             msg::WizardGitignoreSelected{false}})
+    for (Message m :
+         std::vector<Message>{msg::WizardThemeSelected{ThemeMode::Dark}, msg::WizardNext{},
+                              msg::WizardAgentPresetsSelected{false}, msg::WizardNext{},
+                              msg::WizardArchiveModeSelected{ArchiveMode::AutoAfterDays},
+                              msg::WizardArchiveDaysSelected{30}, msg::WizardNext{},
+                              msg::WizardNext{}, msg::WizardGitignoreSelected{false}})
         d.run(std::move(m));
     ASSERT_EQ(d.app.onboarding_wizard->step, 5);
     d.run(msg::WizardFinish{});

@@ -242,10 +242,9 @@ TEST_F(FlowDeletion, LeavesNoItemNamingTheFlowAfterAReload) {
     std::map<std::string, FlowPosition> positions;
     for (const Issue& issue : reloaded->issues) positions[issue.id] = issue.scheduling.flow;
     for (const Bug& bug : reloaded->bugs) positions[bug.id] = bug.scheduling.flow;
-    const std::map<std::string, FlowPosition> expected{
-        {"BUG-1", {std::nullopt, "PRO-0"}},
-        {"PRO-1", {std::nullopt, "PRO-0"}},
-        {"PRO-2", {"FLOW-002", "PRO-0"}}};
+    const std::map<std::string, FlowPosition> expected{{"BUG-1", {std::nullopt, "PRO-0"}},
+                                                       {"PRO-1", {std::nullopt, "PRO-0"}},
+                                                       {"PRO-2", {"FLOW-002", "PRO-0"}}};
     EXPECT_EQ(positions, expected);
 }
 

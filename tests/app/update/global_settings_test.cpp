@@ -10,9 +10,7 @@
 namespace varnolith::test {
 namespace {
 
-Status status(std::string id, std::uint32_t order) {
-    return Status{id, id, false, true, order};
-}
+Status status(std::string id, std::uint32_t order) { return Status{id, id, false, true, order}; }
 
 std::vector<std::string> ids(const std::vector<Status>& statuses) {
     std::vector<std::string> out;
@@ -121,13 +119,15 @@ TEST_F(GlobalSettings, AFailedStatusWriteIsReportedInPlaceOfSaved) {
     d.run(msg::GlobalStatusNameChanged{"Review"});
     d.run(msg::SaveGlobalStatus{});
     ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to save statuses: ")) << d.app.toasts[0].text;
+    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to save statuses: "))
+        << d.app.toasts[0].text;
 
     block_project_file();
     d.run(msg::ProjectStatusNameChanged{"Blocked"});
     d.run(msg::SaveProjectStatus{});
     ASSERT_EQ(d.app.toasts.size(), 2u);
-    EXPECT_TRUE(d.app.toasts[1].text.starts_with("Failed to save project: ")) << d.app.toasts[1].text;
+    EXPECT_TRUE(d.app.toasts[1].text.starts_with("Failed to save project: "))
+        << d.app.toasts[1].text;
 }
 
 TEST_F(GlobalSettings, ProjectStatusesStartFromTheGlobalSetAndInheritingDropsThem) {

@@ -5,9 +5,9 @@
 
 #include "app/message/create_item.hpp"
 #include "app/message/item_editor.hpp"
-#include "views/shell/app_view.hpp"
 #include "element_query.hpp"
 #include "items_fixture.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::test {
 namespace {

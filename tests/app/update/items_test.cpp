@@ -13,7 +13,6 @@ namespace {
 using test::PrintTo;
 using test::titled;
 
-
 // The three kinds run the same rule on their own list.
 struct SavedCase {
     const char* name;

@@ -64,8 +64,9 @@ TEST(Notifications, ThemeToggleFlipsWithoutSaving) {
 
 TEST(ConfirmDialogUpdate, ConfirmAppliesTheStoredMessageOnce) {
     Driver d;
-    show_confirm_dialog(d.app.confirm_dialog, "Delete", "Sure?",
-                        std::make_shared<const Message>(msg::ShowToast{"Deleted", ToastLevel::Success}));
+    show_confirm_dialog(
+        d.app.confirm_dialog, "Delete", "Sure?",
+        std::make_shared<const Message>(msg::ShowToast{"Deleted", ToastLevel::Success}));
     d.run(msg::ConfirmInputChanged{"typed"});
     EXPECT_EQ(d.app.confirm_dialog.input, "typed");
     d.run(msg::ConfirmDialogConfirmed{});
@@ -78,8 +79,9 @@ TEST(ConfirmDialogUpdate, ConfirmAppliesTheStoredMessageOnce) {
 
 TEST(ConfirmDialogUpdate, CancelDropsTheStoredMessage) {
     Driver d;
-    show_confirm_dialog(d.app.confirm_dialog, "Delete", "Sure?",
-                        std::make_shared<const Message>(msg::ShowToast{"Deleted", ToastLevel::Success}));
+    show_confirm_dialog(
+        d.app.confirm_dialog, "Delete", "Sure?",
+        std::make_shared<const Message>(msg::ShowToast{"Deleted", ToastLevel::Success}));
     d.run(msg::ConfirmDialogCancelled{});
     d.run(msg::ConfirmDialogConfirmed{});
     EXPECT_FALSE(d.app.confirm_dialog.visible);

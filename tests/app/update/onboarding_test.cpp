@@ -67,7 +67,8 @@ TEST_F(Onboarding, AnswersChangeOnlyTheWizardAndOnlyWhileItIsShown) {
     };
     const Case cases[] = {
         {"theme", msg::WizardThemeSelected{ThemeMode::Dark}, {.theme = ThemeMode::Dark}},
-        {"archive mode", msg::WizardArchiveModeSelected{ArchiveMode::OnCompletion},
+        {"archive mode",
+         msg::WizardArchiveModeSelected{ArchiveMode::OnCompletion},
          {.archive_mode = ArchiveMode::OnCompletion}},
         {"archive days", msg::WizardArchiveDaysSelected{30}, {.archive_days = 30}},
         {"no archive days", msg::WizardArchiveDaysSelected{0}, {.archive_days = 0}},

@@ -8,11 +8,11 @@
 #include "app/message/palette.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/state/widget_ids.hpp"
-#include "views/shell/app_view.hpp"
 #include "element_query.hpp"
 #include "items_fixture.hpp"
 #include "ui/theme/button_styles.hpp"
 #include "ui/theme/theme.hpp"
+#include "views/shell/app_view.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -387,8 +387,8 @@ TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
         std::pair<std::vector<std::string>, std::string> out;
         for (const ui::Node* n : tree.of_kind(ui::Kind::Button)) {
             const auto texts = tree.texts_under(n);
-            const bool entry = texts.size() == 3 && (texts[0] == "Epic" || texts[0] == "Issue" ||
-                                                     texts[0] == "Bug");
+            const bool entry = texts.size() == 3 &&
+                               (texts[0] == "Epic" || texts[0] == "Issue" || texts[0] == "Bug");
             if (!entry) continue;
             out.first.push_back(texts[1]);
             const ui::Theme& light = ui::Theme::light();
@@ -420,8 +420,8 @@ TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
 
     d.run(*typed(field(shown()), "login"));
     EXPECT_FALSE(shown().has_text("Suggestions"));
-    EXPECT_EQ(listed(shown()), std::make_pair(std::vector<std::string>{"PRO-1", "PRO-2"},
-                                              std::string("PRO-1")));
+    EXPECT_EQ(listed(shown()),
+              std::make_pair(std::vector<std::string>{"PRO-1", "PRO-2"}, std::string("PRO-1")));
     d.run(msg::SelectNextResult{});
     EXPECT_EQ(listed(shown()).second, "PRO-2");
     submit(shown(), &ui::TextInputProps::on_submit);
@@ -433,8 +433,8 @@ TEST_F(PaletteTest, TheFieldListsTheFoundItemsAndOpensTheMarkedOne) {
     EXPECT_TRUE(shown().has_text("No matching items"));
     EXPECT_TRUE(listed(shown()).first.empty());
     d.run(*typed(field(shown()), ""));
-    EXPECT_EQ(listed(shown()), std::make_pair(std::vector<std::string>{"PRO-2"},
-                                              std::string("PRO-2")))
+    EXPECT_EQ(listed(shown()),
+              std::make_pair(std::vector<std::string>{"PRO-2"}, std::string("PRO-2")))
         << "with no query the recent entries carry the mark";
     submit(shown(), &ui::TextInputProps::on_escape);
     EXPECT_FALSE(d.app.palette_open);

@@ -1,10 +1,10 @@
+#include "app/message/project_lists.hpp"
+#include "app/message/item_editor.hpp"
+#include "app/message/view_filters.hpp"
 #include "app/state/list_records.hpp"
 #include "items_fixture.hpp"
 #include "models/builtin_defaults.hpp"
 #include "storage/list_files.hpp"
-#include "app/message/project_lists.hpp"
-#include "app/message/item_editor.hpp"
-#include "app/message/view_filters.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -126,17 +126,23 @@ TEST_F(ProjectLists, AFailedWriteKeepsTheDialogOpenWithTheError) {
         bool& open;
         const char* error_start;
     } cases[] = {
-        {"assignee", "assignees.yaml",
+        {"assignee",
+         "assignees.yaml",
          {msg::OpenProjectAssigneeModal{}, msg::ProjectAssigneeNameChanged{"Ana"},
           msg::SaveProjectAssignee{}},
-         d.app.assignee_dialog_open, "Failed to save assignees: "},
-        {"label", "labels.yaml",
+         d.app.assignee_dialog_open,
+         "Failed to save assignees: "},
+        {"label",
+         "labels.yaml",
          {msg::OpenProjectLabelModal{}, msg::ProjectLabelNameChanged{"Ops"},
           msg::SaveProjectLabel{}},
-         d.app.label_dialog_open, "Failed to save labels: "},
-        {"sprint", "sprints.yaml",
+         d.app.label_dialog_open,
+         "Failed to save labels: "},
+        {"sprint",
+         "sprints.yaml",
          {msg::OpenSprintModal{}, msg::SprintNameChanged{"One"}, msg::SaveSprint{}},
-         d.app.sprint_dialog_open, "Failed to save sprints: "},
+         d.app.sprint_dialog_open,
+         "Failed to save sprints: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,8 +276,7 @@ TEST_F(ProjectLists, DeletingASprintRewritesItsItemsAndKeepsTheirTimes) {
     EXPECT_EQ(d.app.sprint_filters, std::vector<std::string>{"sprint-2"});
     EXPECT_EQ(toast_texts(), std::vector<std::string>{"Sprint deleted"});
     // The editor's mark names the version just written, so its next save is no conflict.
-    EXPECT_EQ(d.app.editor_file_modified,
-              std::filesystem::last_write_time(issue_file("PRO-1")));
+    EXPECT_EQ(d.app.editor_file_modified, std::filesystem::last_write_time(issue_file("PRO-1")));
 }
 
 TEST_F(ProjectLists, DeletingALabelTakesItOutOfTheSavedFilter) {

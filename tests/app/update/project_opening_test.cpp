@@ -72,7 +72,9 @@ TEST_F(StartUp, ChecklistShownOnlyWhileUnfinishedAndNotDismissed) {
     } cases[] = {
         {{}, true},
         {{.created_project = true, .created_task = true}, true},
-        {{.created_project = true, .created_task = true, .visited_board = true,
+        {{.created_project = true,
+          .created_task = true,
+          .visited_board = true,
           .visited_settings = true},
          false},
         {{.dismissed = true}, false},

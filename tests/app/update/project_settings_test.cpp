@@ -286,8 +286,9 @@ TEST(OpenFolderTask, HandsTheAbsoluteFolderToTheOpenerAsOneArgument) {
     auto answers = runner.run(tasks::open_folder_task(
         "my project", [&](const std::vector<std::string>& argv) { spawned.push_back(argv); }));
     ASSERT_EQ(spawned.size(), 1u);
-    EXPECT_EQ(spawned[0], (std::vector<std::string>{
-                              "xdg-open", (std::filesystem::current_path() / "my project").string()}));
+    EXPECT_EQ(spawned[0],
+              (std::vector<std::string>{
+                  "xdg-open", (std::filesystem::current_path() / "my project").string()}));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_NE(answers[0].get_if<msg::Ignored>(), nullptr);
 }

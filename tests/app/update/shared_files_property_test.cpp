@@ -22,8 +22,7 @@ namespace varnolith::test {
 namespace {
 
 enum class Field { Title, Description, Status, Labels };
-constexpr Field outside_fields[] = {Field::Title, Field::Description, Field::Status,
-                                    Field::Labels};
+constexpr Field outside_fields[] = {Field::Title, Field::Description, Field::Status, Field::Labels};
 
 std::string value_of(const Issue& issue, Field field) {
     switch (field) {
@@ -119,9 +118,8 @@ struct SharedFileRun : ItemsProject {
         }
         if (later_updated_at) issue.timestamps.updated_at = d.clock.now();
         write(issue);
-        std::filesystem::last_write_time(
-            file(), std::filesystem::file_time_type::clock::now() +
-                        std::chrono::seconds(1000 + ++file_seconds));
+        std::filesystem::last_write_time(file(), std::filesystem::file_time_type::clock::now() +
+                                                     std::chrono::seconds(1000 + ++file_seconds));
         steps << "outside " << name_of(field) << "=" << value
               << (later_updated_at ? " (later updated_at)" : "") << "\n";
         if (recreated)
@@ -238,7 +236,8 @@ struct SharedFileRun : ItemsProject {
                 if (!report_due) return;
                 report_due = false;
                 steps << "report\n";
-                return d.run(msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}});
+                return d.run(
+                    msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}});
             case 5:
                 steps << "refresh\n";
                 return d.run(msg::ReloadProject{});

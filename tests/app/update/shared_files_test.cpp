@@ -34,9 +34,12 @@ struct SharedFiles : ItemsProject {
         std::filesystem::last_write_time(issue_file("PRO-1"),
                                          std::filesystem::file_time_type::clock::now() + later);
     }
-    void report() { d.run(msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}}); }
+    void report() {
+        d.run(msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}});
+    }
     void type_description(std::string text) {
-        d.run(msg::EditorDescriptionEdited{ui::editor::Edit{0, std::string::npos, std::move(text)}});
+        d.run(
+            msg::EditorDescriptionEdited{ui::editor::Edit{0, std::string::npos, std::move(text)}});
     }
     std::vector<std::string> conflict_lines() const {
         return d.app.conflict ? d.app.conflict->changes : std::vector<std::string>{"(none)"};
@@ -52,8 +55,8 @@ struct Stored {
     bool operator==(const Stored&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Stored& s) {
         return out << s.title << " | " << s.description.value_or("-") << " | " << s.status
-                   << " | priority " << (s.priority ? static_cast<int>(*s.priority) : -1)
-                   << " | " << s.labels.size() << " labels";
+                   << " | priority " << (s.priority ? static_cast<int>(*s.priority) : -1) << " | "
+                   << s.labels.size() << " labels";
     }
 };
 
@@ -80,32 +83,61 @@ TEST_F(SharedFiles, TheUsersChangesGoOverTheOutsideVersionAndNothingElse) {
         Choice choice;
         Stored file;
     } cases[] = {
-        {"status after an outside title", [](SharedFiles&) {}, agent_title, true,
-         msg::ChangeItemStatus{"PRO-1", "review"}, {}, Choice::None,
+        {"status after an outside title",
+         [](SharedFiles&) {},
+         agent_title,
+         true,
+         msg::ChangeItemStatus{"PRO-1", "review"},
+         {},
+         Choice::None,
          {"Agent title", "About\n", "review", std::nullopt, {}}},
         {"unsaved description, an outside title shown",
-         [](SharedFiles& t) { t.type_description("Mine"); }, agent_title, true,
-         msg::SaveEditorDescription{"PRO-1", "Mine\n"}, {}, Choice::None,
+         [](SharedFiles& t) { t.type_description("Mine"); },
+         agent_title,
+         true,
+         msg::SaveEditorDescription{"PRO-1", "Mine\n"},
+         {},
+         Choice::None,
          {"Agent title", "Mine\n", "backlog", std::nullopt, {}}},
         {"unsaved description, an outside title not yet shown",
-         [](SharedFiles& t) { t.type_description("Mine"); }, agent_title, false,
+         [](SharedFiles& t) { t.type_description("Mine"); },
+         agent_title,
+         false,
          msg::SaveEditorDescription{"PRO-1", "Mine\n"},
-         {"Description: \"Mine\n\" \u2192 \"About\n\""}, Choice::KeepMine,
+         {"Description: \"Mine\n\" \u2192 \"About\n\""},
+         Choice::KeepMine,
          {"Agent title", "Mine\n", "backlog", std::nullopt, {}}},
-        {"field saved within the debounce", [](SharedFiles&) {}, agent_status_and_label, false,
-         msg::ChangeItemPriority{"PRO-1", Priority::High}, {}, Choice::None,
+        {"field saved within the debounce",
+         [](SharedFiles&) {},
+         agent_status_and_label,
+         false,
+         msg::ChangeItemPriority{"PRO-1", Priority::High},
+         {},
+         Choice::None,
          {"Mine", "About\n", "todo", Priority::High, {"agent"}}},
         {"unsaved title, field saved within the debounce",
          [](SharedFiles& t) { t.d.run(msg::EditorTitleChanged{"Mine edited"}); },
-         agent_status_and_label, false, msg::ChangeItemPriority{"PRO-1", Priority::High},
-         {"Title: \"Mine edited\" \u2192 \"Mine\"", "Priority: High \u2192 None"}, Choice::KeepMine,
+         agent_status_and_label,
+         false,
+         msg::ChangeItemPriority{"PRO-1", Priority::High},
+         {"Title: \"Mine edited\" \u2192 \"Mine\"", "Priority: High \u2192 None"},
+         Choice::KeepMine,
          {"Mine edited", "About\n", "todo", Priority::High, {"agent"}}},
-        {"outside changed the field being saved, kept", [](SharedFiles&) {}, agent_priority, false,
-         msg::ChangeItemPriority{"PRO-1", Priority::High}, {"Priority: High \u2192 Low"},
-         Choice::KeepMine, {"Mine", "About\n", "backlog", Priority::High, {}}},
-        {"outside changed the field being saved, theirs taken", [](SharedFiles&) {},
-         agent_priority, false, msg::ChangeItemPriority{"PRO-1", Priority::High},
-         {"Priority: High \u2192 Low"}, Choice::UseExternal,
+        {"outside changed the field being saved, kept",
+         [](SharedFiles&) {},
+         agent_priority,
+         false,
+         msg::ChangeItemPriority{"PRO-1", Priority::High},
+         {"Priority: High \u2192 Low"},
+         Choice::KeepMine,
+         {"Mine", "About\n", "backlog", Priority::High, {}}},
+        {"outside changed the field being saved, theirs taken",
+         [](SharedFiles&) {},
+         agent_priority,
+         false,
+         msg::ChangeItemPriority{"PRO-1", Priority::High},
+         {"Priority: High \u2192 Low"},
+         Choice::UseExternal,
          {"Mine", "About\n", "backlog", Priority::Low, {}}},
         {"unsaved description, priority picked over an outside title and status",
          [](SharedFiles& t) { t.type_description("Needs parts"); },
@@ -113,12 +145,19 @@ TEST_F(SharedFiles, TheUsersChangesGoOverTheOutsideVersionAndNothingElse) {
              i.title = "Agent title";
              i.workflow.status = "todo";
          },
-         false, msg::ChangeItemPriority{"PRO-1", Priority::High},
+         false,
+         msg::ChangeItemPriority{"PRO-1", Priority::High},
          {"Description: \"Needs parts\n\" \u2192 \"About\n\"", "Priority: High \u2192 None"},
-         Choice::KeepMine, {"Agent title", "Needs parts\n", "todo", Priority::High, {}}},
-        {"status picked over an outside status", [](SharedFiles&) {}, agent_status_and_label,
-         false, msg::ChangeItemStatus{"PRO-1", "review"}, {"Status: review \u2192 todo"},
-         Choice::KeepMine, {"Mine", "About\n", "review", std::nullopt, {"agent"}}},
+         Choice::KeepMine,
+         {"Agent title", "Needs parts\n", "todo", Priority::High, {}}},
+        {"status picked over an outside status",
+         [](SharedFiles&) {},
+         agent_status_and_label,
+         false,
+         msg::ChangeItemStatus{"PRO-1", "review"},
+         {"Status: review \u2192 todo"},
+         Choice::KeepMine,
+         {"Mine", "About\n", "review", std::nullopt, {"agent"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +243,8 @@ TEST_F(SharedFiles, AFileDeletedOutsideIsDroppedAndNotWrittenAgain) {
         {"dismissed, closed", true,
          [](SharedFiles& t) {
              t.d.run(msg::ConflictDismiss{});
-             EXPECT_EQ(t.ids_of<Issue>(), std::vector<std::string>{"PRO-2"}) << "dismissing drops it";
+             EXPECT_EQ(t.ids_of<Issue>(), std::vector<std::string>{"PRO-2"})
+                 << "dismissing drops it";
              t.d.run(msg::CloseItemEditor{});
          }},
         {"discarded with unsaved edits", true,

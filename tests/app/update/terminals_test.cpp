@@ -36,8 +36,7 @@ TEST(TerminalsUpdate, AListForTheOpenProjectTakesThePlaceOfAnEmptyEntry) {
     d.app.project_path = folder;
     d.app.project_terminals[folder].id_counter = 1;
 
-    for (Message m : d.runner.run(tasks::load_terminals(folder)))
-        d.run(std::move(m));
+    for (Message m : d.runner.run(tasks::load_terminals(folder))) d.run(std::move(m));
 
     const ProjectTerminals& entry = d.app.project_terminals.at(folder);
     EXPECT_EQ(entry.id_counter, 3u);
@@ -68,7 +67,8 @@ TEST(TerminalsUpdate, TerminalsOfThisRunStayAndOnlyTheCounterRises) {
         app.project_terminals[project] = held;
         if (c.running) app.terminal_sessions[TerminalKey{project, 1}] = nullptr;
 
-        EXPECT_TRUE(app_update(app, msg::TerminalsLoaded{project, saved_list(c.loaded_counter)}).is_none());
+        EXPECT_TRUE(
+            app_update(app, msg::TerminalsLoaded{project, saved_list(c.loaded_counter)}).is_none());
 
         held.id_counter = c.expected_counter;
         EXPECT_EQ(app.project_terminals.at(project), held);
@@ -79,7 +79,8 @@ TEST(TerminalsUpdate, AFailedReadGivesAnEmptyEntryOnlyWhenThereIsNone) {
     App app;
     app.project_path = project;
     testing::internal::CaptureStderr();
-    (void)app_update(app, msg::TerminalsLoaded{project, Unexpected{std::string("I/O error: denied")}});
+    (void)app_update(app,
+                     msg::TerminalsLoaded{project, Unexpected{std::string("I/O error: denied")}});
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Failed to load terminals: I/O error: denied\n");
     EXPECT_EQ(app.project_terminals.at(project), ProjectTerminals{});

@@ -38,49 +38,73 @@ std::vector<FilterCase> filter_cases() {
     using Strings = std::vector<std::string>;
     using Sorts = std::vector<SortCriterion>;
     return {
-        {"label_added", {}, msg::AddLabelFilter{"bug"}, true,
+        {"label_added",
+         {},
+         msg::AddLabelFilter{"bug"},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_EQ(a.label_filters, Strings{"bug"});
              EXPECT_EQ(s.saved_label_filters, Strings{"bug"});
          }},
-        {"label_added_twice", {msg::AddLabelFilter{"bug"}}, msg::AddLabelFilter{"bug"}, false,
+        {"label_added_twice",
+         {msg::AddLabelFilter{"bug"}},
+         msg::AddLabelFilter{"bug"},
+         false,
          [](const App& a, const ProjectSettings&) { EXPECT_EQ(a.label_filters, Strings{"bug"}); }},
-        {"label_removed", {msg::AddLabelFilter{"a"}, msg::AddLabelFilter{"b"}},
-         msg::RemoveLabelFilter{"a"}, true,
+        {"label_removed",
+         {msg::AddLabelFilter{"a"}, msg::AddLabelFilter{"b"}},
+         msg::RemoveLabelFilter{"a"},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_EQ(a.label_filters, Strings{"b"});
              EXPECT_EQ(s.saved_label_filters, Strings{"b"});
          }},
         {"absent_label_removed", {}, msg::RemoveLabelFilter{"a"}, false, nullptr},
-        {"type_added", {}, msg::AddTypeFilter{ItemType::Bug}, true,
+        {"type_added",
+         {},
+         msg::AddTypeFilter{ItemType::Bug},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_EQ(a.type_filters, std::vector{ItemType::Bug});
              EXPECT_EQ(s.saved_type_filters, std::vector{ItemType::Bug});
          }},
-        {"type_removed", {msg::AddTypeFilter{ItemType::Bug}}, msg::RemoveTypeFilter{ItemType::Bug},
+        {"type_removed",
+         {msg::AddTypeFilter{ItemType::Bug}},
+         msg::RemoveTypeFilter{ItemType::Bug},
          true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_TRUE(a.type_filters.empty());
              EXPECT_TRUE(s.saved_type_filters.empty());
          }},
-        {"sprint_added_not_saved", {msg::AddLabelFilter{"bug"}}, msg::AddSprintFilter{"sprint-1"},
+        {"sprint_added_not_saved",
+         {msg::AddLabelFilter{"bug"}},
+         msg::AddSprintFilter{"sprint-1"},
          true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_EQ(a.sprint_filters, Strings{"sprint-1"});
              EXPECT_EQ(s.saved_label_filters, Strings{"bug"});
          }},
-        {"sprint_added_twice", {msg::AddSprintFilter{"sprint-1"}}, msg::AddSprintFilter{"sprint-1"},
-         false, nullptr},
-        {"epic_added", {}, msg::AddEpicFilter{"PRO-1"}, true,
+        {"sprint_added_twice",
+         {msg::AddSprintFilter{"sprint-1"}},
+         msg::AddSprintFilter{"sprint-1"},
+         false,
+         nullptr},
+        {"epic_added",
+         {},
+         msg::AddEpicFilter{"PRO-1"},
+         true,
          [](const App& a, const ProjectSettings&) { EXPECT_EQ(a.epic_filters, Strings{"PRO-1"}); }},
-        {"epic_removed", {msg::AddEpicFilter{"PRO-1"}}, msg::RemoveEpicFilter{"PRO-1"}, true,
+        {"epic_removed",
+         {msg::AddEpicFilter{"PRO-1"}},
+         msg::RemoveEpicFilter{"PRO-1"},
+         true,
          [](const App& a, const ProjectSettings&) { EXPECT_TRUE(a.epic_filters.empty()); }},
         {"clear_all_keeps_sorts_and_completion",
          {msg::AddLabelFilter{"bug"}, msg::AddTypeFilter{ItemType::Epic},
           msg::AddSprintFilter{"sprint-1"}, msg::AddEpicFilter{"PRO-1"},
-          msg::AddSortCriterion{SortField::Title},
-          msg::SetCompletionFilter{CompletionFilter::All}},
-         msg::ClearAllFilters{}, true,
+          msg::AddSortCriterion{SortField::Title}, msg::SetCompletionFilter{CompletionFilter::All}},
+         msg::ClearAllFilters{},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_TRUE(a.label_filters.empty() && a.type_filters.empty() &&
                          a.sprint_filters.empty() && a.epic_filters.empty());
@@ -89,55 +113,77 @@ std::vector<FilterCase> filter_cases() {
              EXPECT_EQ(s.saved_completion_filter, CompletionFilter::All);
          }},
         {"clear_all_when_empty", {}, msg::ClearAllFilters{}, false, nullptr},
-        {"priority_sorts_descending", {}, msg::AddSortCriterion{SortField::Priority}, true,
+        {"priority_sorts_descending",
+         {},
+         msg::AddSortCriterion{SortField::Priority},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_EQ(a.sort_criteria, Sorts{priority_desc});
              EXPECT_EQ(s.saved_sorts, Sorts{priority_desc});
          }},
-        {"severity_sorts_descending", {}, msg::AddSortCriterion{SortField::Severity}, true,
+        {"severity_sorts_descending",
+         {},
+         msg::AddSortCriterion{SortField::Severity},
+         true,
          [](const App& a, const ProjectSettings&) {
-             EXPECT_EQ(a.sort_criteria,
-                       (Sorts{{SortField::Severity, SortDirection::Descending}}));
+             EXPECT_EQ(a.sort_criteria, (Sorts{{SortField::Severity, SortDirection::Descending}}));
          }},
-        {"title_sorts_ascending_after", {msg::AddSortCriterion{SortField::Priority}},
-         msg::AddSortCriterion{SortField::Title}, true,
+        {"title_sorts_ascending_after",
+         {msg::AddSortCriterion{SortField::Priority}},
+         msg::AddSortCriterion{SortField::Title},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_EQ(a.sort_criteria, (Sorts{priority_desc, title_asc}));
              EXPECT_EQ(s.saved_sorts, (Sorts{priority_desc, title_asc}));
          }},
-        {"same_sort_again", {msg::AddSortCriterion{SortField::Priority}},
-         msg::AddSortCriterion{SortField::Priority}, false,
+        {"same_sort_again",
+         {msg::AddSortCriterion{SortField::Priority}},
+         msg::AddSortCriterion{SortField::Priority},
+         false,
          [](const App& a, const ProjectSettings&) {
              EXPECT_EQ(a.sort_criteria, Sorts{priority_desc});
          }},
         {"direction_toggled_in_place",
          {msg::AddSortCriterion{SortField::Priority}, msg::AddSortCriterion{SortField::Title}},
-         msg::ToggleSortDirection{SortField::Priority}, true,
+         msg::ToggleSortDirection{SortField::Priority},
+         true,
          [](const App&, const ProjectSettings& s) {
              EXPECT_EQ(s.saved_sorts,
                        (Sorts{{SortField::Priority, SortDirection::Ascending}, title_asc}));
          }},
-        {"direction_of_absent_sort", {}, msg::ToggleSortDirection{SortField::Title}, false,
+        {"direction_of_absent_sort",
+         {},
+         msg::ToggleSortDirection{SortField::Title},
+         false,
          [](const App& a, const ProjectSettings&) { EXPECT_TRUE(a.sort_criteria.empty()); }},
         {"sort_removed_closes_gap",
          {msg::AddSortCriterion{SortField::Priority}, msg::AddSortCriterion{SortField::Title},
           msg::AddSortCriterion{SortField::Id}},
-         msg::RemoveSortCriterion{SortField::Title}, true,
+         msg::RemoveSortCriterion{SortField::Title},
+         true,
          [](const App&, const ProjectSettings& s) {
              EXPECT_EQ(s.saved_sorts, (Sorts{priority_desc, id_asc}));
          }},
-        {"sorts_cleared", {msg::AddSortCriterion{SortField::Id}}, msg::ClearSort{}, true,
+        {"sorts_cleared",
+         {msg::AddSortCriterion{SortField::Id}},
+         msg::ClearSort{},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_TRUE(a.sort_criteria.empty());
              EXPECT_TRUE(s.saved_sorts.empty());
          }},
-        {"group_by_set", {msg::ToggleGroupByMenu{}}, msg::SetGroupBy{GroupBy::Status}, true,
+        {"group_by_set",
+         {msg::ToggleGroupByMenu{}},
+         msg::SetGroupBy{GroupBy::Status},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_FALSE(a.group_by_menu_open);
              EXPECT_EQ(s.saved_group_by, GroupBy::Status);
          }},
-        {"completion_set", {msg::ToggleCompletionMenu{}},
-         msg::SetCompletionFilter{CompletionFilter::Completed}, true,
+        {"completion_set",
+         {msg::ToggleCompletionMenu{}},
+         msg::SetCompletionFilter{CompletionFilter::Completed},
+         true,
          [](const App& a, const ProjectSettings& s) {
              EXPECT_FALSE(a.completion_menu_open);
              EXPECT_EQ(s.saved_completion_filter, CompletionFilter::Completed);
@@ -252,9 +298,10 @@ TEST_F(ViewFilters, FlowAndRowTogglesFlipTheirState) {
     EXPECT_EQ(d.app.expanded_row_item_id, "PRO-2");
     d.run(msg::ToggleItemRowMenu{"PRO-2"});
     EXPECT_FALSE(d.app.expanded_row_item_id);
-    for (auto [m, flag] : {std::pair<Message, bool App::*>{msg::ToggleFlowOrientation{}, &App::flow_vertical},
-                           {msg::ToggleOutOfFlowCollapsed{}, &App::out_of_flow_collapsed},
-                           {msg::ToggleTerminalsSidebar{}, &App::terminals_sidebar_collapsed}}) {
+    for (auto [m, flag] :
+         {std::pair<Message, bool App::*>{msg::ToggleFlowOrientation{}, &App::flow_vertical},
+          {msg::ToggleOutOfFlowCollapsed{}, &App::out_of_flow_collapsed},
+          {msg::ToggleTerminalsSidebar{}, &App::terminals_sidebar_collapsed}}) {
         const bool before = d.app.*flag;
         d.run(m);
         EXPECT_NE(d.app.*flag, before);

@@ -59,10 +59,16 @@ TEST(ProjectFileWriter, WritesOnlyTheOptionalPartsThatHoldSomething) {
     ProjectSettings& s = file.settings;
     s.auto_archive_after_days = 0;
     s.saved_sorts = {{SortField::DueDate, SortDirection::Descending}};
-    CustomFieldDefinition with_null_default{"cf-1", "Reviewed", CustomFieldType::Checkbox, false,
-                                            {}, CustomFieldValue::null(), {}, 0};
-    CustomFieldDefinition number{"cf-2", "Points", CustomFieldType::Number, true, {"1", "2"},
-                                 CustomFieldValue::number(3), {ItemType::Issue}, -1};
+    CustomFieldDefinition with_null_default{
+        "cf-1", "Reviewed", CustomFieldType::Checkbox, false, {}, CustomFieldValue::null(), {}, 0};
+    CustomFieldDefinition number{"cf-2",
+                                 "Points",
+                                 CustomFieldType::Number,
+                                 true,
+                                 {"1", "2"},
+                                 CustomFieldValue::number(3),
+                                 {ItemType::Issue},
+                                 -1};
     s.custom_fields = {with_null_default, number};
     Trigger only_days{"tr-1", "Due soon", TriggerEvent::DueDateApproaching, {}, {}, true};
     only_days.conditions.days_before_due = -3;
@@ -141,8 +147,9 @@ TEST(ListWriters, AbsentOptionalFieldsLeaveTheirKeysOut) {
                         {{"sp-1", "Sprint 1", std::nullopt, std::nullopt, false},
                          {"sp-2", "Sprint 2", Date{2025, 3, 1}, Date{2025, 3, 14}, true}}};
     LabelsFile labels{std::nullopt, {{"lb-1", "urgent", "#FF0000", std::nullopt}}};
-    AssigneesFile assignees{std::nullopt,
-                            {{"as-1", "Claude Code", AssigneeType::AiAgent, std::nullopt, "claude", true}}};
+    AssigneesFile assignees{
+        std::nullopt,
+        {{"as-1", "Claude Code", AssigneeType::AiAgent, std::nullopt, "claude", true}}};
     ChannelsFile channels{std::nullopt, {{"main", "Main", "main", "#2ca02c", "Day to day", 2}}};
     const struct {
         const char* name;
@@ -155,8 +162,7 @@ TEST(ListWriters, AbsentOptionalFieldsLeaveTheirKeysOut) {
          "sprints:\n- id: sp-1\n  name: Sprint 1\n  active: false\n"
          "- id: sp-2\n  name: Sprint 2\n  start_date: 2025-03-01\n  end_date: 2025-03-14\n"
          "  active: true\n"},
-        {"labels", written(labels),
-         "labels:\n- id: lb-1\n  name: urgent\n  colour: \"#FF0000\"\n"},
+        {"labels", written(labels), "labels:\n- id: lb-1\n  name: urgent\n  colour: \"#FF0000\"\n"},
         {"assignees", written(assignees),
          "assignees:\n- id: as-1\n  name: Claude Code\n  type: ai_agent\n  alias: claude\n"
          "  active: true\n"},
@@ -186,8 +192,8 @@ TEST(TerminalWriters, ShellAndFolderAreNullWhenAbsentAndTitleIsNeverWritten) {
     EXPECT_TRUE(reads_back_equal(terminals));
 
     AgentTemplatesFile templates{default_metadata_header(),
-                                 {{"tpl-1", "Reviewer", TerminalColour::Red, TerminalIcon::CodeReview,
-                                   std::nullopt, jan15, mar2}}};
+                                 {{"tpl-1", "Reviewer", TerminalColour::Red,
+                                   TerminalIcon::CodeReview, std::nullopt, jan15, mar2}}};
     EXPECT_NE(written(templates).find("  icon: code_review\n  created_at: 2024-01-15T08:30:00Z\n"),
               std::string::npos);
     EXPECT_TRUE(reads_back_equal(templates));
@@ -195,7 +201,8 @@ TEST(TerminalWriters, ShellAndFolderAreNullWhenAbsentAndTitleIsNeverWritten) {
 
 TEST(AppDataWriter, FirstRunStateAndEmptyLists) {
     AppDataFile app;
-    app.global_statuses = StatusConfig{std::nullopt, {{"done", "Done", true, true, 0}}, std::nullopt};
+    app.global_statuses =
+        StatusConfig{std::nullopt, {{"done", "Done", true, true, 0}}, std::nullopt};
     EXPECT_EQ(written(app),
               "projects: []\n"
               "theme: dark\n"
@@ -257,8 +264,8 @@ TEST(AppDataWriter, PathsThatAreNotUtf8FailTheWholeText) {
     app.projects = {{"/home/mara/a project: \"x\"", "Side Quest"}};
     app.last_opened_project = "/home/mara/a project: \"x\"";
     app.onboarding.wizard_completed_at = mar2;
-    app.onboarding.wizard_responses = WizardResponses{ThemeMode::Dark, true, ArchiveMode::AutoAfterDays,
-                                                      30, false, true};
+    app.onboarding.wizard_responses =
+        WizardResponses{ThemeMode::Dark, true, ArchiveMode::AutoAfterDays, 30, false, true};
     app.onboarding.seen_hints = {"board", "null"};
     EXPECT_TRUE(reads_back_equal(app));
 }

@@ -27,8 +27,10 @@ testing::AssertionResult reads_back_equal(const T& record) {
     const std::string outcome = read_outcome<T>(text);
     const std::string expected = "ok\n" + yaml::dump_record(record);
     if (outcome == expected) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "written:\n" << text << "\nread back:\n" << outcome
-                                       << "\nexpected:\n" << expected;
+    return testing::AssertionFailure() << "written:\n"
+                                       << text << "\nread back:\n"
+                                       << outcome << "\nexpected:\n"
+                                       << expected;
 }
 
 inline std::string fixture_text(const std::filesystem::path& relative) {
@@ -43,13 +45,13 @@ inline std::string fixture_text(const std::filesystem::path& relative) {
 template <class T>
 testing::AssertionResult fixture_round_trip(const std::filesystem::path& relative) {
     const std::string original = fixture_text(relative);
-    auto record = read_yaml_document(original, [](const yaml::Node& n) {
-        return yaml::Reader<T>::read(n);
-    });
+    auto record =
+        read_yaml_document(original, [](const yaml::Node& n) { return yaml::Reader<T>::read(n); });
     if (!record) return testing::AssertionFailure() << "fixture: " << record.error().display();
     if (auto ok = reads_back_equal(*record); !ok) return ok;
     const std::string text = written(*record);
-    auto again = read_yaml_document(text, [](const yaml::Node& n) { return yaml::Reader<T>::read(n); });
+    auto again =
+        read_yaml_document(text, [](const yaml::Node& n) { return yaml::Reader<T>::read(n); });
     if (written(*again) != text) return testing::AssertionFailure() << "not stable:\n" << text;
     return testing::AssertionSuccess();
 }

@@ -78,12 +78,14 @@ TEST(BugFileWriter, EnvironmentIsNullWhenAbsentAndAnEmptyMappingWhenEmpty) {
     bug.title = "Wrong total";
     bug.timestamps = {created, created, std::nullopt};
     const std::string without = written(BugFile{std::nullopt, bug});
-    EXPECT_NE(without.find("  bug_details:\n    steps_to_reproduce: []\n    expected_behaviour: null\n"
-                           "    actual_behaviour: null\n    environment: null\n  relationships:\n"
-                           "    related_issue_id: null\n"),
-              std::string::npos)
+    EXPECT_NE(
+        without.find("  bug_details:\n    steps_to_reproduce: []\n    expected_behaviour: null\n"
+                     "    actual_behaviour: null\n    environment: null\n  relationships:\n"
+                     "    related_issue_id: null\n"),
+        std::string::npos)
         << without;
-    EXPECT_NE(without.find("  scheduling:\n    due_date: null\n    position: 0\n"), std::string::npos);
+    EXPECT_NE(without.find("  scheduling:\n    due_date: null\n    position: 0\n"),
+              std::string::npos);
     bug.bug_details.environment = Environment{};
     EXPECT_NE(written(BugFile{std::nullopt, bug}).find("    environment: {}\n"), std::string::npos);
     for (std::string_view absent : {"requirements:", "recurrence:", "tags:"}) {
@@ -133,7 +135,8 @@ TEST(FlowFileWriter, DescriptionAndArchiveTimeOnlyWhenPresent) {
               "  archived: false\n");
     flow.description = "Steps to ship";
     flow.archived_at = updated;
-    EXPECT_NE(written(FlowFile{std::nullopt, flow}).find("  name: Launch\n  description: Steps to ship\n"),
+    EXPECT_NE(written(FlowFile{std::nullopt, flow})
+                  .find("  name: Launch\n  description: Steps to ship\n"),
               std::string::npos);
     EXPECT_TRUE(reads_back_equal(FlowFile{default_metadata_header(), flow}));
 }
@@ -168,11 +171,13 @@ TEST(IssueFileWriter, DetailRecordsWriteOnlyWhatTheyHold) {
         {"empty_time_tracking_left_out", [](Issue& i) { i.time_tracking = TimeTracking{}; },
          "time_tracking", "<absent>"},
         {"ai_estimate_only",
-         [](Issue& i) { i.time_tracking = TimeTracking{std::nullopt, 2.5f, {}}; }, "time_tracking",
-         "  time_tracking:\n    ai_estimated_hours: 2.5\n"},
+         [](Issue& i) {
+             i.time_tracking = TimeTracking{std::nullopt, 2.5f, {}};
+         },
+         "time_tracking", "  time_tracking:\n    ai_estimated_hours: 2.5\n"},
         {"simple_complexity_is_empty_support",
-         [](Issue& i) { support(i).complexity = Complexity{}; },
-         "ai_agent_support", "  ai_agent_support: {}\n"},
+         [](Issue& i) { support(i).complexity = Complexity{}; }, "ai_agent_support",
+         "  ai_agent_support: {}\n"},
         {"moderate_complexity_level_only",
          [](Issue& i) {
              support(i).complexity = Complexity{ComplexityLevel::Moderate, {}, {}};
@@ -189,8 +194,15 @@ TEST(IssueFileWriter, DetailRecordsWriteOnlyWhatTheyHold) {
          "        must_pass: true\n"},
         {"comment_never_edited",
          [](Issue& i) {
-             i.comments = {{"c1", "mara", "Looks good", created, std::nullopt,
-                            CommentType::Comment, CommentVisibility::Internal, {}, {}}};
+             i.comments = {{"c1",
+                            "mara",
+                            "Looks good",
+                            created,
+                            std::nullopt,
+                            CommentType::Comment,
+                            CommentVisibility::Internal,
+                            {},
+                            {}}};
          },
          "comments",
          "  comments:\n  - id: c1\n    author_id: mara\n    content: Looks good\n"
@@ -200,7 +212,8 @@ TEST(IssueFileWriter, DetailRecordsWriteOnlyWhatTheyHold) {
          [](Issue& i) {
              i.subtasks = {{"s1", "Write test", SubtaskStatus::Pending, {}, {}, {}, 0}};
          },
-         "subtasks", "  subtasks:\n  - id: s1\n    title: Write test\n    status: pending\n    order: 0\n"},
+         "subtasks",
+         "  subtasks:\n  - id: s1\n    title: Write test\n    status: pending\n    order: 0\n"},
         {"history_absent_old_value",
          [](Issue& i) {
              i.history = {{2, created, "agent", {{"title", std::nullopt, YamlValue::text("New")}}}};
@@ -212,7 +225,8 @@ TEST(IssueFileWriter, DetailRecordsWriteOnlyWhatTheyHold) {
          [](Issue& i) {
              i.recurrence = Recurrence{true, RecurrenceFrequency::Weekly, 1, {}, {}, {}, {}};
          },
-         "recurrence", "  recurrence:\n    enabled: true\n    frequency: weekly\n    interval: 1\n"},
+         "recurrence",
+         "  recurrence:\n    enabled: true\n    frequency: weekly\n    interval: 1\n"},
         {"custom_number_and_digit_text",
          [](Issue& i) {
              i.custom_values = {{"points", CustomFieldValue::number(3)},
@@ -227,11 +241,13 @@ TEST(IssueFileWriter, DetailRecordsWriteOnlyWhatTheyHold) {
          "  agent_activity:\n  - timestamp: 2024-01-15T10:30:00Z\n    agent_id: claude\n"
          "    action: started\n"},
         {"attachment_without_optionals",
-         [](Issue& i) { i.attachments = {{"shot.png", {}, {}, created}}; }, "attachments",
+         [](Issue& i) {
+             i.attachments = {{"shot.png", {}, {}, created}};
+         },
+         "attachments",
          "  attachments:\n  - filename: shot.png\n    added_at: 2024-01-15T10:30:00Z\n"},
-        {"empty_additional_details",
-         [](Issue& i) { i.additional_details = AdditionalDetails{}; }, "additional_details",
-         "  additional_details: {}\n"},
+        {"empty_additional_details", [](Issue& i) { i.additional_details = AdditionalDetails{}; },
+         "additional_details", "  additional_details: {}\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,10 +270,10 @@ TEST(IssueFileWriter, AwkwardTextsReadBackEqual) {
                        {"tags", CustomFieldValue::list({"a", "007"})},
                        {"none", CustomFieldValue::null()},
                        {"key: with colon", CustomFieldValue::text("")}};
-    i.time_tracking = TimeTracking{1.5f, std::nullopt,
-                                   {{created, "mara", 0.1f, "review\tpass", false}}};
-    i.history = {{1, created, "mara",
-                  {{"labels", YamlValue::plain_scalar("12"), YamlValue::text("12")}}}};
+    i.time_tracking =
+        TimeTracking{1.5f, std::nullopt, {{created, "mara", 0.1f, "review\tpass", false}}};
+    i.history = {
+        {1, created, "mara", {{"labels", YamlValue::plain_scalar("12"), YamlValue::text("12")}}}};
     EXPECT_TRUE(reads_back_equal(file));
 }
 

@@ -2,7 +2,6 @@
 
 #include <sys/resource.h>
 
-
 #include "read_helpers.hpp"
 #include "sample_records.hpp"
 
@@ -130,7 +129,8 @@ TEST(ReadingLimits, ValuesBeyond200CharactersAreCutInMessages) {
 }
 
 TEST(ReadingLimits, LargeAnchoredTextRepeatedStopsAtTheLimit) {
-    std::string text = "big: &big " + std::string(1 << 20, 'x') + "\nissue:\n  id: A-1\n  title: t\n  labels: [";
+    std::string text =
+        "big: &big " + std::string(1 << 20, 'x') + "\nissue:\n  id: A-1\n  title: t\n  labels: [";
     for (int i = 0; i < 2000; ++i) text += "*big, ";
     text += "*big]\n";
     EXPECT_EQ(read_error<SampleIssueFile>(text), "repetition limit exceeded");

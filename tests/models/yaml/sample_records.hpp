@@ -53,23 +53,23 @@ inline const yaml::RecordReader<SampleWorkflow>& sample_workflow_record() {
 
 inline const yaml::RecordReader<SampleIssue>& sample_issue_record() {
     using R = SampleIssue;
-    static const yaml::RecordReader<R> reader(
-        "Issue", {
-                     yaml::required<&R::id>("id"),
-                     yaml::required<&R::title>("title"),
-                     yaml::optional<&R::description>("description"),
-                     yaml::defaulted<&R::workflow>("workflow"),
-                     yaml::defaulted<&R::labels>("labels"),
-                     yaml::defaulted<&R::order>("order"),
-                     yaml::defaulted<&R::pinned>("pinned"),
-                     yaml::optional<&R::created_at>("created_at"),
-                     yaml::optional<&R::due>("due"),
-                     yaml::defaulted<&R::extras>("extras"),
-                     yaml::optional<&R::score>("score"),
-                     yaml::optional<&R::delta>("delta"),
-                     yaml::optional<&R::big>("big"),
-                     yaml::optional<&R::old_value>("old_value"),
-                 });
+    static const yaml::RecordReader<R> reader("Issue",
+                                              {
+                                                  yaml::required<&R::id>("id"),
+                                                  yaml::required<&R::title>("title"),
+                                                  yaml::optional<&R::description>("description"),
+                                                  yaml::defaulted<&R::workflow>("workflow"),
+                                                  yaml::defaulted<&R::labels>("labels"),
+                                                  yaml::defaulted<&R::order>("order"),
+                                                  yaml::defaulted<&R::pinned>("pinned"),
+                                                  yaml::optional<&R::created_at>("created_at"),
+                                                  yaml::optional<&R::due>("due"),
+                                                  yaml::defaulted<&R::extras>("extras"),
+                                                  yaml::optional<&R::score>("score"),
+                                                  yaml::optional<&R::delta>("delta"),
+                                                  yaml::optional<&R::big>("big"),
+                                                  yaml::optional<&R::old_value>("old_value"),
+                                              });
     return reader;
 }
 

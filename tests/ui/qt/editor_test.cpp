@@ -262,7 +262,8 @@ TEST(EditorWheel, ANotchMovesTheSameDistanceAndFallsThroughToThePanel) {
             if (c.to_editor) target = qobject_cast<QTextEdit*>(w->native())->viewport();
         }
         for (int i = 0; i < c.notches; ++i) {
-            const QPointF local = target == &h.surface ? at : QPointF(target->mapFrom(&h.surface, at.toPoint()));
+            const QPointF local =
+                target == &h.surface ? at : QPointF(target->mapFrom(&h.surface, at.toPoint()));
             QWheelEvent wheel(local, h.surface.mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             wheel.setTimestamp(quint64(i) + 1);

@@ -71,13 +71,12 @@ TEST(KeyRouting, EnterSubmitsAndTypingSendsTheWholeText) {
 
 TEST(KeyRouting, EscapeInAFieldSendsItsEscapeMessageAfterUnfocusing) {
     Harness h;
-    h.show(column<Msg>({text_input<Msg>("", "q")
-                            .id("in")
-                            .on_input([](std::string t) { return Msg{t}; })
-                            .on_escape(Msg{"close"}),
-                        text_input<Msg>("", "").id("plain").on_input([](std::string t) {
-                            return Msg{t};
-                        })}));
+    h.show(column<Msg>(
+        {text_input<Msg>("", "q")
+             .id("in")
+             .on_input([](std::string t) { return Msg{t}; })
+             .on_escape(Msg{"close"}),
+         text_input<Msg>("", "").id("plain").on_input([](std::string t) { return Msg{t}; })}));
     for (const char* id : {"in", "plain"}) {
         SCOPED_TRACE(id);
         h.take();
@@ -93,9 +92,8 @@ TEST(KeyRouting, EscapeInAFieldSendsItsEscapeMessageAfterUnfocusing) {
 // card of two fields; a toast-like layer above it holds a third field that only lays out.
 El page_under_dialog(bool open) {
     const auto field = [](const char* id) {
-        return text_input<Msg>("", "").id(id).on_input([id](std::string t) {
-            return Msg{std::string(id) + " " + t};
-        });
+        return text_input<Msg>("", "").id(id).on_input(
+            [id](std::string t) { return Msg{std::string(id) + " " + t}; });
     };
     std::vector<El> layers{column<Msg>({field("behind")}).width(Fill).height(Fill)};
     if (open) {
@@ -125,7 +123,8 @@ TEST(KeyRouting, ACoveringLayerKeepsTheKeysToItself) {
 
     const auto focused_id = [&] {
         for (const char* id : {"behind", "first", "second", "above"})
-            if (NodeWidget* w = h.widget_with_id(id); w && w->isAncestorOf(QApplication::focusWidget()))
+            if (NodeWidget* w = h.widget_with_id(id);
+                w && w->isAncestorOf(QApplication::focusWidget()))
                 return std::string(id);
         return std::string("none");
     };

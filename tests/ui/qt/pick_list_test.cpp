@@ -272,9 +272,8 @@ TEST(PickListHandle, KeepsRoomBetweenTheChoiceAndItsArrow) {
                                     .text_size(14)})
                        .padding(20));
             QApplication::processEvents();
-            NodeWidget* w = find_widget(h.surface.root(), [](const NodeWidget& n) {
-                return n.kind() == Kind::PickList;
-            });
+            NodeWidget* w = find_widget(
+                h.surface.root(), [](const NodeWidget& n) { return n.kind() == Kind::PickList; });
             ASSERT_NE(w, nullptr);
             const QImage shot = h.surface.grab().toImage();
             const QRect box(w->mapTo(&h.surface, QPoint(0, 0)), w->size());

@@ -63,10 +63,10 @@ El buttons_centred() {
                                 wide({text("+").size(16), text("Create").size(14)}, 24),
                                 space(Shrink, 12), wide({text("Open").size(14)}, 24)})
                        .align_x(Center);
-    return container<Msg>(column<Msg>({text("Welcome").size(28), space(Shrink, 8),
-                                       text("A subtitle").size(14), space(Shrink, 32),
-                                       std::move(choices)})
-                              .align_x(Center))
+    return container<Msg>(
+               column<Msg>({text("Welcome").size(28), space(Shrink, 8), text("A subtitle").size(14),
+                            space(Shrink, 32), std::move(choices)})
+                   .align_x(Center))
         .width(Fill)
         .height(Fill)
         .center_x()
@@ -106,11 +106,9 @@ TEST(PixelEdges, KidsStayInsideTheirParentsAndNeighboursShareEdges) {
          {}},
         {"cells sharing a row's width", cells_sharing_a_row, {}},
         {"content scrolled by a fraction",
-         [] { return scrollable<Msg>(lines_stacked(40)).id("list").height(Fill); },
-         7.25f},
+         [] { return scrollable<Msg>(lines_stacked(40)).id("list").height(Fill); }, 7.25f},
         {"lazy rows scrolled by a fraction",
-         [] { return scrollable<Msg>(lazy_lines()).id("list").height(Fill); },
-         1000.4f},
+         [] { return scrollable<Msg>(lazy_lines()).id("list").height(Fill); }, 1000.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,15 +131,16 @@ TEST(PixelEdges, ATipLiesInsideItsFrame) {
                                                     TooltipPosition::Bottom)
                                            .padding(2.7f)}));
     h.move(h.center_of("Target"));
-    const NodeWidget* tip = find_widget(h.surface.root(), [](const NodeWidget& w) {
-                                return w.kind() == Kind::Tooltip;
-                            })->kids().at(1);
+    const NodeWidget* tip =
+        find_widget(h.surface.root(), [](const NodeWidget& w) { return w.kind() == Kind::Tooltip; })
+            ->kids()
+            .at(1);
     const QWidget* frame = tip->parentWidget();
     ASSERT_TRUE(frame->isVisible());
     const QRect g = tip->geometry();
-    EXPECT_TRUE(frame->rect().contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x"
-                                           << g.height() << " in " << frame->width() << "x"
-                                           << frame->height();
+    EXPECT_TRUE(frame->rect().contains(g))
+        << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+        << frame->width() << "x" << frame->height();
     check_edges(*tip, "tip");
 }
 

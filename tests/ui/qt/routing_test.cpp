@@ -41,8 +41,8 @@ TEST(PointerRouting, ReleaseGoesToTheWidgetUnderThePointer) {
 
 TEST(PointerRouting, ReleaseIsToldToSubscriptionsWithWhetherAWidgetTookIt) {
     Harness h;
-    h.show(row<Msg>({button<Msg>(text("Card")).on_press(Msg{"open card"}), zone("Drop")})
-               .spacing(20));
+    h.show(
+        row<Msg>({button<Msg>(text("Card")).on_press(Msg{"open card"}), zone("Drop")}).spacing(20));
     const struct {
         const char* name;
         std::string over;

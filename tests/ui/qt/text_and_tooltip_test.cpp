@@ -48,12 +48,12 @@ TEST(RenderedTooltip, ShowsAboveItsTargetInsideTheWindow) {
 TEST(RenderedText, ACutTextGivesWayAndShowsItselfWhole) {
     Harness h(QSize(400, 200));
     const std::string name = "Infrastructure and Operations";
-    h.show(column<Msg>({row<Msg>({text(name).size(13).wrapping(Wrapping::Ellipsis),
-                                  horizontal_space(), text("(12)").size(10)})
-                            .width(Fixed(150))
-                            .spacing(8),
-                        row<Msg>({text(name).size(13).wrapping(Wrapping::Ellipsis)})
-                            .width(Fixed(380))}));
+    h.show(column<Msg>(
+        {row<Msg>({text(name).size(13).wrapping(Wrapping::Ellipsis), horizontal_space(),
+                   text("(12)").size(10)})
+             .width(Fixed(150))
+             .spacing(8),
+         row<Msg>({text(name).size(13).wrapping(Wrapping::Ellipsis)}).width(Fixed(380))}));
     auto* texts = find_widget(h.surface.root(), [&](const NodeWidget& w) {
         return w.kind() == Kind::Text && w.node().get<TextProps>().content == name;
     });
@@ -80,10 +80,9 @@ TEST(RenderedText, ACutTextGivesWayAndShowsItselfWhole) {
     EXPECT_TRUE(tips().empty());
 
     // With room for the whole line nothing is cut and no tip shows.
-    auto* whole = dynamic_cast<TextWidget*>(find_widget(
-        h.surface.root(), [&](const NodeWidget& w) {
-            return w.kind() == Kind::Text && w.node().get<TextProps>().content == name && &w != cut;
-        }));
+    auto* whole = dynamic_cast<TextWidget*>(find_widget(h.surface.root(), [&](const NodeWidget& w) {
+        return w.kind() == Kind::Text && w.node().get<TextProps>().content == name && &w != cut;
+    }));
     ASSERT_NE(whole, nullptr);
     EXPECT_FALSE(whole->cut());
     h.move(whole->mapTo(&h.surface, whole->rect().center()));

@@ -100,7 +100,8 @@ const ButtonCase button_cases[] = {
      "fill #1F2937 text #F9FAFB"},
     {"toolkit_link_hovered_dark", toolkit_link_button_style, dark, hovered, "text #5E7CE2"},
     {"icon_hover_rest", icon_hover_button_style, light, rest, "text #111827 r4"},
-    {"icon_hover_hovered_dark", icon_hover_button_style, dark, hovered, "fill #1F2937 text #F9FAFB r4"},
+    {"icon_hover_hovered_dark", icon_hover_button_style, dark, hovered,
+     "fill #1F2937 text #F9FAFB r4"},
     {"trash_hovered", trash_button_style, light, hovered, "fill #F04545@0.1 text #EF4444 r6"},
     // Click areas.
     {"backdrop_hovered", backdrop_button_style, light, hovered, "fill #000000@0.5 text #000000"},

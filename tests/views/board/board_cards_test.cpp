@@ -26,9 +26,8 @@ std::vector<std::string> ids_of(const std::vector<BoardCard>& cards) {
 
 TEST(BoardStatuses, ComeFromTheListInForceShownOnesByOrderStably) {
     const std::vector<Status> global = {status("g1", 1), status("g0", 0)};
-    const std::vector<Status> own = {status("b", 2),          status("hidden", 0, false),
-                                     status("a", 1),          status("c", 2),
-                                     status("first", 0)};
+    const std::vector<Status> own = {status("b", 2), status("hidden", 0, false), status("a", 1),
+                                     status("c", 2), status("first", 0)};
     const struct {
         const char* name;
         bool project;
@@ -70,25 +69,39 @@ TEST(BoardColumnCards, CollectByExactStatusAndEveryFilter) {
         // By position, issues before bugs at an equal one.
         {"todo_by_position", [](App&) {}, todo, {"BUG-2", "PQ-2", "PQ-1"}},
         {"equal_positions_issue_first", [](App&) {}, in_progress, {"PQ-3", "BUG-1"}},
-        {"status_case_matters", [](App& a) { a.issues[2].workflow.status = "In-Progress"; },
-         in_progress, {"BUG-1"}},
+        {"status_case_matters",
+         [](App& a) { a.issues[2].workflow.status = "In-Progress"; },
+         in_progress,
+         {"BUG-1"}},
         {"status_underscore_is_its_own_column",
-         [](App& a) { a.issues[2].workflow.status = "in_progress"; }, in_progress, {"BUG-1"}},
+         [](App& a) { a.issues[2].workflow.status = "in_progress"; },
+         in_progress,
+         {"BUG-1"}},
         {"search_title_any_case", [](App& a) { a.search_query = "LOGIN"; }, todo, {"PQ-1"}},
         {"search_not_the_id", [](App& a) { a.search_query = "pq-2"; }, todo, {}},
         {"kind_filter", [](App& a) { a.type_filters = {ItemType::Bug}; }, todo, {"BUG-2"}},
-        {"label_filter_needs_a_label", [](App& a) { a.label_filters = {"l1", "l2"}; }, todo,
+        {"label_filter_needs_a_label",
+         [](App& a) {
+             a.label_filters = {"l1", "l2"};
+         },
+         todo,
          {"PQ-1"}},
         {"label_filter_no_item_carries", [](App& a) { a.label_filters = {"gone"}; }, todo, {}},
         {"sprint_filter", [](App& a) { a.sprint_filters = {"s1"}; }, todo, {"PQ-1"}},
         {"channel_needs_a_channel", [](App& a) { a.selected_channel_id = "c2"; }, todo, {"PQ-2"}},
         {"outstanding_empties_a_completed_column", [](App&) {}, done, {}},
         {"completed_empties_an_open_column",
-         [](App& a) { a.completion_filter = CompletionFilter::Completed; }, todo, {}},
+         [](App& a) { a.completion_filter = CompletionFilter::Completed; },
+         todo,
+         {}},
         {"completed_fills_a_completed_column",
-         [](App& a) { a.completion_filter = CompletionFilter::Completed; }, done, {"PQ-4"}},
-        {"all_fills_every_column", [](App& a) { a.completion_filter = CompletionFilter::All; },
-         done, {"PQ-4"}},
+         [](App& a) { a.completion_filter = CompletionFilter::Completed; },
+         done,
+         {"PQ-4"}},
+        {"all_fills_every_column",
+         [](App& a) { a.completion_filter = CompletionFilter::All; },
+         done,
+         {"PQ-4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,10 +23,9 @@ inline App board_app() {
     app.sprints = {make_sprint("s1", "Sprint 1")};
     app.channels = {make_channel("c1", "Main"), make_channel("c2", "Mobile")};
     app.assignees = {make_assignee("u1", "émile", "emile")};
-    app.issues = {make_issue("PQ-1", "Login form", "todo"),
-                  make_issue("PQ-2", "Token refresh", "todo"),
-                  make_issue("PQ-3", "Write docs", "in-progress"),
-                  make_issue("PQ-4", "Ship it", "done")};
+    app.issues = {
+        make_issue("PQ-1", "Login form", "todo"), make_issue("PQ-2", "Token refresh", "todo"),
+        make_issue("PQ-3", "Write docs", "in-progress"), make_issue("PQ-4", "Ship it", "done")};
     app.issues[0].scheduling.position = 2;
     app.issues[1].scheduling.position = 1;
     app.issues[2].scheduling.position = 5;
@@ -41,7 +40,8 @@ inline App board_app() {
     return app;
 }
 
-inline std::optional<Message> sent(const ui::Node* area, ui::AnyMessage ui::MouseAreaProps::*event) {
+inline std::optional<Message> sent(const ui::Node* area,
+                                   ui::AnyMessage ui::MouseAreaProps::*event) {
     if (!area || area->kind != ui::Kind::MouseArea) return std::nullopt;
     const Message* m = (area->get<ui::MouseAreaProps>().*event).get<Message>();
     return m ? std::optional<Message>(*m) : std::nullopt;
@@ -69,8 +69,8 @@ inline std::vector<std::string> drop_zones(const Tree& tree) {
 }
 
 inline DragState dragging(std::string id, std::optional<DropTarget> target = std::nullopt) {
-    return DragState{.item_id = std::move(id), .source = "todo", .source_index = 0,
-                     .target = std::move(target)};
+    return DragState{
+        .item_id = std::move(id), .source = "todo", .source_index = 0, .target = std::move(target)};
 }
 
 }  // namespace varnolith::test

@@ -19,8 +19,8 @@ const Status& default_status(const App& app, std::string_view id) {
 }
 
 Tree column_tree(const App& app, std::string_view status) {
-    return Tree(board_column(app, default_status(app, status), app.text_size, app.drag,
-                             board_today));
+    return Tree(
+        board_column(app, default_status(app, status), app.text_size, app.drag, board_today));
 }
 
 std::string container_look(const ui::Node* container) {
@@ -54,8 +54,8 @@ TEST(BoardView, ColumnsInStatusOrderWithTheirCounts) {
         ASSERT_NE(at, texts.end()) << name;
         headers.push_back(name + " " + *(at + 1));  // the count follows the name
     }
-    EXPECT_EQ(headers, (Ids{"Backlog 0", "To Do 3", "In Progress 2", "Blocked 0", "Review 0",
-                            "Done 0"}));
+    EXPECT_EQ(headers,
+              (Ids{"Backlog 0", "To Do 3", "In Progress 2", "Blocked 0", "Review 0", "Done 0"}));
     // The completion filter empties the done column, whose one item is not counted.
     EXPECT_TRUE(contains(column_tree(board_app(), "done").texts(), "No items"));
 }
@@ -95,9 +95,8 @@ TEST(BoardView, DropZonesOnlyWhileAnItemIsDragged) {
     // An empty column's one zone lies in an area 60 high, the rest of it the column's target.
     const Tree backlog = column_tree(app, "backlog");
     const auto containers = backlog.of_kind(ui::Kind::Container);
-    EXPECT_TRUE(std::any_of(containers.begin(), containers.end(), [](const ui::Node* n) {
-        return n->height == ui::Length::fixed(60);
-    }));
+    EXPECT_TRUE(std::any_of(containers.begin(), containers.end(),
+                            [](const ui::Node* n) { return n->height == ui::Length::fixed(60); }));
 }
 
 TEST(BoardView, TheTargetHighlightsItsColumnAndGrowsItsZone) {

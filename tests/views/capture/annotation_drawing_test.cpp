@@ -115,8 +115,7 @@ TEST(DrawAnnotations, RectangleOutlinesAreClosedPathsAlongTheEdges) {
     for (const draw::Command& command : frame) {
         const auto& outline = std::get<draw::Polyline>(command);
         EXPECT_TRUE(outline.closed);
-        EXPECT_EQ(outline.points,
-                  (std::vector<ui::Point>{{10, 10}, {40, 10}, {40, 30}, {10, 30}}));
+        EXPECT_EQ(outline.points, (std::vector<ui::Point>{{10, 10}, {40, 10}, {40, 30}, {10, 30}}));
         EXPECT_FLOAT_EQ(outline.width, 3);
     }
 }

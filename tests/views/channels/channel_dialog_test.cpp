@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/message/channels.hpp"
-#include "ui/contrast.hpp"
-#include "views/header/header_fixture.hpp"
-#include "ui/theme/container_styles.hpp"
-#include "views/header/header_queries.hpp"
 #include "storage/channel_form.hpp"
 #include "style_text.hpp"
+#include "ui/contrast.hpp"
+#include "ui/theme/container_styles.hpp"
+#include "views/header/header_fixture.hpp"
+#include "views/header/header_queries.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/message/channels.hpp"
+#include "style_text.hpp"
 #include "views/header/header_fixture.hpp"
 #include "views/header/header_queries.hpp"
-#include "style_text.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -33,8 +33,10 @@ TEST(TextSizeScale, EveryBaseAtEveryTextSize) {
 TEST(TextSizeStep, GrowsByWholeStepsFromSmall) {
     const struct {
         std::uint16_t first, step, small, medium, large, extra_large;
-    } rows[] = {{17, 3, 17, 20, 23, 26}, {11, 2, 11, 13, 15, 17}, {12, 2, 12, 14, 16, 18},
-                  {10, 2, 10, 12, 14, 16}};
+    } rows[] = {{17, 3, 17, 20, 23, 26},
+                {11, 2, 11, 13, 15, 17},
+                {12, 2, 12, 14, 16, 18},
+                {10, 2, 10, 12, 14, 16}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.first) + " + " + std::to_string(row.step) + " x s");
         EXPECT_EQ(text_size_step(row.first, row.step, TextSize::Small), row.small);

@@ -9,8 +9,8 @@
 #include "app/message/create_item.hpp"
 #include "app/message/window.hpp"
 #include "element_query.hpp"
-#include "views/header/header_fixture.hpp"
 #include "style_text.hpp"
+#include "views/header/header_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -37,14 +37,10 @@ TEST(DashboardChannelColour, SixHexDigitsAfterAnyHashesElseTheDefaultBlue) {
         const char* text;
         const char* colour;
     } cases[] = {
-        {"one_hash", "#61AFEF", "#61AFEF"},
-        {"no_hash", "61afef", "#61AFEF"},
-        {"two_hashes", "##61AFEF", "#61AFEF"},
-        {"five_digits", "#61AFE", "#2563EB"},
-        {"seven_digits", "#61AFEF0", "#2563EB"},
-        {"letter_past_f", "#61AFEG", "#2563EB"},
-        {"a_name", "blue", "#2563EB"},
-        {"empty", "", "#2563EB"},
+        {"one_hash", "#61AFEF", "#61AFEF"},      {"no_hash", "61afef", "#61AFEF"},
+        {"two_hashes", "##61AFEF", "#61AFEF"},   {"five_digits", "#61AFE", "#2563EB"},
+        {"seven_digits", "#61AFEF0", "#2563EB"}, {"letter_past_f", "#61AFEG", "#2563EB"},
+        {"a_name", "blue", "#2563EB"},           {"empty", "", "#2563EB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

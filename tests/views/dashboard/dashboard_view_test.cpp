@@ -125,9 +125,9 @@ TEST(DashboardView, AnExpandedProjectListsItsChannelsUnderIt) {
     app.dashboard_expanded = {"/work/alpha", "/work/beta"};
     const Texts texts = texts_after(shown(app), "Alpha");
     EXPECT_EQ(Texts(texts.begin(), texts.begin() + 12),
-              (Texts{"Alpha", "10 items | 2 channels", "1 review", "4 pending",         //
+              (Texts{"Alpha", "10 items | 2 channels", "1 review", "4 pending",             //
                      "Main", "6 items (3 pending, 1 review)", "1 epics, 3 issues, 2 bugs",  //
-                     "Mobile", "4 items (1 pending)", "0 epics, 3 issues, 1 bugs",       //
+                     "Mobile", "4 items (1 pending)", "0 epics, 3 issues, 1 bugs",          //
                      "Beta", "0 items | 0 channels"}));
 
     const Tree tree(dashboard_view(app, pass_time));
@@ -151,7 +151,9 @@ TEST(DashboardView, TheHeaderShowsTheLoadOrWhenItEnded) {
     } cases[] = {
         {"never_loaded", false, std::nullopt, {"All Projects", "Refresh"}},
         {"loading", true, pass_time, {"All Projects", "Loading...", "Refresh"}},
-        {"refreshed", false, Timestamp{pass_time.seconds - 150, 0},
+        {"refreshed",
+         false,
+         Timestamp{pass_time.seconds - 150, 0},
          {"All Projects", "2 min ago", "Refresh"}},
     };
     for (const auto& c : cases) {
@@ -168,10 +170,9 @@ TEST(DashboardView, RefreshAndCloseSendTheirMessages) {
     const Tree tree(dashboard_view(dashboard_app(), pass_time));
     EXPECT_EQ(pressed(tree, "Refresh"), Message{msg::RefreshDashboard{}});
     const auto buttons = tree.of_kind(ui::Kind::Button);
-    EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(),
-                            [](const ui::Node* b) {
-                                return pressed(b) == Message{msg::CloseDashboard{}};
-                            }),
+    EXPECT_EQ(std::count_if(
+                  buttons.begin(), buttons.end(),
+                  [](const ui::Node* b) { return pressed(b) == Message{msg::CloseDashboard{}}; }),
               1);
 }
 

@@ -39,19 +39,20 @@ TEST(FeatureRequestModal, RequiredSubmitAndErrorFollowTheForm) {
         const Tree tree(feature_request_modal(c.form, ui::EditorContent(), TextSize::Medium));
         EXPECT_EQ(tree.has_text("Required"), c.required);
         EXPECT_TRUE(tree.has_text(c.submit_label));
-        EXPECT_EQ(pressed(tree, c.submit_label),
-                  c.can_submit ? std::optional<Message>(msg::SubmitFeatureRequest{})
-                               : std::nullopt);
+        EXPECT_EQ(
+            pressed(tree, c.submit_label),
+            c.can_submit ? std::optional<Message>(msg::SubmitFeatureRequest{}) : std::nullopt);
         EXPECT_EQ(tree.has_text("Request timed out"), c.error_box);
         EXPECT_EQ(pressed(&tree.root()), std::nullopt) << "the backdrop sends nothing";
     }
 }
 
 TEST(FeatureRequestModal, TextsControlsAndSizes) {
-    const Tree tree(feature_request_modal(form("T"), ui::EditorContent("Idea"), TextSize::ExtraLarge));
-    EXPECT_EQ(tree.texts(), (std::vector<std::string>{"Request a Feature", "×", "Feature Title",
-                                                      "Description", " (optional)", "Cancel",
-                                                      "Submit Request"}));
+    const Tree tree(
+        feature_request_modal(form("T"), ui::EditorContent("Idea"), TextSize::ExtraLarge));
+    EXPECT_EQ(tree.texts(),
+              (std::vector<std::string>{"Request a Feature", "×", "Feature Title", "Description",
+                                        " (optional)", "Cancel", "Submit Request"}));
     EXPECT_EQ(pressed(tree, "×"), Message{msg::CloseFeatureRequest{}});
     EXPECT_EQ(pressed(tree, "Cancel"), Message{msg::CloseFeatureRequest{}});
     EXPECT_EQ(typed(input_with_placeholder(tree, "What feature would you like?"), "New"),
@@ -65,8 +66,11 @@ TEST(FeatureRequestModal, TextsControlsAndSizes) {
     const struct {
         const char* text;
         float size;
-    } sizes[] = {{"Request a Feature", 26}, {"×", 18}, {"Feature Title", 17},
-                 {" (optional)", 16}, {"Cancel", 18}};
+    } sizes[] = {{"Request a Feature", 26},
+                 {"×", 18},
+                 {"Feature Title", 17},
+                 {" (optional)", 16},
+                 {"Cancel", 18}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.text);
         EXPECT_FLOAT_EQ(tree.find_text(s.text)->get<ui::TextProps>().size, s.size);
@@ -75,8 +79,8 @@ TEST(FeatureRequestModal, TextsControlsAndSizes) {
 }
 
 TEST(FeatureRequestModal, NothingWhileClosed) {
-    const Tree tree(feature_request_modal(FeatureRequestForm{}, ui::EditorContent(),
-                                          TextSize::Medium));
+    const Tree tree(
+        feature_request_modal(FeatureRequestForm{}, ui::EditorContent(), TextSize::Medium));
     EXPECT_TRUE(tree.texts().empty());
     EXPECT_EQ(tree.nodes().size(), 1u);
 }

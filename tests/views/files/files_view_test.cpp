@@ -8,9 +8,9 @@
 
 #include "app/message/files.hpp"
 #include "element_query.hpp"
-#include "views/settings/list_dialog_queries.hpp"
 #include "views/components/inline_icons.hpp"
 #include "views/files/file_viewer.hpp"
+#include "views/settings/list_dialog_queries.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -63,11 +63,12 @@ TEST(FileTreeRows, ExpandedFoldersAndTheFilter) {
         const char* filter;
         std::vector<std::string> rows;
     } cases[] = {
-        {"root_open", {root}, "",
-         {"project", "  docs", "  src", "  notes.txt", "  photo.png"}},
+        {"root_open", {root}, "", {"project", "  docs", "  src", "  notes.txt", "  photo.png"}},
         {"collapsed_root", {}, "", {"project"}},
         {"filter_shows_collapsed_folder", {root}, "READ", {"project", "  docs"}},
-        {"filter_inside_expanded", {root, root / "docs"}, "READ",
+        {"filter_inside_expanded",
+         {root, root / "docs"},
+         "READ",
          {"project", "  docs", "    readme.md"}},
         {"filter_deep", {root, root / "docs"}, "deep", {"project", "  docs", "    guide"}},
         {"no_match", {root}, "zzz", {}},
@@ -162,18 +163,38 @@ TEST(FileViewer, PaneCases) {
     } cases[] = {
         {"nothing", {}, false, {}, {}, {"Select a file to view details"}},
         {"loading", root / "a.txt", true, {}, {}, {"Loading file..."}},
-        {"failed", root / "a.txt", false, "Failed to read a: bad", {},
+        {"failed",
+         root / "a.txt",
+         false,
+         "Failed to read a: bad",
+         {},
          {"Failed to load file", "Failed to read a: bad"}},
-        {"picture", root / "photo.png", false, {}, FileDetails{true, 2560, noon, {}},
+        {"picture",
+         root / "photo.png",
+         false,
+         {},
+         FileDetails{true, 2560, noon, {}},
          {"photo.png", "Size:", "2.5 KB", "Modified:", local_minute_text(noon)}},
-        {"big_text", root / "big.txt", false, {}, FileDetails{true, 1'048'577, noon, {}},
+        {"big_text",
+         root / "big.txt",
+         false,
+         {},
+         FileDetails{true, 1'048'577, noon, {}},
          {"Size:", "1.0 MB"}},
-        {"folder", root / "docs", false, {}, FileDetails{false, 0, noon, {}},
+        {"folder",
+         root / "docs",
+         false,
+         {},
+         FileDetails{false, 0, noon, {}},
          {"Contents:", "2 items"}},
         {"gone", root / "notes.txt", false, {}, FileDetails{}, {"Contents:", "0 items", "Unknown"}},
-        {"pipe", root / "fifo.txt", false, {}, FileDetails{false, 0, noon, "Named pipe"},
-         {"fifo.txt", "Type:", "Named pipe", "Modified:",
-          "Not opened: only regular files are shown as text."}},
+        {"pipe",
+         root / "fifo.txt",
+         false,
+         {},
+         FileDetails{false, 0, noon, "Named pipe"},
+         {"fifo.txt", "Type:", "Named pipe",
+          "Modified:", "Not opened: only regular files are shown as text."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

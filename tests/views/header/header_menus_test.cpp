@@ -9,9 +9,9 @@
 #include "app/message/create_item.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/message/view_filters.hpp"
+#include "style_text.hpp"
 #include "views/header/header_fixture.hpp"
 #include "views/header/header_queries.hpp"
-#include "style_text.hpp"
 
 namespace varnolith::test {
 namespace {

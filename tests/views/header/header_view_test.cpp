@@ -11,10 +11,10 @@
 #include "app/message/palette.hpp"
 #include "app/message/view_filters.hpp"
 #include "element_query.hpp"
-#include "views/header/header_fixture.hpp"
 #include "style_text.hpp"
 #include "ui/theme/choice_button_styles.hpp"
 #include "ui/theme/theme.hpp"
+#include "views/header/header_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

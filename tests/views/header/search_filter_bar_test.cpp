@@ -7,10 +7,10 @@
 
 #include "app/message/palette.hpp"
 #include "app/message/view_filters.hpp"
+#include "style_text.hpp"
 #include "ui/contrast.hpp"
 #include "views/header/header_fixture.hpp"
 #include "views/header/header_queries.hpp"
-#include "style_text.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -206,8 +206,7 @@ TEST(SearchFilterBar, SearchFieldAndMenuButtons) {
         EXPECT_EQ(search.get<ui::TextInputProps>().placeholder, "Type to Search...");
         EXPECT_EQ(search.get<ui::TextInputProps>().value, "crash");
         EXPECT_EQ(search.width, narrow ? ui::Fill : ui::Fixed(300));
-        EXPECT_EQ(typed(&search, "crash!"),
-                  Message{msg::SearchQueryChanged{"crash!"}});
+        EXPECT_EQ(typed(&search, "crash!"), Message{msg::SearchQueryChanged{"crash!"}});
         EXPECT_EQ(pressed(tree, "Filter"), Message{msg::ToggleFilterMenu{}});
         EXPECT_EQ(pressed(tree, "Sort"), Message{msg::ToggleSortMenu{}});
         // Narrow: the search field stands alone on the first line.

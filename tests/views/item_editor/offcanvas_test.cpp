@@ -21,9 +21,9 @@ Tree editor_tree(const App& app, const std::string& id) {
     return Tree(offcanvas_view(app, found(app, id), false), {1200, 3000});
 }
 
-const std::vector<std::string> section_titles = {"Relationships", "Supporting Information",
-                                                 "AI Agent Support", "Environment",
-                                                 "Completion Requirements", "Effort"};
+const std::vector<std::string> section_titles = {
+    "Relationships", "Supporting Information",  "AI Agent Support",
+    "Environment",   "Completion Requirements", "Effort"};
 
 std::vector<std::string> sections_shown(const Tree& tree) {
     std::vector<std::string> shown;
@@ -77,10 +77,10 @@ TEST(ItemEditorPanel, ResolutionOnlyForTheFiveCompletedWords) {
         const char* status;
         bool resolution;
     } cases[] = {
-        {"issue_done", "PQ-9", "done", true},       {"issue_capital_done", "PQ-9", "Done", false},
-        {"bug_closed", "BUG-1", "closed", true},    {"issue_completed", "PQ-9", "completed", true},
+        {"issue_done", "PQ-9", "done", true},        {"issue_capital_done", "PQ-9", "Done", false},
+        {"bug_closed", "BUG-1", "closed", true},     {"issue_completed", "PQ-9", "completed", true},
         {"bug_verified", "BUG-1", "verified", true}, {"issue_archived", "PQ-9", "archived", true},
-        {"issue_review", "PQ-9", "review", false},  {"epic_done", "EPIC-1", "done", false},
+        {"issue_review", "PQ-9", "review", false},   {"epic_done", "EPIC-1", "done", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,9 +162,9 @@ TEST(ItemEditorPanel, CollapseMarkersFollowTheFlagsAndHeadersToggleThem) {
     }
     Tree tree = editor_tree(editor_app(), "PQ-9");
     EXPECT_TRUE(pressed(tree, "Relationships")->get_if<msg::ToggleRelationshipsSection>());
-    EXPECT_TRUE(pressed(tree, "Supporting Information")->get_if<msg::ToggleSupportingInfoSection>());
-    EXPECT_TRUE(pressed(tree, "AI Agent Support")
-                    ->get_if<msg::ToggleAiAgentSection>());
+    EXPECT_TRUE(
+        pressed(tree, "Supporting Information")->get_if<msg::ToggleSupportingInfoSection>());
+    EXPECT_TRUE(pressed(tree, "AI Agent Support")->get_if<msg::ToggleAiAgentSection>());
     // The fixed headers are no buttons.
     EXPECT_EQ(tree.button_with_text("Status & Triage"), nullptr);
     EXPECT_EQ(tree.button_with_text("Assignment"), nullptr);
@@ -241,7 +241,8 @@ TEST(ItemEditorPanel, OverTheWorkspaceWithABackdropButFillingTheSplitPaneWithout
     EXPECT_EQ(split.root().width, ui::Fill);
     // Only the header's "×" and the footer's "Close" close it.
     std::size_t closers = 0;
-    for (const Message& m : sent_messages(split)) closers += m.get_if<msg::CloseItemEditor>() != nullptr;
+    for (const Message& m : sent_messages(split))
+        closers += m.get_if<msg::CloseItemEditor>() != nullptr;
     EXPECT_EQ(closers, 2u);
 }
 

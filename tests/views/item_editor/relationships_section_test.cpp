@@ -54,7 +54,8 @@ TEST(RelationshipsSection, CandidatesAreSortedWithoutTheItemAndEachListLeavesOut
     const std::vector<Message> sent = sent_messages(tree);
     std::vector<std::string> removed_blocks, removed_blocked_by;
     for (const Message& m : sent) {
-        if (auto* r = m.get_if<msg::RemoveBlocksDependency>()) removed_blocks.push_back(r->other_id);
+        if (auto* r = m.get_if<msg::RemoveBlocksDependency>())
+            removed_blocks.push_back(r->other_id);
         if (auto* r = m.get_if<msg::RemoveBlockedByDependency>())
             removed_blocked_by.push_back(r->other_id);
     }
@@ -85,8 +86,7 @@ TEST(RelationshipsSection, LinkTextsShowTheTitleOrTheUrlCutAfterThirtyBytes) {
         std::string text;
     } cases[] = {
         {"bytes_30", {LinkType::Other, bytes30, std::nullopt}, "[Link]", bytes30},
-        {"bytes_31", {LinkType::PullRequest, bytes30 + "k", std::nullopt}, "[PR]",
-         bytes30 + "..."},
+        {"bytes_31", {LinkType::PullRequest, bytes30 + "k", std::nullopt}, "[PR]", bytes30 + "..."},
         {"cut_inside_a_character",
          {LinkType::Documentation, bytes30.substr(0, 29) + "\xC3\xA9", std::nullopt},
          "[Docs]",

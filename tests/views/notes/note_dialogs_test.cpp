@@ -7,9 +7,9 @@
 
 #include "app/message/notes.hpp"
 #include "app/state/note_state.hpp"
-#include "views/settings/list_dialog_queries.hpp"
 #include "models/text_helpers.hpp"
 #include "notes_fixture.hpp"
+#include "views/settings/list_dialog_queries.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "app/state/app.hpp"
 #include "element_query.hpp"
-#include "views/header/header_queries.hpp"
 #include "storage/notes.hpp"
+#include "views/header/header_queries.hpp"
 
 namespace varnolith::test {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/message/notes.hpp"
-#include "views/settings/list_dialog_queries.hpp"
 #include "notes_fixture.hpp"
 #include "views/components/inline_icons.hpp"
+#include "views/settings/list_dialog_queries.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/message/onboarding.hpp"
-#include "views/shell/app_view.hpp"
 #include "style_text.hpp"
+#include "views/shell/app_view.hpp"
 #include "views/shell/view_fixtures.hpp"
 
 namespace varnolith {
@@ -29,7 +29,8 @@ TEST(GettingStartedChecklist, ShownWhileAStepIsOpenAndNotDismissed) {
         EXPECT_EQ(checklist_shown(c.state), c.shown);
         App app = test::app_with_project();
         app.getting_started = c.state;
-        EXPECT_EQ(test::Tree(app_view(app, test::today, test::now)).has_text("Getting Started"), c.shown);
+        EXPECT_EQ(test::Tree(app_view(app, test::today, test::now)).has_text("Getting Started"),
+                  c.shown);
     }
 }
 

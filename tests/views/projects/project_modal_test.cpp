@@ -62,8 +62,8 @@ TEST(ProjectModalView, ErrorLinesAndTheCreateButtonFollowTheForm) {
         SCOPED_TRACE(std::string(c.name) + " prefix " + c.form.id_prefix);
         Tree tree = view_of(c.form);
         for (const char* error : {name_required, select_folder, has_project, bad_prefix}) {
-            const bool expected = std::find(c.errors.begin(), c.errors.end(), std::string_view(error)) !=
-                                  c.errors.end();
+            const bool expected = std::find(c.errors.begin(), c.errors.end(),
+                                            std::string_view(error)) != c.errors.end();
             EXPECT_EQ(tree.has_text(error), expected) << error;
         }
         const std::optional<Message> create = pressed(tree, "Create Project");
@@ -108,7 +108,8 @@ TEST(ProjectModalView, GitSectionOnlyForARepositoryAndItsBoxSendsTheNewState) {
         const char* name;
         bool git;
         bool checked;
-    } cases[] = {{"plain_folder", false, false}, {"repo_checked", true, true},
+    } cases[] = {{"plain_folder", false, false},
+                 {"repo_checked", true, true},
                  {"repo_unchecked", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

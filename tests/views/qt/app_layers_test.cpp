@@ -12,10 +12,10 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
-#include "views/shell/app_view.hpp"
-#include "views/shell/view_fixtures.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
+#include "views/shell/app_view.hpp"
+#include "views/shell/view_fixtures.hpp"
 
 namespace varnolith {
 namespace {

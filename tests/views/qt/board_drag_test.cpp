@@ -67,8 +67,7 @@ public:
 
     QPoint centre_of_text(const std::string& text) {
         return centre(find_widget(surface_.root(), [&](const ui::qt::NodeWidget& w) {
-            return w.node().kind == ui::Kind::Text &&
-                   w.node().get<ui::TextProps>().content == text;
+            return w.node().kind == ui::Kind::Text && w.node().get<ui::TextProps>().content == text;
         }));
     }
     QPoint centre_of_zone(const std::string& status, std::int32_t index) {

@@ -55,8 +55,7 @@ TEST(BoardCardHeights, AreTheirContentsRoundedUpToWholePixels) {
         c.today = Date{2027, 3, 1};
         for (const BoardCard& card : varied_cards()) {
             SCOPED_TRACE(card.id);
-            surface.show_view(
-                ui::column<Message>({board_card(card, 0, c)}).width(264).take());
+            surface.show_view(ui::column<Message>({board_card(card, 0, c)}).width(264).take());
             QApplication::processEvents();
             // Mouse area, the dragged wrapper, the panel of fixed height, then its lines.
             ui::qt::NodeWidget* lines =

@@ -52,8 +52,8 @@ TEST(FlowLaneEnds, EveryEndAreaLiesInsideTheView) {
                 ui::qt::Surface surface;
                 surface.resize(width, 6000);
                 surface.show();
-                surface.show_view(ui::column<Message>({flow_lanes_horizontal(
-                                                          lanes(size, dragging), float(width))})
+                surface.show_view(ui::column<Message>(
+                                      {flow_lanes_horizontal(lanes(size, dragging), float(width))})
                                       .width(ui::Fill)
                                       .take());
                 QApplication::processEvents();

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/state/app.hpp"
-#include "views/header/header_fixture.hpp"
 #include "ui/qt/node_widget.hpp"
 #include "ui/qt/surface.hpp"
 #include "ui/qt/text_widget.hpp"
+#include "views/header/header_fixture.hpp"
 #include "views/header/header_menus.hpp"
 #include "views/header/header_view.hpp"
 #include "views/header/search_filter_bar.hpp"
@@ -61,13 +61,13 @@ TEST(HeaderWidths, LabelsKeepTheirWordsAndNamesAreCut) {
         bool badge;
         bool whole;  // every label on one line
     } cases[] = {
-        {"w1000", 1000, false, true},         {"w1020", 1020, false, true},
-        {"w1040", 1040, false, true},         {"w1400", 1400, false, true},
-        {"badge_w1000", 1000, true, false},   {"badge_w1005", 1005, true, false},
-        {"badge_w1010", 1010, true, true},    {"badge_w1015", 1015, true, true},
-        {"badge_w1020", 1020, true, true},    {"badge_w1025", 1025, true, true},
-        {"badge_w1030", 1030, true, true},    {"badge_w1035", 1035, true, true},
-        {"badge_w1040", 1040, true, true},    {"badge_w1400", 1400, true, true},
+        {"w1000", 1000, false, true},       {"w1020", 1020, false, true},
+        {"w1040", 1040, false, true},       {"w1400", 1400, false, true},
+        {"badge_w1000", 1000, true, false}, {"badge_w1005", 1005, true, false},
+        {"badge_w1010", 1010, true, true},  {"badge_w1015", 1015, true, true},
+        {"badge_w1020", 1020, true, true},  {"badge_w1025", 1025, true, true},
+        {"badge_w1030", 1030, true, true},  {"badge_w1035", 1035, true, true},
+        {"badge_w1040", 1040, true, true},  {"badge_w1400", 1400, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,13 +109,13 @@ TEST(HeaderWidths, FilterBarLabelsStayWholeAndChipsGiveWay) {
         bool chip_cut;  // some chip's name is cut
         bool wraps;     // the controls take a second line
     } cases[] = {
-        {"w1000", 1000, false, false, true},     {"w1020", 1020, false, false, true},
-        {"w1040", 1040, false, false, true},     {"w1400", 1400, false, false, false},
-        {"long_w1000", 1000, true, true, true},  {"long_w1020", 1020, true, true, true},
-        {"long_w1040", 1040, true, true, true},  {"long_w1400", 1400, true, false, true},
+        {"w1000", 1000, false, false, true},    {"w1020", 1020, false, false, true},
+        {"w1040", 1040, false, false, true},    {"w1400", 1400, false, false, false},
+        {"long_w1000", 1000, true, true, true}, {"long_w1020", 1020, true, true, true},
+        {"long_w1040", 1040, true, true, true}, {"long_w1400", 1400, true, false, true},
     };
-    const std::vector<std::string> labels{"Filter", "Sort", "Status:", "Outstanding", "Group:",
-                                          "Epic", "▾", "+"};
+    const std::vector<std::string> labels{"Filter", "Sort", "Status:", "Outstanding",
+                                          "Group:", "Epic", "▾",       "+"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         App app = tight_app();
@@ -123,9 +123,9 @@ TEST(HeaderWidths, FilterBarLabelsStayWholeAndChipsGiveWay) {
                                                      ? "Faster start-up on large projects with "
                                                        "many channels and folders"
                                                      : "Start-up")};
-        app.labels.push_back(
-            {"review", c.long_chips ? "Needs design review before the release" : "review",
-             "#C678DD", std::nullopt});
+        app.labels.push_back({"review",
+                              c.long_chips ? "Needs design review before the release" : "review",
+                              "#C678DD", std::nullopt});
         app.type_filters = {ItemType::Bug};
         app.label_filters = {"docs", "review"};
         app.epic_filters = {"PRO-2"};

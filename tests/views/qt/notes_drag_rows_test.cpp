@@ -44,7 +44,8 @@ App notes_app(TextSize size) {
 
 void tops(NodeWidget* w, ui::qt::Surface& surface, std::map<std::string, int>& out) {
     if (w->kind() == ui::Kind::Text)
-        out[std::string(w->node().get<ui::TextProps>().content.view())] = w->mapTo(&surface, QPoint(0, 0)).y();
+        out[std::string(w->node().get<ui::TextProps>().content.view())] =
+            w->mapTo(&surface, QPoint(0, 0)).y();
     for (NodeWidget* kid : w->kids()) tops(kid, surface, out);
 }
 

@@ -88,7 +88,8 @@ TEST(AssigneeDialogs, TitlesFieldsAndButtonsPerScope) {
                       editing ? std::optional<Message>(s.remove) : std::nullopt);
             EXPECT_EQ(typed(input_with_placeholder(tree, "Enter assignee name..."), "Cy"),
                       s.name_typed);
-            EXPECT_EQ(typed(input_with_placeholder(tree, "e.g., CC or Claude"), "cy"), s.alias_typed);
+            EXPECT_EQ(typed(input_with_placeholder(tree, "e.g., CC or Claude"), "cy"),
+                      s.alias_typed);
             EXPECT_EQ(typed(input_with_placeholder(tree, "Auto: CY"), "C"), s.initials_typed);
             const auto picks = tree.of_kind(ui::Kind::PickList);
             ASSERT_EQ(picks.size(), 1u);
@@ -101,7 +102,8 @@ TEST(AssigneeDialogs, TitlesFieldsAndButtonsPerScope) {
             if (project) {
                 EXPECT_EQ(boxes[0]->get<ui::CheckboxProps>().label,
                           "Active (available for assignment)");
-                EXPECT_EQ(toggled(boxes[0], false), Message{msg::ProjectAssigneeActiveToggled{false}});
+                EXPECT_EQ(toggled(boxes[0], false),
+                          Message{msg::ProjectAssigneeActiveToggled{false}});
             }
             // Only the global dialog previews what will show.
             EXPECT_EQ(tree.has_text("Will display as: CY"), !project);

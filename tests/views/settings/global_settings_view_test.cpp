@@ -11,9 +11,9 @@
 #include "app/message/global_settings.hpp"
 #include "app/message/project_opening.hpp"
 #include "element_query.hpp"
-#include "views/settings/settings_fixture.hpp"
 #include "style_text.hpp"
 #include "ui/theme/choice_button_styles.hpp"
+#include "views/settings/settings_fixture.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -57,7 +57,8 @@ TEST(GlobalSettingsView, ChoiceButtonsMarkTheCurrentValueAndSendTheirs) {
                   button_look(ui::theme::choice_button_style(c.selected)));
     }
     // Each installation asks first.
-    EXPECT_EQ(pressed(tree, "Install for Claude Code"), Message{msg::InstallClaudeSkillRequested{}});
+    EXPECT_EQ(pressed(tree, "Install for Claude Code"),
+              Message{msg::InstallClaudeSkillRequested{}});
     EXPECT_EQ(pressed(tree, "Install for Codex"), Message{msg::InstallCodexSkillRequested{}});
 }
 

@@ -48,14 +48,14 @@ struct Scope {
 
 const Scope scopes[] = {
     {"project", label_modal_overlay, [](App& a) -> LabelForm& { return a.label_form; },
-     [](App& a) -> std::optional<std::string>& { return a.editing_label_id; }, "docs",
-     "New Label", "Edit Label", msg::CloseProjectLabelModal{}, msg::SaveProjectLabel{},
+     [](App& a) -> std::optional<std::string>& { return a.editing_label_id; }, "docs", "New Label",
+     "Edit Label", msg::CloseProjectLabelModal{}, msg::SaveProjectLabel{},
      msg::DeleteProjectLabelRequested{"docs"}, msg::ProjectLabelNameChanged{"Ops"},
      msg::ProjectLabelColourChanged{"#4ECDC4"}},
     {"global", global_label_modal_view, [](App& a) -> LabelForm& { return a.global_label_form; },
      [](App& a) -> std::optional<std::string>& { return a.editing_global_label_id; }, "0b4c",
-     "New Global Label", "Edit Global Label", msg::CloseGlobalLabelModal{},
-     msg::SaveGlobalLabel{}, msg::DeleteGlobalLabel{"0b4c"}, msg::GlobalLabelNameChanged{"Ops"},
+     "New Global Label", "Edit Global Label", msg::CloseGlobalLabelModal{}, msg::SaveGlobalLabel{},
+     msg::DeleteGlobalLabel{"0b4c"}, msg::GlobalLabelNameChanged{"Ops"},
      msg::GlobalLabelColourChanged{"#4ECDC4"}},
 };
 
@@ -76,8 +76,8 @@ TEST(LabelDialogs, TitlesButtonsAndFieldsPerScope) {
             EXPECT_EQ(pressed(&tree.root()), s.close);
             EXPECT_EQ(pressed(tree, editing ? "Save" : "Create"), s.save);
             EXPECT_FALSE(tree.has_text(editing ? "Create" : "Save"));
-            EXPECT_EQ(pressed(tree, "Delete"), editing ? std::optional<Message>(s.remove)
-                                                       : std::nullopt);
+            EXPECT_EQ(pressed(tree, "Delete"),
+                      editing ? std::optional<Message>(s.remove) : std::nullopt);
             EXPECT_EQ(typed(input_with_placeholder(tree, "Enter label name..."), "Ops"),
                       s.name_typed);
             EXPECT_EQ(typed(input_with_placeholder(tree, "#RRGGBB"), "#4ECDC4"), s.colour_picked);
@@ -102,7 +102,12 @@ TEST(LabelDialogs, RequiredFieldsAndTakenNamesKeepSaveDisabled) {
         {"blank_name", 0, "   ", "#61AFEF", false, false, {"Name is required"}},
         {"blank_colour", 1, "Ops", " ", false, false, {"Colour is required"}},
         {"both_blank", 1, "", "", false, false, {"Name is required", "Colour is required"}},
-        {"id_of_an_existing_label", 0, "UI / UX review", "#61AFEF", false, false,
+        {"id_of_an_existing_label",
+         0,
+         "UI / UX review",
+         "#61AFEF",
+         false,
+         false,
          {"A label with this name already exists"}},
         {"punctuation_gives_no_id", 0, "!!!", "#61AFEF", false, false, {}},
         {"editing_keeps_its_id", 0, "Docs", "#61AFEF", true, true, {}},
@@ -204,8 +209,8 @@ TEST(LabelDialogs, OnlyTheSwatchWithTheExactTextIsSelected) {
                 EXPECT_EQ(look, selected ? fill + " border #3380CC/2 r4"
                                          : fill + " border #000000@0.2/1 r4");
                 const auto marks = tree.texts_under(buttons[i]);
-                EXPECT_EQ(marks, selected ? std::vector<std::string>{"*"}
-                                          : std::vector<std::string>{});
+                EXPECT_EQ(marks,
+                          selected ? std::vector<std::string>{"*"} : std::vector<std::string>{});
                 if (selected) {
                     EXPECT_EQ(text_colour(square.children.at(0).get()), c.mark_colour);
                 }
@@ -230,7 +235,10 @@ TEST(LabelDialogs, HexColoursReadPairByPair) {
         {"empty", "", grey(0.5f)},
         {"bad_pair", "#GG0000", ui::Color{128.0f / 255, 0, 0, 1}},
         {"plus_digit", "#+F0000", ui::Color{15.0f / 255, 0, 0, 1}},
-        {"split_character", "#\xc3\xa9" "0000", ui::Color{128.0f / 255, 0, 0, 1}},
+        {"split_character",
+         "#\xc3\xa9"
+         "0000",
+         ui::Color{128.0f / 255, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,8 +5,8 @@
 
 #include "app/message/project_settings.hpp"
 #include "element_query.hpp"
-#include "views/settings/settings_fixture.hpp"
 #include "views/settings/project_settings_view.hpp"
+#include "views/settings/settings_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/message/global_settings.hpp"
-#include "views/shell/app_view.hpp"
+#include "style_text.hpp"
 #include "views/settings/global_settings_view.hpp"
 #include "views/settings/project_settings_view.hpp"
-#include "style_text.hpp"
+#include "views/shell/app_view.hpp"
 #include "views/shell/view_fixtures.hpp"
 
 namespace varnolith {

@@ -8,9 +8,9 @@
 #include "app/message/global_settings.hpp"
 #include "app/message/project_lists.hpp"
 #include "element_query.hpp"
-#include "views/settings/settings_fixture.hpp"
 #include "style_text.hpp"
 #include "ui/theme/choice_button_styles.hpp"
+#include "views/settings/settings_fixture.hpp"
 
 namespace varnolith::test {
 namespace {

@@ -74,7 +74,8 @@ TEST(StatusDialogs, TitlesControlsAndDeleteFollowTheEditingId) {
             EXPECT_EQ(boxes[1]->get<ui::CheckboxProps>().label, "Show as board column");
             EXPECT_EQ(toggled(boxes[1], false), s.shown);
             // Editing keeps the id, so the name may stay what it was.
-            EXPECT_EQ(pressed(tree, "Save"), editing ? std::optional<Message>(s.save) : std::nullopt);
+            EXPECT_EQ(pressed(tree, "Save"),
+                      editing ? std::optional<Message>(s.save) : std::nullopt);
         }
     }
 }

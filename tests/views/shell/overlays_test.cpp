@@ -10,12 +10,12 @@
 #include "app/message/create_item.hpp"
 #include "app/message/notifications.hpp"
 #include "app/message/project_lists.hpp"
-#include "views/shell/app_view.hpp"
 #include "views/create_item/item_modal.hpp"
-#include "views/settings/assignee_dialogs.hpp"
-#include "views/shell/view_fixtures.hpp"
-#include "views/palette/command_palette_view.hpp"
 #include "views/invalid_files/invalid_files_view.hpp"
+#include "views/palette/command_palette_view.hpp"
+#include "views/settings/assignee_dialogs.hpp"
+#include "views/shell/app_view.hpp"
+#include "views/shell/view_fixtures.hpp"
 
 namespace varnolith {
 namespace {

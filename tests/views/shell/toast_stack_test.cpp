@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/message/notifications.hpp"
-#include "views/shell/app_view.hpp"
 #include "style_text.hpp"
+#include "views/shell/app_view.hpp"
 #include "views/shell/view_fixtures.hpp"
 
 namespace varnolith {
@@ -77,7 +77,8 @@ TEST(ToastStack, CardsStandBesideWhatIsOpenOverThePage) {
         {"nothing_open", [](App&) {}, {ui::Alignment::Center, 500}},
         {"create_dialog", [](App& a) { a.create_item_open = true; }, {ui::Alignment::Start, 260}},
         {"palette", [](App& a) { a.palette_open = true; }, {ui::Alignment::Start, 260}},
-        {"confirmation", [](App& a) { a.confirm_dialog.visible = true; },
+        {"confirmation",
+         [](App& a) { a.confirm_dialog.visible = true; },
          {ui::Alignment::Start, 260}},
         {"wide_window_dialog",
          [](App& a) {

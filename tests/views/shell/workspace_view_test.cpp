@@ -4,13 +4,13 @@
 
 #include "app/message/item_editor.hpp"
 #include "app/state/widget_ids.hpp"
-#include "views/shell/app_view.hpp"
-#include "views/shell/narrow_layout.hpp"
 #include "views/header/header_view.hpp"
 #include "views/item_editor/offcanvas.hpp"
 #include "views/settings/global_settings_view.hpp"
-#include "views/terminals/terminals_panel.hpp"
+#include "views/shell/app_view.hpp"
+#include "views/shell/narrow_layout.hpp"
 #include "views/shell/view_fixtures.hpp"
+#include "views/terminals/terminals_panel.hpp"
 
 namespace varnolith {
 namespace {
@@ -106,7 +106,8 @@ TEST(WorkspaceView, SplitScreenPanesAndTheEditorPanel) {
             EXPECT_EQ(row.children[2]->width, ui::FillPortion(1));
             const test::Tree left(ui::Element<Message>(row.children[0]));
             const auto item = find_work_item(app, "ACME-1");
-            EXPECT_EQ(test::shows(left, offcanvas_view(app, *item, app.split_screen_enabled)), c.editor_in_left_pane);
+            EXPECT_EQ(test::shows(left, offcanvas_view(app, *item, app.split_screen_enabled)),
+                      c.editor_in_left_pane);
             if (!c.editor_in_left_pane) {
                 EXPECT_TRUE(test::shows(left, main_view(app, c.left, test::today, test::now)));
             }

@@ -47,8 +47,7 @@ inline constexpr auto enumerator_names =
 }  // namespace detail
 
 template <class E>
-requires std::is_enum_v<E>
-std::string enumerator_name(E value) {
+requires std::is_enum_v<E> std::string enumerator_name(E value) {
     const auto raw = static_cast<std::underlying_type_t<E>>(value);
     if (std::in_range<std::size_t>(raw) && std::size_t(raw) < detail::named_enumerators) {
         const std::string_view name = detail::enumerator_names<E>[static_cast<std::size_t>(raw)];

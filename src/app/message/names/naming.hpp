@@ -37,7 +37,9 @@ template <class T>
 struct Named;
 
 template <class T>
-concept HasName = requires(std::string& out, const T& value) { Named<T>::write(out, value); };
+concept HasName = requires(std::string& out, const T& value) {
+    Named<T>::write(out, value);
+};
 
 // Every overload is declared before any template is defined, so that each finds the others
 // whatever the nesting.
@@ -47,8 +49,7 @@ inline void put(std::string& out, const std::filesystem::path& value) {
     append_quoted(out, value.string());
 }
 template <class I>
-requires std::integral<I> && (!std::same_as<I, bool>)
-void put(std::string& out, I value);
+requires std::integral<I> &&(!std::same_as<I, bool>)void put(std::string& out, I value);
 template <std::floating_point F>
 void put(std::string& out, F value);
 template <class E>
@@ -68,8 +69,7 @@ template <class T, class E>
 void put(std::string& out, const Result<T, E>& value);
 
 template <class I>
-requires std::integral<I> && (!std::same_as<I, bool>)
-void put(std::string& out, I value) {
+requires std::integral<I> &&(!std::same_as<I, bool>)void put(std::string& out, I value) {
     out += std::to_string(+value);  // + prints a uint8_t as a number
 }
 template <std::floating_point F>
@@ -80,9 +80,7 @@ void put(std::string& out, F value) {
 }
 template <class E>
 requires std::is_enum_v<E>
-void put(std::string& out, E value) {
-    out += enumerator_name(value);
-}
+void put(std::string& out, E value) { out += enumerator_name(value); }
 template <HasName T>
 void put(std::string& out, const T& value) {
     Named<T>::write(out, value);
@@ -192,34 +190,34 @@ bool describe_area(const Message& message, std::string& out) {
 }  // namespace varnolith::names
 
 // Inside namespace varnolith::names.
-#define VARNOLITH_NAME(Type, ...)                                                               \
-    template <>                                                                                 \
-    struct Named<Type> {                                                                        \
-        static_assert(::varnolith::names::detail::count_names(#__VA_ARGS__) > 0 ||              \
-                          std::is_empty_v<Type>,                                                \
-                      #Type " has fields: list them all");                                      \
-        static void write(std::string& vn_out, [[maybe_unused]] const Type& vn_value) {         \
-            __VA_OPT__(const auto& [__VA_ARGS__] = vn_value;)                                   \
-            ::varnolith::names::detail::write_record(vn_out, #Type,                             \
+#define VARNOLITH_NAME(Type, ...)                                                              \
+    template <>                                                                                \
+    struct Named<Type> {                                                                       \
+        static_assert(::varnolith::names::detail::count_names(#__VA_ARGS__) > 0 ||             \
+                          std::is_empty_v<Type>,                                               \
+                      #Type " has fields: list them all");                                     \
+        static void write(std::string& vn_out, [[maybe_unused]] const Type& vn_value) {        \
+            __VA_OPT__(const auto& [__VA_ARGS__] = vn_value;)                                  \
+            ::varnolith::names::detail::write_record(vn_out, #Type,                            \
                                                      #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
-        }                                                                                       \
+        }                                                                                      \
     };
 
-#define VARNOLITH_NAME_BY(Type, member)                                                     \
-    template <>                                                                             \
-    struct Named<Type> {                                                                    \
-        static void write(std::string& vn_out, const Type& vn_value) {                      \
+#define VARNOLITH_NAME_BY(Type, member)                                                        \
+    template <>                                                                                \
+    struct Named<Type> {                                                                       \
+        static void write(std::string& vn_out, const Type& vn_value) {                         \
             ::varnolith::names::detail::write_record(vn_out, #Type, #member, vn_value.member); \
-        }                                                                                   \
+        }                                                                                      \
     };
 
-#define VARNOLITH_NAME_OPAQUE(Type)                                       \
-    template <>                                                           \
-    struct Named<Type> {                                                  \
-        static void write(std::string& vn_out, const Type&) {             \
-            vn_out += ::varnolith::names::detail::short_name(#Type);      \
-            vn_out += "{...}";                                            \
-        }                                                                 \
+#define VARNOLITH_NAME_OPAQUE(Type)                                  \
+    template <>                                                      \
+    struct Named<Type> {                                             \
+        static void write(std::string& vn_out, const Type&) {        \
+            vn_out += ::varnolith::names::detail::short_name(#Type); \
+            vn_out += "{...}";                                       \
+        }                                                            \
     };
 
 // The area's describe_area, compiled in its names file; checks that every variant is named.
