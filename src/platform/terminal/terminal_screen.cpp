@@ -106,7 +106,7 @@ std::vector<std::uint32_t> code_points(std::string_view text) {
             ++i;
             continue;
         }
-        std::uint32_t cp = len == 1 ? b : b & (0x7F >> len);
+        std::uint32_t cp = len == 1 ? b : b & (0x7Fu >> len);
         for (std::size_t k = 1; k < static_cast<std::size_t>(len); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(cp);
