@@ -45,8 +45,8 @@ public:
         else
             build(error_, other.error_);
     }
-    Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T> &&
-                                    std::is_nothrow_move_constructible_v<E>)
+    Result(Result&& other) noexcept(
+        std::is_nothrow_move_constructible_v<T>&& std::is_nothrow_move_constructible_v<E>)
         : has_value_(other.has_value_) {
         if (has_value_)
             build(value_, std::move(other.value_));
@@ -101,9 +101,8 @@ public:
         return has_value_ ? value_ : static_cast<T>(std::forward<U>(fallback));
     }
 
-    friend bool operator==(const Result& a, const Result& b)
-    requires std::equality_comparable<T> && std::equality_comparable<E>
-    {
+    friend bool operator==(const Result& a, const Result& b) requires std::equality_comparable<T> &&
+        std::equality_comparable<E> {
         if (a.has_value_ != b.has_value_) return false;
         return a.has_value_ ? a.value_ == b.value_ : a.error_ == b.error_;
     }
