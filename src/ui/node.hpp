@@ -385,11 +385,13 @@ struct Node {
     NodeList children{};
     Props props{};
 
+    // Copies and moves are defined out of line: inline, every file that builds an element
+    // instantiated them for all the props alternatives.
     Node() = default;
-    Node(const Node&) = default;
-    Node(Node&&) = default;
-    Node& operator=(const Node&) = default;
-    Node& operator=(Node&&) = default;
+    Node(const Node&);
+    Node(Node&&) noexcept;
+    Node& operator=(const Node&);
+    Node& operator=(Node&&) noexcept;
     ~Node() { release_all(children); }
 
     // Asks for the node's cache lines, all of which releasing it reads.
