@@ -1,0 +1,1 @@
+// Compiles nothing: its target owns a precompiled header other targets reuse.
