@@ -1,21 +1,39 @@
-# Compiles a target's files in units of at most eight files of one folder: a unit then holds
-# files that belong together, and a change recompiles only its own folder's unit. Files marked
-# SKIP_UNITY_BUILD_INCLUSION still compile alone.
+# Compiles a target's files in units of at most eight files: a folder's files stay together, and
+# small folders share a unit with their neighbours (each unit parses the shared headers once, so
+# fewer units build faster). A folder of more than eight files takes units of its own. Files
+# marked SKIP_UNITY_BUILD_INCLUSION still compile alone.
 function(varnolith_unity_by_folder target)
     if(NOT VARNOLITH_UNITY)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
+    set(folders "")
     foreach(source IN LISTS sources)
         get_filename_component(folder "${source}" DIRECTORY)
         string(MAKE_C_IDENTIFIER "folder_${folder}" key)
-        if(NOT DEFINED count_${key})
-            set(count_${key} 0)
+        if(NOT DEFINED files_${key})
+            list(APPEND folders ${key})
         endif()
-        math(EXPR unit "${count_${key}} / 8")
-        math(EXPR count_${key} "${count_${key}} + 1")
-        set_source_files_properties(${source} TARGET_DIRECTORY ${target}
-            PROPERTIES UNITY_GROUP "${key}_${unit}")
+        list(APPEND files_${key} ${source})
+    endforeach()
+    set(unit 0)
+    set(filled 0)
+    foreach(key IN LISTS folders)
+        list(LENGTH files_${key} count)
+        math(EXPR after "${filled} + ${count}")
+        if(filled GREATER 0 AND after GREATER 8)
+            math(EXPR unit "${unit} + 1")
+            set(filled 0)
+        endif()
+        foreach(source IN LISTS files_${key})
+            if(filled EQUAL 8)
+                math(EXPR unit "${unit} + 1")
+                set(filled 0)
+            endif()
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                PROPERTIES UNITY_GROUP "unit_${unit}")
+            math(EXPR filled "${filled} + 1")
+        endforeach()
     endforeach()
 endfunction()
