@@ -8,6 +8,7 @@
 #include "app/state/confirm_dialog.hpp"
 #include "app/tasks/agent_tasks.hpp"
 #include "app/tasks/terminal_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "models/text_helpers.hpp"
 #include "models/uuid.hpp"
@@ -235,8 +236,10 @@ Task on(App& app, msg::AgentTasksDirChanged, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::agents::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::agents::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::agents::Any>(message,
+                                        [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -4,6 +4,7 @@
 #include "app/state/app.hpp"
 #include "app/state/effective_statuses.hpp"
 #include "app/update/archive_moves.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/change_item_status.hpp"
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
@@ -129,8 +130,10 @@ Task on(App& app, msg::RunAutoArchiveNow, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::archiving::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::archiving::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::archiving::Any>(message,
+                                           [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

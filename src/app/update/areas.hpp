@@ -7,13 +7,14 @@
 //   1. app/message/<area>.hpp declares its variant structs in namespace msg and lists them in
 //      `namespace msg::<area> { using Any = std::variant<...>; }`; its includes are only what
 //      its payloads need (large records travel as std::shared_ptr<const T>).
-//   2. app/update/<area>.cpp defines `Task update::area(App&, msg::<area>::Any,
-//      const UpdateContext&)`: one `on` arm per variant, no catch-all, so a missing arm fails to
-//      compile.
+//   2. app/update/<area>.cpp defines `update::area(AreaTag<msg::<area>::Any>, App&, Message&,
+//      const UpdateContext&)`: one `on` arm per variant, handed the message by `apply_arms`, no
+//      catch-all, so a missing arm fails to compile.
 //   3. Here: its header, its arms' declaration and its place in `MessageAreas`.
 //   4. app/message/names/<area>.cpp names its variants for printed views (see naming.hpp); the
 //      file joins the list in app/message/names/CMakeLists.txt.
 
+#include <optional>
 #include <variant>
 
 #include "app/message/agents.hpp"
@@ -44,39 +45,68 @@
 #include "app/message/terminals.hpp"
 #include "app/message/view_filters.hpp"
 #include "app/message/window.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith {
 
 namespace update {
-Task area(App& app, msg::window::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::palette::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::items::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::create_item::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::item_fields::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::item_editor::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::capture::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::item_status::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::archiving::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::external_changes::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::new_project::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::channels::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::onboarding::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::agents::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::attachments::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::files::Any message, const UpdateContext& ctx);
-Task area(App& app, msg::notes::Any message, const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::window::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::project_opening::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::palette::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::items::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::create_item::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::item_fields::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::item_editor::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::capture::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::item_status::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::archiving::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::external_changes::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::new_project::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::notifications::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::project_settings::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::terminals::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::knowledge::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::channels::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::invalid_files::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::onboarding::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::dashboard::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::view_filters::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::project_lists::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::global_settings::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::feature_request::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::agents::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::attachments::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::files::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
+std::optional<Task> area(AreaTag<msg::notes::Any>, App& app, Message& message,
+                         const UpdateContext& ctx);
 }  // namespace update
 
 template <class... Areas>

@@ -1,6 +1,7 @@
 #include "app/message/attachments.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/attachment_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/attachment_records.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_changes.hpp"
@@ -78,8 +79,10 @@ Task on(App& app, msg::ClipboardImagePasted m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::attachments::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::attachments::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::attachments::Any>(message,
+                                             [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

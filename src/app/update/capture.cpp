@@ -7,6 +7,7 @@
 #include "app/state/capture_annotation.hpp"
 #include "app/state/widget_ids.hpp"
 #include "app/tasks/capture_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/screenshot_record.hpp"
@@ -215,8 +216,10 @@ Task on(App& app, msg::ClearAnnotations, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::capture::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::capture::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::capture::Any>(message,
+                                         [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -11,6 +11,7 @@
 #include "app/tasks/channel_tasks.hpp"
 #include "app/tasks/flow_tasks.hpp"
 #include "app/tasks/item_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/project_file.hpp"
 #include "models/text_helpers.hpp"
@@ -319,8 +320,10 @@ Task on(App& app, msg::ItemAssignedToFlow m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::channels::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::channels::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::channels::Any>(message,
+                                          [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

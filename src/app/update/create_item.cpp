@@ -7,6 +7,7 @@
 #include "app/state/editor_text.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/state/widget_ids.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_from_form.hpp"
 
@@ -141,8 +142,10 @@ Task on(App& app, msg::CreateItem, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::create_item::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::create_item::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::create_item::Any>(message,
+                                             [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

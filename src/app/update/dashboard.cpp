@@ -4,6 +4,7 @@
 #include "app/message/dashboard.hpp"
 #include "app/message/project_opening.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/dashboard_load.hpp"
 #include "storage/app_data_store.hpp"
@@ -80,8 +81,10 @@ Task on(App& app, msg::OpenChannelFromDashboard m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::dashboard::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::dashboard::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::dashboard::Any>(message,
+                                           [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

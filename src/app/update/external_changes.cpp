@@ -1,6 +1,7 @@
 #include "app/message/external_changes.hpp"
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/disk_reread.hpp"
 #include "app/update/editor_fill.hpp"
@@ -131,8 +132,10 @@ Task on(App& app, msg::ConflictDismiss, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::external_changes::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::external_changes::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::external_changes::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -4,6 +4,7 @@
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
 #include "app/tasks/feedback_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith::update {
@@ -64,8 +65,10 @@ Task on(App& app, msg::FeatureRequestFailed m, const Ctx&) {
 
 }  // namespace
 
-Task area(App& app, msg::feature_request::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::feature_request::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::feature_request::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

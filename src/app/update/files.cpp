@@ -5,6 +5,7 @@
 #include "app/state/app.hpp"
 #include "app/state/file_view_state.hpp"
 #include "app/tasks/file_tree_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith::update {
@@ -116,8 +117,10 @@ Task on(App& app, msg::FileSaved m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::files::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::files::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::files::Any>(message,
+                                       [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -5,6 +5,7 @@
 #include "app/state/header_menus.hpp"
 #include "app/state/list_records.hpp"
 #include "app/state/status_records.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
 #include "app/update/inherited_lists.hpp"
@@ -390,8 +391,10 @@ Task on(App& app, msg::MoveProjectStatusDown m, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::global_settings::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::global_settings::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::global_settings::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -8,6 +8,7 @@
 #include "app/state/editor_text.hpp"
 #include "app/tasks/file_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "storage/document_files.hpp"
 #include "storage/layout.hpp"
@@ -131,8 +132,10 @@ Task on(App& app, msg::InvalidFileSelected m, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::invalid_files::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::invalid_files::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::invalid_files::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

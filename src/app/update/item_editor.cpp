@@ -3,6 +3,7 @@
 
 #include "app/message/item_editor.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/context.hpp"
 #include "app/update/editor_fill.hpp"
@@ -172,8 +173,10 @@ Task on(App& app, msg::RemoveExternalLink m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::item_editor::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::item_editor::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::item_editor::Any>(message,
+                                             [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -2,6 +2,7 @@
 
 #include "app/message/item_fields.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_field_changes.hpp"
 #include "app/update/item_removal.hpp"
@@ -64,8 +65,10 @@ Task on(App& app, msg::DeleteItemConfirmed m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::item_fields::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::item_fields::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::item_fields::Any>(message,
+                                             [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

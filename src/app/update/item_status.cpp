@@ -1,5 +1,6 @@
 #include "app/message/item_status.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/change_item_status.hpp"
 #include "app/update/context.hpp"
 #include "app/update/drops.hpp"
@@ -58,8 +59,10 @@ Task on(App& app, msg::DragCancel, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::item_status::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::item_status::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::item_status::Any>(message,
+                                             [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -4,6 +4,7 @@
 
 #include "app/message/items.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/item_kinds.hpp"
@@ -43,8 +44,10 @@ Task on(App& app, msg::BugSaved m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::items::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::items::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::items::Any>(message,
+                                       [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -4,6 +4,7 @@
 #include "app/message/knowledge.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/knowledge_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/knowledge_reload.hpp"
 #include "models/text_helpers.hpp"
@@ -208,8 +209,10 @@ Task reload_knowledge_packs(App& app) {
                                             app.knowledge_lock);
 }
 
-Task area(App& app, msg::knowledge::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::knowledge::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::knowledge::Any>(message,
+                                           [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -3,6 +3,7 @@
 #include "app/message/new_project.hpp"
 #include "app/state/app.hpp"
 #include "app/tasks/new_project_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/layout.hpp"
@@ -86,8 +87,10 @@ Task on(App& app, msg::CreateProject, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::new_project::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::new_project::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::new_project::Any>(message,
+                                             [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -9,6 +9,7 @@
 #include "app/tasks/file_tree_tasks.hpp"
 #include "app/tasks/note_tasks.hpp"
 #include "app/tasks/task_support.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/beneath.hpp"
@@ -386,10 +387,11 @@ Task on(App& app, msg::NoteSaved m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::notes::Any message, const UpdateContext& ctx) {
-    Task task =
-        std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
-    refresh_note_preview(app);
+std::optional<Task> area(AreaTag<msg::notes::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    auto task =
+        apply_arms<msg::notes::Any>(message, [&](auto&& m) { return on(app, std::move(m), ctx); });
+    if (task) refresh_note_preview(app);
     return task;
 }
 

@@ -1,5 +1,6 @@
 #include "app/message/notifications.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 
 namespace varnolith::update {
@@ -63,8 +64,10 @@ Task on(App& app, msg::ConfirmDialogCancelled, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::notifications::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::notifications::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::notifications::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

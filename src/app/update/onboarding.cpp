@@ -4,6 +4,7 @@
 
 #include "app/message/onboarding.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
 #include "models/builtin_defaults.hpp"
@@ -161,8 +162,10 @@ Task on(App& app, msg::MarkDefaultHintsSeen, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::onboarding::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::onboarding::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::onboarding::Any>(message,
+                                            [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

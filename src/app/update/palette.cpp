@@ -9,6 +9,7 @@
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
 #include "app/state/widget_ids.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/wizard_keys.hpp"
 
@@ -115,8 +116,10 @@ Task on(App& app, msg::SearchResultClicked m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::palette::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::palette::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::palette::Any>(message,
+                                         [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

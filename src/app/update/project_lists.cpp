@@ -4,6 +4,7 @@
 #include "app/message/project_lists.hpp"
 #include "app/state/app.hpp"
 #include "app/state/list_records.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/item_kinds.hpp"
 #include "app/update/list_usage.hpp"
@@ -267,8 +268,10 @@ Task on(App& app, msg::DeleteSprintConfirmed m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::project_lists::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::project_lists::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::project_lists::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -11,6 +11,7 @@
 #include "app/tasks/project_tasks.hpp"
 #include "app/tasks/task_support.hpp"
 #include "app/tasks/terminal_tasks.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/dashboard_load.hpp"
 #include "app/update/inherited_lists.hpp"
@@ -255,8 +256,10 @@ Task on(App& app, msg::SortPreferenceChanged m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::project_opening::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::project_opening::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::project_opening::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

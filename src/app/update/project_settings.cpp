@@ -8,6 +8,7 @@
 #include "app/tasks/new_project_tasks.hpp"
 #include "app/tasks/project_tasks.hpp"
 #include "app/tasks/task_support.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/project_file.hpp"
@@ -236,8 +237,10 @@ Task on(App& app, msg::RemoveMissingProject, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::project_settings::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::project_settings::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::project_settings::Any>(
+        message, [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

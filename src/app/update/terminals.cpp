@@ -7,6 +7,7 @@
 #include "app/state/app.hpp"
 #include "app/state/terminal_queries.hpp"
 #include "app/state/work_item.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/terminal_actions.hpp"
 #include "models/text_helpers.hpp"
@@ -244,8 +245,10 @@ Task on(App& app, msg::TypeCommandIntoTerminal m, const UpdateContext& ctx) {
 
 }  // namespace
 
-Task area(App& app, msg::terminals::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::terminals::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::terminals::Any>(message,
+                                           [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

@@ -13,23 +13,15 @@
 namespace varnolith {
 namespace {
 
-// Hands the message to its area's arms when the area lists it.
-template <class... Vs>
-bool apply_in_area(std::type_identity<std::variant<Vs...>>, App& app, Message& message,
-                   const UpdateContext& ctx, Task& task) {
-    const auto apply = [&]<class V>(std::type_identity<V>) {
-        if (!message.get_if<V>()) return false;
-        task = update::area(
-            app, std::variant<Vs...>(std::in_place_type<V>, std::move(message).take<V>()), ctx);
-        return true;
-    };
-    return (apply(std::type_identity<Vs>{}) || ...);
-}
-
 template <class... Areas>
 bool apply_in_areas(AreaList<Areas...>, App& app, Message& message, const UpdateContext& ctx,
                     Task& task) {
-    return (apply_in_area(std::type_identity<Areas>{}, app, message, ctx, task) || ...);
+    const auto apply = [&](auto area) {
+        auto applied = update::area(area, app, message, ctx);
+        if (applied) task = std::move(*applied);
+        return applied.has_value();
+    };
+    return (apply(update::AreaTag<Areas>{}) || ...);
 }
 
 }  // namespace

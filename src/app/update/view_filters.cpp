@@ -6,6 +6,7 @@
 #include "app/message/view_filters.hpp"
 #include "app/state/app.hpp"
 #include "app/state/header_menus.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/checklist.hpp"
 #include "app/update/context.hpp"
 #include "app/update/view_filter_store.hpp"
@@ -238,8 +239,10 @@ Task on(App& app, msg::ClearSort, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::view_filters::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::view_filters::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::view_filters::Any>(message,
+                                              [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update

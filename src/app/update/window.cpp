@@ -1,5 +1,6 @@
 #include "app/message/window.hpp"
 #include "app/state/app.hpp"
+#include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "storage/terminals_store.hpp"
 
@@ -23,8 +24,10 @@ Task on(App& app, msg::WindowCloseRequested, const UpdateContext&) {
 
 }  // namespace
 
-Task area(App& app, msg::window::Any message, const UpdateContext& ctx) {
-    return std::visit([&](auto&& m) { return on(app, std::move(m), ctx); }, std::move(message));
+std::optional<Task> area(AreaTag<msg::window::Any>, App& app, Message& message,
+                         const UpdateContext& ctx) {
+    return apply_arms<msg::window::Any>(message,
+                                        [&](auto&& m) { return on(app, std::move(m), ctx); });
 }
 
 }  // namespace varnolith::update
