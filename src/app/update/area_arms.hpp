@@ -24,7 +24,9 @@ template <class Area, class Arm>
 std::optional<Task> apply_arms(Message& message, Arm&& arm) {
     return [&]<class... Vs>(std::type_identity<std::variant<Vs...>>) {
         std::optional<Task> task;
-        (void)((message.get_if<Vs>() && (task.emplace(arm(std::move(message).template take<Vs>())), true)) || ...);
+        (void)((message.get_if<Vs>() &&
+                (task.emplace(arm(std::move(message).template take<Vs>())), true)) ||
+               ...);
         return task;
     }(std::type_identity<Area>{});
 }

@@ -15,10 +15,21 @@ std::string describe_in(const Message& message, AreaList<Areas...>*) {
     return "(unnamed message)";
 }
 
+template <class... Areas>
+std::vector<std::string_view> names_in(AreaList<Areas...>*) {
+    std::vector<std::string_view> names;
+    (append_area_names<Areas>(names), ...);
+    return names;
+}
+
 }  // namespace
 
 std::string describe(const Message& message) {
     return describe_in(message, static_cast<MessageAreas*>(nullptr));
+}
+
+std::vector<std::string_view> message_names() {
+    return names_in(static_cast<MessageAreas*>(nullptr));
 }
 
 }  // namespace varnolith::names

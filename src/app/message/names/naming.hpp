@@ -187,39 +187,51 @@ bool describe_area(const Message& message, std::string& out) {
     return detail::describe_alternatives(message, out, static_cast<Area*>(nullptr));
 }
 
+template <class Area>
+void append_area_names(std::vector<std::string_view>& names) {
+    [&]<class... V>(std::variant<V...>*) {
+        (names.push_back(Named<V>::name), ...);
+    }(static_cast<Area*>(nullptr));
+}
+
 }  // namespace varnolith::names
 
 // Inside namespace varnolith::names.
-#define VARNOLITH_NAME(Type, ...)                                                              \
-    template <>                                                                                \
-    struct Named<Type> {                                                                       \
-        static_assert(::varnolith::names::detail::count_names(#__VA_ARGS__) > 0 ||             \
-                          std::is_empty_v<Type>,                                               \
-                      #Type " has fields: list them all");                                     \
-        static void write(std::string& vn_out, [[maybe_unused]] const Type& vn_value) {        \
-            __VA_OPT__(const auto& [__VA_ARGS__] = vn_value;)                                  \
-            ::varnolith::names::detail::write_record(vn_out, #Type,                            \
-                                                     #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
-        }                                                                                      \
+#define VARNOLITH_NAME(Type, ...)                                                               \
+    template <>                                                                                 \
+    struct Named<Type> {                                                                        \
+        static constexpr std::string_view name = ::varnolith::names::detail::short_name(#Type); \
+        static_assert(::varnolith::names::detail::count_names(#__VA_ARGS__) > 0 ||              \
+                          std::is_empty_v<Type>,                                                \
+                      #Type " has fields: list them all");                                      \
+        static void write(std::string& vn_out, [[maybe_unused]] const Type& vn_value) {         \
+            __VA_OPT__(const auto& [__VA_ARGS__] = vn_value;)                                   \
+            ::varnolith::names::detail::write_record(vn_out, name,                              \
+                                                     #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);  \
+        }                                                                                       \
     };
 
-#define VARNOLITH_NAME_BY(Type, member)                                                        \
-    template <>                                                                                \
-    struct Named<Type> {                                                                       \
-        static void write(std::string& vn_out, const Type& vn_value) {                         \
-            ::varnolith::names::detail::write_record(vn_out, #Type, #member, vn_value.member); \
-        }                                                                                      \
+#define VARNOLITH_NAME_BY(Type, member)                                                         \
+    template <>                                                                                 \
+    struct Named<Type> {                                                                        \
+        static constexpr std::string_view name = ::varnolith::names::detail::short_name(#Type); \
+        static void write(std::string& vn_out, const Type& vn_value) {                          \
+            ::varnolith::names::detail::write_record(vn_out, name, #member, vn_value.member);   \
+        }                                                                                       \
     };
 
-#define VARNOLITH_NAME_OPAQUE(Type)                                  \
-    template <>                                                      \
-    struct Named<Type> {                                             \
-        static void write(std::string& vn_out, const Type&) {        \
-            vn_out += ::varnolith::names::detail::short_name(#Type); \
-            vn_out += "{...}";                                       \
-        }                                                            \
+#define VARNOLITH_NAME_OPAQUE(Type)                                                             \
+    template <>                                                                                 \
+    struct Named<Type> {                                                                        \
+        static constexpr std::string_view name = ::varnolith::names::detail::short_name(#Type); \
+        static void write(std::string& vn_out, const Type&) {                                   \
+            vn_out += name;                                                                     \
+            vn_out += "{...}";                                                                  \
+        }                                                                                       \
     };
 
-// The area's describe_area, compiled in its names file; checks that every variant is named.
-#define VARNOLITH_NAME_AREA(Area) \
-    template bool describe_area<Area>(const Message& message, std::string& out);
+// The area's describe_area and append_area_names, compiled in its names file; checks that every
+// variant is named.
+#define VARNOLITH_NAME_AREA(Area)                                                \
+    template bool describe_area<Area>(const Message& message, std::string& out); \
+    template void append_area_names<Area>(std::vector<std::string_view> & names);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "app/update/areas.hpp"
@@ -86,31 +90,41 @@ TEST(DescribeMessage, SaysSoForAStructOfNoArea) {
     EXPECT_EQ(describe(Message{NotAnAreaMessage{}}), "(unnamed message)");
 }
 
-// Every variant that can be made without arguments prints under a name of its own: no area is
-// left out of the lookup and no two variants share a name.
-template <class... V>
-void collect_names(std::set<std::string>& names, std::size_t& made, std::variant<V...>*) {
-    auto one = [&]<class T>(T*) {
-        if constexpr (std::is_default_constructible_v<T>) {
-            const std::string printed = describe(Message{T{}});
-            EXPECT_NE(printed, "(unnamed message)");
-            names.insert(printed.substr(0, printed.find('{')));
-            ++made;
-        }
-    };
-    (one(static_cast<V*>(nullptr)), ...);
-}
+// Every variant is named, under a name of its own.
 template <class... Areas>
-void collect_area_names(std::set<std::string>& names, std::size_t& made, AreaList<Areas...>*) {
-    (collect_names(names, made, static_cast<Areas*>(nullptr)), ...);
+std::size_t count_variants(AreaList<Areas...>*) {
+    return (std::variant_size_v<Areas> + ...);
 }
 
-TEST(DescribeMessage, EveryAreaNamesEachOfItsVariants) {
-    std::set<std::string> names;
-    std::size_t made = 0;
-    collect_area_names(names, made, static_cast<MessageAreas*>(nullptr));
-    EXPECT_GT(made, 0u);
-    EXPECT_EQ(names.size(), made);
+TEST(DescribeMessage, EveryVariantHasANameOfItsOwn) {
+    const std::vector<std::string_view> names = message_names();
+    EXPECT_EQ(names.size(), count_variants(static_cast<MessageAreas*>(nullptr)));
+    const std::set<std::string_view> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), names.size());
+}
+
+// No area is left out of the lookup: the first variant of each that can be made without
+// arguments prints under a name.
+template <class... V>
+void describe_first_of(std::variant<V...>*, const std::set<std::string_view>& names) {
+    constexpr bool makeable[] = {std::is_default_constructible_v<V>...};
+    constexpr auto first = static_cast<std::size_t>(std::ranges::find(makeable, true) - makeable);
+    if constexpr (first < sizeof...(V)) {
+        using T = std::variant_alternative_t<first, std::variant<V...>>;
+        const std::string printed = describe(Message{T{}});
+        EXPECT_TRUE(names.contains(std::string_view(printed).substr(0, printed.find('{'))))
+            << printed;
+    }
+}
+template <class... Areas>
+void describe_first_of_each(AreaList<Areas...>*) {
+    const std::vector<std::string_view> listed = message_names();
+    const std::set<std::string_view> names(listed.begin(), listed.end());
+    (describe_first_of(static_cast<Areas*>(nullptr), names), ...);
+}
+
+TEST(DescribeMessage, EveryAreaIsLookedUp) {
+    describe_first_of_each(static_cast<MessageAreas*>(nullptr));
 }
 
 }  // namespace
