@@ -1,11 +1,10 @@
 // The names of the attachment messages, for printed views.
 
 #include "app/message/attachments.hpp"
+#include "app/message/names/attachment_name.hpp"
 #include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
-
-VARNOLITH_NAME_BY(Attachment, filename)
 
 VARNOLITH_NAME(msg::AddAttachment, item_id)
 VARNOLITH_NAME(msg::AttachmentFilePicked, item_id, path)

@@ -1,6 +1,7 @@
 // The names of the capture messages, for printed views.
 
 #include "app/message/capture.hpp"
+#include "app/message/names/attachment_name.hpp"
 #include "app/message/names/naming.hpp"
 
 namespace varnolith::names {
@@ -11,7 +12,6 @@ VARNOLITH_NAME(CaptureWindow, title, app_name, id, width, height, system_id)
 VARNOLITH_NAME(CaptureTarget, kind, id, system_id)
 VARNOLITH_NAME(CanvasInput, kind, point)
 VARNOLITH_NAME_OPAQUE(CapturedImage)
-VARNOLITH_NAME_BY(Attachment, filename)
 
 VARNOLITH_NAME(msg::WheelScrolled, delta)
 VARNOLITH_NAME(msg::OpenCapturePicker, item_id)
