@@ -60,8 +60,8 @@ bool line_names(const std::string& line, const std::string& key) {
 }
 
 std::optional<Bounds> find_bounds(const std::string& tree,
-                                         const std::function<bool(const std::string&)>& match,
-                                         const std::string& within) {
+                                  const std::function<bool(const std::string&)>& match,
+                                  const std::string& within) {
     std::optional<Bounds> found;
     std::optional<std::size_t> inside;  // the depth of the `within` element being walked
     for (const DumpLine& line : dump_lines(tree)) {
@@ -76,7 +76,7 @@ std::optional<Bounds> find_bounds(const std::string& tree,
 }
 
 std::optional<Bounds> find_bounds(const std::string& tree, const std::string& key,
-                                         const std::string& within) {
+                                  const std::string& within) {
     return find_bounds(
         tree, [&](const std::string& line) { return line_names(line, key); }, within);
 }
@@ -129,7 +129,7 @@ void AppUnderX::save_crane_items() {
     ASSERT_TRUE(save_bug(data(), titled<Bug>("HL-3", "Crane alarm fault"), {}));
 }
 
-std::optional<unsigned long> AppUnderX::start( const QProcessEnvironment& env) {
+std::optional<unsigned long> AppUnderX::start(const QProcessEnvironment& env) {
     app.setProgram(VARNOLITH_APP);
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -140,7 +140,7 @@ std::optional<unsigned long> AppUnderX::start( const QProcessEnvironment& env) {
     return found->split('\n').first().toULong();
 }
 
-std::optional<unsigned long> AppUnderX::start_with_hook( QProcessEnvironment env) {
+std::optional<unsigned long> AppUnderX::start_with_hook(QProcessEnvironment env) {
     env.insert("VARNOLITH_DUMP_VIEW", QString::fromStdString(dump_file.string()));
     return start(env);
 }
@@ -156,8 +156,7 @@ bool AppUnderX::start_shown(QProcessEnvironment env) {
 std::string AppUnderX::dump() {
     std::filesystem::remove(dump_file);
     if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
-    if (!ui::qt::test::process_until([&] { return std::filesystem::exists(dump_file); }))
-        return {};
+    if (!ui::qt::test::process_until([&] { return std::filesystem::exists(dump_file); })) return {};
     std::ifstream in(dump_file);
     std::ostringstream text;
     text << in.rdbuf();
