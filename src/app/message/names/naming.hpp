@@ -196,7 +196,8 @@ void append_area_names(std::vector<std::string_view>& names) {
 
 }  // namespace varnolith::names
 
-// Inside namespace varnolith::names.
+// Inside namespace varnolith::names. `Named<Type>::name` is written out in full where a field
+// may be called `name` too.
 #define VARNOLITH_NAME(Type, ...)                                                               \
     template <>                                                                                 \
     struct Named<Type> {                                                                        \
@@ -206,7 +207,7 @@ void append_area_names(std::vector<std::string_view>& names) {
                       #Type " has fields: list them all");                                      \
         static void write(std::string& vn_out, [[maybe_unused]] const Type& vn_value) {         \
             __VA_OPT__(const auto& [__VA_ARGS__] = vn_value;)                                   \
-            ::varnolith::names::detail::write_record(vn_out, name,                              \
+            ::varnolith::names::detail::write_record(vn_out, Named<Type>::name,                 \
                                                      #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);  \
         }                                                                                       \
     };
@@ -216,7 +217,8 @@ void append_area_names(std::vector<std::string_view>& names) {
     struct Named<Type> {                                                                        \
         static constexpr std::string_view name = ::varnolith::names::detail::short_name(#Type); \
         static void write(std::string& vn_out, const Type& vn_value) {                          \
-            ::varnolith::names::detail::write_record(vn_out, name, #member, vn_value.member);   \
+            ::varnolith::names::detail::write_record(vn_out, Named<Type>::name, #member,        \
+                                                     vn_value.member);                          \
         }                                                                                       \
     };
 
@@ -225,7 +227,7 @@ void append_area_names(std::vector<std::string_view>& names) {
     struct Named<Type> {                                                                        \
         static constexpr std::string_view name = ::varnolith::names::detail::short_name(#Type); \
         static void write(std::string& vn_out, const Type&) {                                   \
-            vn_out += name;                                                                     \
+            vn_out += Named<Type>::name;                                                        \
             vn_out += "{...}";                                                                  \
         }                                                                                       \
     };

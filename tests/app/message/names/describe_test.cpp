@@ -39,6 +39,8 @@ std::vector<NameCase> name_cases() {
          "DismissToast{id=18446744073709551615}"},
         {"string_escaped", msg::EditorTitleChanged{"say \"hi\"\n"},
          R"(EditorTitleChanged{text="say \"hi\"\n"})"},
+        {"field_called_name", msg::TemplateNameChanged{"Claude"},
+         R"(TemplateNameChanged{name="Claude"})"},
         {"two_fields", msg::OpenItem{"SHOP-1", true},
          R"(OpenItem{item_id="SHOP-1", discard_unsaved=true})"},
         {"enum", msg::ThemeSelected{ThemeMode::Dark}, "ThemeSelected{mode=Dark}"},
