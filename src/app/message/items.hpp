@@ -5,27 +5,30 @@
 #include <string>
 #include <variant>
 
-#include "base/result.hpp"
+#include "app/state/item_write.hpp"
 #include "models/work_items/bug.hpp"
 #include "models/work_items/epic.hpp"
 #include "models/work_items/issue.hpp"
 
 namespace varnolith::msg {
 
-// The saved record, or the error's display text. `written` is false when the save found a newer
-// write of the item and wrote nothing.
+// What the write found and did. `written` is false when the save found a newer write of the
+// item queued and did nothing.
 struct IssueSaved {
-    Result<Issue, std::string> result;
+    ItemWrite<Issue> write;
+    Issue queued;  // the change as it was asked
     bool written = true;
     bool operator==(const IssueSaved&) const = default;
 };
 struct EpicSaved {
-    Result<Epic, std::string> result;
+    ItemWrite<Epic> write;
+    Epic queued;  // the change as it was asked
     bool written = true;
     bool operator==(const EpicSaved&) const = default;
 };
 struct BugSaved {
-    Result<Bug, std::string> result;
+    ItemWrite<Bug> write;
+    Bug queued;  // the change as it was asked
     bool written = true;
     bool operator==(const BugSaved&) const = default;
 };

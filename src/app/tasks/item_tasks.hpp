@@ -1,8 +1,8 @@
 #pragma once
 
-// Saving one item off the main thread. Each task owns its copy of the item and of the channel
-// list (the item's folder is chosen from its channel there) and answers with the saved record or
-// the error text.
+// Writing one item's change off the main thread. Each task owns its copies of the record before
+// and after the change and of the channel list, lays the change over the file as it is when it
+// runs (`write_item_over_disk`) and answers with what it found and wrote.
 
 #include <cstdint>
 #include <filesystem>
@@ -32,13 +32,15 @@ WriteTicket queue_item_write(const std::shared_ptr<ItemWriteOrder>& order, ItemT
                              std::string_view item_id);
 
 // Answers `IssueSaved`. Without a ticket the save always writes.
-Task save_issue_task(std::filesystem::path data_folder, Issue issue, std::vector<Channel> channels,
+Task save_issue_task(std::filesystem::path data_folder, Issue base, Issue issue,
+                     std::vector<Channel> channels,
                      std::optional<WriteTicket> ticket = std::nullopt);
 // Answers `BugSaved`.
-Task save_bug_task(std::filesystem::path data_folder, Bug bug, std::vector<Channel> channels,
-                   std::optional<WriteTicket> ticket = std::nullopt);
+Task save_bug_task(std::filesystem::path data_folder, Bug base, Bug bug,
+                   std::vector<Channel> channels, std::optional<WriteTicket> ticket = std::nullopt);
 // Answers `EpicSaved`.
-Task save_epic_task(std::filesystem::path data_folder, Epic epic, std::vector<Channel> channels,
+Task save_epic_task(std::filesystem::path data_folder, Epic base, Epic epic,
+                    std::vector<Channel> channels,
                     std::optional<WriteTicket> ticket = std::nullopt);
 
 }  // namespace varnolith::tasks

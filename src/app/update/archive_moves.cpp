@@ -14,15 +14,19 @@ namespace {
 constexpr std::int64_t year_zero_seconds = -62'167'219'200;
 constexpr std::int64_t seconds_per_day = 86'400;
 
+// None when no record of the kind has the ID; false when it was not archived (a failure is put
+// in `error`; a file gone or unreadable was already said).
 template <class Item>
-bool archive_first(App& app, const std::filesystem::path& data, const std::string& id,
-                   const UpdateContext& ctx, std::optional<std::string>* error) {
+std::optional<bool> archive_first(App& app, const std::filesystem::path& data,
+                                  const std::string& id, const UpdateContext& ctx,
+                                  std::optional<std::string>* error) {
     auto& list = ItemKind<Item>::list(app);
     const auto index = index_of(list, id);
-    if (!index) return false;
-    auto archived = archive_listed<Item>(app, data, *index, ctx.clock.now(), [](Item&) {});
-    if (!archived && error) *error = archived.error().display();
-    return archived.has_value();
+    if (!index) return std::nullopt;
+    auto archived = archive_listed<Item>(app, ctx, data, *index, ctx.clock.now(), [](Item&) {});
+    if (!archived) return false;
+    if (!*archived && error) *error = archived->error().display();
+    return archived->has_value();
 }
 
 template <class Item>
@@ -37,7 +41,7 @@ std::size_t archive_completed_before(App& app, const UpdateContext& ctx,
     }
     std::size_t count = 0;
     for (const std::string& id : due)
-        if (archive_first<Item>(app, data, id, ctx, nullptr)) ++count;
+        if (archive_first<Item>(app, data, id, ctx, nullptr) == true) ++count;
     return count;
 }
 
@@ -54,10 +58,10 @@ void archive_item(App& app, const UpdateContext& ctx, const std::string& id) {
     const auto data = open_data_folder(app);
     if (!data) return;
     std::optional<std::string> error;
-    const bool archived = archive_first<Issue>(app, *data, id, ctx, &error) ||
-                          archive_first<Bug>(app, *data, id, ctx, &error) ||
-                          archive_first<Epic>(app, *data, id, ctx, &error);
-    if (archived)
+    std::optional<bool> archived = archive_first<Issue>(app, *data, id, ctx, &error);
+    if (!archived) archived = archive_first<Bug>(app, *data, id, ctx, &error);
+    if (!archived) archived = archive_first<Epic>(app, *data, id, ctx, &error);
+    if (archived == true)
         notify(app, ctx, "Item archived", ToastLevel::Success);
     else if (error)
         notify(app, ctx, "Failed to archive: " + *error, ToastLevel::Error);

@@ -14,11 +14,13 @@ template <class Change>
 bool change_attachments(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                         std::string_view item_id, Change&& change) {
     const auto apply = [&](auto& item) {
+        const auto base = item;
         change(item.attachments);
-        const Timestamp now = ctx.clock.now();
-        item.timestamps.updated_at = now;
-        (void)write_item_now(app, data, item);  // a failure stays in the state only
-        mark_own_write(app, item.id, now);
+        item.timestamps.updated_at = ctx.clock.now();
+        const auto mine = item;
+        using Item = std::decay_t<decltype(item)>;
+        const RedoChange<Item> redo = [&](Item& on_disk) { change(on_disk.attachments); };
+        (void)write_item_change(app, ctx, data, base, mine, redo);
         return true;
     };
     if (Issue* issue = find_item(app.issues, item_id)) return apply(*issue);
@@ -31,7 +33,7 @@ bool change_attachments(App& app, const UpdateContext& ctx, const std::filesyste
 bool record_attachment(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                        std::string_view item_id, Attachment attachment) {
     return change_attachments(app, ctx, data, item_id, [&](std::vector<Attachment>& list) {
-        list.push_back(std::move(attachment));
+        list.push_back(attachment);  // a copy: the change may be made again on the file
     });
 }
 

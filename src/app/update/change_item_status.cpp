@@ -12,16 +12,17 @@ void archive_with_status(App& app, const UpdateContext& ctx, const std::filesyst
                          std::size_t index, const std::string& status) {
     using Kind = ItemKind<Item>;
     const Timestamp now = ctx.clock.now();
-    auto archived = archive_listed<Item>(app, data, index, now, [&](Item& item) {
+    auto archived = archive_listed<Item>(app, ctx, data, index, now, [&](Item& item) {
         item.workflow.status = status;
         item.timestamps.completed_at = now;
     });
-    if (archived) {
+    if (!archived) return;
+    if (*archived) {
         notify(app, ctx, std::string(Kind::noun) + " archived", ToastLevel::Info);
         return;
     }
     notify(app, ctx,
-           "Failed to archive " + std::string(Kind::word) + ": " + archived.error().display(),
+           "Failed to archive " + std::string(Kind::word) + ": " + archived->error().display(),
            ToastLevel::Error);
 }
 
@@ -30,14 +31,13 @@ void save_with_status(App& app, const UpdateContext& ctx, const std::filesystem:
                       Item& item, const std::string& status, bool completed,
                       StatusChangeMode mode) {
     const Timestamp now = ctx.clock.now();
+    const Item base = item;
     item.workflow.status = status;
     item.timestamps.updated_at = now;
     item.timestamps.completed_at = completed ? std::optional(now) : std::nullopt;
-    auto written = write_item_now(app, data, item);
-    mark_own_write(app, item.id, now);
-    if (!written)
-        notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
-    else if (mode.from_editor)
+    const Item mine = item;
+    if (write_item_change(app, ctx, data, base, mine) == ItemWriteOutcome::Written &&
+        mode.from_editor)
         notify(app, ctx, "Status updated", ToastLevel::Success);
 }
 

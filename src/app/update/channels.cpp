@@ -48,10 +48,11 @@ Task release_flow_items(App& app, const std::string& flow_id, Timestamp now) {
     auto release = [&](auto& items, auto save_task, ItemType kind) {
         for (auto& item : items) {
             if (item.scheduling.flow.id != flow_id) continue;
+            const auto base = item;
             item.scheduling.flow.id.reset();
             item.timestamps.updated_at = now;
             saves.push_back(
-                save_task(data, item, app.channels,
+                save_task(data, base, item, app.channels,
                           tasks::queue_item_write(app.item_write_order, kind, item.id)));
         }
     };

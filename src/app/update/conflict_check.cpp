@@ -4,11 +4,11 @@
 
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
+#include "app/state/item_locate.hpp"
+#include "app/state/item_merge.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_kinds.hpp"
-#include "app/update/item_locate.hpp"
-#include "app/update/item_merge.hpp"
 #include "models/text_helpers.hpp"
 
 namespace varnolith {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/state/item_locate.hpp"
+#include "app/state/item_merge.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/item_changes.hpp"
-#include "app/update/item_locate.hpp"
-#include "app/update/item_merge.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
 #include "storage/project_config.hpp"

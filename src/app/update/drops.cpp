@@ -10,41 +10,41 @@
 namespace varnolith {
 namespace {
 
-// The items a drop changed, each once, in the order first changed.
+// The items a drop changes, each once, in the order first touched, with each one's record as it
+// was before the drop: the saves lay the drop's change over each file as it is then.
 class DropSaves {
 public:
-    void add(ItemType kind, const std::string& id) {
-        const std::pair<ItemType, std::string> entry{kind, id};
-        if (std::find(changed_.begin(), changed_.end(), entry) == changed_.end())
-            changed_.push_back(entry);
-    }
     template <class Item>
-    void add(const Item& item) {
-        add(ItemKind<Item>::type, item.id);
+    void before(const Item& item) {
+        const auto same = [&](const WorkItem& base) {
+            return work_item_type(base) == ItemKind<Item>::type && work_item_id(base) == item.id;
+        };
+        if (std::none_of(bases_.begin(), bases_.end(), same)) bases_.emplace_back(item);
     }
 
     // One save per changed item, of its record as it now stands.
     Task tasks(App& app) const {
-        if (!app.project_path || changed_.empty()) return Task::none();
+        if (!app.project_path || bases_.empty()) return Task::none();
         const std::filesystem::path data = data_folder(*app.project_path);
         std::vector<Task> saves;
-        for (const auto& change : changed_) {
-            // Named copies: clang 14 lets no lambda capture a structured binding.
-            const auto& kind = change.first;
-            const auto& id = change.second;
-            with_item_kind(kind, [&](auto type) {
-                using Item = typename decltype(type)::type;
-                if (const Item* item = find_item(ItemKind<Item>::list(app), id))
+        for (const WorkItem& base : bases_) {
+            std::visit(
+                [&](const auto& was) {
+                    using Item = std::decay_t<decltype(was)>;
+                    const Item* item = find_item(ItemKind<Item>::list(app), was.id);
+                    if (!item || *item == was) return;
                     saves.push_back(ItemKind<Item>::save_task(
-                        data, *item, app.channels,
-                        tasks::queue_item_write(app.item_write_order, kind, id)));
-            });
+                        data, was, *item, app.channels,
+                        tasks::queue_item_write(app.item_write_order, ItemKind<Item>::type,
+                                                was.id)));
+                },
+                base);
         }
         return Task::batch(std::move(saves));
     }
 
 private:
-    std::vector<std::pair<ItemType, std::string>> changed_;
+    std::vector<WorkItem> bases_;
 };
 
 struct Dropping {
@@ -52,10 +52,11 @@ struct Dropping {
     Timestamp now;
     DropSaves saves;
 
+    // Called before the item changes: keeps its record as it was and stamps it.
     template <class Item>
-    void stamp(Item& item) {
+    void touch(Item& item) {
+        saves.before(item);
         item.timestamps.updated_at = now;
-        saves.add(item);
     }
 };
 
@@ -74,9 +75,9 @@ void drop_on_column(Dropping& drop, const std::string& id, const std::string& st
     Bug* bug = find_item(app.bugs, id);
     auto place = [&](auto* item) {
         if (!item) return;
+        drop.touch(*item);
         item->workflow.status = status;
         item->scheduling.position = position;
-        drop.stamp(*item);
     };
     place(issue);
     place(bug);
@@ -85,8 +86,8 @@ void drop_on_column(Dropping& drop, const std::string& id, const std::string& st
         for (auto& item : list) {
             if (&item == dropped || item.workflow.status != status) continue;
             if (item.scheduling.position < position) continue;
+            drop.saves.before(item);
             item.scheduling.position += 1;
-            drop.saves.add(item);
         }
     };
     make_room(app.issues, issue);
@@ -105,11 +106,11 @@ FlowPosition* flow_of(App& app, const std::string& id) {
 template <class Change>
 void set_flow(Dropping& drop, const std::string& id, Change&& change) {
     if (Issue* issue = find_item(drop.app.issues, id)) {
+        drop.touch(*issue);
         change(issue->scheduling.flow);
-        drop.stamp(*issue);
     } else if (Bug* bug = find_item(drop.app.bugs, id)) {
+        drop.touch(*bug);
         change(bug->scheduling.flow);
-        drop.stamp(*bug);
     }
 }
 
@@ -211,6 +212,7 @@ std::optional<std::string> id_or_none(const std::string& key) {
 void drop_on_group(Dropping& drop, const std::string& id, const drop_target::ListGroup& group) {
     auto apply = [&](auto* item) {
         if (!item) return;
+        drop.touch(*item);
         switch (group.field) {
             case GroupDropField::Priority:
                 item->workflow.priority = priority_from_key(group.key);
@@ -227,7 +229,6 @@ void drop_on_group(Dropping& drop, const std::string& id, const drop_target::Lis
                     item->relationships.epic_id = id_or_none(group.key);
                 break;
         }
-        drop.stamp(*item);
     };
     apply(find_item(drop.app.issues, id));
     apply(find_item(drop.app.bugs, id));

@@ -4,10 +4,10 @@
 
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
+#include "app/state/item_locate.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/item_changes.hpp"
-#include "app/update/item_locate.hpp"
 #include "models/text_helpers.hpp"
 
 namespace varnolith {

@@ -1,40 +1,16 @@
 #include "app/message/external_changes.hpp"
 #include "app/state/app.hpp"
 #include "app/state/editor_text.hpp"
+#include "app/state/item_locate.hpp"
+#include "app/state/item_merge.hpp"
 #include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
 #include "app/update/disk_reread.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/item_changes.hpp"
-#include "app/update/item_locate.hpp"
-#include "app/update/item_merge.hpp"
-#include "storage/beneath.hpp"
-#include "storage/paths.hpp"
 
 namespace varnolith::update {
 namespace {
-
-// Writes the merged version where its channel puts it; a copy the outside writer left in another
-// channel folder goes, so the item is not listed twice.
-template <class Item>
-Result<void, StorageError> write_kept(App& app, const std::filesystem::path& data, Item item,
-                                      const std::optional<std::filesystem::path>& found_at) {
-    auto written = write_item_now(app, data, item);
-    if (written && found_at) {
-        const auto now_at = data / channel_folder_for(app.channels, item.relationships.channel_id) /
-                            ItemKind<Item>::folder / (item.id + ".yaml");
-        std::error_code ec;
-        if (!std::filesystem::equivalent(*found_at, now_at, ec) && !ec)
-            if (const auto relative = relative_below(data, *found_at))
-                static_cast<void>(remove_file_beneath(data, *relative));
-    }
-    auto& list = ItemKind<Item>::list(app);
-    if (Item* listed = find_item(list, item.id))
-        *listed = std::move(item);
-    else
-        list.push_back(std::move(item));
-    return written;
-}
 
 Task on(App& app, msg::FilesChangedOnDisk m, const UpdateContext& ctx) {
     handle_files_changed(app, ctx, m.change);
@@ -61,24 +37,31 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
         return Task::none();
     }
     const WorkItem& base = *app.editor_base;
-    const WorkItem mine = with_editor_edits(app, conflict.pending.value_or(base));
-    const FoundItemFile disk = find_item_file_any_kind(app, *data, conflict.item_id, true);
-    WorkItem kept = disk.item ? merge_item(base, mine, *disk.item) : mine;
-    const Timestamp now = ctx.clock.now();
-    std::optional<std::filesystem::path> found_at;
-    if (disk.exists) found_at = disk.file;
-    const bool saved = std::visit(
+    WorkItem mine = with_editor_edits(app, conflict.pending.value_or(base));
+    std::optional<WorkItem> kept;
+    std::visit(
         [&](auto& item) {
             using Item = std::decay_t<decltype(item)>;
-            item.timestamps.updated_at = now;
-            auto written = write_kept(app, *data, item, found_at);
-            if (!written) notify_save_failure(app, ctx, ItemKind<Item>::word, written.error());
-            return written.has_value();
+            item.timestamps.updated_at = ctx.clock.now();
+            app.item_write_order->announce(ItemKind<Item>::type, item.id);
+            // The user chose: a file gone or broken outside is written again.
+            const ItemWrite<Item> write = write_item_over_disk(
+                *data, app.channels, std::get<Item>(base), item, WhenNotReadable::Write);
+            if (write.outcome != ItemWriteOutcome::Written) {
+                apply_item_write(app, ctx, write, item);
+                return;
+            }
+            auto& list = ItemKind<Item>::list(app);
+            if (Item* listed = find_item(list, item.id))
+                *listed = write.item;
+            else
+                list.push_back(write.item);
+            kept = WorkItem{write.item};
         },
-        kept);
-    if (!saved) return Task::none();
-    restore_external_version(app, kept);
-    sync_editor_marks(app, kept);
+        mine);
+    if (!kept) return Task::none();
+    restore_external_version(app, *kept);
+    sync_editor_marks(app, *kept);
     notify(app, ctx, "Your changes have been saved.", ToastLevel::Success);
     return Task::none();
 }

@@ -5,10 +5,10 @@
 
 #include "app/message/notifications.hpp"
 #include "app/state/flow_records.hpp"
+#include "app/state/item_locate.hpp"
 #include "app/tasks/task_support.hpp"
 #include "app/update/editor_groups.hpp"
 #include "app/update/item_changes.hpp"
-#include "app/update/item_locate.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/beneath.hpp"
 #include "storage/paths.hpp"
@@ -114,6 +114,7 @@ Task set_item_effort(App& app, const UpdateContext& ctx, const std::string& id,
     return with_notice(app, ctx, result, "Effort updated");
 }
 
+// The write moves the file: it lands in the new channel's folder and the old one goes.
 Task move_item_to_channel(App& app, const UpdateContext& ctx, const std::string& id,
                           std::string channel_id) {
     std::optional<std::filesystem::path> old_file, new_file;
@@ -140,19 +141,6 @@ Task move_item_to_channel(App& app, const UpdateContext& ctx, const std::string&
         item.relationships.channel_id = channel_id;
         return true;
     });
-    if (result == ChangeResult::Saved && old_file && old_file != new_file) {
-        const std::filesystem::path data = *open_data_folder(app);
-        const auto relative = relative_below(data, *old_file);
-        auto removed =
-            relative
-                ? remove_file_beneath(data, *relative)
-                : Result<void, StorageError>(Unexpected{StorageError::path_not_found(*old_file)});
-        if (!removed) {
-            notify(app, ctx, "Failed to remove the old file: " + removed.error().display(),
-                   ToastLevel::Error);
-            return Task::none();
-        }
-    }
     return with_notice(app, ctx, result, "Moved to new channel");
 }
 

@@ -1,7 +1,7 @@
 #include "app/update/item_removal.hpp"
 
+#include "app/state/item_locate.hpp"
 #include "app/update/item_changes.hpp"
-#include "app/update/item_locate.hpp"
 
 namespace varnolith {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/state/item_merge.hpp"
 #include "app/update/item_changes.hpp"
 
 namespace varnolith {
@@ -22,16 +23,31 @@ void close_editor_after_removal(App& app, std::string_view id);
 // and says so; a file already gone counts as deleted. False when no list held the ID.
 bool delete_item(App& app, const UpdateContext& ctx, const std::string& id);
 
-// Takes the record at `index` out of its list, lets `prepare` change it, and moves its file to
-// the archive, stamped as archived at `now` by no one. A failure puts the record, as prepared,
-// back at its place; a success closes the editor that showed it.
+// Takes the record at `index` out of its list, lets `prepare` change it, lays that change over
+// the file as it is now and moves the file to the archive, stamped as archived at `now` by no
+// one. A failure puts the record, as prepared, back at its place; a success closes the editor
+// that showed it. A file gone or unreadable is not archived: that is said as a write says it, and
+// the result is none.
 template <class Item, class Prepare>
-Result<void, StorageError> archive_listed(App& app, const std::filesystem::path& data,
-                                          std::size_t index, Timestamp now, Prepare&& prepare) {
+std::optional<Result<void, StorageError>> archive_listed(App& app, const UpdateContext& ctx,
+                                                         const std::filesystem::path& data,
+                                                         std::size_t index, Timestamp now,
+                                                         Prepare&& prepare) {
+    using State = typename ItemOnDisk<Item>::State;
     std::vector<Item>& list = ItemKind<Item>::list(app);
-    Item item = std::move(list[index]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    const Item base = list[index];
+    Item item = base;
     prepare(item);
+    ItemOnDisk<Item> disk =
+        read_item_now<Item>(data, app.channels, base.id, base.relationships.channel_id);
+    if (disk.state != State::Found) {
+        const ItemWriteOutcome outcome =
+            disk.state == State::Gone ? ItemWriteOutcome::Gone : ItemWriteOutcome::Unreadable;
+        apply_item_write(app, ctx, ItemWrite<Item>{outcome, item, disk.file, disk.error}, item);
+        return std::nullopt;
+    }
+    item = merge_item(base, item, *disk.item);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     app.item_write_order->announce(ItemKind<Item>::type, item.id);
     Item archived = item;  // the archive stamps its copy; a failed one must not show in the list
     auto result = ItemKind<Item>::archive(data, archived, std::nullopt, app.channels, now);

@@ -6,40 +6,30 @@
 #include "app/state/app.hpp"
 #include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
-#include "app/update/editor_marks.hpp"
-#include "app/update/item_kinds.hpp"
+#include "app/update/item_changes.hpp"
 
 namespace varnolith::update {
 namespace {
 
-// The answer of a background save. The list already holds the record as it was queued, or a
-// newer one; an item no longer listed was deleted or archived meanwhile and stays gone. For the
-// item open in the editor the marks move forward, so the watcher's report of this write is not
-// taken for an outside change.
+// The answer of a background save. A save that found a newer write of the item queued did
+// nothing; otherwise the list follows what it found, as for a write made at once.
 template <class Item>
-Task apply_saved(App& app, const UpdateContext& ctx, Result<Item, std::string> result,
-                 bool written) {
-    using Kind = ItemKind<Item>;
-    if (!result) {
-        notify(app, ctx, "Failed to save " + std::string(Kind::word) + ": " + result.error(),
-               ToastLevel::Error);
-        return Task::none();
-    }
-    if (!written || !find_item(Kind::list(app), result->id)) return Task::none();
-    mark_own_write(app, result->id, result->timestamps.updated_at);
+Task apply_saved(App& app, const UpdateContext& ctx, const ItemWrite<Item>& write,
+                 const Item& queued, bool written) {
+    if (written) apply_item_write(app, ctx, write, queued);
     return Task::none();
 }
 
 Task on(App& app, msg::IssueSaved m, const UpdateContext& ctx) {
-    return apply_saved(app, ctx, std::move(m.result), m.written);
+    return apply_saved(app, ctx, m.write, m.queued, m.written);
 }
 
 Task on(App& app, msg::EpicSaved m, const UpdateContext& ctx) {
-    return apply_saved(app, ctx, std::move(m.result), m.written);
+    return apply_saved(app, ctx, m.write, m.queued, m.written);
 }
 
 Task on(App& app, msg::BugSaved m, const UpdateContext& ctx) {
-    return apply_saved(app, ctx, std::move(m.result), m.written);
+    return apply_saved(app, ctx, m.write, m.queued, m.written);
 }
 
 }  // namespace

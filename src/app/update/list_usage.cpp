@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/state/app.hpp"
-#include "app/update/editor_marks.hpp"
 #include "app/update/item_changes.hpp"
 
 namespace varnolith {
@@ -21,14 +20,20 @@ std::size_t count(const Items& items, Pred pred) {
     return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), pred));
 }
 
+// By ID: a write that finds its file gone takes the row out of the list.
 template <class Item>
-void clear_sprint(App& app, std::vector<Item>& items, const std::filesystem::path& data,
+void clear_sprint(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                   std::string_view sprint_id) {
-    for (Item& item : items) {
-        if (item.relationships.sprint_id != sprint_id) continue;
-        item.relationships.sprint_id.reset();
-        (void)write_item_now(app, data, item);
-        if (app.editing_item_id == item.id) refresh_after_save(app);
+    std::vector<std::string> ids;
+    for (const Item& item : ItemKind<Item>::list(app))
+        if (item.relationships.sprint_id == sprint_id) ids.push_back(item.id);
+    for (const std::string& id : ids) {
+        Item* item = find_item(ItemKind<Item>::list(app), id);
+        if (!item) continue;
+        const Item base = *item;
+        item->relationships.sprint_id.reset();
+        const Item mine = *item;
+        (void)write_item_change(app, ctx, data, base, mine);
     }
 }
 
@@ -49,10 +54,10 @@ std::size_t items_in_sprint(const App& app, std::string_view sprint_id) {
     return count(app.issues, in_sprint) + count(app.bugs, in_sprint);
 }
 
-void clear_sprint_from_items(App& app, const std::filesystem::path& data,
+void clear_sprint_from_items(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                              std::string_view sprint_id) {
-    clear_sprint(app, app.issues, data, sprint_id);
-    clear_sprint(app, app.bugs, data, sprint_id);
+    clear_sprint<Issue>(app, ctx, data, sprint_id);
+    clear_sprint<Bug>(app, ctx, data, sprint_id);
 }
 
 }  // namespace varnolith

@@ -259,7 +259,7 @@ Task on(App& app, msg::DeleteSprintRequested m, const UpdateContext&) {
 Task on(App& app, msg::DeleteSprintConfirmed m, const UpdateContext& ctx) {
     const auto data = project_data(app);
     if (!data) return Task::none();
-    clear_sprint_from_items(app, *data, m.id);
+    clear_sprint_from_items(app, ctx, *data, m.id);
     std::erase_if(app.sprints, [&m](const Sprint& s) { return s.id == m.id; });
     std::erase(app.sprint_filters, m.id);
     return finish_after_save(app, ctx, sprint_dialog(app), save_sprints(*data, app.sprints),

@@ -12,9 +12,12 @@ bool record_on(App& app, const UpdateContext& ctx, const std::filesystem::path& 
                std::string_view item_id, const Attachment& attachment) {
     Item* item = find_item(ItemKind<Item>::list(app), item_id);
     if (!item) return false;
+    const Item base = *item;
     item->attachments.push_back(attachment);
     item->timestamps.updated_at = ctx.clock.now();
-    if (write_item_now(app, data, *item)) mark_own_write(app, item_id, ctx.clock.now());
+    const Item mine = *item;
+    const RedoChange<Item> redo = [&](Item& on_disk) { on_disk.attachments.push_back(attachment); };
+    (void)write_item_change(app, ctx, data, base, mine, redo);
     return true;
 }
 

@@ -159,6 +159,7 @@ TEST_F(AttachmentsUpdate, CancellingOrNoProjectChangesNothing) {
 
 TEST_F(AttachmentsUpdate, RemovingDropsEveryRecordOfTheNameAndTheFolderOnceEmpty) {
     records("PRO-1") = {named("a.png"), named("b.png"), named("a.png")};
+    write(d.app.issues[0]);
     write_file(folder("PRO-1") / "a.png", "a");
     write_file(folder("PRO-1") / "b.png", "b");
 

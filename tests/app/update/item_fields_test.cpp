@@ -13,6 +13,8 @@
 namespace varnolith::test {
 namespace {
 
+using test::channel;
+
 using test::PrintTo;
 
 constexpr std::int64_t later = 1'700'000'500;
@@ -173,7 +175,7 @@ TEST_P(FieldSetter, ChangesTheFirstKindFoundStampsAndWritesItAndSaysSo) {
     EXPECT_TRUE(c.holds(changed));
     EXPECT_EQ(std::visit([](const auto& i) { return i.timestamps.updated_at; }, changed),
               d.clock.now());
-    EXPECT_EQ(d.app.editor_loaded_at, d.clock.now());
+    EXPECT_EQ(d.app.editor_loaded_at, std::nullopt);  // the open item's marks stay where they were
     for (ItemType other : {ItemType::Issue, ItemType::Bug, ItemType::Epic}) {
         if (other == c.changed) continue;
         EXPECT_EQ(std::visit([](const auto& i) { return i.timestamps.updated_at.seconds; },
@@ -209,14 +211,16 @@ TEST_F(ItemFieldsTest, ABlankTitleIsRefusedAndUnknownIdsOrNoProjectChangeNothing
     EXPECT_EQ(d.app.toasts.size(), 1u);
 }
 
+// The file reads, but its new channel's folder cannot be made.
 TEST_F(ItemFieldsTest, AFailedWriteIsReportedAndTheChangeStaysInMemory) {
-    std::filesystem::remove_all(data / "default" / "issues");
-    write_file(data / "default" / "issues", "a file where the folder belongs\n");
-    d.run(msg::ChangeItemPriority{"X-1", Priority::Critical});
+    d.app.channels.push_back(channel("blocked", "blocked"));
+    write_file(data / "blocked", "a file where the folder belongs\n");
+    d.run(msg::MoveItemToChannel{"X-1", "blocked"});
     ASSERT_EQ(d.app.toasts.size(), 1u);
     EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to save issue: ")) << d.app.toasts[0].text;
     EXPECT_EQ(d.app.toasts[0].level, ToastLevel::Error);
-    EXPECT_EQ(d.app.issues[0].workflow.priority, Priority::Critical);
+    EXPECT_EQ(d.app.issues[0].relationships.channel_id, "blocked");
+    EXPECT_TRUE(std::filesystem::exists(issue_file("X-1")));
 }
 
 TEST_F(ItemFieldsTest, DependenciesKeepBothSidesInStep) {
@@ -296,6 +300,7 @@ TEST_F(ItemFieldsTest, SavesKeepTheFieldsTheEditorDoesNotShow) {
     support.prompt_context = "old";
     support.complexity.emplace().level = ComplexityLevel::Complex;
     bug.ai_agent_support = support;
+    write(bug);
     d.app.issues.clear();
     d.run(msg::SaveEnvironment{"X-1"});
     d.run(msg::SaveAiAgentSupport{"X-1"});
@@ -309,6 +314,7 @@ TEST_F(ItemFieldsTest, SavesKeepTheFieldsTheEditorDoesNotShow) {
 
     d.app.bugs[0].bug_details.environment.emplace().os = "mac";
     d.app.bugs[0].ai_agent_support.reset();
+    write(d.app.bugs[0]);
     d.run(msg::SaveEnvironment{"X-1"});
     d.run(msg::SaveAiAgentSupport{"X-1"});
     EXPECT_EQ(read_bug("X-1").bug_details.environment, std::nullopt);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/message/items.hpp"
+#include "app/state/app.hpp"
 #include "read_helpers.hpp"
 #include "titled_item.hpp"
 #include "update_helpers.hpp"
@@ -13,32 +14,51 @@ namespace {
 using test::PrintTo;
 using test::titled;
 
-// The three kinds run the same rule on their own list.
+// The three kinds run the same rule on their own list. `saved` answers a write of the record
+// queued with `queued_title` that found the file with an outside description.
 struct SavedCase {
     const char* name;
-    std::function<Message(std::string id, std::string title)> saved;
-    std::function<Message(std::string error)> failed;
+    std::function<Message(std::string id, std::string queued_title)> saved;
+    std::function<Message(std::string id, ItemWriteOutcome outcome, std::string error)> unwritten;
+    std::function<void(App&, std::string id, std::string title)> list;
     std::function<std::vector<std::string>(const App&)> titles;
-    std::string error_text;
+    std::string word;
 };
 
 template <class Item>
 std::vector<std::string> titles_of(const std::vector<Item>& list) {
     std::vector<std::string> out;
-    for (const Item& i : list) out.push_back(i.id + " " + i.title);
+    for (const Item& i : list)
+        out.push_back(i.id + " " + i.title + " / " + i.description.value_or(""));
     return out;
 }
 
+template <class Item, class Saved>
+SavedCase saved_case(const char* name, std::vector<Item> App::*list) {
+    return {name,
+            [](std::string id, std::string queued_title) {
+                const Item queued = titled<Item>(id, queued_title);
+                Item written = queued;
+                written.description = "Outside";
+                return Message{Saved{ItemWrite<Item>{ItemWriteOutcome::Written, written, {}, {}},
+                                     queued, true}};
+            },
+            [](std::string id, ItemWriteOutcome outcome, std::string error) {
+                const Item queued = titled<Item>(id, "Queued");
+                return Message{Saved{ItemWrite<Item>{outcome, queued, "/p/" + id + ".yaml", error},
+                                     queued, true}};
+            },
+            [list](App& app, std::string id, std::string title) {
+                (app.*list).push_back(titled<Item>(std::move(id), std::move(title)));
+            },
+            [list](const App& app) { return titles_of(app.*list); },
+            name};
+}
+
 const SavedCase saved_cases[] = {
-    {"issue", [](auto id, auto t) { return Message{msg::IssueSaved{titled<Issue>(id, t)}}; },
-     [](auto e) { return Message{msg::IssueSaved{Unexpected{e}}}; },
-     [](const App& a) { return titles_of(a.issues); }, "Failed to save issue: disk full"},
-    {"bug", [](auto id, auto t) { return Message{msg::BugSaved{titled<Bug>(id, t)}}; },
-     [](auto e) { return Message{msg::BugSaved{Unexpected{e}}}; },
-     [](const App& a) { return titles_of(a.bugs); }, "Failed to save bug: disk full"},
-    {"epic", [](auto id, auto t) { return Message{msg::EpicSaved{titled<Epic>(id, t)}}; },
-     [](auto e) { return Message{msg::EpicSaved{Unexpected{e}}}; },
-     [](const App& a) { return titles_of(a.epics); }, "Failed to save epic: disk full"},
+    saved_case<Issue, msg::IssueSaved>("issue", &App::issues),
+    saved_case<Bug, msg::BugSaved>("bug", &App::bugs),
+    saved_case<Epic, msg::EpicSaved>("epic", &App::epics),
 };
 
 // An open create dialog with something typed in it.
@@ -64,29 +84,46 @@ TEST_P(ItemSaved, AnAnswerForAnUnlistedItemIsDroppedAndTheDialogStays) {
     EXPECT_TRUE(d.app.toasts.empty());
 }
 
-TEST_P(ItemSaved, AKnownIdKeepsTheListedCopy) {
+// The list follows what the write found on disk; what changed in the list since the write was
+// queued stays.
+TEST_P(ItemSaved, TheListedCopyTakesTheFileAndKeepsLaterChanges) {
     Driver d;
-    d.app.issues.push_back(titled<Issue>("X-1", "Edited in the app"));
-    d.app.bugs.push_back(titled<Bug>("X-1", "Edited in the app"));
-    d.app.epics.push_back(titled<Epic>("X-1", "Edited in the app"));
+    GetParam().list(d.app, "X-1", "Edited after queueing");
     open_dialog(d.app);
-    d.run(GetParam().saved("X-1", "Copy from the task"));
-    EXPECT_EQ(GetParam().titles(d.app), std::vector<std::string>{"X-1 Edited in the app"});
+    d.run(GetParam().saved("X-1", "Queued"));
+    EXPECT_EQ(GetParam().titles(d.app),
+              std::vector<std::string>{"X-1 Edited after queueing / Outside"});
     EXPECT_TRUE(d.app.create_item_open);
     EXPECT_TRUE(d.app.toasts.empty());
 }
 
-TEST_P(ItemSaved, AFailureIsNotifiedAndChangesNothingElse) {
-    Driver d;
-    open_dialog(d.app);
-    const CreateItemForm typed = d.app.item_form;
-    d.run(GetParam().failed("disk full"));
-    ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_EQ(d.app.toasts[0].text, GetParam().error_text);
-    EXPECT_EQ(d.app.toasts[0].level, ToastLevel::Error);
-    EXPECT_TRUE(GetParam().titles(d.app).empty());
-    EXPECT_TRUE(d.app.create_item_open);
-    EXPECT_EQ(d.app.item_form, typed);
+TEST_P(ItemSaved, WhatWasNotWrittenIsSaid) {
+    struct Case {
+        ItemWriteOutcome outcome;
+        std::string toast;
+        bool row_stays;
+        bool listed_invalid;
+    };
+    const Case cases[] = {
+        {ItemWriteOutcome::Failed, "Failed to save " + GetParam().word + ": disk full", true,
+         false},
+        {ItemWriteOutcome::Gone, "X-1 was deleted outside; the change was not saved", false, false},
+        {ItemWriteOutcome::Unreadable, "X-1 could not be read; the change was not saved: disk full",
+         false, true},
+    };
+    for (const Case& c : cases) {
+        Driver d;
+        GetParam().list(d.app, "X-1", "Queued");
+        open_dialog(d.app);
+        const CreateItemForm typed = d.app.item_form;
+        d.run(GetParam().unwritten("X-1", c.outcome, "disk full"));
+        EXPECT_TRUE(d.app.create_item_open);
+        EXPECT_EQ(d.app.item_form, typed);
+        ASSERT_EQ(d.app.toasts.size(), 1u) << c.toast;
+        EXPECT_EQ(d.app.toasts[0].text, c.toast);
+        EXPECT_EQ(GetParam().titles(d.app).size(), c.row_stays ? 1u : 0u) << c.toast;
+        EXPECT_EQ(d.app.invalid_files.size(), c.listed_invalid ? 1u : 0u) << c.toast;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemsUpdate, ItemSaved, testing::ValuesIn(saved_cases),

@@ -10,9 +10,13 @@ VARNOLITH_NAME_BY(Issue, id)
 VARNOLITH_NAME_BY(Epic, id)
 VARNOLITH_NAME_BY(Bug, id)
 
-VARNOLITH_NAME(msg::IssueSaved, result, written)
-VARNOLITH_NAME(msg::EpicSaved, result, written)
-VARNOLITH_NAME(msg::BugSaved, result, written)
+VARNOLITH_NAME(ItemWrite<Issue>, outcome, item, file, error)
+VARNOLITH_NAME(ItemWrite<Epic>, outcome, item, file, error)
+VARNOLITH_NAME(ItemWrite<Bug>, outcome, item, file, error)
+
+VARNOLITH_NAME(msg::IssueSaved, write, queued, written)
+VARNOLITH_NAME(msg::EpicSaved, write, queued, written)
+VARNOLITH_NAME(msg::BugSaved, write, queued, written)
 
 VARNOLITH_NAME_AREA(msg::items::Any)
 

@@ -1,4 +1,4 @@
-#include "app/update/item_locate.hpp"
+#include "app/state/item_locate.hpp"
 
 #include <system_error>
 

@@ -22,4 +22,12 @@ WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields 
 // kinds, `mine` wins whole.
 WorkItem merge_item(const WorkItem& base, const WorkItem& mine, const WorkItem& theirs);
 
+// The same for records of one kind (epics, issues and bugs).
+template <class Item>
+ItemFields differing_fields(const Item& a, const Item& b);
+template <class Item>
+Item with_fields(const Item& target, const Item& source, ItemFields fields);
+template <class Item>
+Item merge_item(const Item& base, const Item& mine, const Item& theirs);
+
 }  // namespace varnolith

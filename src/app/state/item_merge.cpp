@@ -1,4 +1,4 @@
-#include "app/update/item_merge.hpp"
+#include "app/state/item_merge.hpp"
 
 #include <tuple>
 
@@ -74,32 +74,54 @@ void for_each_field(A& a, B& b, Visit&& visit) {
 
 }  // namespace
 
-ItemFields differing_fields(const WorkItem& a, const WorkItem& b) {
-    if (a.index() != b.index()) return ~ItemFields{0};
+template <class Item>
+ItemFields differing_fields(const Item& a, const Item& b) {
     ItemFields differing = 0;
-    std::visit(
-        [&](const auto& left) {
-            const auto& right = std::get<std::decay_t<decltype(left)>>(b);
-            for_each_field(left, right, [&](ItemFields bit, const auto& x, const auto& y) {
-                if (!(x == y)) differing |= bit;
-            });
-        },
-        a);
+    for_each_field(a, b, [&](ItemFields bit, const auto& x, const auto& y) {
+        if (!(x == y)) differing |= bit;
+    });
     return differing;
 }
 
-WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields wanted) {
-    WorkItem result = target;
-    if (target.index() != source.index()) return result;
-    std::visit(
-        [&](auto& to_item) {
-            const auto& from_item = std::get<std::decay_t<decltype(to_item)>>(source);
-            for_each_field(to_item, from_item, [&](ItemFields bit, auto& to, const auto& from) {
-                if (wanted & bit) to = from;
-            });
-        },
-        result);
+template <class Item>
+Item with_fields(const Item& target, const Item& source, ItemFields wanted) {
+    Item result = target;
+    for_each_field(result, source, [&](ItemFields bit, auto& to, const auto& from) {
+        if (wanted & bit) to = from;
+    });
     return result;
+}
+
+template <class Item>
+Item merge_item(const Item& base, const Item& mine, const Item& theirs) {
+    return with_fields(theirs, mine, differing_fields(base, mine));
+}
+
+#define VARNOLITH_MERGE_KIND(Item)                                         \
+    template ItemFields differing_fields<Item>(const Item&, const Item&);  \
+    template Item with_fields<Item>(const Item&, const Item&, ItemFields); \
+    template Item merge_item<Item>(const Item&, const Item&, const Item&);
+VARNOLITH_MERGE_KIND(Epic)
+VARNOLITH_MERGE_KIND(Issue)
+VARNOLITH_MERGE_KIND(Bug)
+#undef VARNOLITH_MERGE_KIND
+
+ItemFields differing_fields(const WorkItem& a, const WorkItem& b) {
+    if (a.index() != b.index()) return ~ItemFields{0};
+    return std::visit(
+        [&](const auto& left) {
+            return differing_fields(left, std::get<std::decay_t<decltype(left)>>(b));
+        },
+        a);
+}
+
+WorkItem with_fields(const WorkItem& target, const WorkItem& source, ItemFields wanted) {
+    if (target.index() != source.index()) return target;
+    return std::visit(
+        [&](const auto& to_item) -> WorkItem {
+            return with_fields(to_item, std::get<std::decay_t<decltype(to_item)>>(source), wanted);
+        },
+        target);
 }
 
 WorkItem merge_item(const WorkItem& base, const WorkItem& mine, const WorkItem& theirs) {
