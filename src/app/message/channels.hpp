@@ -124,19 +124,14 @@ struct AssignItemToFlow {
     std::optional<std::string> flow_id;
     bool operator==(const AssignItemToFlow&) const = default;
 };
-struct ItemAssignedToFlow {
-    std::optional<std::string> error;
-    bool operator==(const ItemAssignedToFlow&) const = default;
-};
 
 namespace channels {
-using Any = std::variant<ChannelsLoaded, ChannelSaved, ChannelDeleted, OpenChannelMenu,
-                         SelectChannel, OpenChannelEditor, CloseChannelEditor, ChannelNameChanged,
-                         ChannelDescriptionChanged, ChannelColourSelected, SaveChannel,
-                         DeleteChannelRequested, DeleteChannel, SetDefaultChannel, IgnoredSelection,
-                         OpenManageChannels, OpenFlowEditor, CloseFlowEditor, FlowNameChanged,
-                         FlowDescriptionChanged, SaveFlow, FlowSaved, DeleteFlow, FlowDeleted,
-                         AssignItemToFlow, ItemAssignedToFlow, DeleteFlowRequested>;
+using Any = std::variant<
+    ChannelsLoaded, ChannelSaved, ChannelDeleted, OpenChannelMenu, SelectChannel, OpenChannelEditor,
+    CloseChannelEditor, ChannelNameChanged, ChannelDescriptionChanged, ChannelColourSelected,
+    SaveChannel, DeleteChannelRequested, DeleteChannel, SetDefaultChannel, IgnoredSelection,
+    OpenManageChannels, OpenFlowEditor, CloseFlowEditor, FlowNameChanged, FlowDescriptionChanged,
+    SaveFlow, FlowSaved, DeleteFlow, FlowDeleted, AssignItemToFlow, DeleteFlowRequested>;
 }
 
 }  // namespace varnolith::msg

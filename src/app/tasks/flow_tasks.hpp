@@ -22,9 +22,5 @@ Task save_flow_task(std::filesystem::path data_folder, Flow flow, std::vector<Ch
                     WriteMode mode = WriteMode::Replace);
 // Removes the flow's file from the first channel folder holding one; answers FlowDeleted.
 Task delete_flow_task(std::filesystem::path data_folder, std::string id);
-// Writes the issue or bug into its channel folder; an epic is not written. With a ticket, a newer
-// write of the item made meanwhile leaves it unwritten. Answers ItemAssignedToFlow.
-Task save_items_task(std::filesystem::path data_folder, std::vector<Channel> channels,
-                     WorkItem item, std::optional<WriteTicket> ticket = std::nullopt);
 
 }  // namespace varnolith::tasks

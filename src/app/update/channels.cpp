@@ -13,6 +13,7 @@
 #include "app/tasks/item_tasks.hpp"
 #include "app/update/area_arms.hpp"
 #include "app/update/context.hpp"
+#include "app/update/item_kinds.hpp"
 #include "app/update/project_file.hpp"
 #include "models/text_helpers.hpp"
 #include "storage/layout.hpp"
@@ -61,19 +62,19 @@ Task release_flow_items(App& app, const std::string& flow_id, Timestamp now) {
     return Task::batch(std::move(saves));
 }
 
-// Moves the issue (first) or bug of that id into the flow, in memory; its copy is what to save.
-std::optional<WorkItem> place_in_flow(App& app, const std::string& item_id,
-                                      const std::optional<std::string>& flow_id, Timestamp now) {
-    auto place = [&](auto& items) -> std::optional<WorkItem> {
-        auto found = std::find_if(items.begin(), items.end(),
-                                  [&](const auto& item) { return item.id == item_id; });
-        if (found == items.end()) return std::nullopt;
-        found->scheduling.flow.id = flow_id;
-        found->timestamps.updated_at = now;
-        return WorkItem{*found};
-    };
-    if (auto issue = place(app.issues)) return issue;
-    return place(app.bugs);
+// Moves the issue (first) or bug of that id into the flow, in memory, and saves it over its file
+// as it is then.
+template <class Item>
+std::optional<Task> place_in_flow(App& app, const std::string& item_id,
+                                  const std::optional<std::string>& flow_id, Timestamp now) {
+    Item* item = find_item(ItemKind<Item>::list(app), item_id);
+    if (!item) return std::nullopt;
+    const Item base = *item;
+    item->scheduling.flow.id = flow_id;
+    item->timestamps.updated_at = now;
+    return ItemKind<Item>::save_task(
+        data_folder(*app.project_path), base, *item, app.channels,
+        tasks::queue_item_write(app.item_write_order, ItemKind<Item>::type, item_id));
 }
 
 Task on(App& app, msg::ChannelsLoaded m, const UpdateContext& ctx) {
@@ -306,16 +307,10 @@ Task on(App& app, msg::FlowDeleted m, const UpdateContext& ctx) {
 
 Task on(App& app, msg::AssignItemToFlow m, const UpdateContext& ctx) {
     if (!app.project_path) return Task::none();
-    auto item = place_in_flow(app, m.item_id, m.flow_id, ctx.clock.now());
-    if (!item) return Task::none();
-    auto ticket =
-        tasks::queue_item_write(app.item_write_order, work_item_type(*item), work_item_id(*item));
-    return tasks::save_items_task(data_folder(*app.project_path), app.channels, std::move(*item),
-                                  std::move(ticket));
-}
-
-Task on(App& app, msg::ItemAssignedToFlow m, const UpdateContext& ctx) {
-    if (m.error) notify_error(app, ctx, "Failed to assign item to flow", *m.error);
+    if (auto saved = place_in_flow<Issue>(app, m.item_id, m.flow_id, ctx.clock.now()))
+        return std::move(*saved);
+    if (auto saved = place_in_flow<Bug>(app, m.item_id, m.flow_id, ctx.clock.now()))
+        return std::move(*saved);
     return Task::none();
 }
 

@@ -72,41 +72,5 @@ TEST(FlowTasks, FailuresAreTheDisplayTextWithoutPrefix) {
               "path not found: " + (dir / "**/flows/FLOW-404.yaml").string());
 }
 
-TEST(SaveItemsTask, WritesIssuesAndBugsButNeverEpics) {
-    TempDir dir;
-    const struct {
-        const char* name;
-        WorkItem item;
-        std::optional<std::filesystem::path> file;
-    } cases[] = {
-        {"issue", item<Issue>("PRO-1", "web"), dir / "web-a" / "issues" / "PRO-1.yaml"},
-        {"bug", item<Bug>("BUG-1", ""), dir / "default" / "bugs" / "BUG-1.yaml"},
-        {"epic", item<Epic>("EPIC-1", "web"), std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto answer = flow_answer(tasks::save_items_task(dir.path(), channels, c.item));
-        ASSERT_NE(answer.get_if<msg::ItemAssignedToFlow>(), nullptr);
-        EXPECT_EQ(answer.get_if<msg::ItemAssignedToFlow>()->error, std::nullopt);
-        if (c.file) {
-            EXPECT_TRUE(std::filesystem::exists(*c.file));
-        }
-    }
-    auto issue = load_issue_file(dir / "web-a" / "issues" / "PRO-1.yaml");
-    ASSERT_TRUE(issue.has_value()) << issue.error().display();
-    EXPECT_EQ(issue->issue.scheduling.flow.id, "FLOW-001");
-    EXPECT_FALSE(std::filesystem::exists(dir / "web-a" / "epics"));
-}
-
-TEST(SaveItemsTask, AFailedWriteAnswersWithItsText) {
-    TempDir dir;
-    write_file(dir / "default", "a file where the channel folder belongs\n");
-    auto answer =
-        flow_answer(tasks::save_items_task(dir.path(), channels, item<Issue>("PRO-2", "")));
-    const auto& error = answer.get_if<msg::ItemAssignedToFlow>()->error;
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->starts_with("I/O error: ")) << *error;
-}
-
 }  // namespace
 }  // namespace varnolith::test

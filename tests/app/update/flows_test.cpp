@@ -270,6 +270,9 @@ TEST_F(FlowDeletion, AFailedDeleteLeavesEveryItemAsItWas) {
 TEST_F(FlowsUpdate, AssigningAnItemSavesItWithTheFlow) {
     d.app.issues = {item_in<Issue>("PRO-1", std::nullopt)};
     d.app.bugs = {item_in<Bug>("PRO-1", std::nullopt), item_in<Bug>("BUG-1", "FLOW-001")};
+    ASSERT_TRUE(save_issue(data, d.app.issues[0], d.app.channels));
+    for (const Bug& bug : d.app.bugs) ASSERT_TRUE(save_bug(data, bug, d.app.channels));
+    std::filesystem::remove(data / "default" / "bugs" / "PRO-1.yaml");  // only the issue has a file
     d.at(1'700'000'500);
     d.run(msg::AssignItemToFlow{"PRO-1", std::string("FLOW-002")});
     d.run(msg::AssignItemToFlow{"BUG-1", std::nullopt});
@@ -289,15 +292,16 @@ TEST_F(FlowsUpdate, AssigningAnItemSavesItWithTheFlow) {
     EXPECT_FALSE(std::filesystem::exists(data / "default" / "bugs" / "PRO-1.yaml"));
 }
 
-TEST_F(FlowsUpdate, AFailedAssignmentIsNotifiedAndKeptInMemory) {
+// The assignment is written over the file as it is then: a file gone meanwhile stays gone.
+TEST_F(FlowsUpdate, AnAssignmentWhoseFileIsGoneWritesNothingAndSaysSo) {
     d.app.issues = {item_in<Issue>("PRO-1", std::nullopt)};
     std::filesystem::remove_all(data / "default" / "issues");
     write_file(data / "default" / "issues", "a file where the folder belongs\n");
     d.run(msg::AssignItemToFlow{"PRO-1", std::string("FLOW-001")});
-    EXPECT_EQ(d.app.issues[0].scheduling.flow.id, "FLOW-001");
+    EXPECT_TRUE(d.app.issues.empty());
     ASSERT_EQ(d.app.toasts.size(), 1u);
-    EXPECT_TRUE(d.app.toasts[0].text.starts_with("Failed to assign item to flow: "))
-        << d.app.toasts[0].text;
+    EXPECT_EQ(d.app.toasts[0].text, "PRO-1 was deleted outside; the change was not saved");
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "default" / "issues"));
 }
 
 TEST_F(FlowsUpdate, TheNewFlowDialogPresetsAChannel) {

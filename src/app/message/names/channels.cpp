@@ -34,7 +34,6 @@ VARNOLITH_NAME(msg::FlowSaved, result)
 VARNOLITH_NAME(msg::DeleteFlow, flow_id)
 VARNOLITH_NAME(msg::FlowDeleted, result)
 VARNOLITH_NAME(msg::AssignItemToFlow, item_id, flow_id)
-VARNOLITH_NAME(msg::ItemAssignedToFlow, error)
 VARNOLITH_NAME(msg::DeleteFlowRequested, flow_id)
 
 VARNOLITH_NAME_AREA(msg::channels::Any)
