@@ -4,6 +4,7 @@
 
 #include "app/update/conflict_check.hpp"
 #include "app/update/editor_fill.hpp"
+#include "app/update/flow_reread.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
@@ -165,8 +166,11 @@ void handle_files_changed(App& app, const UpdateContext& ctx, const FileChange& 
                 item_changed<Epic>(app, ctx, *data, kind.id);
             } else if constexpr (std::is_same_v<K, file_change::IssueChanged>) {
                 item_changed<Issue>(app, ctx, *data, kind.id);
-            } else {
+            } else if constexpr (std::is_same_v<K, file_change::BugChanged>) {
                 item_changed<Bug>(app, ctx, *data, kind.id);
+            } else {
+                static_assert(std::is_same_v<K, file_change::FlowChanged>);
+                flow_changed(app, *data, kind.id);
             }
         },
         change.kind);
@@ -182,6 +186,7 @@ void reload_project(App& app, const UpdateContext& ctx) {
     const std::optional<WorkItem> open_before =
         app.editing_item_id ? find_work_item(app, *app.editing_item_id) : std::nullopt;
     app.project = std::move(loaded->project);
+    app.flows = std::move(loaded->flows);
     app.epics = std::move(loaded->epics);
     app.issues = std::move(loaded->issues);
     app.bugs = std::move(loaded->bugs);
