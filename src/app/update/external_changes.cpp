@@ -5,6 +5,7 @@
 #include "app/update/context.hpp"
 #include "app/update/disk_reread.hpp"
 #include "app/update/editor_fill.hpp"
+#include "app/update/invalid_listing.hpp"
 #include "app/update/item_changes.hpp"
 #include "app/update/item_locate.hpp"
 #include "app/update/item_merge.hpp"
@@ -15,14 +16,15 @@ namespace varnolith::update {
 namespace {
 
 // Writes the merged version where its channel puts it; a copy the outside writer left in another
-// channel folder goes, so the item is not listed twice.
+// channel folder goes, so the item is not listed twice. A broken file written over reads again.
 template <class Item>
 Result<void, StorageError> write_kept(App& app, const std::filesystem::path& data, Item item,
                                       const std::optional<std::filesystem::path>& found_at) {
     auto written = write_item_now(app, data, item);
+    const auto now_at = data / channel_folder_for(app.channels, item.relationships.channel_id) /
+                        ItemKind<Item>::folder / (item.id + ".yaml");
+    if (written) unlist_invalid_item_file(app, now_at);
     if (written && found_at) {
-        const auto now_at = data / channel_folder_for(app.channels, item.relationships.channel_id) /
-                            ItemKind<Item>::folder / (item.id + ".yaml");
         std::error_code ec;
         if (!std::filesystem::equivalent(*found_at, now_at, ec) && !ec)
             if (const auto relative = relative_below(data, *found_at))
@@ -90,9 +92,15 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
     ConflictState conflict = std::move(*app.conflict);
     app.conflict.reset();
     // The version on disk now: the file may have changed again since the conflict was raised.
-    if (conflict.external) {
-        if (const auto data = open_data_folder(app))
+    bool unreadable = false;
+    if (const auto data = open_data_folder(app)) {
+        if (conflict.external) {
             conflict.external = find_item_file_any_kind(app, *data, conflict.item_id, true).item;
+        } else {
+            const FoundItemFile found =
+                find_item_file_any_kind(app, *data, conflict.item_id, false);
+            unreadable = found.exists && !found.item;
+        }
     }
     if (!conflict.external) {
         if (const auto listed = find_work_item(app, conflict.item_id)) {
@@ -103,7 +111,14 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
             });
         }
         discard_item_editor(app);
-        notify(app, ctx, "Item was deleted externally. Offcanvas closed.", ToastLevel::Warning);
+        // A file that does not read is left for the invalid-files list; it was never deleted.
+        if (unreadable)
+            notify(app, ctx,
+                   conflict.item_id +
+                       " could not be read and was left as it is. Your changes were discarded.",
+                   ToastLevel::Warning);
+        else
+            notify(app, ctx, "Item was deleted externally. Offcanvas closed.", ToastLevel::Warning);
         return Task::none();
     }
     const WorkItem& external = *conflict.external;

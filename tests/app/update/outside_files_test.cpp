@@ -58,6 +58,88 @@ struct OutsideFiles : ItemsProject {
     }
 };
 
+TEST_F(OutsideFiles, ASameIdFileInAnotherChannelIsListedAsOpeningListsIt) {
+    add_channel("backend");
+    add<Issue>("PRO-1", "Default one");
+    add<Issue>("PRO-2", "Other");
+    Issue theirs;
+    theirs.id = "PRO-1";
+    theirs.title = "Backend one";
+    theirs.relationships.channel_id = "backend-id";
+    write(theirs);
+    report(file_change::IssueChanged{"PRO-1"});
+    expect_as_opened();
+    EXPECT_EQ(rows(d.app.issues).size(), 3u);
+
+    theirs.title = "Backend two";
+    write(theirs);
+    report(file_change::IssueChanged{"PRO-1"});
+    expect_as_opened();
+
+    std::filesystem::remove(issue_file("PRO-1"));
+    report(file_change::IssueChanged{"PRO-1"});
+    expect_as_opened();
+    EXPECT_EQ(rows(d.app.issues),
+              (std::vector<std::string>{"PRO-1 Backend two @backend-id", "PRO-2 Other @default"}));
+
+    write_file(data / "backend" / "issues" / "PRO-1.yaml", "issue: [unclosed\n");
+    report(file_change::IssueChanged{"PRO-1"});
+    expect_as_opened();
+}
+
+// A broken file is listed at once, as opening lists it, and said so once; fixed, it leaves the
+// list and its item comes back.
+TEST_F(OutsideFiles, ABrokenItemFileIsListedAtOnceAndLeavesWhenItReadsAgain) {
+    add<Issue>("PRO-1", "First");
+    Issue& second = add<Issue>("PRO-2", "Second");
+    const Issue good = second;
+    write_file(issue_file("PRO-2"), "issue: [unclosed\n");
+    report(file_change::IssueChanged{"PRO-2"});
+    expect_as_opened();
+    EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
+    EXPECT_TRUE(d.app.invalid_files_open);
+    EXPECT_EQ(toast_texts(), std::vector<std::string>{
+                                 "PRO-2.yaml could not be read and is listed with the invalid "
+                                 "files."});
+
+    d.run(msg::CloseInvalidFiles{});
+    report(file_change::IssueChanged{"PRO-2"});  // written again, still broken
+    EXPECT_FALSE(d.app.invalid_files_open) << "a file already listed does not open the list";
+    EXPECT_EQ(d.app.toasts.size(), 1u);
+
+    write_file(bug_file("BUG-9"), "bug: 7\n");
+    report(file_change::BugChanged{"BUG-9"});
+    expect_as_opened();
+    ASSERT_EQ(d.app.invalid_files.size(), 2u);
+    EXPECT_EQ(d.app.invalid_files[1].item_type, "bug");
+    EXPECT_TRUE(d.app.invalid_files_open);
+
+    write(good);
+    report(file_change::IssueChanged{"PRO-2"});
+    expect_as_opened();
+    EXPECT_EQ(ids_of<Issue>(), (std::vector<std::string>{"PRO-1", "PRO-2"}));
+    EXPECT_TRUE(d.app.invalid_files_open);
+
+    std::filesystem::remove(bug_file("BUG-9"));
+    report(file_change::BugChanged{"BUG-9"});
+    EXPECT_TRUE(d.app.invalid_files.empty());
+    EXPECT_FALSE(d.app.invalid_files_open);
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+}
+
+// An older form that opening repairs is repaired by the watcher too, not listed as invalid.
+TEST_F(OutsideFiles, AFileInTheOlderFormIsRepairedAsOpeningRepairsIt) {
+    write_file(issue_file("PRO-4"),
+               "issue:\n  id: PRO-4\n  title: Old form\n  additional_details: plain notes\n"
+               "  timestamps:\n    created_at: 2024-01-15T10:30:00Z\n"
+               "    updated_at: 2024-01-15T10:30:00Z\n");
+    report(file_change::IssueChanged{"PRO-4"});
+    EXPECT_TRUE(d.app.invalid_files.empty());
+    ASSERT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-4"});
+    EXPECT_EQ(d.app.issues[0].additional_details->notes, "plain notes");
+    expect_as_opened();
+}
+
 struct OutsideFlows : OutsideFiles {
     Flow flow(std::string id, std::string name, std::string channel, std::uint32_t order) {
         return Flow{.id = std::move(id),
