@@ -7,6 +7,7 @@
 #include "storage/layout.hpp"
 #include "storage/paths.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 namespace varnolith {
@@ -15,6 +16,19 @@ namespace {
 std::string flow_file_name(std::string_view id) { return std::string(id) + ".yaml"; }
 
 }  // namespace
+
+Result<Flow, StorageError> load_flow_file(const std::filesystem::path& file) {
+    auto document = load_document(file, deserialize_flow_file);
+    if (!document) return Unexpected{std::move(document).error()};
+    return std::move(document->flow);
+}
+
+void sort_flows_as_loaded(std::vector<Flow>& flows) {
+    std::stable_sort(flows.begin(), flows.end(), [](const Flow& a, const Flow& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.name < b.name;
+    });
+}
 
 Result<Flow, StorageError> save_flow_file(const std::filesystem::path& data_folder,
                                           const Flow& flow, std::span<const Channel> channels,

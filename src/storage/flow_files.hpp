@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.hpp"
 #include "models/project/project_lists.hpp"
@@ -15,6 +16,13 @@
 #include "storage/storage_error.hpp"
 
 namespace varnolith {
+
+// Reads one flow file; its header is dropped.
+Result<Flow, StorageError> load_flow_file(const std::filesystem::path& file);
+
+// By `order`, flows of equal order by name (byte-wise), otherwise kept as they were: the order a
+// project opens with.
+void sort_flows_as_loaded(std::vector<Flow>& flows);
 
 // Writes the flow into the folder of the channel its `channel_id` names ("default" when none
 // does), creating the flows folder. Returns the flow unchanged. With `WriteMode::CreateNew` an

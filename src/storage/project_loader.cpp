@@ -7,6 +7,7 @@
 #include "storage/channels.hpp"
 #include "storage/document_files.hpp"
 #include "storage/file_batch.hpp"
+#include "storage/flow_files.hpp"
 #include "storage/item_documents.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
@@ -52,10 +53,6 @@ Result<Value, StorageError> part_of(Result<Document, StorageError> document,
                                     Value Document::*member) {
     if (!document) return Unexpected{std::move(document).error()};
     return std::move((*document).*member);
-}
-
-Result<Flow, StorageError> read_flow(const fs::path& file) {
-    return part_of(load_document(file, deserialize_flow_file), &FlowFile::flow);
 }
 
 template <class Item>
@@ -116,10 +113,7 @@ std::vector<Flow> collect_flows(FileBatch<Flow> batch, bool all_listed,
     });
     if (!all_listed) return {};
     std::vector<Flow> sorted = kept_values(std::move(flows), kept);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Flow& a, const Flow& b) {
-        if (a.order != b.order) return a.order < b.order;
-        return a.name < b.name;
-    });
+    sort_flows_as_loaded(sorted);
     return sorted;
 }
 
@@ -187,7 +181,7 @@ Result<ProjectData, std::string> load_project_data(const fs::path& project,
     loaded.project = std::move(*config);
     loaded.channels = load_channels(project).value_or(std::vector<Channel>{});
 
-    FileBatch<Flow> flows(read_flow);
+    FileBatch<Flow> flows(load_flow_file);
     FileBatch<Epic> epics(epic_kind.read);
     FileBatch<Issue> issues(issue_kind.read);
     FileBatch<Bug> bugs(bug_kind.read);

@@ -30,7 +30,8 @@ bool is_valid_utf8(std::string_view s) {
     return true;
 }
 
-// "PQ-12.yaml.yaml" and "PQ-12.yaml" both name PQ-12; "PQ-12.yml" keeps its whole name.
+// "PQ-12.yaml.yaml" and "PQ-12.yaml" both name PQ-12; "PQ-12.yml" keeps its whole name. Flow
+// files are named the same way.
 std::string item_id(std::string_view file_name) {
     constexpr std::string_view suffix = ".yaml";
     while (file_name.ends_with(suffix)) file_name.remove_suffix(suffix.size());
@@ -64,6 +65,7 @@ std::optional<FileChangeKind> classify_file_change(const std::filesystem::path& 
     if (parent == "epics") return file_change::EpicChanged{item_id(name)};
     if (parent == "issues") return file_change::IssueChanged{item_id(name)};
     if (parent == "bugs") return file_change::BugChanged{item_id(name)};
+    if (parent == "flows") return file_change::FlowChanged{item_id(name)};
     return std::nullopt;
 }
 

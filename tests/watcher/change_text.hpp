@@ -25,9 +25,11 @@ inline std::string describe(const std::optional<FileChangeKind>& kind) {
                 return "EpicChanged " + k.id;
             } else if constexpr (std::is_same_v<K, file_change::IssueChanged>) {
                 return "IssueChanged " + k.id;
-            } else {
-                static_assert(std::is_same_v<K, file_change::BugChanged>);
+            } else if constexpr (std::is_same_v<K, file_change::BugChanged>) {
                 return "BugChanged " + k.id;
+            } else {
+                static_assert(std::is_same_v<K, file_change::FlowChanged>);
+                return "FlowChanged " + k.id;
             }
         },
         *kind);

@@ -161,7 +161,7 @@ TEST(ProjectFileWatcher, ReportsEachChangedItemOnce) {
              test::write_file(d / "default/flows/FLOW-001.yaml");
              test::write_file(d / "default/notes/todo.md");
          },
-         {"ProjectConfigChanged"}},
+         {"FlowChanged FLOW-001", "ProjectConfigChanged"}},
     });
 }
 

@@ -126,6 +126,15 @@ Entries shell_entries() {
                             a.conflict = conflict({"Title changed", "Status: todo -> in-progress"});
                         }),
         workspace_entry("conflict-without-lines", [](App& a) { a.conflict = conflict({}); }),
+        workspace_entry("conflict-unreadable-file",
+                        [](App& a) {
+                            a.editing_item_id = "ACME-12";
+                            a.conflict = conflict(
+                                {"ACME-12 could not be read: YAML error: "
+                                 "issue.workflow.priority: unknown variant `urgent`, expected "
+                                 "one of `low`, `medium`, `high`, `critical` at line 12 column 15",
+                                 "Keep My Changes replaces the file with your version."});
+                        }),
         {"project-not-found-ok",
          {1200, 800},
          [] {

@@ -123,15 +123,13 @@ ItemWrite<Item> write_item_over_disk(const std::filesystem::path& data_folder,
         return {ItemWriteOutcome::Failed, mine, {}, saved.error().display()};
 
     // The record followed its channel: the file it was read from, elsewhere, goes.
-    if (disk.state == State::Found) {
-        const std::filesystem::path now_at =
-            data_folder / channel_folder_for(channels, kept.relationships.channel_id) /
-            Kind<Item>::folder / (kept.id + ".yaml");
-        if (!same_file(disk.file, now_at))
-            if (const auto relative = relative_below(data_folder, disk.file))
-                static_cast<void>(remove_file_beneath(data_folder, *relative));
-    }
-    return {ItemWriteOutcome::Written, std::move(kept), {}, {}};
+    const std::filesystem::path now_at =
+        data_folder / channel_folder_for(channels, kept.relationships.channel_id) /
+        Kind<Item>::folder / (kept.id + ".yaml");
+    if (disk.state == State::Found && !same_file(disk.file, now_at))
+        if (const auto relative = relative_below(data_folder, disk.file))
+            static_cast<void>(remove_file_beneath(data_folder, *relative));
+    return {ItemWriteOutcome::Written, std::move(kept), now_at, {}};
 }
 
 #define VARNOLITH_ITEM_WRITE_KIND(Item)                                                       \

@@ -48,7 +48,7 @@ template <class Item>
 struct ItemWrite {
     ItemWriteOutcome outcome = ItemWriteOutcome::Failed;
     Item item;                   // Written: what the file holds now; otherwise the change as asked
-    std::filesystem::path file;  // Unreadable: the file
+    std::filesystem::path file;  // Written: the file written; Unreadable: the file met
     std::string error;           // Unreadable, Failed: the display text
 
     bool operator==(const ItemWrite&) const = default;

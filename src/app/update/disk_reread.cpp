@@ -6,8 +6,11 @@
 #include "app/state/item_merge.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/editor_fill.hpp"
+#include "app/update/flow_reread.hpp"
 #include "app/update/inherited_lists.hpp"
+#include "app/update/invalid_listing.hpp"
 #include "app/update/item_changes.hpp"
+#include "storage/item_migration.hpp"
 #include "storage/layout.hpp"
 #include "storage/list_files.hpp"
 #include "storage/project_config.hpp"
@@ -61,36 +64,113 @@ void open_item_changed(App& app, const WorkItem& disk) {
         take_disk_version(app, with_fields(disk, *app.editor_base, meeting));
 }
 
+// Read as opening reads it: a file in the older form is repaired and read once more; the error
+// is the first attempt's.
+template <class Item>
+Result<Item, StorageError> read_repairing(const std::filesystem::path& file) {
+    auto loaded = ItemKind<Item>::load(file);
+    if (loaded) return loaded;
+    const auto repair = migrate_item_file(file);
+    if (repair && repair->migrated)
+        if (auto again = ItemKind<Item>::load(file)) return again;
+    return loaded;
+}
+
+// A file met broken joins the invalid list at once, said so the first time it is listed.
+void list_broken_file(App& app, const UpdateContext& ctx, InvalidItemFile file) {
+    const bool known =
+        std::any_of(app.invalid_files.begin(), app.invalid_files.end(),
+                    [&](const InvalidItemFile& listed) { return listed.path == file.path; });
+    const std::string name = file.path.filename().string();
+    list_invalid_item_file(app, std::move(file));
+    if (!known)
+        notify(app, ctx, name + " could not be read and is listed with the invalid files.",
+               ToastLevel::Warning);
+}
+
+// The open item's file is there but does not read: the user is told why, and their copy is
+// written over it only when they keep their changes.
+void raise_unreadable_conflict(App& app, const std::string& id, const std::string& error,
+                               Timestamp now) {
+    std::optional<WorkItem> pending;
+    if (app.conflict) pending = std::move(app.conflict->pending);
+    app.conflict =
+        ConflictState{.item_id = id,
+                      .changes = {id + " could not be read: " + error,
+                                  "Keep My Changes replaces the file with your version."},
+                      .external = std::nullopt,
+                      .external_updated_at = now,
+                      .pending = std::move(pending)};
+}
+
+// The entries of the ID become `entries`, placed where the first of them stood; with
+// `keep_first`, that first entry stays ahead of them.
+template <class Item>
+void replace_entries(std::vector<Item>& list, const std::string& id, std::vector<Item> entries,
+                     bool keep_first) {
+    const auto first =
+        std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; });
+    const auto at = static_cast<std::size_t>(first - list.begin());
+    if (keep_first && first != list.end()) entries.insert(entries.begin(), *first);
+    std::erase_if(list, [&](const Item& item) { return item.id == id; });
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(at, list.size())),
+                std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+}
+
+// Every file named for the ID, one per channel folder, is read as opening reads it, so the list
+// ends as opening would leave it: an entry per readable file, none for a broken one, which is
+// listed as invalid instead. The open item's first file decides for the editor; when that one is
+// gone or broken the user's copy stays listed until they choose.
 template <class Item>
 void item_changed(App& app, const UpdateContext& ctx, const std::filesystem::path& data,
                   const std::string& id) {
     using Kind = ItemKind<Item>;
-    std::vector<Item>& list = Kind::list(app);
+    const bool open_here = app.editing_item_id == id;
+    std::vector<Item> named;  // readable files holding the ID, in folder order
+    std::vector<Item> other;  // readable files holding another ID
+    std::optional<std::string> open_error;
     for (const std::string& folder : channel_folders_or_none(data)) {
         const std::filesystem::path file = data / folder / Kind::folder / (id + ".yaml");
-        if (!item_file_exists(file)) continue;
-        auto loaded = Kind::load(file);
-        if (!loaded) continue;
-        Item& item = *loaded;
-        fill_channel(app, item, folder);
+        if (!item_file_exists(file)) {
+            unlist_invalid_item_file(app, file);
+            continue;
+        }
+        auto loaded = read_repairing<Item>(file);
+        if (!loaded) {
+            if (open_here && named.empty() && !open_error) open_error = loaded.error().display();
+            list_broken_file(app, ctx,
+                             make_invalid_item_file(file, std::string(Kind::word), loaded.error()));
+            continue;
+        }
+        unlist_invalid_item_file(app, file);
+        fill_channel(app, *loaded, folder);
         // The file stands for the item whose ID it holds, whatever its name.
-        const std::string held = item.id;
-        if (app.editing_item_id == held) open_item_changed(app, WorkItem{item});
-        if (Item* listed = find_item(list, held))
+        (loaded->id == id ? named : other).push_back(std::move(*loaded));
+    }
+
+    std::vector<Item>& list = Kind::list(app);
+    for (Item& item : other) {
+        if (app.editing_item_id == item.id) open_item_changed(app, WorkItem{item});
+        if (Item* listed = find_item(list, item.id))
             *listed = std::move(item);
         else
             list.push_back(std::move(item));
-        return;
     }
-    if (app.editing_item_id == id) {
-        // The user's copy stays listed until they choose: keeping it writes it back; closing,
-        // discarding or dismissing drops it.
-        std::optional<WorkItem> pending;
-        if (app.conflict) pending = std::move(app.conflict->pending);
-        raise_deleted_conflict(app, id, Kind::word, ctx.clock.now(), std::move(pending));
-        return;
+
+    const bool users_copy_stays = open_here && (open_error || named.empty());
+    if (open_here) {
+        if (open_error) {
+            raise_unreadable_conflict(app, id, *open_error, ctx.clock.now());
+        } else if (!named.empty()) {
+            open_item_changed(app, WorkItem{named.front()});
+        } else {
+            // Keeping it writes it back; closing, discarding or dismissing drops it.
+            std::optional<WorkItem> pending;
+            if (app.conflict) pending = std::move(app.conflict->pending);
+            raise_deleted_conflict(app, id, Kind::word, ctx.clock.now(), std::move(pending));
+        }
     }
-    std::erase_if(list, [&](const Item& item) { return item.id == id; });
+    replace_entries(list, id, std::move(named), users_copy_stays);
 }
 
 // Broken files are listed as the loader met them; a new one opens the list, as opening does.
@@ -108,8 +188,17 @@ void list_invalid_files(App& app, std::vector<InvalidItemFile> files) {
     }
 }
 
-// After the lists were replaced: the open item follows its file, or, gone, raises the deletion
-// with its copy kept listed until the user chooses.
+// The listed invalid file a kind's file of that ID became, if any.
+const InvalidItemFile* listed_as_invalid(const App& app, std::string_view kind_word,
+                                         const std::string& id) {
+    const std::string name = id + ".yaml";
+    for (const InvalidItemFile& file : app.invalid_files)
+        if (file.item_type == kind_word && file.path.filename() == name) return &file;
+    return nullptr;
+}
+
+// After the lists were replaced: the open item follows its file, or, gone or broken, raises the
+// conflict that says which, with its copy kept listed until the user chooses.
 void reload_open_item(App& app, const UpdateContext& ctx, const std::optional<WorkItem>& before) {
     if (!app.editing_item_id) return;
     if (const auto reloaded = find_work_item(app, *app.editing_item_id)) {
@@ -121,7 +210,10 @@ void reload_open_item(App& app, const UpdateContext& ctx, const std::optional<Wo
         [&](const auto& item) {
             using Item = std::decay_t<decltype(item)>;
             ItemKind<Item>::list(app).push_back(item);
-            if (!app.conflict)
+            if (const InvalidItemFile* broken =
+                    listed_as_invalid(app, ItemKind<Item>::word, item.id))
+                raise_unreadable_conflict(app, item.id, broken->error, ctx.clock.now());
+            else if (!app.conflict)
                 raise_deleted_conflict(app, item.id, ItemKind<Item>::word, ctx.clock.now());
         },
         *before);
@@ -165,8 +257,11 @@ void handle_files_changed(App& app, const UpdateContext& ctx, const FileChange& 
                 item_changed<Epic>(app, ctx, *data, kind.id);
             } else if constexpr (std::is_same_v<K, file_change::IssueChanged>) {
                 item_changed<Issue>(app, ctx, *data, kind.id);
-            } else {
+            } else if constexpr (std::is_same_v<K, file_change::BugChanged>) {
                 item_changed<Bug>(app, ctx, *data, kind.id);
+            } else {
+                static_assert(std::is_same_v<K, file_change::FlowChanged>);
+                flow_changed(app, *data, kind.id);
             }
         },
         change.kind);
@@ -182,6 +277,7 @@ void reload_project(App& app, const UpdateContext& ctx) {
     const std::optional<WorkItem> open_before =
         app.editing_item_id ? find_work_item(app, *app.editing_item_id) : std::nullopt;
     app.project = std::move(loaded->project);
+    app.flows = std::move(loaded->flows);
     app.epics = std::move(loaded->epics);
     app.issues = std::move(loaded->issues);
     app.bugs = std::move(loaded->bugs);

@@ -7,6 +7,7 @@
 #include "app/update/context.hpp"
 #include "app/update/disk_reread.hpp"
 #include "app/update/editor_fill.hpp"
+#include "app/update/invalid_listing.hpp"
 #include "app/update/item_changes.hpp"
 
 namespace varnolith::update {
@@ -51,6 +52,7 @@ Task on(App& app, msg::ConflictKeepMine, const UpdateContext& ctx) {
                 apply_item_write(app, ctx, write, item);
                 return;
             }
+            unlist_invalid_item_file(app, write.file);  // a broken file written over reads again
             auto& list = ItemKind<Item>::list(app);
             if (Item* listed = find_item(list, item.id))
                 *listed = write.item;
@@ -73,9 +75,15 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
     ConflictState conflict = std::move(*app.conflict);
     app.conflict.reset();
     // The version on disk now: the file may have changed again since the conflict was raised.
-    if (conflict.external) {
-        if (const auto data = open_data_folder(app))
+    bool unreadable = false;
+    if (const auto data = open_data_folder(app)) {
+        if (conflict.external) {
             conflict.external = find_item_file_any_kind(app, *data, conflict.item_id, true).item;
+        } else {
+            const FoundItemFile found =
+                find_item_file_any_kind(app, *data, conflict.item_id, false);
+            unreadable = found.exists && !found.item;
+        }
     }
     if (!conflict.external) {
         if (const auto listed = find_work_item(app, conflict.item_id)) {
@@ -86,7 +94,14 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
             });
         }
         discard_item_editor(app);
-        notify(app, ctx, "Item was deleted externally. Offcanvas closed.", ToastLevel::Warning);
+        // A file that does not read is left for the invalid-files list; it was never deleted.
+        if (unreadable)
+            notify(app, ctx,
+                   conflict.item_id +
+                       " could not be read and was left as it is. Your changes were discarded.",
+                   ToastLevel::Warning);
+        else
+            notify(app, ctx, "Item was deleted externally. Offcanvas closed.", ToastLevel::Warning);
         return Task::none();
     }
     const WorkItem& external = *conflict.external;

@@ -42,6 +42,13 @@ struct ExternalChangeTest : ItemsProject {
         const auto item = find_work_item(d.app, id);
         return item ? work_item_title(*item) : "(not listed)";
     }
+    // The lines of the conflict over PRO-1's file as it is now, which does not read.
+    std::vector<std::string> unreadable_lines() const {
+        auto loaded = load_issue_file(issue_file("PRO-1"));
+        EXPECT_FALSE(loaded.has_value());
+        return {"PRO-1 could not be read: " + (loaded ? "" : loaded.error().display()),
+                "Keep My Changes replaces the file with your version."};
+    }
     Issue theirs(std::int64_t updated_at) {
         Issue issue = read_issue("PRO-1");
         issue.title = "Theirs";
@@ -154,20 +161,23 @@ TEST_F(ExternalChangeTest, ADeletedOrBrokenFileConflictsAndKeepMineWritesItBack)
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path&)> damage;
+        bool deleted;
     } cases[] = {
-        {"deleted", [](const auto& file) { std::filesystem::remove(file); }},
-        {"bad_yaml", [](const auto& file) { write_file(file, "issue: [unclosed\n"); }},
+        {"deleted", [](const auto& file) { std::filesystem::remove(file); }, true},
+        {"bad_yaml", [](const auto& file) { write_file(file, "issue: [unclosed\n"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         d.run(msg::OpenItem{"PRO-1"});
         d.run(msg::EditorTitleChanged{"Keep this"});
         c.damage(issue_file("PRO-1"));
+        const std::vector<std::string> lines =
+            c.deleted ? std::vector<std::string>{"This issue was deleted externally.",
+                                                 "Close to discard your changes."}
+                      : unreadable_lines();
         report();
         ASSERT_TRUE(d.app.conflict.has_value());
-        EXPECT_EQ(d.app.conflict->changes,
-                  (std::vector<std::string>{"This issue was deleted externally.",
-                                            "Close to discard your changes."}));
+        EXPECT_EQ(d.app.conflict->changes, lines);
         EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"});
         d.run(msg::ConflictKeepMine{});
         EXPECT_EQ(read_issue("PRO-1").title, "Keep this");
@@ -176,6 +186,85 @@ TEST_F(ExternalChangeTest, ADeletedOrBrokenFileConflictsAndKeepMineWritesItBack)
         EXPECT_EQ(d.app.editor_title_loaded, "Keep this");
         report();  // our own write coming back
         EXPECT_EQ(d.app.conflict, std::nullopt);
+    }
+}
+
+enum class ConflictChoice { Dismiss, KeepMine, UseExternal };
+
+// An agent's file with one value the application cannot read is not gone: the user is told why
+// it does not read, and it is replaced only when they keep their version after seeing that.
+TEST_F(ExternalChangeTest, AnUnreadableFileIsNeverCalledDeletedNorOverwrittenUnasked) {
+    const auto contains_deleted = [](const std::vector<std::string>& texts) {
+        return std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.find("deleted") != std::string::npos;
+        });
+    };
+    const struct {
+        const char* name;
+        Message detect;
+        ConflictChoice choice;
+    } cases[] = {
+        {"watcher, kept", msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}},
+         ConflictChoice::KeepMine},
+        {"watcher, theirs", msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}},
+         ConflictChoice::UseExternal},
+        {"watcher, dismissed",
+         msg::FilesChangedOnDisk{FileChange{file_change::IssueChanged{"PRO-1"}}},
+         ConflictChoice::Dismiss},
+        {"refresh, kept", msg::ReloadProject{}, ConflictChoice::KeepMine},
+        {"refresh, theirs", msg::ReloadProject{}, ConflictChoice::UseExternal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.app.issues.clear();
+        d.app.toasts.clear();
+        d.app.invalid_files.clear();
+        add_mine();
+        d.run(msg::OpenItem{"PRO-1", true});
+        d.run(msg::EditorTitleChanged{"Mine edited"});
+        Issue agent = read_issue("PRO-1");
+        agent.description = "The agent's plan\n";
+        write(agent);
+        std::string text = file_text(issue_file("PRO-1"));
+        const std::size_t status = text.find("status: backlog");
+        ASSERT_NE(status, std::string::npos);
+        const std::size_t line = text.rfind('\n', status) + 1;
+        text.insert(line, text.substr(line, status - line) + "priority: urgent\n");
+        write_file(issue_file("PRO-1"), text);
+        touch_later();
+
+        d.run(c.detect);
+        ASSERT_TRUE(d.app.conflict.has_value());
+        EXPECT_EQ(d.app.conflict->changes, unreadable_lines());
+        EXPECT_EQ(ids_of<Issue>(), std::vector<std::string>{"PRO-1"}) << "open: the row stays";
+        ASSERT_EQ(d.app.invalid_files.size(), 1u);
+        EXPECT_EQ(d.app.invalid_files[0].path, issue_file("PRO-1"));
+        d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});  // refused while it is pending
+        EXPECT_EQ(file_text(issue_file("PRO-1")), text);
+
+        if (c.choice == ConflictChoice::KeepMine) d.run(msg::ConflictKeepMine{});
+        if (c.choice == ConflictChoice::UseExternal) d.run(msg::ConflictUseExternal{});
+        if (c.choice == ConflictChoice::Dismiss) d.run(msg::ConflictDismiss{});
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+        EXPECT_FALSE(contains_deleted(toast_texts())) << testing::PrintToString(toast_texts());
+        if (c.choice == ConflictChoice::KeepMine) {
+            EXPECT_EQ(read_issue("PRO-1").title, "Mine edited");
+            EXPECT_TRUE(d.app.invalid_files.empty()) << "it reads again";
+            EXPECT_EQ(d.app.toasts.back().text, "Your changes have been saved.");
+        } else {
+            EXPECT_EQ(file_text(issue_file("PRO-1")), text);
+            EXPECT_EQ(d.app.invalid_files.size(), 1u);
+        }
+        if (c.choice == ConflictChoice::UseExternal) {
+            EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+            EXPECT_TRUE(ids_of<Issue>().empty()) << "listed as opening lists it";
+            EXPECT_EQ(d.app.toasts.back().text,
+                      "PRO-1 could not be read and was left as it is. Your changes were "
+                      "discarded.");
+        }
+        if (c.choice == ConflictChoice::Dismiss) {
+            EXPECT_EQ(d.app.editing_item_id, "PRO-1");
+        }
     }
 }
 

@@ -12,6 +12,7 @@ VARNOLITH_NAME(file_change::LabelsChanged)
 VARNOLITH_NAME(file_change::EpicChanged, id)
 VARNOLITH_NAME(file_change::IssueChanged, id)
 VARNOLITH_NAME(file_change::BugChanged, id)
+VARNOLITH_NAME(file_change::FlowChanged, id)
 VARNOLITH_NAME(FileChange, kind)
 
 VARNOLITH_NAME(msg::FilesChangedOnDisk, change)
