@@ -71,9 +71,9 @@ Timestamp updated_at_of(const WorkItem& item) {
 }
 
 template <class Item>
-std::optional<WorkItem> read_as_work_item(const std::filesystem::path& file) {
+Result<WorkItem, StorageError> read_as_work_item(const std::filesystem::path& file) {
     auto item = ItemKind<Item>::load(file);
-    if (!item) return std::nullopt;
+    if (!item) return Unexpected{std::move(item).error()};
     return WorkItem{std::move(*item)};
 }
 
@@ -151,15 +151,18 @@ FoundItemFile find_item_file_any_kind(const App& app, const std::filesystem::pat
     for (const std::string& folder : channel_folders_or_none(data_folder)) {
         const std::filesystem::path base = data_folder / folder;
         const std::pair<std::filesystem::path,
-                        std::optional<WorkItem> (*)(const std::filesystem::path&)>
+                        Result<WorkItem, StorageError> (*)(const std::filesystem::path&)>
             candidates[] = {{base / "issues" / name, read_as_work_item<Issue>},
                             {base / "bugs" / name, read_as_work_item<Bug>},
                             {base / "epics" / name, read_as_work_item<Epic>}};
         for (const auto& [file, read] : candidates) {
             if (!item_file_exists(file)) continue;
             auto item = read(file);
-            if (item) take_folder_channel(app, *item, folder);
-            if (item || !readable_only) return {true, std::move(item), file};
+            if (item) {
+                take_folder_channel(app, *item, folder);
+                return {true, std::move(*item), file, {}};
+            }
+            if (!readable_only) return {true, std::nullopt, file, item.error().display()};
         }
     }
     return {};
@@ -240,18 +243,29 @@ bool check_external_modification(App& app, std::string_view item_id,
                                std::move(pending));
         return true;
     }
-    app.conflict = ConflictState{.item_id = std::string(item_id),
-                                 .changes = {"File was modified externally."},
-                                 .external = std::nullopt,
-                                 .external_updated_at = now,
-                                 .pending = std::nullopt};
+    raise_unreadable_conflict(app, std::string(item_id),
+                              find_item_file_any_kind(app, data_folder, item_id, false).error, now);
     return true;
+}
+
+void raise_unreadable_conflict(App& app, const std::string& id, const std::string& error,
+                               Timestamp now) {
+    std::optional<WorkItem> pending;
+    if (app.conflict) pending = std::move(app.conflict->pending);
+    app.conflict =
+        ConflictState{.item_id = id,
+                      .changes = {id + " could not be read: " + error,
+                                  "Keep My Changes replaces the file with your version."},
+                      .external = std::nullopt,
+                      .external_updated_at = now,
+                      .pending = std::move(pending)};
 }
 
 void forget_item_deleted_outside(App& app) {
     if (!app.editing_item_id || !app.editor_file_path) return;
+    // A file that exists but does not read is not listed either, as opening does not list it.
     const auto data = open_data_folder(app);
-    if (!data || find_item_file_any_kind(app, *data, *app.editing_item_id, false).exists) return;
+    if (!data || find_item_file_any_kind(app, *data, *app.editing_item_id, true).item) return;
     const std::string& id = *app.editing_item_id;
     std::erase_if(app.issues, [&](const Issue& i) { return i.id == id; });
     std::erase_if(app.bugs, [&](const Bug& i) { return i.id == id; });

@@ -42,6 +42,11 @@ void raise_conflict(App& app, const WorkItem& external, std::optional<WorkItem> 
 void raise_deleted_conflict(App& app, std::string item_id, std::string_view kind_word,
                             Timestamp now, std::optional<WorkItem> pending = {});
 
+// Stores the conflict of the open item's file existing but not reading: "{ID} could not be
+// read: {error}"; only "Keep My Changes" writes over it.
+void raise_unreadable_conflict(App& app, const std::string& id, const std::string& error,
+                               Timestamp now);
+
 // The first issue, bug or epic file with the ID that exists in a channel folder (in that order
 // within each folder), read; an item without a channel takes the folder's. `readable_only`: a
 // file that fails to read is passed over rather than taken as the answer.
@@ -49,12 +54,13 @@ struct FoundItemFile {
     bool exists = false;
     std::optional<WorkItem> item;  // none when the file that exists did not read
     std::filesystem::path file;
+    std::string error;  // why it did not read
 };
 FoundItemFile find_item_file_any_kind(const App& app, const std::filesystem::path& data_folder,
                                       std::string_view item_id, bool readable_only);
 
-// When the open item's file, known at opening, is gone from every channel folder, its listed
-// copy is dropped, so nothing shows or writes it again.
+// When the open item's file, known at opening, is gone from every channel folder or no longer
+// reads, its listed copy is dropped, so nothing shows or writes it again.
 void forget_item_deleted_outside(App& app);
 
 }  // namespace varnolith

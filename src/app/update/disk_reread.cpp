@@ -90,19 +90,6 @@ void list_broken_file(App& app, const UpdateContext& ctx, InvalidItemFile file) 
 
 // The open item's file is there but does not read: the user is told why, and their copy is
 // written over it only when they keep their changes.
-void raise_unreadable_conflict(App& app, const std::string& id, const std::string& error,
-                               Timestamp now) {
-    std::optional<WorkItem> pending;
-    if (app.conflict) pending = std::move(app.conflict->pending);
-    app.conflict =
-        ConflictState{.item_id = id,
-                      .changes = {id + " could not be read: " + error,
-                                  "Keep My Changes replaces the file with your version."},
-                      .external = std::nullopt,
-                      .external_updated_at = now,
-                      .pending = std::move(pending)};
-}
-
 // The entries of the ID become `entries`, placed where the first of them stood; with
 // `keep_first`, that first entry stays ahead of them.
 template <class Item>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/state/app.hpp"
-#include "app/update/item_locate.hpp"
+#include "app/state/item_locate.hpp"
 #include "storage/flow_files.hpp"
 
 namespace varnolith {
