@@ -70,8 +70,9 @@ TEST_F(ListUnderX, TwoTypedCharactersLeaveTheMatchingRowsAndBoardSwitchesTheView
 
     ASSERT_TRUE(click_element("Board")) << shown;
     EXPECT_TRUE(dump_until([](const std::string& tree) {
-        // The items have no status, so no column takes them.
-        return shows(tree, "No items") && shows_none(tree, matching) && !shows(tree, "Group:");
+        // The items have no status: a column of their own takes them, still searched.
+        return shows(tree, "No Status") && shows_all(tree, matching) && shows_none(tree, others) &&
+               !shows(tree, "Group:");
     })) << shown;
 }
 

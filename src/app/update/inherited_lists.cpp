@@ -104,18 +104,25 @@ void write_inherited(const InheritedList<Item>& list, const fs::path& folder,
     static_cast<void>(save_document_beneath(folder, list.file_name, text));
 }
 
+// The shown file is read as it is now, not as last reported: an entry an agent wrote a moment
+// ago joins the kept list rather than being overwritten by it.
 template <class Item>
-std::optional<std::vector<Item>> restore(const InheritedList<Item>& list, const fs::path& folder) {
+std::optional<std::vector<Item>> restore(const InheritedList<Item>& list, const fs::path& folder,
+                                         const std::vector<Item>& global) {
+    auto shown = list.load(folder);
     const fs::path own_file = folder / list.own_file_name;
     if (file_exists(own_file)) {
         if (auto own = list.load_own(folder)) {
+            // A shown file that cannot be read is left as it is, and so is the kept copy.
+            if (!shown) return std::move(*own);
+            for (Item& entry : *shown)
+                if (!holds(global, entry) && !holds(*own, entry)) own->push_back(std::move(entry));
             // The kept copy goes only once its list is back in place.
             if (list.save(folder, *own))
                 static_cast<void>(remove_file_beneath(folder, list.own_file_name));
             return std::move(*own);
         }
     }
-    auto shown = list.load(folder);
     if (!shown) return std::nullopt;
     return std::move(*shown);
 }
@@ -147,13 +154,13 @@ void save_statuses_and_refresh(App& app) {
 
 void restore_own_labels(App& app) {
     if (!app.project_path) return;
-    if (auto own = restore(labels_list, data_folder(*app.project_path)))
+    if (auto own = restore(labels_list, data_folder(*app.project_path), app.global_labels))
         app.labels = std::move(*own);
 }
 
 void restore_own_assignees(App& app) {
     if (!app.project_path) return;
-    if (auto own = restore(assignees_list, data_folder(*app.project_path)))
+    if (auto own = restore(assignees_list, data_folder(*app.project_path), app.global_assignees))
         app.assignees = std::move(*own);
 }
 

@@ -17,7 +17,9 @@ struct App;
 void save_statuses_and_refresh(App& app);
 
 // When inheritance is switched off: the kept own list (else the list file as it stands) becomes
-// the project's list again, in `App` and in its file; the kept copy goes once it is back.
+// the project's list again, in `App` and in its file; the kept copy goes once it is back. The
+// entries the list file holds at that moment beyond the global list join the kept one; while the
+// list file cannot be read, both files stay as they are.
 void restore_own_labels(App& app);
 void restore_own_assignees(App& app);
 

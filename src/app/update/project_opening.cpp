@@ -97,6 +97,10 @@ void install_project(App& app, ProjectData& data) {
     app.expanded_list_groups.clear();
     if (settings.epics_expanded_by_default) {
         for (const Epic& epic : data.epics) app.expanded_list_groups.insert(epic.id);
+        // Also the groups of epic ids that name no epic.
+        for (const Issue& issue : data.issues)
+            if (issue.relationships.epic_id)
+                app.expanded_list_groups.insert(*issue.relationships.epic_id);
         app.expanded_list_groups.insert("");
     }
     if (app.keep_view_on_load) {

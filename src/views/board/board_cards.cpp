@@ -1,10 +1,12 @@
 #include "views/board/board_cards.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/state/app.hpp"
 #include "app/state/effective_statuses.hpp"
 #include "models/text_helpers.hpp"
+#include "views/list/list_filter.hpp"
 
 namespace varnolith {
 namespace {
@@ -97,6 +99,24 @@ std::vector<Status> board_statuses(const App& app) {
     std::stable_sort(shown.begin(), shown.end(),
                      [](const Status& a, const Status& b) { return a.order < b.order; });
     return shown;
+}
+
+std::vector<Status> unlisted_board_statuses(const App& app) {
+    std::unordered_set<std::string_view> seen;
+    for (const Status& s : effective_statuses(app).statuses) seen.insert(s.id);
+    std::vector<Status> unlisted;
+    const auto note = [&](const std::string& id) {
+        if (!seen.insert(id).second) return;
+        Status status{.id = id,
+                      .name = id.empty() ? "No Status" : "Unknown status: " + id,
+                      .is_completed = counts_as_completed(id),
+                      .show_on_board = true,
+                      .order = 0};
+        if (!board_column_cards(app, status).empty()) unlisted.push_back(std::move(status));
+    };
+    for (const Issue& issue : app.issues) note(issue.workflow.status);
+    for (const Bug& bug : app.bugs) note(bug.workflow.status);
+    return unlisted;
 }
 
 std::vector<BoardCard> board_column_cards(const App& app, const Status& status) {

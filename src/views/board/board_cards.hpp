@@ -37,6 +37,11 @@ struct BoardCard {
 // inherits or has none of its own), those shown on the board, by `order` (stable).
 std::vector<Status> board_statuses(const App& app);
 
+// Columns for the statuses that items carry and the list lacks, so that a typo loses no card:
+// by first use (issues, then bugs), each only while a card of it passes the filters. Each is named
+// "Unknown status: ID" ("No Status" for the empty id) and completed as the list view counts it.
+std::vector<Status> unlisted_board_statuses(const App& app);
+
 // The cards of one column: issues, then bugs, of exactly this status that pass the filters, by
 // position (stable). A completion filter that excludes the column leaves it empty.
 std::vector<BoardCard> board_column_cards(const App& app, const Status& status);

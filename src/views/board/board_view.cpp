@@ -136,15 +136,19 @@ El board_column_drop_zone(std::string_view status_id, std::size_t index,
 }
 
 El board_column(const App& app, const Status& status, TextSize text_size,
-                const std::optional<DragState>& drag, Date today) {
+                const std::optional<DragState>& drag, Date today, bool listed) {
     auto rows = std::make_shared<ColumnRows>();
     rows->status = status.id;
     rows->cards = board_column_cards(app, status);
     rows->context = card_context(app, text_size, drag, today);
-    rows->drag = drag;
+    if (listed) rows->drag = drag;  // no drop zones where a drop would spread an unknown status
     const std::size_t count = rows->cards.size();
     auto content = ui::column<Message>(
         {column_header(status, count, text_size), column_body(rows, text_size)});
+    if (!listed)
+        return ui::container<Message>(std::move(content))
+            .width(column_width)
+            .style(ui::theme::board_column_style(false));
     return ui::container<Message>(ui::mouse_area<Message>(std::move(content))
                                       .on_enter(msg::DragOverColumn{status.id})
                                       .on_exit(msg::DragLeave{})
@@ -160,6 +164,8 @@ El board_view(const App& app, Date today) {
     auto columns = ui::row<Message>({}).spacing(12).padding(16);
     for (const Status& status : board_statuses(app))
         columns.push(board_column(app, status, app.text_size, app.drag, today));
+    for (const Status& status : unlisted_board_statuses(app))
+        columns.push(board_column(app, status, app.text_size, app.drag, today, false));
     return ui::container<Message>(
                ui::scrollable<Message>(std::move(columns))
                    .direction(ui::Direction::Both)

@@ -177,6 +177,15 @@ FlowLanes collect_flow_lanes(std::vector<WorkItem> items, std::span<const Flow> 
                      [](const auto& a, const auto& b) { return a.flow->order < b.flow->order; });
     Chains chains = loose_chains(items, groups.loose);
     Indices outside = std::move(groups.outside);
+    // A flow id naming no flow at all, a typo or a flow removed by hand, leaves its items outside
+    // any flow rather than nowhere.
+    for (const Flow& flow : flows) groups.flow_group.erase(flow.id);
+    std::vector<bool> unnamed(groups.by_flow.size());
+    for (const auto& [id, group] : groups.flow_group) unnamed[group] = true;
+    for (Index group = 0; group < unnamed.size(); ++group)  // in input order, not the table's
+        if (unnamed[group])
+            outside.insert(outside.end(), groups.by_flow[group].begin(),
+                           groups.by_flow[group].end());
     outside.insert(outside.end(), chains.lone.begin(), chains.lone.end());
     std::stable_sort(outside.begin(), outside.end(),
                      [&](Index a, Index b) { return created_at(items[b]) < created_at(items[a]); });

@@ -22,8 +22,9 @@ struct FlowLanes {
     std::vector<WorkItem> out_of_flow;          // newest first
 };
 
-// Pure. Every input item lands at most once in the result; items whose flow is missing or
-// archived, and items that a broken chain (a cycle, a second follower) cannot reach, land nowhere.
+// Pure. Every input item lands at most once in the result; items whose flow id names no flow are
+// out of flow; items of an archived flow, and items that a broken chain (a cycle, a second
+// follower) cannot reach, land nowhere.
 // Ties keep the input order; no order comes from iterating a hash table.
 FlowLanes collect_flow_lanes(std::vector<WorkItem> items, std::span<const Flow> flows);
 

@@ -32,38 +32,138 @@ const StatusSection status_sections[] = {
 constexpr std::optional<Priority> priority_order[] = {
     Priority::Critical, Priority::High, Priority::Medium, Priority::Low, std::nullopt};
 
+constexpr ui::Color other_status_colour{0.5f, 0.5f, 0.6f, 1};
+
 template <class Item, class Keep>
 void add_members(ListGroup& group, const std::vector<const Item*>& items, Keep keep) {
     for (const Item* item : items)
         if (keep(*item)) group.members.push_back(item);
 }
 
-std::vector<ListGroup> by_epic(const FilteredItems& items,
+// An empty id names nothing: the item belongs to no epic or sprint.
+bool names_one(const std::optional<std::string>& id) { return id && !id->empty(); }
+
+// Groups made when their first member comes, in that order.
+struct GroupsByKey {
+    std::vector<ListGroup> groups{};
+    std::unordered_map<std::string, std::size_t> index{};
+
+    template <class Make>
+    ListGroup& of(const std::string& key, Make make) {
+        auto [at, added] = index.try_emplace(key, groups.size());
+        if (added) groups.push_back(make());
+        return groups[at->second];
+    }
+};
+
+void append(std::vector<ListGroup>& to, std::vector<ListGroup>&& groups) {
+    for (ListGroup& g : groups) to.push_back(std::move(g));
+}
+
+ListGroup epic_group(const Epic& epic) {
+    return {.kind = GroupKind::Epic, .key = epic.id, .caption = epic.title, .epic = &epic};
+}
+
+std::vector<ListGroup> by_epic(const FilteredItems& items, std::span<const Epic> all_epics,
                                const std::unordered_set<std::string>& expanded) {
     std::vector<ListGroup> groups;
     // One walk over the issues, not one per epic: a project holds a thousand epics.
     std::unordered_map<std::string_view, std::vector<std::size_t>> groups_of;
     for (const Epic* epic : items.epics) {
         groups_of[epic->id].push_back(groups.size());
-        groups.push_back(
-            {.kind = GroupKind::Epic, .key = epic->id, .caption = epic->title, .epic = epic});
+        groups.push_back(epic_group(*epic));
     }
+    // The epics the filters left out, looked up only once an issue names one.
+    std::unordered_map<std::string_view, const Epic*> all_by_id;
+    const auto left_out_epic = [&](const std::string& id) -> const Epic* {
+        if (all_by_id.empty())
+            for (const Epic& e : all_epics) all_by_id.try_emplace(e.id, &e);
+        auto found = all_by_id.find(id);
+        return found == all_by_id.end() ? nullptr : found->second;
+    };
+    GroupsByKey left_out;
+    GroupsByKey unknown;
     ListGroup none{.kind = GroupKind::NoEpic, .caption = "No Epic"};
     for (const Issue* issue : items.issues) {
         const auto& epic_id = issue->relationships.epic_id;
-        if (!epic_id) {
+        if (!names_one(epic_id)) {
             none.members.push_back(issue);
         } else if (auto it = groups_of.find(*epic_id); it != groups_of.end()) {
             for (std::size_t g : it->second) groups[g].members.push_back(issue);
+        } else if (const Epic* epic = left_out_epic(*epic_id)) {
+            left_out.of(*epic_id, [&] { return epic_group(*epic); }).members.push_back(issue);
+        } else {
+            unknown
+                .of(*epic_id,
+                    [&] {
+                        return ListGroup{.kind = GroupKind::UnknownEpic,
+                                         .key = *epic_id,
+                                         .caption = "Unknown epic: " + *epic_id};
+                    })
+                .members.push_back(issue);
         }
     }
+    // In the project's order of epics, as when no sort is chosen.
+    std::stable_sort(left_out.groups.begin(), left_out.groups.end(),
+                     [](const ListGroup& a, const ListGroup& b) { return a.epic < b.epic; });
+    append(groups, std::move(left_out.groups));
+    append(groups, std::move(unknown.groups));
     add_members(none, items.bugs, [](const Bug&) { return true; });
     if (!none.members.empty()) groups.push_back(std::move(none));
     for (ListGroup& g : groups) g.open = expanded.contains(g.key);
     return groups;
 }
 
-std::vector<ListGroup> by_status(const FilteredItems& items) {
+bool in_a_fixed_section(std::string_view status) {
+    for (const StatusSection& s : status_sections)
+        if (std::find(s.members.begin(), s.members.end(), status) != s.members.end()) return true;
+    return false;
+}
+
+// The statuses that no fixed section holds: those of the list by their order, then the ids the
+// list lacks, by first use. Only a listed status takes dropped items: a drop must not spread an
+// unknown id.
+std::vector<ListGroup> other_statuses(const FilteredItems& items,
+                                      std::span<const Status> statuses) {
+    std::vector<const Status*> listed;
+    for (const Status& s : statuses) listed.push_back(&s);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Status* a, const Status* b) { return a->order < b->order; });
+    std::unordered_map<std::string_view, std::size_t> rank;
+    for (std::size_t i = 0; i < listed.size(); ++i) rank.try_emplace(listed[i]->id, i);
+    GroupsByKey others;
+    const auto place = [&](const auto& item) {
+        const std::string& status = item.workflow.status;
+        if (in_a_fixed_section(status)) return;
+        others
+            .of(status,
+                [&] {
+                    ListGroup g{.kind = GroupKind::Status,
+                                .key = status,
+                                .colour = other_status_colour,
+                                .columns = {.status = false}};
+                    if (auto r = rank.find(status); r != rank.end()) {
+                        g.caption = listed[r->second]->name;
+                        g.drop_field = GroupDropField::Status;
+                    } else {
+                        g.caption = status.empty() ? "No Status" : "Unknown status: " + status;
+                    }
+                    return g;
+                })
+            .members.push_back(&item);
+    };
+    for (const Issue* issue : items.issues) place(*issue);
+    for (const Bug* bug : items.bugs) place(*bug);
+    const auto order = [&](const ListGroup& g) {
+        auto r = rank.find(g.key);
+        return r != rank.end() ? r->second : listed.size() + others.index.at(g.key);
+    };
+    std::stable_sort(others.groups.begin(), others.groups.end(),
+                     [&](const ListGroup& a, const ListGroup& b) { return order(a) < order(b); });
+    return std::move(others.groups);
+}
+
+std::vector<ListGroup> by_status(const FilteredItems& items, std::span<const Status> statuses) {
     std::vector<ListGroup> groups;
     for (const StatusSection& s : status_sections) {
         ListGroup g{.kind = GroupKind::Status,
@@ -80,6 +180,7 @@ std::vector<ListGroup> by_status(const FilteredItems& items) {
         add_members(g, items.bugs, member);
         if (!g.members.empty()) groups.push_back(std::move(g));
     }
+    append(groups, other_statuses(items, statuses));
     return groups;
 }
 
@@ -105,7 +206,11 @@ std::vector<ListGroup> by_priority(const FilteredItems& items) {
 
 std::vector<ListGroup> by_sprint(const FilteredItems& items, std::span<const Sprint> sprints) {
     std::vector<const Sprint*> ordered;
-    for (const Sprint& s : sprints) ordered.push_back(&s);
+    std::unordered_set<std::string_view> known;
+    for (const Sprint& s : sprints) {
+        ordered.push_back(&s);
+        known.insert(s.id);
+    }
     sort_sprint_groups(ordered);
     std::vector<ListGroup> groups;
     for (const Sprint* sprint : ordered) {
@@ -121,9 +226,28 @@ std::vector<ListGroup> by_sprint(const FilteredItems& items, std::span<const Spr
         add_members(g, items.bugs, member);
         if (!g.members.empty()) groups.push_back(std::move(g));
     }
+    GroupsByKey unknown;
+    const auto place_unknown = [&](const auto& item) {
+        const auto& id = item.relationships.sprint_id;
+        if (!names_one(id) || known.contains(*id)) return;
+        unknown
+            .of(*id,
+                [&] {
+                    return ListGroup{.kind = GroupKind::UnknownSprint,
+                                     .key = *id,
+                                     .caption = "Unknown sprint: " + *id,
+                                     .columns = {.sprint = false}};
+                })
+            .members.push_back(&item);
+    };
+    for (const Issue* issue : items.issues) place_unknown(*issue);
+    for (const Bug* bug : items.bugs) place_unknown(*bug);
+    append(groups, std::move(unknown.groups));
     ListGroup none{
         .kind = GroupKind::NoSprint, .caption = "No Sprint", .columns = {.sprint = false}};
-    const auto unplanned = [](const auto& item) { return !item.relationships.sprint_id; };
+    const auto unplanned = [](const auto& item) {
+        return !names_one(item.relationships.sprint_id);
+    };
     add_members(none, items.epics, [](const Epic&) { return true; });
     add_members(none, items.issues, unplanned);
     add_members(none, items.bugs, unplanned);
@@ -161,21 +285,21 @@ FilteredItems filtered_items(const App& app) {
 }
 
 std::vector<ListGroup> list_groups(GroupBy group_by, const FilteredItems& items,
-                                   std::span<const Sprint> sprints,
+                                   const GroupSources& sources,
                                    const std::unordered_set<std::string>& expanded) {
     std::vector<ListGroup> groups;
     switch (group_by) {
         case GroupBy::Epic:
-            groups = by_epic(items, expanded);
+            groups = by_epic(items, sources.epics, expanded);
             break;
         case GroupBy::Status:
-            groups = by_status(items);
+            groups = by_status(items, sources.statuses);
             break;
         case GroupBy::Priority:
             groups = by_priority(items);
             break;
         case GroupBy::Sprint:
-            groups = by_sprint(items, sprints);
+            groups = by_sprint(items, sources.sprints);
             break;
         case GroupBy::None:
             groups = plain(items);

@@ -12,6 +12,7 @@
 #include "app/state/drag_state.hpp"
 #include "models/enums.hpp"
 #include "models/project/project_lists.hpp"
+#include "models/project/statuses.hpp"
 #include "models/work_items/bug.hpp"
 #include "models/work_items/epic.hpp"
 #include "models/work_items/issue.hpp"
@@ -46,15 +47,27 @@ FilteredItems filtered_items(const App& app);
 
 using ItemRef = std::variant<const Epic*, const Issue*, const Bug*>;
 
-enum class GroupKind { Epic, NoEpic, Status, Priority, Sprint, NoSprint, Plain };
+// The unknown kinds gather the items whose epic or sprint id names none: an agent's typo in an id
+// must not hide its item.
+enum class GroupKind {
+    Epic,
+    UnknownEpic,
+    NoEpic,
+    Status,
+    Priority,
+    Sprint,
+    UnknownSprint,
+    NoSprint,
+    Plain
+};
 
 struct ListGroup {
     GroupKind kind = GroupKind::Plain;
-    std::string key{};      // the drop key of a section, the epic's id, the sprint's id
+    std::string key{};      // the drop key of a section, the epic's id, the sprint's id (as named)
     std::string caption{};  // what the header reads, beside the count
     ui::Color colour{};     // of the section's marker
     std::size_t count = 0;
-    bool open = true;  // epic groups and "No Epic" show their rows only while open
+    bool open = true;  // the groups of the epic grouping show their rows only while open
     const Epic* epic = nullptr;
     const Sprint* sprint = nullptr;
     std::vector<ItemRef> members{};  // all of them, also while closed
@@ -64,10 +77,22 @@ struct ListGroup {
     std::optional<GroupDropField> drop_field{};
 };
 
-// The groups `group_by` shows, in order; those without members are left out, except epic groups.
+// What the groups are named after: every epic, also those the filters left out (their issues
+// that passed still show under them), the sprints and the status list in force.
+struct GroupSources {
+    std::span<const Epic> epics{};
+    std::span<const Sprint> sprints{};
+    std::span<const Status> statuses{};
+};
+
+// The groups `group_by` shows, in order; those without members are left out, except the groups
+// of the epics that passed the filters. Every item that passed is in a group, except the epics
+// under the status grouping (the epic grouping shows them as its headers). After the fixed
+// groups come those of ids naming no record, by first use, each named with its id; the status
+// grouping also gives each other status of the list a section, by its order.
 // The plain grouping gives one group without a header, or none when nothing passed.
 std::vector<ListGroup> list_groups(GroupBy group_by, const FilteredItems& items,
-                                   std::span<const Sprint> sprints,
+                                   const GroupSources& sources,
                                    const std::unordered_set<std::string>& expanded);
 
 }  // namespace varnolith

@@ -115,9 +115,10 @@ El epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
         .padding(header_padding);
 }
 
-El no_epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
+// "No Epic", or the group of an epic id that names none.
+El plain_epic_header(const GroupHeader& h, const CardContext& c, const Sizes& s) {
     return ui::row<Message>({arrow(h.open, s),
-                             one_line("No Epic", s.s14).style(ui::theme::body_text_style),
+                             caption(h.caption, s.s14, ui::theme::body_text_style),
                              count_text(h.count, s.s12), ui::horizontal_space(),
                              list_column_headers({}, c.show_channel, c.text_size, c.narrow)})
         .spacing(8)
@@ -142,6 +143,7 @@ El section_marker(const GroupHeader& h, const Sizes& s) {
                 .style(ui::theme::small_chip_style(h.colour));
         case GroupKind::Sprint:
             return one_line("●", s.s12).color(h.sprint && h.sprint->active ? active_blue : grey);
+        case GroupKind::UnknownSprint:
         case GroupKind::NoSprint:
             return one_line("●", s.s12).color(grey);
         default:
@@ -203,13 +205,15 @@ El group_header(const GroupHeader& h, const CardContext& c) {
     switch (h.kind) {
         case GroupKind::Epic:
             return toggle_button(epic_header(h, c, s), h.key, height);
+        case GroupKind::UnknownEpic:
         case GroupKind::NoEpic:
-            return toggle_button(no_epic_header(h, c, s), h.key, height);
+            return toggle_button(plain_epic_header(h, c, s), h.key, height);
         case GroupKind::Plain:
             return ui::space(0, 0);
         case GroupKind::Status:
         case GroupKind::Priority:
         case GroupKind::Sprint:
+        case GroupKind::UnknownSprint:
         case GroupKind::NoSprint:
             break;
     }
@@ -229,6 +233,7 @@ float group_header_height(const GroupHeader& h, const CardContext& c) {
             tallest_item = tallest(
                 {line(10) + 4, line(14), line(12), std::max(14.0f, line(11)) + 8, captions});
             break;
+        case GroupKind::UnknownEpic:
         case GroupKind::NoEpic:
             tallest_item = tallest({line(10), line(14), line(12), captions});
             break;
@@ -237,6 +242,7 @@ float group_header_height(const GroupHeader& h, const CardContext& c) {
             break;
         case GroupKind::Status:
         case GroupKind::Priority:
+        case GroupKind::UnknownSprint:
         case GroupKind::NoSprint:
             tallest_item = tallest({line(12), line(14), captions});
             break;

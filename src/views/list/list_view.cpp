@@ -8,6 +8,7 @@
 
 #include "app/message/item_status.hpp"
 #include "app/state/app.hpp"
+#include "app/state/effective_statuses.hpp"
 #include "ui/theme/container_styles.hpp"
 #include "ui/theme/text_styles.hpp"
 #include "views/components/empty_state.hpp"
@@ -129,7 +130,7 @@ El flat_list(const std::vector<ListGroup>& groups, std::shared_ptr<const CardCon
     return lazy_rows(std::move(rows), list_padding);
 }
 
-// Status and priority sections: each is one drop area over its header and its rows.
+// Status and priority sections: each that takes drops is one drop area over its header and rows.
 El drop_sections(const std::vector<ListGroup>& groups,
                  const std::shared_ptr<const CardContext>& context,
                  const std::shared_ptr<const ExpandedRow>& expanded) {
@@ -142,6 +143,10 @@ El drop_sections(const std::vector<ListGroup>& groups,
         auto section = ui::column<Message>({group_header(group_header_of(g), *context),
                                             lazy_rows(std::move(rows), ui::Padding(0))})
                            .spacing(row_spacing);
+        if (!g.drop_field) {
+            sections.push(std::move(section));
+            continue;
+        }
         sections.push(ui::mouse_area<Message>(std::move(section))
                           .on_enter(msg::DragOverListGroup{g.key, *g.drop_field})
                           .on_exit(msg::DragLeave{})
@@ -188,8 +193,9 @@ El list_view(const App& app, Date today) {
     if (items.empty()) {
         content = nothing_matches(app);
     } else {
-        const std::vector<ListGroup> groups =
-            list_groups(app.group_by, items, app.sprints, app.expanded_list_groups);
+        const std::vector<ListGroup> groups = list_groups(
+            app.group_by, items, {app.epics, app.sprints, effective_statuses(app).statuses},
+            app.expanded_list_groups);
         const auto context = card_context(app, today);
         const auto expanded = expanded_row(app);
         const bool drop_areas =

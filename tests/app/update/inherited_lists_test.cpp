@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -250,6 +251,52 @@ TEST_F(InheritingProject, AnEntryAddedOutsideWhileInheritingJoinsTheOwnList) {
     EXPECT_EQ(d.app.labels, expected);
 }
 
+// Switching inheritance off reads the shown file as it is at that moment: an entry an agent
+// wrote just before, not yet reported by the watcher, is kept along with the project's own list.
+TEST_F(InheritingProject, SwitchingOffKeepsAnEntryWrittenOutsideJustBefore) {
+    const struct {
+        const char* name;
+        std::function<void()> add_outside;  // writes the shown file with one entry more
+        std::function<void()> switch_off;
+        std::function<void()> check;
+    } cases[] = {
+        {"labels",
+         [&] {
+             std::vector<Label> shown = *load_labels(data);
+             shown.push_back(label("agent-made", "#00FF00"));
+             ASSERT_TRUE(save_labels(data, shown));
+         },
+         [&] { d.run(msg::SetInheritLabels{false}); },
+         [&] {
+             std::vector<Label> expected = created_labels;
+             expected.push_back(label("agent-made", "#00FF00"));
+             EXPECT_EQ(d.app.labels, expected);
+             EXPECT_EQ(*load_labels(data), expected);
+             EXPECT_FALSE(fs::exists(data / own_labels_file_name));
+         }},
+        {"assignees",
+         [&] {
+             std::vector<Assignee> shown = *load_assignees(data);
+             shown.push_back(assignee("agent-made", AssigneeType::AiAgent));
+             ASSERT_TRUE(save_assignees(data, shown));
+         },
+         [&] { d.run(msg::SetInheritAssignees{false}); },
+         [&] {
+             std::vector<Assignee> expected = created_assignees;
+             expected.push_back(assignee("agent-made", AssigneeType::AiAgent));
+             EXPECT_EQ(d.app.assignees, expected);
+             EXPECT_EQ(*load_assignees(data), expected);
+             EXPECT_FALSE(fs::exists(data / own_assignees_file_name));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.add_outside();
+        c.switch_off();
+        c.check();
+    }
+}
+
 // A list file that cannot be read is not replaced: what it holds cannot be kept.
 TEST_F(InheritingProject, AnUnreadableListFileIsLeftAsItIs) {
     test::write_file(data / "labels.yaml", "labels: [unclosed\n");
@@ -258,6 +305,12 @@ TEST_F(InheritingProject, AnUnreadableListFileIsLeftAsItIs) {
     d.run(msg::SaveGlobalLabel{});  // pushes the changed global list into the project
     ASSERT_EQ(d.app.labels.size(), 1u);
     EXPECT_EQ(test::file_text(data / "labels.yaml"), "labels: [unclosed\n");
+
+    // Nor when inheritance is switched off: the own list shows, and its kept copy stays.
+    d.run(msg::SetInheritLabels{false});
+    EXPECT_EQ(d.app.labels, created_labels);
+    EXPECT_EQ(test::file_text(data / "labels.yaml"), "labels: [unclosed\n");
+    EXPECT_EQ(*load_own_labels(data), created_labels);
 }
 
 }  // namespace

@@ -215,6 +215,10 @@ TEST_F(Opening, InstallingTakesTheSavedChoicesAndExpandsEpicGroups) {
     write_file(alpha / ".varnolith/default/epics/PQ-E1.yaml",
                "epic:\n  id: PQ-E1\n  title: First\n  timestamps:\n"
                "    created_at: 2024-01-15T10:30:00Z\n    updated_at: 2024-01-15T10:30:00Z\n");
+    write_file(alpha / ".varnolith/default/issues/PQ-1.yaml",
+               "issue:\n  id: PQ-1\n  title: Lost\n  relationships:\n    epic_id: PQ-E404\n"
+               "  timestamps:\n    created_at: 2024-01-15T10:30:00Z\n"
+               "    updated_at: 2024-01-15T10:30:00Z\n");
 
     d.app.file_filter = "old";
     d.app.notes_filter = "old";
@@ -224,7 +228,9 @@ TEST_F(Opening, InstallingTakesTheSavedChoicesAndExpandsEpicGroups) {
     EXPECT_EQ(d.app.group_by, GroupBy::Status);
     EXPECT_EQ(d.app.completion_filter, CompletionFilter::All);
     EXPECT_EQ(d.app.label_filters, std::vector<std::string>{"bug"});
-    EXPECT_EQ(d.app.expanded_list_groups, (std::unordered_set<std::string>{"PQ-E1", ""}));
+    ASSERT_EQ(d.app.issues.size(), 1u);
+    EXPECT_EQ(d.app.expanded_list_groups,
+              (std::unordered_set<std::string>{"PQ-E1", "PQ-E404", ""}));
     EXPECT_TRUE(d.app.file_filter.empty());
     EXPECT_TRUE(d.app.notes_filter.empty());
 }

@@ -56,6 +56,57 @@ TEST(BoardStatuses, ComeFromTheListInForceShownOnesByOrderStably) {
     }
 }
 
+// A status the list lacks would leave its items on no column: each gets one of its own, after the
+// list's, by first use, while one of its cards passes the filters.
+TEST(BoardStatuses, UnlistedOnesGetColumnsOfTheirOwn) {
+    const struct {
+        const char* name;
+        void (*set)(App&);
+        Ids expected;
+    } cases[] = {
+        {"every_status_listed", [](App&) {}, {}},
+        {"by_first_use_issues_before_bugs",
+         [](App& a) {
+             a.issues[1].workflow.status = "qa";
+             a.issues[2].workflow.status = "in_progress";
+             a.bugs[0].workflow.status = "";
+             a.bugs[1].workflow.status = "qa";
+         },
+         {"qa", "in_progress", ""}},
+        {"a_listed_status_hidden_from_the_board_stays_hidden",
+         [](App& a) { a.global_statuses.statuses[1].show_on_board = false; },
+         {}},
+        {"only_where_a_card_passes_the_filters",
+         [](App& a) {
+             a.issues[0].workflow.status = "qa";
+             a.issues[1].workflow.status = "later";
+             a.search_query = "login";
+         },
+         {"qa"}},
+        {"completed_as_the_list_counts_it",
+         [](App& a) { a.issues[0].workflow.status = "closed"; },
+         {}},
+        {"completed_shown_with_every_item",
+         [](App& a) {
+             a.issues[0].workflow.status = "closed";
+             a.completion_filter = CompletionFilter::All;
+         },
+         {"closed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = board_app();
+        c.set(app);
+        EXPECT_EQ(ids_of(unlisted_board_statuses(app)), c.expected);
+    }
+    App app = board_app();
+    app.issues[2].workflow.status = "in_progress";
+    app.bugs[0].workflow.status = "";
+    EXPECT_EQ(unlisted_board_statuses(app),
+              (std::vector<Status>{{"in_progress", "Unknown status: in_progress", false, true, 0},
+                                   {"", "No Status", false, true, 0}}));
+}
+
 TEST(BoardColumnCards, CollectByExactStatusAndEveryFilter) {
     const Status todo = status("todo", 0);
     const Status in_progress = status("in-progress", 1);

@@ -9,6 +9,7 @@
 #include "board_fixture.hpp"
 #include "style_text.hpp"
 #include "ui/theme/container_styles.hpp"
+#include "views/board/board_cards.hpp"
 
 namespace varnolith::test {
 namespace {
@@ -58,6 +59,28 @@ TEST(BoardView, ColumnsInStatusOrderWithTheirCounts) {
               (Ids{"Backlog 0", "To Do 3", "In Progress 2", "Blocked 0", "Review 0", "Done 0"}));
     // The completion filter empties the done column, whose one item is not counted.
     EXPECT_TRUE(contains(column_tree(board_app(), "done").texts(), "No items"));
+}
+
+// A card whose status the list lacks shows in a column named after it, which takes no drops: its
+// cards can only be dragged out, to a status that exists.
+TEST(BoardView, AnUnlistedStatusHasAColumnWithoutDropTargets) {
+    App app = board_app();
+    app.issues[2].workflow.status = "in_progres";
+    app.drag = DragState{.item_id = "PQ-1", .source = "todo", .source_index = 2, .target = {}};
+    const Tree board(board_view(app, board_today));
+    const auto texts = board.texts();
+    const auto at = std::find(texts.begin(), texts.end(), "Unknown status: in_progres");
+    ASSERT_NE(at, texts.end());
+    EXPECT_EQ(*(at + 1), "1");
+    EXPECT_TRUE(board.has_text("[PQ-3]"));
+
+    for (const Status& status : {unlisted_board_statuses(app).at(0),
+                                 Status{"gone", "Unknown status: gone", false, true, 0}}) {
+        SCOPED_TRACE(status.id);  // with a card and without one
+        const Tree column(board_column(app, status, app.text_size, app.drag, board_today, false));
+        EXPECT_TRUE(areas_entering<msg::DragOverColumn>(column).empty());
+        EXPECT_TRUE(areas_entering<msg::DragOverItem>(column).empty());
+    }
 }
 
 TEST(BoardView, ControlsSendTheirMessages) {

@@ -120,6 +120,42 @@ TEST(ListView, EpicHeadersToggleTheirGroupAndOpenTheEpic) {
     EXPECT_EQ(pressed(tree, "No Epic"), Message{msg::ToggleListGroupCollapsed{""}});
 }
 
+// An issue whose epic, sprint or status names nothing known still shows, under a header that
+// names what it gave; that header takes no drops, which would spread the unknown id.
+TEST(ListView, AnItemNamingUnknownRecordsShowsUnderAHeaderOfItsOwn) {
+    const struct {
+        GroupBy group_by;
+        const char* header;
+    } cases[] = {
+        {GroupBy::Epic, "Unknown epic: EPIC-404"},
+        {GroupBy::Status, "Unknown status: in_progres"},
+        {GroupBy::Sprint, "Unknown sprint: s-404"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        App app = view_app();
+        Issue lost = make_issue("PQ-9", "Lost", "in_progres");
+        lost.relationships.epic_id = "EPIC-404";
+        lost.relationships.sprint_id = "s-404";
+        app.issues.push_back(lost);
+        app.expanded_list_groups.insert("EPIC-404");
+        app.group_by = c.group_by;
+        const Tree tree(list_view(app, view_today));
+        EXPECT_TRUE(tree.has_text(c.header));
+        EXPECT_TRUE(tree.has_text("[PQ-9]"));
+        for (const ui::Node* n : tree.of_kind(ui::Kind::MouseArea)) {
+            const auto inside = tree.texts_under(n);
+            EXPECT_EQ(std::find(inside.begin(), inside.end(), c.header), inside.end());
+        }
+    }
+    App app = view_app();
+    app.issues[2].relationships.epic_id = "EPIC-404";
+    const Tree tree(list_view(app, view_today));
+    EXPECT_FALSE(tree.has_text("[PQ-3]"));  // closed, as every epic group starts
+    EXPECT_EQ(pressed(tree, "Unknown epic: EPIC-404"),
+              Message{msg::ToggleListGroupCollapsed{"EPIC-404"}});
+}
+
 TEST(ListView, StatusAndPrioritySectionsAreDropAreas) {
     const struct {
         GroupBy group_by;

@@ -67,9 +67,11 @@ TEST(RowHeights, AreTheirContentsRoundedUpToWholePixels) {
         const GroupHeader headers[] = {
             {.kind = GroupKind::Epic, .key = "EPIC-10", .epic = cards.back(), .epic_status = "x"},
             {.kind = GroupKind::NoEpic, .caption = "No Epic"},
+            {.kind = GroupKind::UnknownEpic, .key = "E-9", .caption = "Unknown epic: E-9"},
             {.kind = GroupKind::Status, .key = "todo", .caption = "To Do"},
             {.kind = GroupKind::Priority, .key = "high", .caption = "High"},
             {.kind = GroupKind::Sprint, .key = "s1", .caption = "Sprint 12", .sprint = sprint},
+            {.kind = GroupKind::UnknownSprint, .key = "s9", .caption = "Unknown sprint: s9"},
             {.kind = GroupKind::NoSprint, .caption = "No Sprint"},
         };
         for (const GroupHeader& h : headers) {
