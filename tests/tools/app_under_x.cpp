@@ -155,7 +155,9 @@ bool AppUnderX::start_shown(QProcessEnvironment env) {
 
 std::string AppUnderX::dump() {
     std::filesystem::remove(dump_file);
-    if (::kill(static_cast<pid_t>(app.processId()), SIGUSR1) != 0) return {};
+    // Once the application has ended there is no process to ask: 0 would signal our own group.
+    const qint64 pid = app.processId();
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), SIGUSR1) != 0) return {};
     if (!ui::qt::test::process_until([&] { return std::filesystem::exists(dump_file); })) return {};
     std::ifstream in(dump_file);
     std::ostringstream text;

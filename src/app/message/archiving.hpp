@@ -8,8 +8,10 @@
 
 namespace varnolith::msg {
 
+// `discard_unsaved` in both requests: the user already agreed to drop the editor's draft.
 struct ArchiveItemRequested {
     std::string item_id;
+    bool discard_unsaved = false;
     bool operator==(const ArchiveItemRequested&) const = default;
 };
 struct ArchiveItemConfirmed {
@@ -18,6 +20,7 @@ struct ArchiveItemConfirmed {
 };
 struct MarkCompleteRequested {
     std::string item_id;
+    bool discard_unsaved = false;
     bool operator==(const MarkCompleteRequested&) const = default;
 };
 struct MarkCompleteConfirmed {

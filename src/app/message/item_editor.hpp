@@ -13,7 +13,7 @@
 
 namespace varnolith::msg {
 
-// `discard_unsaved`: the user already agreed to drop unsaved title or description edits.
+// `discard_unsaved`: the user already agreed to drop the editor's unsaved draft.
 struct OpenItem {
     std::string item_id;
     bool discard_unsaved = false;

@@ -20,7 +20,9 @@ struct WindowResized {
     std::uint32_t height = 0;
     friend bool operator==(const WindowResized&, const WindowResized&) = default;
 };
+// `confirmed`: the user already agreed to lose what closing loses.
 struct WindowCloseRequested {
+    bool confirmed = false;
     bool operator==(const WindowCloseRequested&) const = default;
 };
 

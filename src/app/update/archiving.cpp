@@ -7,6 +7,7 @@
 #include "app/update/area_arms.hpp"
 #include "app/update/change_item_status.hpp"
 #include "app/update/context.hpp"
+#include "app/update/editor_draft.hpp"
 #include "app/update/inherited_lists.hpp"
 #include "app/update/item_removal.hpp"
 #include "app/update/project_file.hpp"
@@ -31,7 +32,13 @@ bool save_project(App& app, const UpdateContext& ctx) {
     return saved.has_value();
 }
 
+// Archiving the item open in the editor closes it, and Mark Complete closes it whatever it
+// shows: a draft there is asked about first.
 Task on(App& app, msg::ArchiveItemRequested m, const UpdateContext&) {
+    if (!m.discard_unsaved && app.editing_item_id == m.item_id && has_unsaved_editor_changes(app)) {
+        ask_to_discard_editor_changes(app, msg::ArchiveItemRequested{std::move(m.item_id), true});
+        return Task::none();
+    }
     const std::string title = item_title_for_confirm(app, m.item_id);
     ask(app, "Archive Item",
         "Are you sure you want to archive \"" + title +
@@ -47,6 +54,10 @@ Task on(App& app, msg::ArchiveItemConfirmed m, const UpdateContext& ctx) {
 }
 
 Task on(App& app, msg::MarkCompleteRequested m, const UpdateContext&) {
+    if (!m.discard_unsaved && has_unsaved_editor_changes(app)) {
+        ask_to_discard_editor_changes(app, msg::MarkCompleteRequested{std::move(m.item_id), true});
+        return Task::none();
+    }
     const std::string title = item_title_for_confirm(app, m.item_id);
     ask(app, "Mark as Complete", "Mark \"" + title + "\" as complete?",
         msg::MarkCompleteConfirmed{m.item_id});

@@ -41,27 +41,30 @@ ItemFields edits_meeting(const App& app, const WorkItem& disk) {
            differing_fields(mine, disk);
 }
 
-// The open item's file changed: the inputs the user has not edited follow it at once. Where an
-// unsaved edit meets an outside change of the same field, a later `updated_at` raises a conflict;
-// under an unchanged one the base keeps its old value of that field, so the next save still
-// meets the change and asks. A pending conflict is made against the newest version.
+// The open item's file changed: the inputs the user has not edited follow it at once, with a
+// conflict pending or not. Where an unsaved edit meets an outside change of the same field, the
+// base keeps its old value of that field, so keeping the edit or the next save still meets the
+// change; a later `updated_at` raises a conflict there. A pending conflict is made against the
+// newest version, the field change waiting in it laid on the new base.
 void open_item_changed(App& app, const WorkItem& disk) {
-    if (app.conflict) {
-        raise_conflict(app, disk, std::move(app.conflict->pending));
-        return;
-    }
+    const bool pending_conflict = app.conflict.has_value();
     const ItemFields meeting = edits_meeting(app, disk);
-    if (!meeting) {
+    if (!pending_conflict && !meeting) {
         take_disk_version(app, disk);
         sync_editor_marks(app, disk);
         return;
     }
+    std::optional<WorkItem> pending;
+    if (pending_conflict) pending = std::move(app.conflict->pending);
+    if (app.editor_base) {
+        const WorkItem base = with_fields(disk, *app.editor_base, meeting);
+        if (pending) pending = merge_item(*app.editor_base, *pending, base);
+        take_disk_version(app, base);
+    }
     const Timestamp updated_at =
         std::visit([](const auto& i) { return i.timestamps.updated_at; }, disk);
-    if (app.editor_loaded_at && updated_at > *app.editor_loaded_at)
-        raise_conflict(app, disk);
-    else
-        take_disk_version(app, with_fields(disk, *app.editor_base, meeting));
+    if (pending_conflict || (app.editor_loaded_at && updated_at > *app.editor_loaded_at))
+        raise_conflict(app, disk, std::move(pending));
 }
 
 // Read as opening reads it: a file in the older form is repaired and read once more; the error

@@ -3,12 +3,10 @@
 #include <system_error>
 
 #include "app/state/app.hpp"
-#include "app/state/editor_text.hpp"
 #include "app/state/item_locate.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/item_changes.hpp"
-#include "models/text_helpers.hpp"
 
 namespace varnolith {
 namespace {
@@ -145,12 +143,6 @@ void open_item_in_editor(App& app, std::string_view id) {
     }
     app.editing_item_id = std::string(id);
     app.expanded_row_item_id.reset();  // the row's menu closes with it
-}
-
-bool has_unsaved_editor_changes(const App& app) {
-    if (trim_unicode(app.editor_title) != trim_unicode(app.editor_title_loaded)) return true;
-    return without_trailing_space(editor_text(app.editor_description_editor)) !=
-           without_trailing_space(app.editor_description_loaded);
 }
 
 }  // namespace varnolith

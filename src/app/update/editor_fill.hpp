@@ -1,6 +1,6 @@
 #pragma once
 
-// Filling the item editor from an item, and what counts as unsaved in it.
+// Filling the item editor from an item.
 
 #include <string_view>
 
@@ -33,8 +33,5 @@ void sync_editor_marks(App& app, const WorkItem& disk);
 // Opens the item in the editor: filled from the item when a list holds it, its `updated_at` as
 // the loaded mark, and its file and that file's time when a channel folder holds one.
 void open_item_in_editor(App& app, std::string_view id);
-
-// The title or the description differs from its saved copy beyond surrounding white space.
-bool has_unsaved_editor_changes(const App& app);
 
 }  // namespace varnolith

@@ -62,6 +62,61 @@ void put(const App& app, EditorGroup group, Item& item) {
     }
 }
 
+// A multi-line text as the editor shows it: trailing white space, a blank text and no text at
+// all look the same.
+std::string_view shown(const std::optional<std::string>& text) {
+    return text ? without_trailing_space(*text) : std::string_view();
+}
+
+// A line input as it is saved: surrounding white space does not count.
+std::string_view shown_line(const std::optional<std::string>& text) {
+    return text ? trim_unicode(*text) : std::string_view();
+}
+
+// Whether the group's fields of two versions of one item differ as the inputs would show them.
+template <class Item>
+bool group_differs(EditorGroup group, const Item& a, const Item& b) {
+    switch (group) {
+        case EditorGroup::Title:
+        case EditorGroup::Description:
+            return false;
+        case EditorGroup::Details: {
+            bool differs = false;
+            if constexpr (requires { a.additional_details; }) {
+                const AdditionalDetails x = a.additional_details.value_or(AdditionalDetails{});
+                const AdditionalDetails y = b.additional_details.value_or(AdditionalDetails{});
+                differs = shown(x.user_journeys) != shown(y.user_journeys) ||
+                          shown(x.key_requirements) != shown(y.key_requirements) ||
+                          shown(x.notes) != shown(y.notes);
+            }
+            if constexpr (requires { a.requirements; })
+                differs = differs || shown(a.requirements.completion_requirements) !=
+                                         shown(b.requirements.completion_requirements);
+            return differs;
+        }
+        case EditorGroup::Support:
+            if constexpr (requires { a.ai_agent_support; }) {
+                const AiAgentSupport x = a.ai_agent_support.value_or(AiAgentSupport{});
+                const AiAgentSupport y = b.ai_agent_support.value_or(AiAgentSupport{});
+                return shown(x.prompt_context) != shown(y.prompt_context) ||
+                       shown(x.implementation_notes) != shown(y.implementation_notes) ||
+                       x.recommended_skills != y.recommended_skills;
+            }
+            return false;
+        case EditorGroup::Environment:
+            if constexpr (requires { a.bug_details.environment; }) {
+                const Environment x = a.bug_details.environment.value_or(Environment{});
+                const Environment y = b.bug_details.environment.value_or(Environment{});
+                return shown_line(x.os) != shown_line(y.os) ||
+                       shown_line(x.browser) != shown_line(y.browser) ||
+                       shown_line(x.device) != shown_line(y.device) ||
+                       shown_line(x.app_version) != shown_line(y.app_version);
+            }
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 void put_editor_group(const App& app, EditorGroup group, Issue& item) { put(app, group, item); }
@@ -83,11 +138,14 @@ bool editor_group_edited(const App& app, EditorGroup group) {
             return without_trailing_space(editor_text(app.editor_description_editor)) !=
                    without_trailing_space(saved);
         }
-        default: {
-            WorkItem edited = base;
-            put_editor_group(app, group, edited);
-            return edited != base;
-        }
+        default:
+            return std::visit(
+                [&](const auto& item) {
+                    auto edited = item;
+                    put(app, group, edited);
+                    return group_differs(group, edited, item);
+                },
+                base);
     }
 }
 

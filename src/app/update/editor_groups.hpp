@@ -23,7 +23,8 @@ void put_editor_group(const App& app, EditorGroup group, Epic& item);
 void put_editor_group(const App& app, EditorGroup group, WorkItem& item);
 
 // The group's inputs differ from the version they were filled from; surrounding white space of
-// the title and trailing white space of the description do not count. False without a base.
+// the title and the environment inputs and trailing white space of a multi-line editor do not
+// count. False without a base.
 bool editor_group_edited(const App& app, EditorGroup group);
 
 // `item` with every edited group of the editor put in.

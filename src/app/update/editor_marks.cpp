@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/state/app.hpp"
+#include "app/update/editor_draft.hpp"
 #include "app/update/editor_fill.hpp"
 
 namespace varnolith {
@@ -34,6 +35,7 @@ void clear_editor_marks(App& app) {
 
 void discard_item_editor(App& app) {
     clear_editor_marks(app);
+    drop_typed_additions(app);
     app.editor_title_loaded.clear();
     app.editor_description_loaded.clear();
 }

@@ -23,7 +23,8 @@ void mark_own_write(App& app, std::string_view id, Timestamp saved_at);
 // Closes the editor: no item open, no marks of a loaded file, no pending conflict.
 void clear_editor_marks(App& app);
 
-// Closes the editor and forgets its saved title and description, dropping unsaved edits.
+// Closes the editor and forgets its saved title and description, dropping unsaved edits and the
+// skill and link typed but not added.
 void discard_item_editor(App& app);
 
 }  // namespace varnolith

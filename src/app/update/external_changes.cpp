@@ -122,9 +122,10 @@ Task on(App& app, msg::ConflictUseExternal, const UpdateContext& ctx) {
     return Task::none();
 }
 
+// Puts the choice off: the editor and its draft stay, with the listed copy of an item deleted
+// outside, and the next save asks again.
 Task on(App& app, msg::ConflictDismiss, const UpdateContext&) {
     app.conflict.reset();
-    forget_item_deleted_outside(app);
     return Task::none();
 }
 

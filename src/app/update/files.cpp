@@ -52,7 +52,7 @@ Task on(App& app, msg::OpenFile m, const UpdateContext&) {
         show_confirm_dialog_labelled(
             app.confirm_dialog, "Unsaved Changes",
             "You have unsaved changes. Are you sure you want to discard them?",
-            "Changes to the open file have not been saved.",
+            std::string(unsaved_file_label),
             std::make_shared<const Message>(msg::OpenFile{std::move(m.path), true}));
         return Task::none();
     }

@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <memory>
 
 #include "app/message/item_editor.hpp"
 #include "app/state/app.hpp"
 #include "app/update/area_arms.hpp"
 #include "app/update/conflict_check.hpp"
 #include "app/update/context.hpp"
+#include "app/update/editor_draft.hpp"
 #include "app/update/editor_fill.hpp"
 #include "app/update/editor_marks.hpp"
 #include "app/update/item_field_changes.hpp"
@@ -29,16 +29,11 @@ Task flip(bool& flag) {
     return Task::none();
 }
 
-void ask_to_discard(App& app, Message on_confirm) {
-    show_confirm_dialog_labelled(app.confirm_dialog, "Unsaved Changes",
-                                 "You have unsaved changes. Are you sure you want to discard them?",
-                                 "Changes to title or description have not been saved.",
-                                 std::make_shared<const Message>(std::move(on_confirm)));
-}
-
 Task on(App& app, msg::OpenItem m, const UpdateContext&) {
-    if (app.editing_item_id && !m.discard_unsaved && has_unsaved_editor_changes(app)) {
-        ask_to_discard(app, msg::OpenItem{std::move(m.item_id), true});
+    if (m.discard_unsaved) {
+        drop_typed_additions(app);
+    } else if (has_unsaved_editor_changes(app)) {
+        ask_to_discard_editor_changes(app, msg::OpenItem{std::move(m.item_id), true});
         return Task::none();
     }
     open_item_in_editor(app, m.item_id);
@@ -47,7 +42,7 @@ Task on(App& app, msg::OpenItem m, const UpdateContext&) {
 
 Task on(App& app, msg::CloseItemEditor, const UpdateContext&) {
     if (has_unsaved_editor_changes(app)) {
-        ask_to_discard(app, msg::DiscardItemEditor{});
+        ask_to_discard_editor_changes(app, msg::DiscardItemEditor{});
     } else {
         forget_item_deleted_outside(app);
         app.editing_item_id.reset();

@@ -82,6 +82,65 @@ TEST_F(ArchivingTest, MarkCompleteAppliesTheDefaultCompleteStatusOrSaysThereIsNo
               "enabled.");
 }
 
+// Both close the editor: with a draft in it they first ask as closing it does, and a cancel
+// keeps the draft and the item as they were.
+TEST_F(ArchivingTest, ArchiveAndMarkCompleteAskBeforeDroppingAnUnsavedDraft) {
+    add<Issue>("PRO-9", "Other");
+    const struct {
+        const char* name;
+        const char* id;
+        Message draft;
+        Message request;
+        const char* then_asks;
+        std::function<bool(ArchivingTest&)> done;
+    } cases[] = {
+        {"archive_title", "PRO-1", msg::EditorTitleChanged{"Half typed"},
+         msg::ArchiveItemRequested{"PRO-1"}, "Archive Item",
+         [](ArchivingTest& t) { return std::filesystem::exists(t.archived("issues", "PRO-1")); }},
+        {"archive_notes", "PRO-2", msg::EditorNotesEdited{ui::editor::Edit{0, 0, "Later"}},
+         msg::ArchiveItemRequested{"PRO-2"}, "Archive Item",
+         [](ArchivingTest& t) { return std::filesystem::exists(t.archived("issues", "PRO-2")); }},
+        {"complete_description", "PRO-3",
+         msg::EditorDescriptionEdited{ui::editor::Edit{0, 0, "Why"}},
+         msg::MarkCompleteRequested{"PRO-3"}, "Mark as Complete",
+         [](ArchivingTest& t) { return t.read_issue("PRO-3").workflow.status == "done"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        add<Issue>(c.id, "Task");
+        d.run(msg::OpenItem{c.id});
+        d.run(c.draft);
+        const auto draft = [&] {
+            return std::vector<std::string>{d.app.editor_title,
+                                            d.app.editor_description_editor.text(),
+                                            d.app.editor_notes_editor.text()};
+        };
+        const std::vector<std::string> drafted = draft();
+        d.run(c.request);
+        EXPECT_EQ(d.app.confirm_dialog.title, "Unsaved Changes");
+        EXPECT_EQ(d.app.confirm_dialog.message,
+                  "You have unsaved changes. Are you sure you want to discard them?");
+        d.run(msg::ConfirmDialogCancelled{});
+        EXPECT_EQ(d.app.editing_item_id, c.id);
+        EXPECT_EQ(draft(), drafted);
+        EXPECT_FALSE(c.done(*this));
+
+        d.run(c.request);
+        d.run(msg::ConfirmDialogConfirmed{});
+        EXPECT_EQ(d.app.confirm_dialog.title, c.then_asks);
+        EXPECT_EQ(d.app.editing_item_id, c.id);  // the second question may still be cancelled
+        d.run(msg::ConfirmDialogConfirmed{});
+        EXPECT_TRUE(c.done(*this));
+        EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+    }
+    // Archiving an item other than the one with the draft leaves the editor open: no question.
+    d.run(msg::OpenItem{"PRO-9"});
+    d.run(msg::EditorTitleChanged{"Draft"});
+    add<Issue>("PRO-4", "Fourth");
+    d.run(msg::ArchiveItemRequested{"PRO-4"});
+    EXPECT_EQ(d.app.confirm_dialog.title, "Archive Item");
+}
+
 TEST_F(ArchivingTest, AutoArchiveTakesItemsCompletedLongEnoughAgo) {
     d.app.project->settings.auto_archive_after_days = 30;
     completed_issue("OLD", now_s - 30 * day - 60);

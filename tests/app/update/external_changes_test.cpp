@@ -9,6 +9,7 @@
 #include "app/message/item_editor.hpp"
 #include "app/message/item_fields.hpp"
 #include "app/message/item_status.hpp"
+#include "app/message/notifications.hpp"
 #include "file_stamp.hpp"
 #include "items_fixture.hpp"
 
@@ -266,6 +267,90 @@ TEST_F(ExternalChangeTest, AnUnreadableFileIsNeverCalledDeletedNorOverwrittenUna
             EXPECT_EQ(d.app.editing_item_id, "PRO-1");
         }
     }
+}
+
+// Dismissing the deletion puts the choice off: the editor, its draft and the listed copy stay,
+// the next save meets the missing file and asks again, and closing asks before dropping them.
+TEST_F(ExternalChangeTest, DismissingADeletionKeepsTheEditorAndItsDraft) {
+    d.run(msg::EditorTitleChanged{"Keep this"});
+    std::filesystem::remove(issue_file("PRO-1"));
+    report();
+    ASSERT_TRUE(d.app.conflict.has_value());
+    const std::vector<std::string> deleted = d.app.conflict->changes;
+    d.run(msg::ConflictDismiss{});
+    EXPECT_EQ(d.app.conflict, std::nullopt);
+    EXPECT_EQ(d.app.editing_item_id, "PRO-1");
+    EXPECT_EQ(d.app.editor_title, "Keep this");
+    EXPECT_EQ(listed_title("PRO-1"), "Mine");
+
+    d.run(msg::SaveEditorTitle{"PRO-1", "Keep this"});
+    ASSERT_TRUE(d.app.conflict.has_value());
+    EXPECT_EQ(d.app.conflict->changes, deleted);
+    EXPECT_FALSE(std::filesystem::exists(issue_file("PRO-1")));
+    d.run(msg::ConflictDismiss{});
+
+    d.run(msg::CloseItemEditor{});
+    EXPECT_EQ(d.app.confirm_dialog.title, "Unsaved Changes");
+    EXPECT_EQ(d.app.editing_item_id, "PRO-1");
+    d.run(msg::ConfirmDialogConfirmed{});
+    EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+    EXPECT_TRUE(d.app.issues.empty());
+}
+
+// While the dialog waits, every input the user left alone follows each newer file as it does
+// without a dialog; the edited ones keep the draft, and keeping it lands on the newest file.
+TEST_F(ExternalChangeTest, WhileAConflictWaitsTheUntouchedInputsFollowTheFile) {
+    d.run(msg::EditorTitleChanged{"Mine edited"});
+    Issue outside = theirs(opened_s + 60);
+    outside.description = "Their about\n";
+    outside.additional_details =
+        AdditionalDetails{.user_journeys = {}, .key_requirements = {}, .notes = "Their notes\n"};
+    write_outside(outside);
+    report();
+    ASSERT_TRUE(d.app.conflict.has_value());
+    EXPECT_EQ(d.app.editor_title, "Mine edited");
+    EXPECT_EQ(d.app.editor_description_editor.text(), "Their about\n");
+    EXPECT_EQ(d.app.editor_notes_editor.text(), "Their notes\n");
+
+    outside.description = "Third\n";
+    outside.workflow.priority = Priority::Low;
+    outside.timestamps.updated_at = Timestamp{opened_s + 120, 0};
+    write_outside(outside);
+    report();
+    ASSERT_TRUE(d.app.conflict.has_value());
+    EXPECT_EQ(d.app.conflict->changes,
+              std::vector<std::string>{"Title: \"Mine edited\" \u2192 \"Theirs\""});
+    EXPECT_EQ(d.app.editor_title, "Mine edited");
+    EXPECT_EQ(d.app.editor_description_editor.text(), "Third\n");
+
+    d.run(msg::ConflictKeepMine{});
+    const Issue stored = read_issue("PRO-1");
+    EXPECT_EQ(stored.title, "Mine edited");
+    EXPECT_EQ(stored.description, "Third\n");
+    EXPECT_EQ(stored.workflow.status, "review");
+    EXPECT_EQ(stored.workflow.priority, Priority::Low);
+    d.run(msg::CloseItemEditor{});
+    EXPECT_FALSE(d.app.confirm_dialog.visible);
+}
+
+// A save raised the conflict before the watcher reported the file: the field it changes is kept
+// while the inputs and every other field follow the report.
+TEST_F(ExternalChangeTest, AFieldChangeWaitingInAConflictKeepsOnlyThatFieldWhenTheFileFollows) {
+    d.run(msg::EditorTitleChanged{"Mine edited"});
+    Issue outside = theirs(opened_s + 60);
+    outside.description = "Their about\n";
+    write_outside(outside);
+    d.run(msg::ChangeItemPriority{"PRO-1", Priority::High});
+    ASSERT_TRUE(d.app.conflict.has_value());
+    report();
+    ASSERT_TRUE(d.app.conflict.has_value());
+    EXPECT_EQ(d.app.editor_description_editor.text(), "Their about\n");
+    d.run(msg::ConflictKeepMine{});
+    const Issue stored = read_issue("PRO-1");
+    EXPECT_EQ(stored.title, "Mine edited");
+    EXPECT_EQ(stored.description, "Their about\n");
+    EXPECT_EQ(stored.workflow.status, "review");
+    EXPECT_EQ(stored.workflow.priority, Priority::High);
 }
 
 TEST_F(ExternalChangeTest, UseExternalWritesNothingAndTheNextSaveGoesThrough) {

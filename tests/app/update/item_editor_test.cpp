@@ -51,6 +51,7 @@ TEST_F(ItemEditorTest, OpeningEachKindFillsItsInputsAndEmptiesTheOthers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
+        d.app.editing_item_id.reset();  // a skill typed in an open editor would be asked about
         d.app.editor_skill_input = "typed";
         d.app.conflict = ConflictState{};
         d.run(msg::OpenItem{c.id});
@@ -69,7 +70,7 @@ TEST_F(ItemEditorTest, OpeningEachKindFillsItsInputsAndEmptiesTheOthers) {
     EXPECT_EQ(d.app.editor_title, "Epic title");  // the inputs keep what they showed
 }
 
-TEST_F(ItemEditorTest, ClosingAsksOnlyWhenTitleOrDescriptionChangedBeyondWhiteSpace) {
+TEST_F(ItemEditorTest, ClosingAsksWhenTitleOrDescriptionChangedBeyondWhiteSpace) {
     const struct {
         const char* name;
         std::string title;
@@ -98,6 +99,56 @@ TEST_F(ItemEditorTest, ClosingAsksOnlyWhenTitleOrDescriptionChangedBeyondWhiteSp
     EXPECT_EQ(d.app.editing_item_id, std::nullopt);
     EXPECT_EQ(d.app.editor_title_loaded, "");
     EXPECT_EQ(d.app.editor_description_loaded, "");
+}
+
+// Every input of the panel holds a draft until it is saved or added; white space at the ends of
+// a text is no edit. Discarding drops the typed link and skill with the rest.
+TEST_F(ItemEditorTest, ClosingAsksForAnUnsavedEditInAnyInput) {
+    const auto all = [](std::string text) { return ui::editor::Edit{0, std::string::npos, text}; };
+    const auto front = [](std::string text) { return ui::editor::Edit{0, 0, text}; };
+    const struct {
+        const char* name;
+        const char* id;
+        std::optional<Message> edit;
+        bool asks;
+    } cases[] = {
+        {"untouched_issue", "PRO-1", std::nullopt, false},
+        {"untouched_bug", "BUG-1", std::nullopt, false},
+        {"untouched_epic", "EPIC-1", std::nullopt, false},
+        {"notes_trailing_blank_lines", "PRO-1", msg::EditorNotesEdited{all("Notes\n\n  \n")},
+         false},
+        {"env_surrounding_spaces", "BUG-1", msg::EditorEnvOsChanged{" linux "}, false},
+        {"user_journeys", "PRO-1", msg::EditorUserJourneysEdited{front("More ")}, true},
+        {"key_requirements", "PRO-1", msg::EditorKeyRequirementsEdited{front("Must")}, true},
+        {"notes", "PRO-1", msg::EditorNotesEdited{front("More ")}, true},
+        {"completion_requirements", "PRO-1",
+         msg::EditorCompletionRequirementsEdited{front("Done when")}, true},
+        {"supporting_info", "PRO-1", msg::EditorSupportingInfoEdited{front("Context")}, true},
+        {"agent_notes", "PRO-1", msg::EditorAgentNotesEdited{front("Hint")}, true},
+        {"skill_added", "PRO-1", msg::AddRecommendedSkill{"docs"}, true},
+        {"skill_removed", "PRO-1", msg::RemoveRecommendedSkill{"rust"}, true},
+        {"skill_typed", "PRO-1", msg::EditorSkillInputChanged{"do"}, true},
+        {"link_url_typed", "EPIC-1", msg::LinkUrlChanged{"https://example.com"}, true},
+        {"link_title_typed", "PRO-1", msg::LinkTitleChanged{"Design"}, true},
+        {"env_os", "BUG-1", msg::EditorEnvOsChanged{"macOS"}, true},
+        {"env_app_version", "BUG-1", msg::EditorEnvAppVersionChanged{""}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.run(msg::OpenItem{c.id, true});
+        d.app.confirm_dialog = ConfirmDialog{};
+        if (c.edit) d.run(*c.edit);
+        d.run(msg::CloseItemEditor{});
+        EXPECT_EQ(d.app.confirm_dialog.visible, c.asks);
+        EXPECT_EQ(d.app.editing_item_id.has_value(), c.asks);
+        if (!c.asks) continue;
+        EXPECT_EQ(d.app.confirm_dialog.title, "Unsaved Changes");
+        d.run(msg::ConfirmDialogConfirmed{});
+        EXPECT_EQ(d.app.editing_item_id, std::nullopt);
+        d.run(msg::OpenItem{c.id});
+        d.run(msg::CloseItemEditor{});
+        EXPECT_FALSE(d.app.confirm_dialog.visible) << "the discarded draft came back";
+    }
 }
 
 TEST_F(ItemEditorTest, OpeningAnotherItemOverUnsavedEditsAsksFirst) {

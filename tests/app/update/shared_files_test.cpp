@@ -243,8 +243,8 @@ TEST_F(SharedFiles, AFileDeletedOutsideIsDroppedAndNotWrittenAgain) {
         {"dismissed, closed", true,
          [](SharedFiles& t) {
              t.d.run(msg::ConflictDismiss{});
-             EXPECT_EQ(t.ids_of<Issue>(), std::vector<std::string>{"PRO-2"})
-                 << "dismissing drops it";
+             EXPECT_EQ(t.ids_of<Issue>(), (std::vector<std::string>{"PRO-1", "PRO-2"}))
+                 << "dismissing keeps it while the editor shows it";
              t.d.run(msg::CloseItemEditor{});
          }},
         {"discarded with unsaved edits", true,

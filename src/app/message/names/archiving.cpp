@@ -5,9 +5,9 @@
 
 namespace varnolith::names {
 
-VARNOLITH_NAME(msg::ArchiveItemRequested, item_id)
+VARNOLITH_NAME(msg::ArchiveItemRequested, item_id, discard_unsaved)
 VARNOLITH_NAME(msg::ArchiveItemConfirmed, item_id)
-VARNOLITH_NAME(msg::MarkCompleteRequested, item_id)
+VARNOLITH_NAME(msg::MarkCompleteRequested, item_id, discard_unsaved)
 VARNOLITH_NAME(msg::MarkCompleteConfirmed, item_id)
 VARNOLITH_NAME(msg::SetGlobalDefaultCompleteStatus, status_id)
 VARNOLITH_NAME(msg::SetProjectDefaultCompleteStatus, status_id)

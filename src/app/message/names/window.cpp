@@ -9,7 +9,7 @@ VARNOLITH_NAME(msg::Noop)
 VARNOLITH_NAME(msg::Ignored)
 VARNOLITH_NAME(msg::NoopAlt)
 VARNOLITH_NAME(msg::WindowResized, width, height)
-VARNOLITH_NAME(msg::WindowCloseRequested)
+VARNOLITH_NAME(msg::WindowCloseRequested, confirmed)
 
 VARNOLITH_NAME_AREA(msg::window::Any)
 
