@@ -196,6 +196,24 @@ void AppUnderX::open_in_editor(const std::string& title) {
     ASSERT_TRUE(dump_shows("#offcanvas-content")) << shown;
 }
 
+void AppUnderX::drag_card_to_column(const std::string& card_title, const std::string& column,
+                                    const std::function<void()>& before_drop) {
+    // From the card's title to the body of the column, level with it.
+    const auto card = bounds_of(card_title);
+    const auto heading = bounds_of(column);
+    ASSERT_TRUE(card && heading) << shown;
+    const Point from = card->centre(), to{heading->centre().x, from.y};
+    ASSERT_TRUE(pointer(from, {"mousedown", "1"}));
+    ASSERT_TRUE(dump_until([](const std::string& tree) {
+        return tree.find("DragOverItem") != std::string::npos;  // the zones of a drag
+    })) << shown;
+    ASSERT_TRUE(pointer({(from.x + to.x) / 2, from.y}));
+    if (before_drop) {
+        ASSERT_NO_FATAL_FAILURE(before_drop());
+    }
+    ASSERT_TRUE(pointer(to, {"mouseup", "1"}));
+}
+
 void AppUnderX::open_terminal() {
     ASSERT_TRUE(click_element("Agents")) << shown;
     ASSERT_TRUE(dump_shows("No Terminal Selected")) << shown;

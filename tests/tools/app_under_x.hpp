@@ -162,6 +162,10 @@ protected:
     // The item titled `title` from the list into the editor panel: its row opens in place, then
     // its "View".
     void open_in_editor(const std::string& title);
+    // The board card titled `card_title` dragged with the pointer onto the column headed `column`;
+    // `before_drop` runs while the card is held over the way.
+    void drag_card_to_column(const std::string& card_title, const std::string& column,
+                             const std::function<void()>& before_drop = {});
     // A terminal named "Shell" started from the Terminals view's placeholder.
     void open_terminal();
 

@@ -46,17 +46,7 @@ TEST_F(BoardUnderX, ACardDraggedOntoAnotherColumnIsSavedWithItsStatus) {
     ASSERT_TRUE(click_element("Board")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); })) << shown;
 
-    // From the first card's title to the empty body of "In Progress", level with it.
-    const auto card = bounds_of("Crane job HL-1");
-    const auto heading = bounds_of("In Progress");
-    ASSERT_TRUE(card && heading) << shown;
-    const test::Point from = card->centre(), to{heading->centre().x, from.y};
-    ASSERT_TRUE(pointer(from, {"mousedown", "1"}));
-    ASSERT_TRUE(dump_until([](const std::string& tree) {
-        return tree.find("DragOverItem") != std::string::npos;  // the zones of a drag
-    })) << shown;
-    ASSERT_TRUE(pointer({(from.x + to.x) / 2, from.y}));
-    ASSERT_TRUE(pointer(to, {"mouseup", "1"}));
+    ASSERT_NO_FATAL_FAILURE(drag_card_to_column("Crane job HL-1", "In Progress"));
 
     EXPECT_TRUE(ui::qt::test::process_until([&] {
         return issue_file("HL-1").find("status: in-progress") != std::string::npos;

@@ -61,17 +61,8 @@ TEST_F(OutsideWritesUnderX, ABoardDropKeepsWhatTheAgentWroteJustBefore) {
     ASSERT_TRUE(click_element("Board")) << shown;
     ASSERT_TRUE(dump_until([](const std::string& tree) { return shows(tree, "[HL-1]"); })) << shown;
 
-    const auto card = bounds_of("Crane job HL-1");
-    const auto heading = bounds_of("In Progress");
-    ASSERT_TRUE(card && heading) << shown;
-    const test::Point from = card->centre(), to{heading->centre().x, from.y};
-    ASSERT_TRUE(pointer(from, {"mousedown", "1"}));
-    ASSERT_TRUE(dump_until([](const std::string& tree) {
-        return tree.find("DragOverItem") != std::string::npos;
-    })) << shown;
-    ASSERT_TRUE(pointer({(from.x + to.x) / 2, from.y}));
-    ASSERT_NO_FATAL_FAILURE(agent_writes());
-    ASSERT_TRUE(pointer(to, {"mouseup", "1"}));
+    ASSERT_NO_FATAL_FAILURE(
+        drag_card_to_column("Crane job HL-1", "In Progress", [this] { agent_writes(); }));
 
     EXPECT_EQ(stored_once([](const Issue& i) { return i.workflow.status == "in-progress"; }),
               "changed | Agent notes\n | agent");

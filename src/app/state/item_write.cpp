@@ -12,40 +12,31 @@
 namespace varnolith {
 namespace {
 
+// Where each kind lives, how its file reads and how it is written.
+template <class Document, auto Member, auto Load, auto Save>
+struct KindOf {
+    static constexpr auto save = Save;
+    static auto load(const std::filesystem::path& file)
+        -> Result<std::decay_t<decltype(std::declval<Document>().*Member)>, StorageError> {
+        auto document = Load(file);
+        if (!document) return Unexpected{std::move(document).error()};
+        return std::move((*document).*Member);
+    }
+};
+
 template <class Item>
 struct Kind;
-
 template <>
-struct Kind<Issue> {
+struct Kind<Issue> : KindOf<IssueFile, &IssueFile::issue, load_issue_file, save_issue> {
     static constexpr std::string_view folder = "issues";
-    static constexpr auto save = save_issue;
-    static Result<Issue, StorageError> load(const std::filesystem::path& file) {
-        auto document = load_issue_file(file);
-        if (!document) return Unexpected{std::move(document).error()};
-        return std::move(document->issue);
-    }
 };
-
 template <>
-struct Kind<Bug> {
+struct Kind<Bug> : KindOf<BugFile, &BugFile::bug, load_bug_file, save_bug> {
     static constexpr std::string_view folder = "bugs";
-    static constexpr auto save = save_bug;
-    static Result<Bug, StorageError> load(const std::filesystem::path& file) {
-        auto document = load_bug_file(file);
-        if (!document) return Unexpected{std::move(document).error()};
-        return std::move(document->bug);
-    }
 };
-
 template <>
-struct Kind<Epic> {
+struct Kind<Epic> : KindOf<EpicFile, &EpicFile::epic, load_epic_file, save_epic> {
     static constexpr std::string_view folder = "epics";
-    static constexpr auto save = save_epic;
-    static Result<Epic, StorageError> load(const std::filesystem::path& file) {
-        auto document = load_epic_file(file);
-        if (!document) return Unexpected{std::move(document).error()};
-        return std::move(document->epic);
-    }
 };
 
 // A record without a channel belongs to the channel whose folder holds it.
