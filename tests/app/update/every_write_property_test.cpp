@@ -26,9 +26,9 @@
 namespace varnolith::test {
 namespace {
 
-const std::string ids[] = {"PRO-1", "PRO-2", "PRO-3", "PRO-4"};
-const std::string folders[] = {"default", "web"};
-const char* const priority_keys[] = {"low", "medium", "high", "critical"};
+const std::string run_ids[] = {"PRO-1", "PRO-2", "PRO-3", "PRO-4"};
+const std::string run_folders[] = {"default", "web"};
+const char* const group_priority_keys[] = {"low", "medium", "high", "critical"};
 
 // What the model says one item's file must hold.
 struct Owed {
@@ -47,22 +47,22 @@ struct EveryWriteRun : ItemsProject {
     int counter = 0;
 
     std::string fresh(const char* prefix) { return prefix + std::to_string(++counter); }
-    const std::string& any_id() { return ids[random() % std::size(ids)]; }
-    const std::string& any_folder() { return folders[random() % std::size(folders)]; }
+    const std::string& any_id() { return run_ids[random() % std::size(run_ids)]; }
+    const std::string& any_folder() { return run_folders[random() % std::size(run_folders)]; }
     std::string channel_of_folder(const std::string& folder) const {
         return folder == "web" ? "web" : "default";
     }
 
     std::vector<std::filesystem::path> active_files(const std::string& id) const {
         std::vector<std::filesystem::path> found;
-        for (const std::string& folder : folders)
+        for (const std::string& folder : run_folders)
             if (const auto file = data / folder / "issues" / (id + ".yaml");
                 std::filesystem::exists(file))
                 found.push_back(file);
         return found;
     }
     std::optional<std::filesystem::path> archived_file(const std::string& id) const {
-        for (const std::string& folder : folders)
+        for (const std::string& folder : run_folders)
             if (const auto file = data / folder / "issues" / "archive" / (id + ".yaml");
                 std::filesystem::exists(file))
                 return file;
@@ -78,12 +78,12 @@ struct EveryWriteRun : ItemsProject {
         d.app.toasts.clear();
         std::filesystem::remove_all(data / "default" / "issues");
         std::filesystem::remove_all(data / "web" / "issues");
-        for (std::size_t i = 0; i < std::size(ids); ++i) {
-            Issue& issue = add<Issue>(ids[i], "T" + ids[i]);
+        for (std::size_t i = 0; i < std::size(run_ids); ++i) {
+            Issue& issue = add<Issue>(run_ids[i], "T" + run_ids[i]);
             issue.relationships.channel_id = i % 2 ? "web" : "default";
-            std::filesystem::remove(issue_file(ids[i]));
+            std::filesystem::remove(issue_file(run_ids[i]));
             write(issue);
-            Owed& o = owed[ids[i]];
+            Owed& o = owed[run_ids[i]];
             o.title = issue.title;
             o.status = issue.workflow.status;
             o.channel = *issue.relationships.channel_id;
@@ -197,7 +197,7 @@ struct EveryWriteRun : ItemsProject {
             case 0: {
                 const auto p = static_cast<Priority>(random() % 4);
                 return user(
-                    id, std::string("priority ") + priority_keys[static_cast<int>(p)],
+                    id, std::string("priority ") + group_priority_keys[static_cast<int>(p)],
                     [&] {
                         d.run(msg::ChangeItemPriority{id, p});
                     },
@@ -221,10 +221,10 @@ struct EveryWriteRun : ItemsProject {
             case 3: {
                 const int p = static_cast<int>(random() % 4);
                 return user(
-                    id, std::string("group drop ") + priority_keys[p],
+                    id, std::string("group drop ") + group_priority_keys[p],
                     [&] {
-                        drop(id,
-                             msg::DragOverListGroup{priority_keys[p], GroupDropField::Priority});
+                        drop(id, msg::DragOverListGroup{group_priority_keys[p],
+                                                        GroupDropField::Priority});
                     },
                     [&](Owed& o) { o.priority = static_cast<Priority>(p); });
             }

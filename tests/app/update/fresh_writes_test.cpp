@@ -26,7 +26,7 @@ struct WriteAction {
     std::function<bool(const Issue&)> applied;  // the action's own change is in the record
 };
 
-void drop(Driver& d, Message over) {
+void drag_pro1(Driver& d, Message over) {
     d.run(msg::DragStart{"PRO-1", "test", 0});
     d.run(std::move(over));
     d.run(msg::DragDrop{});
@@ -43,16 +43,16 @@ const WriteAction write_actions[] = {
          d.run(msg::SetItemStatus{"PRO-1", "in-progress"});
      },
      [](const Issue& i) { return i.workflow.status == "in-progress"; }},
-    {"board_drop", [](Driver& d) { drop(d, msg::DragOverColumn{"in-progress"}); },
+    {"board_drop", [](Driver& d) { drag_pro1(d, msg::DragOverColumn{"in-progress"}); },
      [](const Issue& i) { return i.workflow.status == "in-progress"; }},
     {"list_group_drop",
      [](Driver& d) {
-         drop(d, msg::DragOverListGroup{"critical", GroupDropField::Priority});
+         drag_pro1(d, msg::DragOverListGroup{"critical", GroupDropField::Priority});
      },
      [](const Issue& i) { return i.workflow.priority == Priority::Critical; }},
     {"flow_drop",
      [](Driver& d) {
-         drop(d, msg::DragOverFlow{FlowDropTarget{std::string("PRO-2"), std::nullopt, false}});
+         drag_pro1(d, msg::DragOverFlow{FlowDropTarget{std::string("PRO-2"), std::nullopt, false}});
      },
      [](const Issue& i) { return i.scheduling.flow.parent == "PRO-2"; }},
     {"label_add",
