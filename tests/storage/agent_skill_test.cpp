@@ -136,10 +136,12 @@ TEST(AgentSkill, SectionsAndDocumentHoldTheirFixedLines) {
         EXPECT_NE(skill_document().find(std::string("\n") + std::string(heading) + "\n"),
                   std::string_view::npos)
             << heading;
-    // What the readers would drop must not be taught.
+    // What the readers do not use must not be taught.
     for (std::string_view dropped : {" severity:", "total_hours", " type:"})
         EXPECT_EQ(skill_document().find(dropped), std::string_view::npos) << dropped;
-    EXPECT_NE(skill_document().find("do not survive"), std::string_view::npos);
+    // Unknown keys are kept on save, and the skill must not say otherwise.
+    EXPECT_NE(skill_document().find("Keys it does not know are kept"), std::string_view::npos);
+    EXPECT_EQ(skill_document().find("do not survive"), std::string_view::npos);
 
     const struct {
         SkillTarget target;

@@ -16,6 +16,7 @@ constexpr auto fields = std::make_tuple(
     [](auto& i) -> decltype((i.workflow.resolution)) { return i.workflow.resolution; },
     [](auto& i) -> decltype((i.workflow.priority)) { return i.workflow.priority; },
     [](auto& i) -> decltype((i.workflow.current_progress)) { return i.workflow.current_progress; },
+    [](auto& i) -> decltype((i.workflow.unknown_keys)) { return i.workflow.unknown_keys; },
     [](auto& i) -> decltype((i.requirements)) { return i.requirements; },
     [](auto& i) -> decltype((i.bug_details.steps_to_reproduce)) {
         return i.bug_details.steps_to_reproduce;
@@ -27,6 +28,7 @@ constexpr auto fields = std::make_tuple(
         return i.bug_details.actual_behaviour;
     },
     [](auto& i) -> decltype((i.bug_details.environment)) { return i.bug_details.environment; },
+    [](auto& i) -> decltype((i.bug_details.unknown_keys)) { return i.bug_details.unknown_keys; },
     [](auto& i) -> decltype((i.relationships.epic_id)) { return i.relationships.epic_id; },
     [](auto& i) -> decltype((i.relationships.related_issue_id)) {
         return i.relationships.related_issue_id;
@@ -36,11 +38,16 @@ constexpr auto fields = std::make_tuple(
     [](auto& i) -> decltype((i.relationships.blocks)) { return i.relationships.blocks; },
     [](auto& i) -> decltype((i.relationships.blocked_by)) { return i.relationships.blocked_by; },
     [](auto& i) -> decltype((i.relationships.issues)) { return i.relationships.issues; },
+    [](auto& i) -> decltype((i.relationships.unknown_keys)) {
+        return i.relationships.unknown_keys;
+    },
     [](auto& i) -> decltype((i.people.reporter_id)) { return i.people.reporter_id; },
     [](auto& i) -> decltype((i.people.assignee_id)) { return i.people.assignee_id; },
+    [](auto& i) -> decltype((i.people.unknown_keys)) { return i.people.unknown_keys; },
     [](auto& i) -> decltype((i.scheduling)) { return i.scheduling; },
     [](auto& i) -> decltype((i.timestamps.created_at)) { return i.timestamps.created_at; },
     [](auto& i) -> decltype((i.timestamps.completed_at)) { return i.timestamps.completed_at; },
+    [](auto& i) -> decltype((i.timestamps.unknown_keys)) { return i.timestamps.unknown_keys; },
     [](auto& i) -> decltype((i.archive)) { return i.archive; },
     [](auto& i) -> decltype((i.attachments)) { return i.attachments; },
     [](auto& i) -> decltype((i.external_links)) { return i.external_links; },
@@ -53,7 +60,8 @@ constexpr auto fields = std::make_tuple(
     [](auto& i) -> decltype((i.custom_values)) { return i.custom_values; },
     [](auto& i) -> decltype((i.agent_activity)) { return i.agent_activity; },
     [](auto& i) -> decltype((i.recurrence)) { return i.recurrence; },
-    [](auto& i) -> decltype((i.history)) { return i.history; });
+    [](auto& i) -> decltype((i.history)) { return i.history; },
+    [](auto& i) -> decltype((i.unknown_keys)) { return i.unknown_keys; });
 
 static_assert(std::tuple_size_v<decltype(fields)> <= 64);
 

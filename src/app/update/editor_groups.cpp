@@ -30,11 +30,13 @@ void put(const App& app, EditorGroup group, Item& item) {
             item.description = editor_field_value(app.editor_description_editor);
             return;
         case EditorGroup::Details:
-            if constexpr (requires { item.additional_details; })
-                item.additional_details = unless_empty(AdditionalDetails{
-                    .user_journeys = editor_field_value(app.editor_user_journeys_editor),
-                    .key_requirements = editor_field_value(app.editor_key_requirements_editor),
-                    .notes = editor_field_value(app.editor_notes_editor)});
+            if constexpr (requires { item.additional_details; }) {
+                AdditionalDetails details = item.additional_details.value_or(AdditionalDetails{});
+                details.user_journeys = editor_field_value(app.editor_user_journeys_editor);
+                details.key_requirements = editor_field_value(app.editor_key_requirements_editor);
+                details.notes = editor_field_value(app.editor_notes_editor);
+                item.additional_details = unless_empty(std::move(details));
+            }
             // Its block sits under Additional Details, whose Save is the only one near it.
             if constexpr (requires { item.requirements; })
                 item.requirements.completion_requirements =

@@ -1,7 +1,7 @@
 #pragma once
 
 // Guidance for the coding agents that work on an item, and the agents' activity log. Agents
-// write these blocks themselves, so keys of their own are skipped rather than refused.
+// write these blocks themselves, so keys of their own are kept rather than refused.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +18,7 @@ struct Complexity {
     ComplexityLevel level = ComplexityLevel::Simple;
     std::optional<std::string> reasoning;
     std::optional<std::string> suggested_approach;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Complexity&) const = default;
 };
@@ -26,6 +27,7 @@ struct ContextFile {
     std::string path;
     FileRelevance relevance = FileRelevance::Required;
     std::optional<std::string> description;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const ContextFile&) const = default;
 };
@@ -34,6 +36,7 @@ struct VerificationCommand {
     std::string command;
     std::optional<std::string> expected_output;
     std::optional<std::string> description;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const VerificationCommand&) const = default;
 };
@@ -42,6 +45,7 @@ struct VerificationFileCheck {
     std::string path;
     bool exists = true;
     std::vector<std::string> contains;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const VerificationFileCheck&) const = default;
 };
@@ -50,6 +54,7 @@ struct VerificationTest {
     std::string file;
     std::vector<std::string> names;
     bool must_pass = true;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const VerificationTest&) const = default;
 };
@@ -58,6 +63,7 @@ struct Verification {
     std::vector<VerificationCommand> commands;
     std::vector<VerificationFileCheck> file_checks;
     std::vector<VerificationTest> tests;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Verification&) const = default;
 };
@@ -67,6 +73,7 @@ struct Handoff {
     std::optional<std::string> previous_agent;
     std::optional<std::string> notes;
     std::vector<std::string> blockers_encountered;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Handoff&) const = default;
 };
@@ -80,6 +87,7 @@ struct AiAgentSupport {
     std::optional<Verification> verification;
     std::optional<Handoff> handoff;
     std::vector<std::string> knowledge_packs;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const AiAgentSupport&) const = default;
 };
@@ -93,6 +101,7 @@ struct AgentActivity {
     std::optional<std::int32_t> duration_minutes;
     std::vector<std::string> files_modified;
     std::vector<std::string> commits;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const AgentActivity&) const = default;
 };

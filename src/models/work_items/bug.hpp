@@ -27,6 +27,7 @@ struct Environment {
     std::optional<std::string> stack_trace;
     std::vector<std::string> console_errors;
     std::optional<std::string> reproduction_rate;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Environment&) const = default;
 };
@@ -37,6 +38,7 @@ struct BugDetails {
     std::optional<std::string> expected_behaviour;
     std::optional<std::string> actual_behaviour;
     std::optional<Environment> environment;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const BugDetails&) const = default;
 };
@@ -67,6 +69,7 @@ struct Bug {
     std::map<std::string, CustomFieldValue> custom_values;
     std::vector<AgentActivity> agent_activity;
     std::vector<HistoryEntry> history;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Bug&) const = default;
 };

@@ -23,6 +23,7 @@ struct Subtask {
     std::optional<float> estimated_hours;
     std::optional<Timestamp> completed_at;
     std::int32_t order = 0;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Subtask&) const = default;
 };
@@ -33,6 +34,7 @@ struct TimeEntry {
     float hours = 0;
     std::optional<std::string> description;
     bool billable = true;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const TimeEntry&) const = default;
 };
@@ -41,6 +43,7 @@ struct TimeTracking {
     std::optional<float> estimated_hours;
     std::optional<float> ai_estimated_hours;
     std::vector<TimeEntry> logged;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const TimeTracking&) const = default;
 };
@@ -48,6 +51,7 @@ struct TimeTracking {
 struct Reaction {
     std::string emoji;
     std::vector<std::string> user_ids;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Reaction&) const = default;
 };
@@ -62,6 +66,7 @@ struct Comment {
     CommentVisibility visibility = CommentVisibility::Public;
     std::vector<Reaction> reactions;
     std::vector<std::string> mentions;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Comment&) const = default;
 };
@@ -70,6 +75,7 @@ struct Watcher {
     std::string user_id;
     WatcherLevel level = WatcherLevel::All;
     Timestamp subscribed_at;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Watcher&) const = default;
 };
@@ -79,6 +85,7 @@ struct FieldChange {
     std::string field;
     std::optional<YamlValue> old_value;
     std::optional<YamlValue> new_value;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const FieldChange&) const = default;
 };
@@ -88,6 +95,7 @@ struct HistoryEntry {
     Timestamp timestamp;
     std::string changed_by;
     std::vector<FieldChange> changes;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const HistoryEntry&) const = default;
 };
@@ -100,6 +108,7 @@ struct Recurrence {
     std::optional<std::int32_t> day_of_month;
     std::optional<Date> end_date;
     std::optional<Timestamp> next_occurrence;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Recurrence&) const = default;
 };

@@ -33,6 +33,7 @@ struct Epic {
     std::vector<Watcher> watchers;
     std::map<std::string, CustomFieldValue> custom_values;
     std::vector<HistoryEntry> history;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Epic&) const = default;
 };

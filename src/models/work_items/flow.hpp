@@ -22,6 +22,7 @@ struct Flow {
     Timestamp updated_at;
     bool archived = false;
     std::optional<Timestamp> archived_at;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Flow&) const = default;
 };

@@ -41,6 +41,7 @@ struct Issue {
     std::vector<AgentActivity> agent_activity;
     std::optional<Recurrence> recurrence;
     std::vector<HistoryEntry> history;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Issue&) const = default;
 };

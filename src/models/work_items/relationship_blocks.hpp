@@ -20,6 +20,7 @@ struct IssueRelationships {
     std::optional<std::string> channel_id;
     std::vector<std::string> blocks;
     std::vector<std::string> blocked_by;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const IssueRelationships&) const = default;
 };
@@ -30,6 +31,7 @@ struct BugRelationships {
     std::optional<std::string> channel_id;
     std::vector<std::string> blocks;
     std::vector<std::string> blocked_by;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const BugRelationships&) const = default;
 };
@@ -37,6 +39,7 @@ struct BugRelationships {
 struct EpicRelationships {
     std::optional<std::string> channel_id;
     std::vector<std::string> issues;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const EpicRelationships&) const = default;
 };
@@ -44,6 +47,7 @@ struct EpicRelationships {
 struct Requirements {
     std::vector<std::string> acceptance_criteria;
     std::optional<std::string> completion_requirements;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Requirements&) const = default;
 };
@@ -52,6 +56,7 @@ struct AdditionalDetails {
     std::optional<std::string> user_journeys;
     std::optional<std::string> key_requirements;
     std::optional<std::string> notes;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const AdditionalDetails&) const = default;
 };
@@ -60,6 +65,7 @@ struct ExternalLink {
     LinkType link_type = LinkType::Other;
     std::string url;
     std::optional<std::string> title;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const ExternalLink&) const = default;
 };
@@ -70,6 +76,7 @@ struct Attachment {
     std::optional<std::string> original_path;
     std::optional<std::string> description;
     Timestamp added_at;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Attachment&) const = default;
 };

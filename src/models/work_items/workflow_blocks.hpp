@@ -2,7 +2,7 @@
 
 // The state blocks of a work item: status, people, planning, flow place, times and archive.
 // Issues, bugs and epics have their own variants of the first three; a key that a variant lacks
-// is skipped on reading. A default-constructed block is the all-empty value that an item takes
+// is one of its unknown keys. A default-constructed block is the all-empty value that an item takes
 // when the block's key is absent (status ""), while a present block, even an empty one, takes
 // the per-key defaults of its table (status "backlog").
 
@@ -24,6 +24,7 @@ struct Workflow {
     std::optional<Resolution> resolution;
     std::optional<Priority> priority;
     std::optional<std::string> current_progress;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Workflow&) const = default;
 };
@@ -31,6 +32,7 @@ struct Workflow {
 struct EpicWorkflow {
     std::string status;
     std::optional<Priority> priority;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const EpicWorkflow&) const = default;
 };
@@ -38,12 +40,14 @@ struct EpicWorkflow {
 struct People {
     std::optional<std::string> reporter_id;
     std::optional<std::string> assignee_id;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const People&) const = default;
 };
 
 struct EpicPeople {
     std::optional<std::string> reporter_id;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const EpicPeople&) const = default;
 };
@@ -52,6 +56,7 @@ struct EpicPeople {
 struct FlowPosition {
     std::optional<std::string> id;
     std::optional<std::string> parent;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const FlowPosition&) const = default;
 };
@@ -61,6 +66,7 @@ struct Scheduling {
     std::optional<Date> due_date;
     std::uint32_t position = 0;
     FlowPosition flow;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Scheduling&) const = default;
 };
@@ -69,12 +75,14 @@ struct BugScheduling {
     std::optional<Date> due_date;
     std::uint32_t position = 0;
     FlowPosition flow;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const BugScheduling&) const = default;
 };
 
 struct EpicScheduling {
     std::uint32_t position = 0;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const EpicScheduling&) const = default;
 };
@@ -83,6 +91,7 @@ struct Timestamps {
     Timestamp created_at;
     Timestamp updated_at;
     std::optional<Timestamp> completed_at;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const Timestamps&) const = default;
 };
@@ -91,6 +100,7 @@ struct ArchiveInfo {
     bool archived = false;
     std::optional<Timestamp> archived_at;
     std::optional<std::string> archived_by;
+    yaml::UnknownKeys unknown_keys{};
 
     bool operator==(const ArchiveInfo&) const = default;
 };

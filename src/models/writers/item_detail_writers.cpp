@@ -4,21 +4,25 @@ namespace varnolith {
 namespace {
 
 bool says_more_than_simple(const std::optional<Complexity>& c) {
-    return c && (c->level != ComplexityLevel::Simple || c->reasoning || c->suggested_approach);
+    return c && (c->level != ComplexityLevel::Simple || c->reasoning || c->suggested_approach ||
+                 !c->unknown_keys.entries.empty());
 }
 
 bool has_checks(const std::optional<Verification>& v) {
-    return v && (!v->commands.empty() || !v->file_checks.empty() || !v->tests.empty());
+    return v && (!v->commands.empty() || !v->file_checks.empty() || !v->tests.empty() ||
+                 !v->unknown_keys.entries.empty());
 }
 
 bool has_handoff(const std::optional<Handoff>& h) {
-    return h && (h->previous_agent || h->notes || !h->blockers_encountered.empty());
+    return h && (h->previous_agent || h->notes || !h->blockers_encountered.empty() ||
+                 !h->unknown_keys.entries.empty());
 }
 
 }  // namespace
 
 bool has_time_tracking(const std::optional<TimeTracking>& t) {
-    return t && (t->estimated_hours || t->ai_estimated_hours || !t->logged.empty());
+    return t && (t->estimated_hours || t->ai_estimated_hours || !t->logged.empty() ||
+                 !t->unknown_keys.entries.empty());
 }
 
 const yaml::RecordWriter<Complexity>& complexity_writer() {

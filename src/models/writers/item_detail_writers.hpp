@@ -16,7 +16,8 @@ const yaml::RecordWriter<VerificationFileCheck>& verification_file_check_writer(
 const yaml::RecordWriter<VerificationTest>& verification_test_writer();
 const yaml::RecordWriter<Verification>& verification_writer();
 const yaml::RecordWriter<Handoff>& handoff_writer();
-// Complexity, verification and handoff are left out when they say nothing beyond the defaults.
+// Complexity, verification and handoff are left out when they say nothing beyond the defaults
+// and hold no unknown keys.
 const yaml::RecordWriter<AiAgentSupport>& ai_agent_support_writer();
 const yaml::RecordWriter<AgentActivity>& agent_activity_writer();
 const yaml::RecordWriter<Subtask>& subtask_writer();
@@ -29,7 +30,7 @@ const yaml::RecordWriter<FieldChange>& field_change_writer();
 const yaml::RecordWriter<HistoryEntry>& history_entry_writer();
 const yaml::RecordWriter<Recurrence>& recurrence_writer();
 
-// An item writes `time_tracking` only when it holds an estimate or a logged entry.
+// An item writes `time_tracking` only when it holds an estimate, a logged entry or an unknown key.
 bool has_time_tracking(const std::optional<TimeTracking>& tracking);
 
 }  // namespace varnolith

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "models/yaml/read_error.hpp"
+#include "models/yaml/text_form.hpp"
 #include "models/yaml/yaml_value.hpp"
 
 namespace varnolith::yaml {
@@ -32,7 +33,9 @@ std::string shortest(F value) {
     return std::string(buf, end);
 }
 
-std::string inline_value(const YamlValue& v) {
+std::string inline_value(const YamlValue& v);
+
+std::string untagged_value(const YamlValue& v) {
     switch (v.kind) {
         case YamlValue::Kind::Null:
             return "null";
@@ -53,6 +56,13 @@ std::string inline_value(const YamlValue& v) {
         }
     }
     return "null";
+}
+
+std::string inline_value(const YamlValue& v) {
+    if (v.tag.empty()) return untagged_value(v);
+    std::string s;
+    append_tag(s, v.tag);
+    return s + " " + untagged_value(v);
 }
 }  // namespace
 

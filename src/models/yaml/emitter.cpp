@@ -83,19 +83,28 @@ bool Emitter::start_value() {
     if (failed_) return false;
     if (frames_.empty()) {
         if (root_done_) fail("a document holds one root value");
-        return !failed_;
-    }
-    Frame& top = frames_.back();
-    if (top.mapping) {
+    } else if (Frame& top = frames_.back(); top.mapping) {
         if (!top.expecting_value) fail("a mapping value needs its key first");
-        return !failed_;
+    } else {
+        if (position_ == Position::AfterKey) out_ += '\n';
+        if (position_ != Position::Inline) out_.append(top.indent, ' ');
+        out_ += "- ";
+        position_ = Position::Inline;
+        ++top.count;
     }
-    if (position_ == Position::AfterKey) out_ += '\n';
-    if (position_ != Position::Inline) out_.append(top.indent, ' ');
-    out_ += "- ";
-    position_ = Position::Inline;
-    ++top.count;
+    if (failed_) return false;
+    write_pending_tag();
     return true;
+}
+
+// A tag stands on the line of its key or dash, so what follows it goes on as after a key: a
+// scalar after a space, a collection's content on the next line.
+void Emitter::write_pending_tag() {
+    if (pending_tag_.empty()) return;
+    if (position_ == Position::AfterKey) out_ += ' ';
+    append_tag(out_, pending_tag_);
+    pending_tag_.clear();
+    position_ = Position::AfterKey;
 }
 
 void Emitter::finish_scalar() {
@@ -111,7 +120,7 @@ void Emitter::finish_scalar() {
 
 void Emitter::scalar(std::string_view characters) {
     if (!start_value()) return;
-    if (position_ == Position::AfterKey) out_ += ' ';
+    if (position_ == Position::AfterKey && !characters.empty()) out_ += ' ';
     out_ += characters;
     finish_scalar();
 }
@@ -162,7 +171,14 @@ void Emitter::key(std::string_view text, Quoting quoting) {
     if (!start_key()) return;
     Frame& top = frames_.back();
     const std::size_t start = out_.size();
-    write_text(text, true, quoting);
+    const bool tagged = !pending_tag_.empty();
+    if (tagged) {
+        append_tag(out_, pending_tag_);
+        pending_tag_.clear();
+        out_ += ' ';
+    }
+    // A tagged empty plain key is the tag alone ("!x : value").
+    if (!(tagged && text.empty() && quoting == Quoting::Plain)) write_text(text, true, quoting);
     if (out_.size() - start > max_implicit_key) {
         out_.insert(start, "? ");
         out_ += '\n';
@@ -223,6 +239,12 @@ void Emitter::end_collection(bool mapping) {
         frames_.back().expecting_value = false;
         frames_.back().explicit_key = false;
     }
+}
+
+void Emitter::tag(std::string_view tag) {
+    if (failed_) return;
+    if (!is_valid_utf8(tag)) return fail("tag contains invalid UTF-8 characters");
+    pending_tag_ = tag;
 }
 
 void Emitter::begin_mapping() { start_collection(true); }

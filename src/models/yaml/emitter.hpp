@@ -48,6 +48,9 @@ public:
     // "? " so that any length and any nesting reads back.
     void complex_key(std::string_view flow_text);
 
+    // The tag of the next value or key, as the parser resolved it ("tag:yaml.org,2002:str").
+    void tag(std::string_view tag);
+
     void text(std::string_view text, Quoting quoting = Quoting::Auto);
     void null();
     void boolean(bool value);
@@ -86,6 +89,7 @@ private:
     void finish_scalar();
     void write_text(std::string_view text, bool as_key, Quoting quoting);
     bool start_key();
+    void write_pending_tag();
 
     std::string out_;
     std::vector<Frame> frames_;
@@ -93,6 +97,7 @@ private:
     bool root_done_ = false;
     bool failed_ = false;
     std::string error_;
+    std::string pending_tag_;
 };
 
 }  // namespace varnolith::yaml

@@ -10,7 +10,8 @@
 //   return reader.read(node);
 //
 // The reading rules themselves (matching, duplicates, missing keys, empty values) live once in
-// record.cpp.
+// record.cpp. A record with a member `yaml::UnknownKeys unknown_keys` keeps the keys its table
+// does not declare there (yaml_value.hpp); without one they are skipped.
 
 #include <initializer_list>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 #include "models/yaml/dump.hpp"
 #include "models/yaml/value_readers.hpp"
+#include "models/yaml/yaml_value.hpp"
 
 namespace varnolith::yaml {
 
@@ -34,8 +36,13 @@ struct FieldSpec {
 };
 
 // Reads a record node into `record` by the table; `name` is the record's name in errors.
+// Undeclared keys go to `unknown`, or are skipped when it is null.
 Result<void, ReadError> read_record(const Node& node, std::string_view name,
-                                    const std::vector<FieldSpec>& fields, void* record);
+                                    const std::vector<FieldSpec>& fields, void* record,
+                                    UnknownKeys* unknown);
+
+// "path.key = value" for each unknown key.
+void dump_unknown_keys(std::string& out, const std::string& path, const UnknownKeys& keys);
 
 template <class R>
 class RecordReader {
@@ -45,13 +52,16 @@ public:
 
     Result<R, ReadError> read(const Node& node) const {
         R out{};
-        if (auto ok = read_record(node, name_, fields_, &out); !ok)
+        UnknownKeys* unknown = nullptr;
+        if constexpr (KeepsUnknownKeys<R>) unknown = &out.unknown_keys;
+        if (auto ok = read_record(node, name_, fields_, &out, unknown); !ok)
             return Unexpected{std::move(ok).error()};
         return out;
     }
 
     void dump(std::string& out, const std::string& path, const R& record) const {
         for (const FieldSpec& f : fields_) f.dump(out, child_path(path, f.key), &record);
+        if constexpr (KeepsUnknownKeys<R>) dump_unknown_keys(out, path, record.unknown_keys);
     }
 
 private:

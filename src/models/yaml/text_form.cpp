@@ -246,4 +246,47 @@ void append_literal(std::string& out, std::string_view text, std::size_t indent)
     out.append(trailing > 1 ? trailing - 1 : 0, '\n');
 }
 
+namespace {
+
+constexpr std::string_view standard_prefix = "tag:yaml.org,2002:";
+
+// What a tag shorthand's suffix may hold unescaped: the URI characters without '!', ',', '[',
+// ']' and '%', which would end it or start an escape.
+bool is_tag_char(char c) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return alnum || std::string_view("-_;/?:@&=+$.~*'()").find(c) != std::string_view::npos;
+}
+
+bool is_shorthand_suffix(std::string_view suffix) {
+    return !suffix.empty() && std::all_of(suffix.begin(), suffix.end(), is_tag_char);
+}
+
+}  // namespace
+
+void append_tag(std::string& out, std::string_view tag) {
+    if (tag == "!") {
+        out += '!';  // the non-specific tag: a scalar that is text whatever it looks like
+    } else if (tag.starts_with(standard_prefix) &&
+               is_shorthand_suffix(tag.substr(standard_prefix.size()))) {
+        out += "!!";
+        out += tag.substr(standard_prefix.size());
+    } else if (tag.starts_with('!') && is_shorthand_suffix(tag.substr(1))) {
+        out += tag;
+    } else {
+        constexpr char hex[] = "0123456789ABCDEF";
+        out += "!<";
+        for (const char c : tag) {
+            if (is_tag_char(c) || c == '!' || c == ',' || c == '[' || c == ']') {
+                out += c;
+            } else {
+                const auto byte = static_cast<unsigned char>(c);
+                out += '%';
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
+            }
+        }
+        out += '>';
+    }
+}
+
 }  // namespace varnolith::yaml

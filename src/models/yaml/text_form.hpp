@@ -30,6 +30,10 @@ TextForm choose_text_form(std::string_view text, bool as_key);
 // Appends "text" with every quote, backslash, line break, tab and non-printable character escaped.
 void append_double_quoted(std::string& out, std::string_view text);
 
+// Appends a node's tag as the parser resolved it, in a form that resolves to it again: `!!str`
+// for the standard tags, `!local` for local ones and `!<...>` with percent escapes for any other.
+void append_tag(std::string& out, std::string_view tag);
+
 // Appends a literal block scalar: the header (`|`, `|-` or `|+`, with an indentation indicator
 // when the first line starts with a blank) and each line indented by `indent` spaces. The text
 // must have been given the Literal form.

@@ -25,10 +25,7 @@
 #include "base/result.hpp"
 #include "models/time.hpp"
 #include "models/yaml/emitter.hpp"
-
-namespace varnolith {
-struct YamlValue;
-}
+#include "models/yaml/yaml_value.hpp"
 
 namespace varnolith::yaml {
 
@@ -59,8 +56,13 @@ struct Emit<std::filesystem::path> {
     static void emit(Emitter& e, const std::filesystem::path& v) { emit_path(e, v); }
 };
 
-// Any YAML value as it was read: plain scalars stay plain, so numbers stay numbers.
+// Any YAML value as it was read: plain scalars stay plain, so numbers stay numbers, and tags
+// stay.
 void emit_yaml_value(Emitter& e, const YamlValue& value);
+// One key of a mapping with its value.
+void emit_yaml_entry(Emitter& e, const YamlEntry& entry);
+// A record's unknown keys, after its declared ones.
+void emit_unknown_keys(Emitter& e, const UnknownKeys& keys);
 template <>
 struct Emit<YamlValue> {
     static void emit(Emitter& e, const YamlValue& v) { emit_yaml_value(e, v); }
@@ -130,6 +132,7 @@ public:
             e.key(f.key);
             f.emit(e, &record);
         }
+        if constexpr (KeepsUnknownKeys<R>) emit_unknown_keys(e, record.unknown_keys);
         e.end_mapping();
     }
 

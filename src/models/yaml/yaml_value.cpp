@@ -19,7 +19,7 @@ YamlValue YamlValue::plain_scalar(std::string characters) {
 
 bool YamlValue::operator==(const YamlValue& other) const {
     return kind == other.kind && characters == other.characters && plain == other.plain &&
-           items == other.items && entries == other.entries;
+           tag == other.tag && items == other.items && entries == other.entries;
 }
 
 namespace yaml {
@@ -29,6 +29,7 @@ Result<YamlValue, ReadError> read_yaml_value(const Node& node) {
     if (!resolved) return Unexpected{std::move(resolved).error()};
     const Node& n = *resolved;
     YamlValue out;
+    if (n.has_tag()) out.tag = std::string(n.tag());
     switch (n.kind()) {
         case EventKind::Scalar:
             if (n.is_null()) return out;

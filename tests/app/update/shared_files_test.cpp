@@ -232,6 +232,57 @@ TEST_F(SharedFiles, InputsTheUserHasNotEditedFollowTheFile) {
     }
 }
 
+// Keys of the agent's own, at the top and inside blocks, survive every save from the editor and
+// the row's pick lists, in their order after the keys the application writes, whether the save
+// comes after the watcher's report or meets the file first and keeps the user's title over it.
+TEST_F(SharedFiles, KeysTheApplicationDoesNotKnowSurviveItsSaves) {
+    const std::string times = "  timestamps: {created_at: " + d.clock.now().to_rfc3339() +
+                              ", updated_at: " + d.clock.now().to_rfc3339() + "}\n";
+    const std::string agent_text =
+        "varnolith:\n  format_version: 1\n"
+        "issue:\n  id: PRO-1\n  x_run: {attempt: 7, ok: 'yes'}\n  title: Mine\n"
+        "  description: \"About\\n\"\n  workflow:\n    x_flag: on\n    status: backlog\n"
+        "  relationships: {channel_id: default}\n"
+        "  additional_details: {x_source: agent, notes: Old}\n" +
+        times + "  x_steps: [lint, '12']\n";
+    for (const bool reported : {true, false}) {
+        SCOPED_TRACE(reported ? "reported first" : "met by the save");
+        d.app.issues.clear();
+        add_mine();
+        d.run(msg::OpenItem{"PRO-1", true});
+        write_file(issue_file("PRO-1"), agent_text);
+        std::filesystem::last_write_time(issue_file("PRO-1"),
+                                         std::filesystem::file_time_type::clock::now() + later);
+        if (reported) report();
+
+        d.run(msg::EditorTitleChanged{"Mine edited"});
+        d.run(msg::SaveEditorTitle{"PRO-1", "Mine edited"});
+        if (!reported) {
+            // The unsaved title met a file not yet shown: the user keeps it over the agent's.
+            EXPECT_EQ(conflict_lines(),
+                      std::vector<std::string>{"Title: \"Mine edited\" \u2192 \"Mine\""});
+            d.run(msg::ConflictKeepMine{});
+        }
+        d.run(msg::ChangeItemStatus{"PRO-1", "review"});
+        d.app.editor_notes_editor = ui::EditorContent("New notes");
+        d.run(msg::SaveAdditionalDetails{"PRO-1"});
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+
+        const std::string saved = file_text(issue_file("PRO-1"));
+        EXPECT_NE(saved.find("  title: Mine edited\n"), std::string::npos) << saved;
+        EXPECT_EQ(read_issue("PRO-1").additional_details->notes, "New notes\n");
+        for (std::string_view kept : {
+                 "    status: review\n    resolution: null\n    priority: null\n"
+                 "    current_progress: null\n    x_flag: on\n  requirements:\n",
+                 "    x_source: agent\n  ai_agent_support: null\n  x_run:\n    attempt: 7\n"
+                 "    ok: \"yes\"\n  x_steps:\n  - lint\n  - \"12\"\n",
+             })
+            EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\nin:\n" << saved;
+        report();  // the last write coming back
+        EXPECT_EQ(d.app.conflict, std::nullopt);
+    }
+}
+
 // However the user leaves the item, the copy of a file deleted outside goes from the list, and
 // nothing written afterwards brings the file back.
 TEST_F(SharedFiles, AFileDeletedOutsideIsDroppedAndNotWrittenAgain) {

@@ -29,8 +29,10 @@ const BlockCase support_cases[] = {
     {"knowledge_packs_in_order", I, "  ai_agent_support: {knowledge_packs: [b-pack, a-pack]}",
      "issue.ai_agent_support.knowledge_packs[0] = \"b-pack\"\n"
      "issue.ai_agent_support.knowledge_packs[1] = \"a-pack\"\n"},
-    {"epic_skips_the_block", E, "  ai_agent_support: {prompt_context: x}\n  agent_activity: [1]\n",
-     "epic.external_links = []\n"},
+    {"epic_keeps_the_block_as_unknown", E,
+     "  ai_agent_support: {prompt_context: x}\n  agent_activity: [1]\n",
+     "epic.history = []\nepic.ai_agent_support = {prompt_context: x}\n"
+     "epic.agent_activity = [1]\n"},
     // complexity
     {"complexity_empty_mapping", I, "  ai_agent_support: {complexity: {}}",
      "issue.ai_agent_support.complexity.level = simple\n"
@@ -87,7 +89,9 @@ const BlockCase verification_cases[] = {
     {"command_unknown_key", I,
      "  ai_agent_support: {verification: {commands: [{command: make, priority: high}]}}",
      "issue.ai_agent_support.verification.commands[0].command = \"make\"\n"
-     "issue.ai_agent_support.verification.commands[0].expected_output = none\n"},
+     "issue.ai_agent_support.verification.commands[0].expected_output = none\n"
+     "issue.ai_agent_support.verification.commands[0].description = none\n"
+     "issue.ai_agent_support.verification.commands[0].priority = high\n"},
     {"handoff_notes_only", I, "  ai_agent_support: {handoff: {notes: over to you}}",
      "issue.ai_agent_support.handoff.previous_agent = none\n"
      "issue.ai_agent_support.handoff.notes = \"over to you\"\n"

@@ -36,9 +36,9 @@ const BlockCase subtask_and_time_cases[] = {
      "issue.time_tracking.estimated_hours = none\nissue.time_tracking.ai_estimated_hours = none\n"
      "issue.time_tracking.logged = []\n"},
     {"time_tracking_empty_value", I, "  time_tracking:\n", "issue.time_tracking = none\n"},
-    {"total_hours_skipped", I, "  time_tracking: {total_hours: 3.5, estimated_hours: 4}",
+    {"total_hours_kept_as_unknown", I, "  time_tracking: {total_hours: 3.5, estimated_hours: 4}",
      "issue.time_tracking.estimated_hours = 4\nissue.time_tracking.ai_estimated_hours = none\n"
-     "issue.time_tracking.logged = []\n"},
+     "issue.time_tracking.logged = []\nissue.time_tracking.total_hours = 3.5\n"},
     {"time_entry_minimal", I,
      "  time_tracking: {logged: [{timestamp: " TS ", user_id: u, hours: 1.5}]}",
      "issue.time_tracking.logged[0].timestamp = \"2024-01-15T10:30:00Z\"\n"
@@ -64,9 +64,12 @@ const BlockCase comment_cases[] = {
      "issue.comments[0].updated_at = none\nissue.comments[0].comment_type = comment\n"
      "issue.comments[0].visibility = public\nissue.comments[0].reactions = []\n"
      "issue.comments[0].mentions = []\n"},
-    {"type_key_skipped", I,
+    {"type_key_kept_as_unknown", I,
      "  comments: [{id: c1, author_id: a, content: hi, created_at: " TS ", type: status_change}]",
      "issue.comments[0].comment_type = comment\n"},
+    {"type_key_after_declared_keys", I,
+     "  comments: [{id: c1, author_id: a, content: hi, created_at: " TS ", type: status_change}]",
+     "issue.comments[0].mentions = []\nissue.comments[0].type = status_change\n"},
     {"comment_type_read", E,
      "  comments: [{id: c1, author_id: a, content: hi, created_at: " TS
      ", comment_type: status_change}]",
@@ -168,8 +171,10 @@ const BlockCase recurrence_cases[] = {
     {"frequency_unknown", I, "  recurrence: {frequency: fortnightly}",
      "error: issue.recurrence.frequency: unknown variant `fortnightly`, expected one of `daily`, "
      "`weekly`, `biweekly`, `monthly`, `quarterly`, `yearly` at line 4 column 27"},
-    {"bug_skips_recurrence", B, "  recurrence: {}", "bug.agent_activity = []\nbug.history = []\n"},
-    {"epic_skips_recurrence", E, "  recurrence: {}", "epic.history = []\n"},
+    {"bug_keeps_recurrence_as_unknown", B, "  recurrence: {}",
+     "bug.agent_activity = []\nbug.history = []\nbug.recurrence = {}\n"},
+    {"epic_keeps_recurrence_as_unknown", E, "  recurrence: {}",
+     "epic.history = []\nepic.recurrence = {}\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DeserializeSubtask, BlockReading,

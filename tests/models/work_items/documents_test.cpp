@@ -143,15 +143,22 @@ const DocumentCase item_cases[] = {
     {"labels_repeated", Doc::Epic,
      "epic:\n  id: E\n  title: t\n  labels: [a]\n  labels: [a]\n" TIMES,
      "error: epic: duplicate field `labels` at line 2 column 3"},
-    {"undeclared_keys_skipped", Doc::Issue,
+    {"undeclared_keys_kept_in_order_after_declared", Doc::Issue,
      "issue:\n  id: A\n  title: t\n  flow_id: F\n  flow_parent: A\n  severity: {deep: [1, {x: "
      "y}]}\n"
      "  status: done\n  channel_id: c\n  Title: T\n" TIMES,
-     "issue.id = \"A\"\nissue.title = \"t\"\nissue.description = none\n"},
-    {"epic_skips_issue_only_keys", Doc::Epic,
+     "issue.history = []\nissue.flow_id = F\nissue.flow_parent = A\n"
+     "issue.severity = {deep: [1, {x: y}]}\nissue.status = done\nissue.channel_id = c\n"
+     "issue.Title = T\n"},
+    {"epic_keeps_issue_only_keys_as_unknown", Doc::Epic,
      "epic:\n  id: E\n  title: t\n  channel_id: c\n  issues: [A]\n  requirements: x\n"
      "  additional_details: x\n" TIMES,
      "epic.relationships.channel_id = none\nepic.relationships.issues = []\n"},
+    {"epic_issue_only_keys_follow_the_declared_ones", Doc::Epic,
+     "epic:\n  id: E\n  title: t\n  channel_id: c\n  issues: [A]\n  requirements: x\n"
+     "  additional_details: x\n" TIMES,
+     "epic.history = []\nepic.channel_id = c\nepic.issues = [A]\nepic.requirements = x\n"
+     "epic.additional_details = x\n"},
     {"epic_history_repeated", Doc::Epic,
      "epic:\n  id: E\n  title: t\n  history: []\n  history: []\n",
      "error: epic: duplicate field `history` at line 2 column 3"},
@@ -204,9 +211,11 @@ const DocumentCase bug_cases[] = {
      "bug:\n  id: B\n  title: t\n  bug_details: {environment: {network_type: Wifi}}\n" TIMES,
      "error: bug.bug_details.environment.network_type: unknown variant `Wifi`, expected one of "
      "`wifi`, `cellular`, `ethernet` at line 4 column 45"},
-    {"behavior_spelling_skipped", Doc::Bug,
+    {"behavior_spelling_kept_as_unknown", Doc::Bug,
      "bug:\n  id: B\n  title: t\n  bug_details: {expected_behavior: a, actual_behavior: b}\n" TIMES,
-     "bug.bug_details.expected_behaviour = none\nbug.bug_details.actual_behaviour = none\n"},
+     "bug.bug_details.expected_behaviour = none\nbug.bug_details.actual_behaviour = none\n"
+     "bug.bug_details.environment = none\nbug.bug_details.expected_behavior = a\n"
+     "bug.bug_details.actual_behavior = b\n"},
 };
 
 const DocumentCase flow_cases[] = {

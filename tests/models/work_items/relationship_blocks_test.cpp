@@ -22,13 +22,21 @@ const BlockCase relationship_cases[] = {
      "issue.relationships.channel_id = \"development\"\nissue.relationships.blocks[0] = "
      "\"PQ-002\"\n"
      "issue.relationships.blocks[1] = \"PQ-003\"\nissue.relationships.blocked_by = []\n"},
-    {"bug_skips_epic_id", B, "  relationships: {epic_id: EPIC-001, related_issue_id: PQ-1}",
-     "bug.relationships.related_issue_id = \"PQ-1\"\nbug.relationships.sprint_id = none\n"},
-    {"epic_skips_blocks", E, "  relationships: {blocks: [PQ-1], issues: [PQ-001, PQ-001]}",
+    {"bug_keeps_epic_id_as_unknown", B,
+     "  relationships: {epic_id: EPIC-001, related_issue_id: PQ-1}",
+     "bug.relationships.related_issue_id = \"PQ-1\"\nbug.relationships.sprint_id = none\n"
+     "bug.relationships.channel_id = none\nbug.relationships.blocks = []\n"
+     "bug.relationships.blocked_by = []\nbug.relationships.epic_id = EPIC-001\n"},
+    {"epic_keeps_blocks_as_unknown", E,
+     "  relationships: {blocks: [PQ-1], issues: [PQ-001, PQ-001]}",
      "epic.relationships.channel_id = none\nepic.relationships.issues[0] = \"PQ-001\"\n"
-     "epic.relationships.issues[1] = \"PQ-001\"\nepic.people"},
-    {"unknown_keys_skipped", I, "  relationships: {severity: high, flow_id: F-1, sprint_id: s1}",
-     "issue.relationships.sprint_id = \"s1\"\n"},
+     "epic.relationships.issues[1] = \"PQ-001\"\nepic.relationships.blocks = [PQ-1]\n"
+     "epic.people"},
+    {"unknown_keys_kept_after_declared", I,
+     "  relationships: {severity: high, flow_id: F-1, sprint_id: s1}",
+     "issue.relationships.sprint_id = \"s1\"\nissue.relationships.channel_id = none\n"
+     "issue.relationships.blocks = []\nissue.relationships.blocked_by = []\n"
+     "issue.relationships.severity = high\nissue.relationships.flow_id = F-1\n"},
     {"scalar_elements_are_text", I, "  relationships: {blocked_by: [12, null, '']}",
      "issue.relationships.blocked_by[0] = \"12\"\nissue.relationships.blocked_by[1] = \"null\"\n"
      "issue.relationships.blocked_by[2] = \"\"\n"},
@@ -72,7 +80,8 @@ const BlockCase requirement_cases[] = {
     {"sequence_block", I, "  requirements: []",
      "error: issue.requirements: invalid type: sequence, expected struct Requirements at line 4 "
      "column 17"},
-    {"bug_skips_requirements", B, "  requirements: [not, read]", "bug.bug_details"},
+    {"bug_keeps_requirements_as_unknown", B, "  requirements: [not, read]",
+     "bug.history = []\nbug.requirements = [not, read]\n"},
 };
 
 const BlockCase details_cases[] = {
@@ -119,7 +128,8 @@ const BlockCase link_and_attachment_cases[] = {
      "error: issue.attachments[0]: missing field `filename` at line 5 column 6"},
     {"attachment_repeated_filename", I, "  attachments:\n    - {filename: a, filename: b}\n",
      "error: issue.attachments[0]: duplicate field `filename` at line 5 column 7"},
-    {"epic_skips_attachments", E, "  attachments: [{not: read}]", "epic.external_links = []\n"},
+    {"epic_keeps_attachments_as_unknown", E, "  attachments: [{not: read}]",
+     "epic.history = []\nepic.attachments = [{not: read}]\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DeserializeIssueRelationships, BlockReading,

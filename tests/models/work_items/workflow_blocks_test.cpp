@@ -17,7 +17,9 @@ const BlockCase workflow_cases[] = {
      "issue.workflow.priority = none\nissue.workflow.current_progress = none\n"},
     {"empty_mapping_is_backlog", I, "  workflow: {}", "issue.workflow.status = \"backlog\"\n"},
     {"only_unknown_keys_is_backlog", I, "  workflow: {state: done, severity: 1}",
-     "issue.workflow.status = \"backlog\"\n"},
+     "issue.workflow.status = \"backlog\"\nissue.workflow.resolution = none\n"
+     "issue.workflow.priority = none\nissue.workflow.current_progress = none\n"
+     "issue.workflow.state = done\nissue.workflow.severity = 1\n"},
     {"status_and_priority", I, "  workflow: {status: in-progress, priority: high}",
      "issue.workflow.status = \"in-progress\"\nissue.workflow.resolution = none\n"
      "issue.workflow.priority = high\nissue.workflow.current_progress = none\n"},
@@ -53,9 +55,11 @@ const BlockCase workflow_cases[] = {
      "epic.workflow.status = \"\"\nepic.workflow.priority = none\n"},
     {"epic_empty_value_is_backlog", E, "  workflow:\n",
      "epic.workflow.status = \"backlog\"\nepic.workflow.priority = none\n"},
-    {"epic_skips_issue_only_keys", E,
+    {"epic_keeps_issue_only_keys_as_unknown", E,
      "  workflow: {resolution: fixed, current_progress: Working, priority: low}",
-     "epic.workflow.status = \"backlog\"\nepic.workflow.priority = low\nepic.relationships"},
+     "epic.workflow.status = \"backlog\"\nepic.workflow.priority = low\n"
+     "epic.workflow.resolution = fixed\nepic.workflow.current_progress = Working\n"
+     "epic.relationships"},
 };
 
 const BlockCase people_and_scheduling_cases[] = {
@@ -64,8 +68,10 @@ const BlockCase people_and_scheduling_cases[] = {
      "issue.people.reporter_id = \"alice\"\nissue.people.assignee_id = \"claude-code\"\n"},
     {"people_tilde", I, "  people: ~",
      "error: issue.people: invalid type: unit value, expected struct People at line 4 column 11"},
-    {"epic_people_skips_assignee", E, "  people: {reporter_id: alice, assignee_id: claude-code}",
-     "epic.people.reporter_id = \"alice\"\nepic.scheduling.position = 0\n"},
+    {"epic_people_keeps_assignee_as_unknown", E,
+     "  people: {reporter_id: alice, assignee_id: claude-code}",
+     "epic.people.reporter_id = \"alice\"\nepic.people.assignee_id = claude-code\n"
+     "epic.scheduling.position = 0\n"},
     {"scheduling_empty_value", I, "  scheduling:\n",
      "issue.scheduling.estimated_effort = none\nissue.scheduling.due_date = none\n"
      "issue.scheduling.position = 0\nissue.scheduling.flow.id = none\n"
@@ -78,12 +84,16 @@ const BlockCase people_and_scheduling_cases[] = {
      "issue.scheduling.estimated_effort = large\nissue.scheduling.due_date = \"2024-01-15\"\n"
      "issue.scheduling.position = 4294967295\n"},
     {"scheduling_unknown_keys", I, "  scheduling: {total_hours: 3, flow_id: F-1, position: 2}",
-     "issue.scheduling.position = 2\nissue.scheduling.flow.id = none\n"},
-    {"bug_scheduling_skips_effort", B, "  scheduling: {estimated_effort: small, position: 3}",
+     "issue.scheduling.position = 2\nissue.scheduling.flow.id = none\n"
+     "issue.scheduling.flow.parent = none\nissue.scheduling.total_hours = 3\n"
+     "issue.scheduling.flow_id = F-1\n"},
+    {"bug_scheduling_keeps_effort_as_unknown", B,
+     "  scheduling: {estimated_effort: small, position: 3}",
      "bug.scheduling.due_date = none\nbug.scheduling.position = 3\nbug.scheduling.flow.id = "
-     "none\n"},
-    {"epic_scheduling_position_only", E, "  scheduling: {position: 9, due_date: 2024-01-01}",
-     "epic.scheduling.position = 9\nepic.timestamps"},
+     "none\nbug.scheduling.flow.parent = none\nbug.scheduling.estimated_effort = small\n"},
+    {"epic_scheduling_keeps_due_date_as_unknown", E,
+     "  scheduling: {position: 9, due_date: 2024-01-01}",
+     "epic.scheduling.position = 9\nepic.scheduling.due_date = 2024-01-01\nepic.timestamps"},
     {"position_negative", I, "  scheduling: {position: -1}",
      "error: issue.scheduling.position: invalid value: integer `-1`, expected u32 at line 4 column "
      "26"},

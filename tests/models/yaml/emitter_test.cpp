@@ -360,6 +360,51 @@ TEST(YamlValueWriter, KeepsPlainAndQuotedScalarsAndCollectionKeys) {
     }
 }
 
+struct TaggedCase {
+    const char* name;
+    std::string_view text;
+    std::string_view written;
+};
+
+const TaggedCase tagged_cases[] = {
+    {"standard", "a: !!str 12\nb: !!binary aGVsbG8=\n", "a: !!str 12\nb: !!binary aGVsbG8=\n"},
+    {"local", "a: !thing x\n", "a: !thing x\n"},
+    {"non_specific", "a: ! 12\n", "a: ! 12\n"},
+    {"empty_scalar", "a: !mark\nb: [!mark ]\n", "a: !mark\nb:\n- !mark\n"},
+    {"quoted", "a: !!str '12'\n", "a: !!str \"12\"\n"},
+    {"null_looking", "a: !x ~\n", "a: !x ~\n"},
+    {"literal", "a: !x |\n  one\n  two\n", "a: !x |\n  one\n  two\n"},
+    {"mapping_under_a_key", "a: !m {b: 1}\n", "a: !m\n  b: 1\n"},
+    {"sequence_under_a_key", "a: !s [1, 2]\n", "a: !s\n- 1\n- 2\n"},
+    {"empty_collections", "a: !m {}\nb: !s []\n", "a: !m {}\nb: !s []\n"},
+    {"in_a_sequence", "- !m {b: 1}\n- !s [1]\n- !t x\n", "- !m\n  b: 1\n- !s\n  - 1\n- !t x\n"},
+    {"keys", "!k a: 1\n!!str 2: 3\n", "!k a: 1\n!!str 2: 3\n"},
+    {"empty_key", "!k : 1\n", "!k : 1\n"},
+    {"collection_key", "? !s [!t a, b]\n: 1\n", "? !s [!t a, b]\n: 1\n"},
+    {"root", "!r\na: 1\n", "!r\na: 1\n"},
+    {"named_handle", "%TAG !e! tag:example.com,2000:\n---\na: !e!x y\n",
+     "a: !<tag:example.com,2000:x> y\n"},
+    {"verbatim_with_escapes", "a: !<tag:x%20y!z> b\nc: !<!a!b> d\n",
+     "a: !<tag:x%20y!z> b\nc: !<!a!b> d\n"},
+};
+
+class TaggedValues : public testing::TestWithParam<TaggedCase> {};
+
+// What other YAML tools make of a node depends on its tag, so a value read with one is written
+// with one that resolves to the same.
+TEST_P(TaggedValues, KeepTheirTags) {
+    auto value = read_back(GetParam().text);
+    ASSERT_TRUE(value) << value.error().display();
+    const std::string written = emitted([&](Emitter& e) { emit_yaml_value(e, *value); });
+    EXPECT_EQ(written, GetParam().written);
+    auto again = read_back(written);
+    ASSERT_TRUE(again) << written << "\n" << again.error().display();
+    EXPECT_EQ(*again, *value) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(YamlValueWriter, TaggedValues, testing::ValuesIn(tagged_cases),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
+
 TEST(EmitterNumbers, FractionalNumbersReadBackBitForBit) {
     const double doubles[] = {0.0,
                               -0.0,
