@@ -1,6 +1,7 @@
 // Random runs of agents writing, deleting, breaking and moving item files in two channels while
 // the user works on them through every action that writes an item outside the editor: row pick
-// lists, board, list-group and flow drops, labels, dependencies, channel moves and archiving.
+// lists, board, list-group and flow drops, labels, dependencies, channel moves, completing and
+// archiving.
 // The watcher's report comes late or not at all. After every step each file must hold every
 // field either side set last, a file deleted or broken outside must stay as the agent left it,
 // and an item must never be two files. Each run is seeded, so a failure names the seed and the
@@ -168,6 +169,13 @@ struct EveryWriteRun : ItemsProject {
 
     // --- the user ---
 
+    // Each active file of the item with its text.
+    std::map<std::filesystem::path, std::string> written_state(const std::string& id) const {
+        std::map<std::filesystem::path, std::string> state;
+        for (const auto& file : active_files(id)) state[file] = file_text(file);
+        return state;
+    }
+
     bool listed(const std::string& id) const {
         return std::any_of(d.app.issues.begin(), d.app.issues.end(),
                            [&](const Issue& i) { return i.id == id; });
@@ -180,10 +188,13 @@ struct EveryWriteRun : ItemsProject {
               Owe&& owe) {
         const bool takes = listed(id) && owed[id].state == Owed::State::Present;
         steps << "user " << id << " " << what << "\n";
+        const auto before = written_state(id);
         act();
         if (!takes) return;
         owe(owed[id]);
-        owed[id].placed = true;  // every write puts the file in its channel's folder
+        // Every write puts the file in its channel's folder; an action that changed nothing
+        // (a drop onto its own place) wrote nothing.
+        if (written_state(id) != before) owed[id].placed = true;
     }
 
     void drop(const std::string& id, Message over) {
@@ -193,7 +204,7 @@ struct EveryWriteRun : ItemsProject {
     }
 
     void user_step(const std::string& id) {
-        switch (random() % 9) {
+        switch (random() % 10) {
             case 0: {
                 const auto p = static_cast<Priority>(random() % 4);
                 return user(
@@ -264,6 +275,10 @@ struct EveryWriteRun : ItemsProject {
                     },
                     [&](Owed& o) { o.channel = channel; });
             }
+            case 8:
+                return user(
+                    id, "mark complete", [&] { d.run(msg::MarkCompleteConfirmed{id}); },
+                    [](Owed& o) { o.status = "done"; });
             default:
                 return user(
                     id, "archive", [&] { d.run(msg::ArchiveItemConfirmed{id}); },
