@@ -148,14 +148,19 @@ TEST_P(FreshWrites, AFileBrokenOutsideIsListedAndLeftAsItIs) {
 INSTANTIATE_TEST_SUITE_P(EveryWritingAction, FreshWrites, testing::ValuesIn(write_actions),
                          [](const auto& action) { return std::string(action.param.name); });
 
-struct FreshWriteCases : ItemsProject {};
+struct FreshWriteCases : ItemsProject {
+    // A second channel, "web", with its folder.
+    void add_web_channel() {
+        d.app.channels.push_back(channel("web", "web"));
+        ASSERT_TRUE(save_channels(project, d.app.channels));
+        std::filesystem::create_directories(data / "web");
+    }
+};
 
 // An agent moves an item by editing its channel and leaves the file where it was: the next write
 // moves the file, so one item stays one file and both changes are kept.
 TEST_F(FreshWriteCases, AChannelEditedOutsideMovesTheFileOnTheNextWrite) {
-    d.app.channels.push_back(channel("web", "web"));
-    ASSERT_TRUE(save_channels(project, d.app.channels));
-    std::filesystem::create_directories(data / "web");
+    ASSERT_NO_FATAL_FAILURE(add_web_channel());
     add<Issue>("PRO-1", "Mine");
     Issue outside = read_issue("PRO-1");
     outside.relationships.channel_id = "web";
@@ -177,9 +182,7 @@ TEST_F(FreshWriteCases, AChannelEditedOutsideMovesTheFileOnTheNextWrite) {
 // A same-ID file of another channel is another item: writing ours never merges into it or
 // removes it.
 TEST_F(FreshWriteCases, ASameIdFileOfAnotherChannelIsLeftAlone) {
-    d.app.channels.push_back(channel("web", "web"));
-    ASSERT_TRUE(save_channels(project, d.app.channels));
-    std::filesystem::create_directories(data / "web");
+    ASSERT_NO_FATAL_FAILURE(add_web_channel());
     add<Issue>("PRO-1", "Mine");
     Issue theirs = read_issue("PRO-1");
     theirs.title = "Theirs";
