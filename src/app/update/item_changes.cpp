@@ -11,12 +11,6 @@ std::optional<std::filesystem::path> open_data_folder(const App& app) {
     return data_folder(*app.project_path);
 }
 
-void notify_save_failure(App& app, const UpdateContext& ctx, std::string_view kind_word,
-                         const StorageError& error) {
-    notify(app, ctx, "Failed to save " + std::string(kind_word) + ": " + error.display(),
-           ToastLevel::Error);
-}
-
 template <class Item>
 ItemWriteOutcome apply_item_write(App& app, const UpdateContext& ctx, const ItemWrite<Item>& write,
                                   const Item& mine) {

@@ -52,9 +52,6 @@ ItemWriteOutcome write_item_change(App& app, const UpdateContext& ctx,
         mine);
 }
 
-void notify_save_failure(App& app, const UpdateContext& ctx, std::string_view kind_word,
-                         const StorageError& error);
-
 // Applies `change` (called with the record, returning false to decline) to the first record with
 // the ID among the kinds of `order`, searched in that order, and writes it.
 template <class Change>

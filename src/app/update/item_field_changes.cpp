@@ -244,7 +244,10 @@ ChangeResult change_side(App& app, const UpdateContext& ctx, const std::string& 
 Task change_dependency(App& app, const UpdateContext& ctx, const std::string& id,
                        const std::string& other_id, Side side, bool add) {
     const ChangeResult first = change_side(app, ctx, id, side, other_id, add);
-    if (first == ChangeResult::NoProject || first == ChangeResult::Conflict) return Task::none();
+    // The other side is written only beside this one: a relation half on disk names nothing.
+    if (first == ChangeResult::NoProject || first == ChangeResult::Conflict ||
+        first == ChangeResult::NotWritten)
+        return Task::none();
     const Side other_side = side == Side::Blocks ? Side::BlockedBy : Side::Blocks;
     (void)change_side(app, ctx, other_id, other_side, id, add);
     notify(app, ctx, add ? "Dependency added" : "Dependency removed", ToastLevel::Success);

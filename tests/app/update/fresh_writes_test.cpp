@@ -232,5 +232,19 @@ TEST_F(FreshWriteCases, ADependencyKeepsOutsideChangesOnBothSides) {
     EXPECT_EQ(read_issue("PRO-2").relationships.blocked_by, std::vector<std::string>{"PRO-1"});
 }
 
+// A dependency whose first side's file was deleted outside is written on neither side.
+TEST_F(FreshWriteCases, ADependencyOnADeletedFileWritesNeitherSide) {
+    add<Issue>("PRO-1", "Mine");
+    add<Issue>("PRO-2", "Other");
+    std::filesystem::remove(issue_file("PRO-1"));
+
+    d.run(msg::AddBlocksDependency{"PRO-1", "PRO-2"});
+
+    EXPECT_FALSE(std::filesystem::exists(issue_file("PRO-1")));
+    EXPECT_TRUE(read_issue("PRO-2").relationships.blocked_by.empty());
+    EXPECT_EQ(toast_texts(),
+              std::vector<std::string>{"PRO-1 was deleted outside; the change was not saved"});
+}
+
 }  // namespace
 }  // namespace varnolith::test
